@@ -1,0 +1,33 @@
+// The subcommands of zelta-host: one table, one entry per command.
+#pragma once
+
+#include "host/HostOptions.h"
+
+#include <QTextStream>
+
+#include <span>
+
+namespace zelta::host {
+
+class Screenshots;
+
+struct HostContext
+{
+    HostOptions options;
+    Screenshots *screenshots = nullptr; // set when --screenshot is given or the run is offscreen
+    QTextStream out;
+    QTextStream err;
+};
+
+struct Command
+{
+    const char *name;
+    const char *usage;   // arguments after the command name
+    const char *summary; // one line for --help
+    int (*run)(HostContext &context);
+};
+
+std::span<const Command> commands();
+const Command *findCommand(const QString &name);
+
+} // namespace zelta::host

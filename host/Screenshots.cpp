@@ -1,0 +1,52 @@
+#include "host/Screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+namespace zelta::host {
+
+Screenshots::Screenshots(const QString &dir, QObject *parent) : QObject(parent), m_dir(dir)
+{
+    QDir().mkpath(m_dir);
+    qApp->installEventFilter(this);
+}
+
+bool Screenshots::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow()) {
+            // Grab once the window has laid itself out and painted.
+            QPointer<QWidget> window(widget);
+            QTimer::singleShot(0, this, [this, window] {
+                if (window && window->isVisible())
+                    save(window);
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Screenshots::saveVisibleWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            save(window);
+}
+
+void Screenshots::save(QWidget *window)
+{
+    QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                  : window->objectName();
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    const QString file = QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 2, 10, QChar(u'0')).arg(name));
+    if (window->grab().save(file))
+        m_saved << file;
+}
+
+} // namespace zelta::host

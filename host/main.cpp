@@ -1,0 +1,147 @@
+// zelta-host: plays the ERP host program. It opens the embedded database, loads libzelta.so and
+// calls its exports. Without a display it runs on Qt's offscreen platform and saves screenshots.
+#include "host/Commands.h"
+#include "host/Screenshots.h"
+#include "host/ZeltaLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace zelta::host {
+namespace {
+
+QString helpText()
+{
+    QString text = QStringLiteral(
+        "Usage: zelta-host [--db FILE] [--screenshot DIR] [COMMAND [ARGS...]]\n"
+        "\n"
+        "Plays the ERP host: opens the embedded database, loads libzelta.so from beside itself and\n"
+        "calls its exports.\n"
+        "\n"
+        "Options:\n"
+        "  --db FILE         database file; created with the demo data when it does not exist\n"
+        "                    (default: the demo database in the user's data folder)\n"
+        "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
+        "  -h, --help        show this help\n"
+        "\n"
+        "Without a display the host runs offscreen and saves its screenshots (default folder:\n"
+        "screenshots/ beside the database).\n"
+        "\n"
+        "Commands:\n");
+    for (const Command &command : commands()) {
+        const QString head = QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.usage)).trimmed();
+        text += QStringLiteral("  %1%2\n").arg(head, -18).arg(QLatin1String(command.summary));
+    }
+    return text;
+}
+
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+struct ParseResult
+{
+    HostOptions options;
+    bool showHelp = false;
+    QString error;
+};
+
+// Reads the command line before QApplication exists, because the platform must be chosen first.
+ParseResult parseArguments(int argc, char **argv)
+{
+    ParseResult result;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!result.options.command.isEmpty()) {
+            result.options.arguments << arg;
+        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            result.showHelp = true;
+        } else if (arg == QLatin1String("--db") || arg == QLatin1String("--screenshot")) {
+            if (i + 1 >= argc) {
+                result.error = arg + QStringLiteral(" needs a value");
+                return result;
+            }
+            const QString value = QString::fromLocal8Bit(argv[++i]);
+            (arg == QLatin1String("--db") ? result.options.databasePath : result.options.screenshotDir) = value;
+        } else if (arg.startsWith(u'-')) {
+            result.error = QStringLiteral("unknown option ") + arg;
+            return result;
+        } else {
+            result.options.command = arg;
+        }
+    }
+    if (result.options.command.isEmpty())
+        result.options.command = QStringLiteral("demo");
+    result.options.offscreen = !hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
+    return result;
+}
+
+int run(int argc, char **argv)
+{
+    ParseResult parsed = parseArguments(argc, argv);
+    if (parsed.showHelp) {
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    }
+    if (!parsed.error.isEmpty()) {
+        std::fprintf(stderr, "zelta-host: %s\n%s", qPrintable(parsed.error), qPrintable(helpText()));
+        return 2;
+    }
+    const Command *command = findCommand(parsed.options.command);
+    if (!command) {
+        std::fprintf(stderr, "zelta-host: unknown command %s\n%s", qPrintable(parsed.options.command),
+                     qPrintable(helpText()));
+        return 2;
+    }
+    if (parsed.options.offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zelta"));
+
+    HostContext context{parsed.options, nullptr, QTextStream(stdout), QTextStream(stderr)};
+    if (context.options.databasePath.isEmpty())
+        context.options.databasePath = defaultDatabasePath();
+    if (context.options.screenshotDir.isEmpty() && context.options.offscreen)
+        context.options.screenshotDir = QFileInfo(context.options.databasePath).absoluteDir().filePath(QStringLiteral("screenshots"));
+
+    std::unique_ptr<Screenshots> screenshots;
+    if (!context.options.screenshotDir.isEmpty()) {
+        screenshots = std::make_unique<Screenshots>(context.options.screenshotDir);
+        context.screenshots = screenshots.get();
+    }
+    if (context.options.offscreen)
+        context.out << "no display: running offscreen" << Qt::endl;
+
+    const int status = command->run(context);
+    if (screenshots && !screenshots->savedFiles().isEmpty())
+        context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
+    return status;
+}
+
+} // namespace
+
+QString defaultDatabasePath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zelta");
+    return QDir(dir).filePath(QStringLiteral("demo.db"));
+}
+
+} // namespace zelta::host
+
+int main(int argc, char **argv)
+{
+    try {
+        return zelta::host::run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "zelta-host: %s\n", error.what());
+        return 1;
+    }
+}
