@@ -1,0 +1,50 @@
+// Oracle's built-in functions as SQLite user functions. The translator rewrites Oracle calls and
+// operators into these names; each keeps Oracle's meaning (the empty string is NULL, numbers print
+// without ".0", DATE values are text "YYYY-MM-DD HH:MM:SS").
+//
+//   ORA_CONCAT(a, b, ...)      a || b || ...: NULL operands ignored, numbers/dates in Oracle's text form,
+//                              an empty result is NULL
+//   ORA_DIV(a, b)              a / b, real division; exact integral results come back INTEGER;
+//                              b = 0 raises "ORA-01476: divisor is equal to zero"
+//   ORA_DEQ(a, b)              DECODE's comparison: NULL matches NULL; numeric when the search value
+//                              is a number (text that reads as a number converts)
+//   ORA_NVL(a, b), ORA_NVL2(a, b, c)
+//   ORA_TO_CHAR(x [, fmt [, nls]])   dates: DD MM YYYY YY HH24 HH HH12 MI SS AM PM FM and literals;
+//                              numbers: 9 0 G D . , FM and '#' on overflow; no format: Oracle's text
+//   ORA_TO_NUMBER(x [, fmt]), ORA_TO_DATE(text, fmt)
+//   ORA_TRUNC(x [, n])         date -> midnight (or 'MM'/'YYYY'); number -> truncated to n decimals
+//   ORA_ROUND(x [, n])         half away from zero; integral results come back INTEGER
+//   ORA_SUBSTR ORA_TRIM ORA_LTRIM ORA_RTRIM ORA_REPLACE ORA_UPPER ORA_LOWER ORA_INITCAP ORA_LPAD
+//   ORA_RPAD ORA_INSTR ORA_LENGTH ORA_CHR       Unicode case mapping; empty result -> NULL
+//   ORA_MOD ORA_GREATEST ORA_LEAST ORA_ABS ORA_SIGN ORA_FLOOR ORA_CEIL ORA_POWER
+//   ORA_ADD_MONTHS(d, n), ORA_LAST_DAY(d), ORA_MONTHS_BETWEEN(d1, d2)
+//   ORA_ADD_DAYS(d, n)         date + n days (n may be fractional)
+//   ORA_DAYS_BETWEEN(d1, d2)   d1 - d2 in days (fractional)
+//   ORA_CAST_VARCHAR2(x, n)    CAST(x AS VARCHAR2(n)): "ORA-12899" style error when longer than n
+//   ORA_CAST_NUMBER(x), ORA_CAST_DATE(x)
+//   ORA_SYSDATE()              the session clock (constant within one statement)
+//   ORA_USER()                 the session user, upper case
+//   WM_CONCAT(x)               aggregate: values joined with ",", NULLs skipped
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct sqlite3;
+
+namespace zelta::sql {
+
+// What the functions need of the session that runs them.
+class FunctionContext
+{
+public:
+    virtual ~FunctionContext() = default;
+    virtual QDateTime now() const = 0;            // SYSDATE
+    virtual QString user() const = 0;             // USER, upper case
+    virtual QString numericCharacters() const = 0; // NLS_NUMERIC_CHARACTERS: decimal then group, ",."
+};
+
+// Registers every function above on `db`. `context` must outlive the handle.
+void registerOracleFunctions(sqlite3 *db, const FunctionContext *context);
+
+} // namespace zelta::sql
