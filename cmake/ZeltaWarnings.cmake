@@ -8,3 +8,12 @@ endfunction()
 function(zelta_qt_pch target)
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
 endfunction()
+
+# Sources come from globs; when the list changes (a new header with Q_OBJECT), AUTOMOC must scan again.
+# A file whose content is the list, declared as an autogen dependency, makes it do so.
+function(zelta_autogen_tracks_sources target)
+  get_target_property(sources ${target} SOURCES)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${sources}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+endfunction()
