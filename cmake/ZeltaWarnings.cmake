@@ -9,11 +9,17 @@ function(zelta_qt_pch target)
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
 endfunction()
 
-# Sources come from globs; when the list changes (a new header with Q_OBJECT), AUTOMOC must scan again.
-# A file whose content is the list, declared as an autogen dependency, makes it do so.
+# Sources come from globs. When the list changes (a new header with Q_OBJECT), AUTOMOC must scan again,
+# but its Ninja rule does not see the change: drop its timestamp at configure time so that it reruns.
 function(zelta_autogen_tracks_sources target)
   get_target_property(sources ${target} SOURCES)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "${sources}")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${list_file} "${sources}")
+  endif()
 endfunction()
