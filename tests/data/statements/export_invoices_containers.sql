@@ -1,0 +1,940 @@
+-- Statements of the invoices of an export order and their containers: invoice numbering, values,
+-- advances and applications, bank sending, history and expenses; the container list, release,
+-- window, move and copy; the container product lines and their shipping criteria.
+-- Statements are separated by lines holding "/".
+
+-- id: invoice-insert — insert of an invoice (invoice update object)
+-- fill: assembled from the column list in its order in the update object's layout
+insert /*PROG# 7313*/ into zelta_ven.invoice
+  (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, NUMERO_RESERVA, NOME_NAVIO, DEAD_LINE_CARGA, NUMERO_BL, DATA_BL, DATA_EXPECTATIVA_SAIDA, DATA_EXPECTATIVA_CHEGADA, DADOS_BANCO, NUMERO_CONTRATO, DATA_TAXA_CAMBIO, VALOR_TAXA_CAMBIO, BANCO_CO_RESPONSAVEL, NUMERO_SD, NUMERO_RE, MODO_TRANSPORTE, ID_COMPANHIA_TRANSPORTE, PORTO_ORIGEM, PORTO_DESTINO, OBSERVACAO, DATA_SD, DATA_AVERBACAO_SD, DATA_APROVACAO_DOCUMENTO, DATA_ASSINATURA_DOCUMENTO, CODIGO_EMPRESA_FATURAMENTO, DEAD_LINE_DRAFT, PERCENTUAL_COMISSAO, TIPO_COMISSAO, DADOS_BANCO_COMISSAO, CODIGO_AGENTE, TIPO_DECLARACAO_EXP, NUMERO_DECLARACAO_EXP, DATA_DECLARACAO_EXP, DATA_ENTREGA_DOCUMENTO, VALOR_PREVISTO, NUMERO_RUC)
+values
+  (:ID_INVOICE, :NUMERO_INVOICE, :ID_ORDEM_VENDA, :NUMERO_RESERVA, :NOME_NAVIO, :DEAD_LINE_CARGA, :NUMERO_BL, :DATA_BL, :DATA_EXPECTATIVA_SAIDA, :DATA_EXPECTATIVA_CHEGADA, :DADOS_BANCO, :NUMERO_CONTRATO, :DATA_TAXA_CAMBIO, :VALOR_TAXA_CAMBIO, :BANCO_CO_RESPONSAVEL, :NUMERO_SD, :NUMERO_RE, :MODO_TRANSPORTE, :ID_COMPANHIA_TRANSPORTE, :PORTO_ORIGEM, :PORTO_DESTINO, :OBSERVACAO, :DATA_SD, :DATA_AVERBACAO_SD, :DATA_APROVACAO_DOCUMENTO, :DATA_ASSINATURA_DOCUMENTO, :CODIGO_EMPRESA_FATURAMENTO, :DEAD_LINE_DRAFT, :PERCENTUAL_COMISSAO, :TIPO_COMISSAO, :DADOS_BANCO_COMISSAO, :CODIGO_AGENTE, :TIPO_DECLARACAO_EXP, :NUMERO_DECLARACAO_EXP, :DATA_DECLARACAO_EXP, :DATA_ENTREGA_DOCUMENTO, :VALOR_PREVISTO, :NUMERO_RUC)
+/
+
+-- id: invoice-update — update of an invoice (invoice update object)
+-- fill: assembled from the column list in its order in the update object's layout
+update /*PROG# 7313*/ zelta_ven.invoice
+set
+  ID_INVOICE = :ID_INVOICE,
+  NUMERO_INVOICE = :NUMERO_INVOICE,
+  ID_ORDEM_VENDA = :ID_ORDEM_VENDA,
+  NUMERO_RESERVA = :NUMERO_RESERVA,
+  NOME_NAVIO = :NOME_NAVIO,
+  DEAD_LINE_CARGA = :DEAD_LINE_CARGA,
+  NUMERO_BL = :NUMERO_BL,
+  DATA_BL = :DATA_BL,
+  DATA_EXPECTATIVA_SAIDA = :DATA_EXPECTATIVA_SAIDA,
+  DATA_EXPECTATIVA_CHEGADA = :DATA_EXPECTATIVA_CHEGADA,
+  DADOS_BANCO = :DADOS_BANCO,
+  NUMERO_CONTRATO = :NUMERO_CONTRATO,
+  DATA_TAXA_CAMBIO = :DATA_TAXA_CAMBIO,
+  VALOR_TAXA_CAMBIO = :VALOR_TAXA_CAMBIO,
+  BANCO_CO_RESPONSAVEL = :BANCO_CO_RESPONSAVEL,
+  NUMERO_SD = :NUMERO_SD,
+  NUMERO_RE = :NUMERO_RE,
+  MODO_TRANSPORTE = :MODO_TRANSPORTE,
+  ID_COMPANHIA_TRANSPORTE = :ID_COMPANHIA_TRANSPORTE,
+  PORTO_ORIGEM = :PORTO_ORIGEM,
+  PORTO_DESTINO = :PORTO_DESTINO,
+  OBSERVACAO = :OBSERVACAO,
+  DATA_SD = :DATA_SD,
+  DATA_AVERBACAO_SD = :DATA_AVERBACAO_SD,
+  DATA_APROVACAO_DOCUMENTO = :DATA_APROVACAO_DOCUMENTO,
+  DATA_ASSINATURA_DOCUMENTO = :DATA_ASSINATURA_DOCUMENTO,
+  CODIGO_EMPRESA_FATURAMENTO = :CODIGO_EMPRESA_FATURAMENTO,
+  DEAD_LINE_DRAFT = :DEAD_LINE_DRAFT,
+  PERCENTUAL_COMISSAO = :PERCENTUAL_COMISSAO,
+  TIPO_COMISSAO = :TIPO_COMISSAO,
+  DADOS_BANCO_COMISSAO = :DADOS_BANCO_COMISSAO,
+  CODIGO_AGENTE = :CODIGO_AGENTE,
+  TIPO_DECLARACAO_EXP = :TIPO_DECLARACAO_EXP,
+  NUMERO_DECLARACAO_EXP = :NUMERO_DECLARACAO_EXP,
+  DATA_DECLARACAO_EXP = :DATA_DECLARACAO_EXP,
+  DATA_ENTREGA_DOCUMENTO = :DATA_ENTREGA_DOCUMENTO,
+  VALOR_PREVISTO = :VALOR_PREVISTO,
+  NUMERO_RUC = :NUMERO_RUC
+where
+  ID_INVOICE = :OLD_ID_INVOICE
+/
+
+-- id: invoice-delete — delete of an invoice (invoice update object)
+-- fill: assembled from the column list in its order in the update object's layout
+delete /*PROG# 7313*/ from zelta_ven.invoice
+where
+  ID_INVOICE = :OLD_ID_INVOICE
+/
+
+-- id: latest-invoice-transport — transport data of the order's latest invoice
+  SELECT /*PRG# 7313*/ i.modo_transporte, 
+          i.Id_Companhia_Transporte, 
+          i.porto_origem, 
+          i.porto_destino, 
+          i.dados_banco, 
+          i.banco_co_responsavel, 
+          decode(I.modo_transporte,'M','Marítimo','A','Aéreo','R','Rodoviário') desc_modo_transporte, 
+          c.descricao companhia, 
+          po.descricao desc_porto_origem, 
+          pd.descricao desc_porto_destino 
+     FROM zelta_ven.invoice i, 
+          zelta_ven.companhia_transporte c, 
+          zelta_ven.porto po, 
+          zelta_ven.porto pd 
+    WHERE i.Id_Companhia_Transporte = c.id_companhia_transporte 
+      AND i.porto_origem = po.sequencial_porto 
+      AND i.porto_destino = pd.sequencial_porto 
+      AND i.id_invoice = (SELECT MAX(t.id_invoice) FROM zelta_ven.invoice t 
+                           WHERE t.id_ordem_venda = :id_ordem_venda) 
+/
+
+-- id: invoice-number-next — block that advances the invoice number of a company, with its own commit
+Begin
+   UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO 
+      SET ULTIMO_NUMERO_INVOICE = NVL(ULTIMO_NUMERO_INVOICE, 0) + 1
+    WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA;
+Commit;
+end;
+/
+
+-- id: invoice-number-exists — invoice that already carries the newly formed number
+SELECT 1 existe 
+  FROM zelta_ven.invoice i, 
+       zelta_ven.parametro_exportacao p 
+ WHERE i.numero_invoice = DECODE(NVL(p.sufixo_numeracao_invoice, ''), '', TO_CHAR(p.ultimo_numero_invoice), p.ultimo_numero_invoice || '/' || p.sufixo_numeracao_invoice) 
+   AND p.codigo_empresa = :codigo_empresa 
+/
+
+-- id: invoice-billed-container — container of the invoice whose sales order is billed
+  SELECT /*PRG# 7313*/ 1 
+    FROM ZELTA_VEN.CONTAINER C,
+         ZELTA_VEN.PEDIDO P
+   WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+     AND P.SITUACAO          = 'F'
+     AND C.ID_INVOICE        = :ID_INVOICE
+/
+
+-- id: invoice-totals — sale, national and freight totals of the invoice
+ select /*PRG# 7313*/ 
+        sum(v.valor_total) valor_total, 
+        sum(v.valor_total_nf) valor_total_nf, 
+        decode(:utiliza_valor_base_fob, 1, sum(v.valor_frete_item), sum(v.valor_frete_container)) valor_frete 
+  from ( 
+  select 
+         c.id_container, 
+         c.sequencial_pedido, 
+         n.sequencial_nota_saida, 
+         c.valor_frete valor_frete_container, 
+         nvl(n.valor_total,0)  valor_total_nf, 
+         sum(cp.quantidade * cp.valor) valor_total, 
+         sum(cp.quantidade * cp.valor_frete) valor_frete_item 
+    from zelta_ven.container_produto cp, 
+         zelta_ven.container c, 
+         zelta_mat.nota_saida n 
+   where cp.id_container     (+) = c.id_container 
+     AND n.sequencial_pedido (+) = c.sequencial_pedido  
+     and c.id_invoice            = :id_invoice 
+ group by c.id_container, 
+         c.sequencial_pedido, 
+         n.sequencial_nota_saida, 
+         c.valor_frete, 
+         n.valor_total 
+        ) v 
+/
+
+-- id: next-sequence-invoice — next invoice id
+-- fill: the sequence of the invoices
+SELECT zelta_ven.sq_invoice.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: billing-company-lookup — billing companies the user may see
+select /*PROG# 7309*/ codigo_empresa, razao_social from zelta_fis.empresa where zelta.permissao_empresa(empresa.codigo_empresa) = 1 order by razao_social
+/
+
+-- id: lookup-carrier-of-mode — carrier of the transport mode (BuscaValor)
+-- fill: the invoice's transport mode 'M', written as a quoted value
+SELECT descricao FROM zelta_ven.companhia_transporte WHERE Id_Companhia_Transporte = :1
+AND (tipo = 'M')
+/
+
+-- id: lookup-port-of-mode — port of the transport mode (BuscaValor)
+-- fill: the invoice's transport mode 'M', written as a quoted value
+SELECT descricao FROM zelta_ven.porto WHERE sequencial_porto = :1
+AND (modo_transporte = 'M')
+/
+
+-- id: lookup-invoice-situation — description of an invoice situation (BuscaValor)
+-- fill: table, column and key column named by the invoice window
+SELECT descricao FROM zelta_ven.situacao_invoice WHERE id_situacao_invoice = :1
+/
+
+-- id: invoice-movement-insert — insert of an advance or application of the invoice
+-- fill: assembled from the column list in its order in the update object's layout
+insert into zelta_fin.movimento_contrato_cambio
+  (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, ADIANTAMENTO, OBSERVACAO)
+values
+  (:ID_MOVIMENTO_CONTRATO_CAMBIO, :ID_CONTRATO_CAMBIO, :ID_INVOICE, :CODIGO_EMPRESA, :DATA_MOVIMENTO, :VALOR, :ADIANTAMENTO, :OBSERVACAO)
+/
+
+-- id: invoice-movement-update — update of an advance or application of the invoice
+-- fill: assembled from the column list in its order in the update object's layout
+update zelta_fin.movimento_contrato_cambio
+set
+  ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO,
+  DATA_MOVIMENTO = :DATA_MOVIMENTO,
+  VALOR = :VALOR,
+  OBSERVACAO = :OBSERVACAO
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO
+/
+
+-- id: invoice-movement-delete — delete of an advance or application of the invoice
+-- fill: assembled from the column list in its order in the update object's layout
+delete from zelta_fin.movimento_contrato_cambio
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO
+/
+
+-- id: invoice-bank-sending — bank sendings of the invoice
+SELECT /*PROG# 7309*/ * FROM(
+SELECT i.*
+  FROM zelta_ven.invoice_envio_banco i
+ WHERE i.Id_Invoice = :Id_Invoice
+  )
+/
+
+-- id: invoice-bank-sending-insert — insert of a bank sending
+-- fill: assembled from the column list in its order in the update object's layout
+insert /*PROG# 7309*/ into ZELTA_VEN.INVOICE_ENVIO_BANCO
+  (ID_INVOICE_ENVIO_BANCO, ID_INVOICE, NUMERO_COURRIER, DETALHES)
+values
+  (:ID_INVOICE_ENVIO_BANCO, :ID_INVOICE, :NUMERO_COURRIER, :DETALHES)
+/
+
+-- id: invoice-bank-sending-update — update of a bank sending
+-- fill: assembled from the column list in its order in the update object's layout
+update /*PROG# 7309*/ ZELTA_VEN.INVOICE_ENVIO_BANCO
+set
+  NUMERO_COURRIER = :NUMERO_COURRIER,
+  DETALHES = :DETALHES
+where
+  ID_INVOICE_ENVIO_BANCO = :OLD_ID_INVOICE_ENVIO_BANCO
+/
+
+-- id: invoice-bank-sending-delete — delete of a bank sending
+-- fill: assembled from the column list in its order in the update object's layout
+delete /*PROG# 7309*/ from ZELTA_VEN.INVOICE_ENVIO_BANCO
+where
+  ID_INVOICE_ENVIO_BANCO = :OLD_ID_INVOICE_ENVIO_BANCO
+/
+
+-- id: invoice-history — history entries of the invoice
+SELECT /*PRG #7309*/ ovh.*,
+       s.descricao descricao_situacao
+  FROM zelta_ven.ordem_venda_historico ovh
+      ,zelta_ven.situacao_invoice s
+ WHERE ovh.id_situacao_invoice = s.id_situacao_invoice(+)
+   AND ovh.id_invoice          = :id_invoice
+/
+
+-- id: invoice-history-insert — insert of an invoice history entry
+-- fill: assembled from the column list in its order in the update object's layout
+insert /*PRG #7309*/ into zelta_ven.ordem_venda_historico
+  (ID_ORDEM_VENDA_HISTORICO, ID_INVOICE, DESCRICAO, DATA, DATA_CRIACAO, USUARIO_CRIACAO, DATA_ALTERACAO, USUARIO_ALTERACAO, ID_SITUACAO_INVOICE)
+values
+  (:ID_ORDEM_VENDA_HISTORICO, :ID_INVOICE, :DESCRICAO, :DATA, :DATA_CRIACAO, :USUARIO_CRIACAO, :DATA_ALTERACAO, :USUARIO_ALTERACAO, :ID_SITUACAO_INVOICE)
+/
+
+-- id: invoice-history-update — update of an invoice history entry
+-- fill: assembled from the column list in its order in the update object's layout
+update /*PRG #7309*/ zelta_ven.ordem_venda_historico
+set
+  ID_ORDEM_VENDA_HISTORICO = :ID_ORDEM_VENDA_HISTORICO,
+  ID_INVOICE = :ID_INVOICE,
+  DESCRICAO = :DESCRICAO,
+  DATA = :DATA,
+  DATA_CRIACAO = :DATA_CRIACAO,
+  USUARIO_CRIACAO = :USUARIO_CRIACAO,
+  DATA_ALTERACAO = :DATA_ALTERACAO,
+  USUARIO_ALTERACAO = :USUARIO_ALTERACAO,
+  ID_SITUACAO_INVOICE = :ID_SITUACAO_INVOICE
+where
+  ID_ORDEM_VENDA_HISTORICO = :OLD_ID_ORDEM_VENDA_HISTORICO
+/
+
+-- id: invoice-history-delete — delete of an invoice history entry
+-- fill: assembled from the column list in its order in the update object's layout
+delete /*PRG #7309*/ from zelta_ven.ordem_venda_historico
+where
+  ID_ORDEM_VENDA_HISTORICO = :OLD_ID_ORDEM_VENDA_HISTORICO
+/
+
+-- id: planned-expense-insert — insert of a planned invoice expense
+-- fill: assembled from the column list in its order in the update object's layout
+insert into zelta_ven.invoice_despesa_previsao
+  (id_invoice_despesa_previsao, id_invoice, codigo_empresa, codigo_conta_contabil, data_criacao, data_previsao, usuario_criacao, valor)
+values
+  (:id_invoice_despesa_previsao, :id_invoice, :codigo_empresa, :codigo_conta_contabil, :data_criacao, :data_previsao, :usuario_criacao, :valor)
+/
+
+-- id: planned-expense-update — update of a planned invoice expense
+-- fill: assembled from the column list in its order in the update object's layout
+update zelta_ven.invoice_despesa_previsao
+set
+  id_invoice = :id_invoice,
+  codigo_empresa = :codigo_empresa,
+  codigo_conta_contabil = :codigo_conta_contabil,
+  data_previsao = :data_previsao,
+  valor = :valor
+where
+  id_invoice_despesa_previsao = :OLD_id_invoice_despesa_previsao
+/
+
+-- id: planned-expense-delete — delete of a planned invoice expense
+-- fill: assembled from the column list in its order in the update object's layout
+delete from zelta_ven.invoice_despesa_previsao
+where
+  id_invoice_despesa_previsao = :OLD_id_invoice_despesa_previsao
+/
+
+-- id: invoice-situation — current situation of the invoice
+SELECT /*PRG #7309*/ i.id_situacao_invoice, s.descricao   FROM zelta_ven.invoice i                ,zelta_ven.situacao_invoice s  WHERE i.id_invoice          = :id_invoice              AND i.id_situacao_invoice = s.id_situacao_invoice 
+/
+
+-- id: expense-account — active account without children of the company or its head office
+SELECT codigo_conta_contabil, descricao 
+  FROM zelta_fis.conta_contabil         
+ WHERE conta          = :conta          
+   AND ativa          = 1 
+   AND (     (codigo_empresa = :codigo_empresa)                               
+          OR (codigo_empresa IN (SELECT e.codigo_empresa                      
+                                   FROM zelta_fis.filial e                    
+                                  WHERE e.codigo_empresa_filial = :codigo_empresa))  
+       )
+   AND zelta_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 
+/
+
+-- id: next-sequence-invoice-envio-banco — next id from zelta_ven.sq_invoice_envio_banco
+-- fill: the sequence named by the invoice window
+SELECT zelta_ven.sq_invoice_envio_banco.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: next-sequence-ordem-venda-historico — next id from ZELTA_VEN.SQ_ORDEM_VENDA_HISTORICO
+-- fill: the sequence named by the invoice window
+SELECT ZELTA_VEN.SQ_ORDEM_VENDA_HISTORICO.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: next-sequence-invoice-despesa-previsao — next id from zelta_ven.sq_invoice_despesa_previsao
+-- fill: the sequence named by the invoice window
+SELECT zelta_ven.sq_invoice_despesa_previsao.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: container-insert — insert of a container (container update object)
+-- fill: assembled from the column list in its order in the update object's layout
+insert /*PROG# 7313*/ into zelta_ven.container
+  (ID_CONTAINER, ID_INVOICE, NUMERO_CONTAINER, DATA_CARREGAMENTO, LACRE, LACRE_SIF, NUMERO_SD, NUMERO_RE, DATA_TAXA_CAMBIO, VALOR_TAXA_CAMBIO, VALOR_PREVISTO, DATA_PREVISTA, VALOR_ADIANTAMENTO, DATA_ADIANTAMENTO, OBSERVACAO_EXPEDICAO, TIPO_ESTUFAGEM, ID_ARMAZEM_EXPORTACAO, SEQUENCIAL_NOTA_REMESSA, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, CERTIFICADO_SANITARIO1, CERTIFICADO_SANITARIO2, CERTIFICADO_SANITARIO3, CERTIFICADO_SANITARIO4, NUMERO_RIEX, SD_RE_DIFERENTE_INVOICE, VALOR_FRETE, DATA_SAIDA_ARMAZEM, CAMBIO, FRETE_COMPANHIA, MARCA, DATA_ABATE, DATA_PRODUCAO, DATA_VALIDADE, VALOR_SEGURO, DESTACA_FRETE_SEGURO_NOTA, FATURAMENTO_ANTECIPADO, EXPORTACAO_INDIRETA, CODIGO_FORNECEDOR_IND, DATA_ABATE_FINAL, DATA_PRODUCAO_FINAL, DATA_VALIDADE_FINAL)
+values
+  (:ID_CONTAINER, :ID_INVOICE, :NUMERO_CONTAINER, :DATA_CARREGAMENTO, :LACRE, :LACRE_SIF, :NUMERO_SD, :NUMERO_RE, :DATA_TAXA_CAMBIO, :VALOR_TAXA_CAMBIO, :VALOR_PREVISTO, :DATA_PREVISTA, :VALOR_ADIANTAMENTO, :DATA_ADIANTAMENTO, :OBSERVACAO_EXPEDICAO, :TIPO_ESTUFAGEM, :ID_ARMAZEM_EXPORTACAO, :SEQUENCIAL_NOTA_REMESSA, :SEQUENCIAL_TRANSPORTADORA, :PLACA_VEICULO, :CERTIFICADO_SANITARIO1, :CERTIFICADO_SANITARIO2, :CERTIFICADO_SANITARIO3, :CERTIFICADO_SANITARIO4, :NUMERO_RIEX, :SD_RE_DIFERENTE_INVOICE, :VALOR_FRETE, :DATA_SAIDA_ARMAZEM, :CAMBIO, :FRETE_COMPANHIA, :MARCA, :DATA_ABATE, :DATA_PRODUCAO, :DATA_VALIDADE, :VALOR_SEGURO, :DESTACA_FRETE_SEGURO_NOTA, :FATURAMENTO_ANTECIPADO, :EXPORTACAO_INDIRETA, :CODIGO_FORNECEDOR_IND, :DATA_ABATE_FINAL, :DATA_PRODUCAO_FINAL, :DATA_VALIDADE_FINAL)
+/
+
+-- id: container-update — update of a container (container update object)
+-- fill: assembled from the column list in its order in the update object's layout
+update /*PROG# 7313*/ zelta_ven.container
+set
+  ID_INVOICE = :ID_INVOICE,
+  NUMERO_CONTAINER = :NUMERO_CONTAINER,
+  DATA_CARREGAMENTO = :DATA_CARREGAMENTO,
+  LACRE = :LACRE,
+  LACRE_SIF = :LACRE_SIF,
+  NUMERO_SD = :NUMERO_SD,
+  NUMERO_RE = :NUMERO_RE,
+  DATA_TAXA_CAMBIO = :DATA_TAXA_CAMBIO,
+  VALOR_TAXA_CAMBIO = :VALOR_TAXA_CAMBIO,
+  VALOR_PREVISTO = :VALOR_PREVISTO,
+  DATA_PREVISTA = :DATA_PREVISTA,
+  VALOR_ADIANTAMENTO = :VALOR_ADIANTAMENTO,
+  DATA_ADIANTAMENTO = :DATA_ADIANTAMENTO,
+  OBSERVACAO_EXPEDICAO = :OBSERVACAO_EXPEDICAO,
+  TIPO_ESTUFAGEM = :TIPO_ESTUFAGEM,
+  ID_ARMAZEM_EXPORTACAO = :ID_ARMAZEM_EXPORTACAO,
+  SEQUENCIAL_NOTA_REMESSA = :SEQUENCIAL_NOTA_REMESSA,
+  SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,
+  PLACA_VEICULO = :PLACA_VEICULO,
+  CERTIFICADO_SANITARIO1 = :CERTIFICADO_SANITARIO1,
+  CERTIFICADO_SANITARIO2 = :CERTIFICADO_SANITARIO2,
+  CERTIFICADO_SANITARIO3 = :CERTIFICADO_SANITARIO3,
+  CERTIFICADO_SANITARIO4 = :CERTIFICADO_SANITARIO4,
+  NUMERO_RIEX = :NUMERO_RIEX,
+  SD_RE_DIFERENTE_INVOICE = :SD_RE_DIFERENTE_INVOICE,
+  VALOR_FRETE = :VALOR_FRETE,
+  DATA_SAIDA_ARMAZEM = :DATA_SAIDA_ARMAZEM,
+  CAMBIO = :CAMBIO,
+  FRETE_COMPANHIA = :FRETE_COMPANHIA,
+  MARCA = :MARCA,
+  VALOR_SEGURO = :VALOR_SEGURO,
+  DESTACA_FRETE_SEGURO_NOTA = :DESTACA_FRETE_SEGURO_NOTA,
+  FATURAMENTO_ANTECIPADO = :FATURAMENTO_ANTECIPADO,
+  EXPORTACAO_INDIRETA = :EXPORTACAO_INDIRETA,
+  CODIGO_FORNECEDOR_IND = :CODIGO_FORNECEDOR_IND
+where
+  ID_CONTAINER = :OLD_ID_CONTAINER
+/
+
+-- id: container-delete — delete of a container (container update object)
+delete /*PROG# 7313*/ from zelta_ven.container where ID_CONTAINER = :OLD_ID_CONTAINER
+/
+
+-- id: container-product-line-count — number of product lines of a container
+SELECT /*PROG# 7313*/ COUNT(1) QUANTIDADE FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = :ID_CONTAINER
+/
+
+-- id: warehouse-lookup — export warehouses
+select /*PRG# 7313*/ t.id_armazem_exportacao "Código", t.Nome "Armazem Exportação" from zelta_ven.armazem_exportacao t
+/
+
+-- id: remittance-note-lookup — notes remitted to the warehouse for the order
+-- fill: order 250 and the container's warehouse 3 written as digits
+SELECT /*PRG# 7313*/ n.nota_saida "Nota Saída",  n.Data_Emissao "Emissão", n.sequencial_pedido "Pedido", n.codigo_cliente "Cliente", c.razao_social "Razão Social", n.sequencial_nota_saida "Código"   FROM zelta_mat.nota_saida n, zelta_fin.cliente c, zelta_ven.remessa_armazenagem r  WHERE n.codigo_cliente = c.codigo_cliente AND r.sequencial_pedido = n.sequencial_pedido AND r.id_ordem_venda = 250   AND r.Id_Armazem_Exportacao = 3
+/
+
+-- id: transporter-lookup — transporters
+SELECT /*PRG# 7313*/ t.sequencial_transportadora "Transportadora", t.razao_social "Razão Social" FROM zelta_ven.transportadora t 
+/
+
+-- id: lookup-warehouse-name — nome of zelta_ven.armazem_exportacao by id_armazem_exportacao (BuscaValor)
+-- fill: table, column and key column named by the container windows
+SELECT nome FROM zelta_ven.armazem_exportacao WHERE id_armazem_exportacao = :1
+/
+
+-- id: lookup-note-number — NOTA_SAIDA of ZELTA_MAT.NOTA_SAIDA by SEQUENCIAL_NOTA_SAIDA (BuscaValor)
+-- fill: table, column and key column named by the container windows
+SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :1
+/
+
+-- id: lookup-transporter-name — razao_social of zelta_ven.transportadora by sequencial_transportadora (BuscaValor)
+-- fill: table, column and key column named by the container windows
+SELECT razao_social FROM zelta_ven.transportadora WHERE sequencial_transportadora = :1
+/
+
+-- id: lookup-transporter-entity — id_entidade of zelta_ven.transportadora by sequencial_transportadora (BuscaValor)
+-- fill: table, column and key column named by the container windows
+SELECT id_entidade FROM zelta_ven.transportadora WHERE sequencial_transportadora = :1
+/
+
+-- id: next-sequence-container — next container id
+-- fill: the sequence of the containers
+SELECT zelta_ven.sq_container.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: container-release-state — release state of the current container, read again
+ SELECT /*PROG #7313*/ c.tipo_estufagem  
+       ,c.sequencial_pedido 
+       ,decode(c.sequencial_pedido,NULL,NULL,substr(zelta_ven.notas_pedido(c.sequencial_pedido),1,100)) nota 
+       ,(SELECT count(1) 
+           FROM zelta_ven.item_pedido_lote ipl 
+               ,zelta_ven.item_pedido ip 
+          WHERE ipl.sequencial_item_pedido = ip.sequencial_item_pedido 
+            AND ip.sequencial_pedido = c.sequencial_pedido) iniciou_expedicao 
+   FROM zelta_ven.container c 
+  WHERE c.id_container = :id_container 
+/
+
+-- id: container-undo-release — block that undoes the release of a container
+BEGIN
+  zelta_ven.pkg_container.desfazer_liberar_exped_fat(:id_container); 
+END;
+/
+
+-- id: container-release-shipping — block that releases a container for shipping
+BEGIN
+  zelta_ven.pkg_container.liberar_expedicao_faturamento(:id_invoice,:id_container,1); 
+END;
+/
+
+-- id: container-release-billing — block that releases a container for billing
+BEGIN
+  zelta_ven.pkg_container.liberar_expedicao_faturamento(:id_invoice, :id_container, 0); 
+END;
+/
+
+-- id: container-certificates — certificates of a container
+SELECT  /*PRG# 7312*/  C.*, DECODE(C.TIPO,'SA','Sanitário') DESCRICAO_TIPO FROM ZELTA_VEN.CONTAINER_CERTIFICADO C WHERE C.ID_CONTAINER = :ID_CONTAINER
+/
+
+-- id: container-certificate-insert — insert of a container certificate
+-- fill: the quoted column list with its values, the parameters of the same names
+insert into ZELTA_VEN.CONTAINER_CERTIFICADO (ID_CONTAINER_CERTIFICADO, ID_CONTAINER, TIPO, NUMERO)
+values
+  (:ID_CONTAINER_CERTIFICADO, :ID_CONTAINER, :TIPO, :NUMERO)
+/
+
+-- id: container-certificate-update — update of a container certificate
+update ZELTA_VEN.CONTAINER_CERTIFICADO set TIPO = :TIPO, NUMERO = :NUMERO where ID_CONTAINER_CERTIFICADO = :OLD_ID_CONTAINER_CERTIFICADO
+/
+
+-- id: container-certificate-delete — delete of a container certificate
+-- fill: the delete matching the update's condition
+delete from ZELTA_VEN.CONTAINER_CERTIFICADO where ID_CONTAINER_CERTIFICADO = :OLD_ID_CONTAINER_CERTIFICADO
+/
+
+-- id: container-indirect-export-notes — incoming notes referenced by a container
+select /*prg #7312*/ e.*, n.especie, n.serie, n.nota_entrada, n.data_entrada, decode(f.cgc, null, n.codigo_cliente, n.codigo_fornecedor) codigo_cliente_fornecedor, decode(f.cgc, null, c.razao_social, f.razao_social) nome_cliente_fornecedor from zelta_ven.container_export_indireta e, zelta_mat.nota_entrada n, zelta_mat.fornecedor f, zelta_fin.cliente c where e.sequencial_nota_entrada = n.sequencial_nota_entrada and n.codigo_fornecedor = f.codigo_fornecedor(+) and n.codigo_cliente = c.codigo_cliente (+) and e.id_container = :id_container
+/
+
+-- id: container-indirect-export-insert — insert of a referenced incoming note
+-- fill: the quoted column list with its values, the parameters of the same names
+insert into zelta_ven.container_export_indireta (ID_CONTAINER_EXPORT_INDIRETA, ID_CONTAINER, SEQUENCIAL_NOTA_ENTRADA)
+values
+  (:ID_CONTAINER_EXPORT_INDIRETA, :ID_CONTAINER, :SEQUENCIAL_NOTA_ENTRADA)
+/
+
+-- id: container-indirect-export-update — update of a referenced incoming note
+-- fill: assembled from the column list in its order in the update object's layout
+update zelta_ven.container_export_indireta
+set
+  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+where
+  ID_CONTAINER_EXPORT_INDIRETA = :OLD_ID_CONTAINER_EXPORT_INDIRETA
+/
+
+-- id: container-indirect-export-delete — delete of a referenced incoming note
+-- fill: assembled from the column list in its order in the update object's layout
+delete from zelta_ven.container_export_indireta
+where
+  ID_CONTAINER_EXPORT_INDIRETA = :OLD_ID_CONTAINER_EXPORT_INDIRETA
+/
+
+-- id: container-shipping-marks — shipping marks of a container
+select * from zelta_ven.container_shiping where id_container = :id_container
+/
+
+-- id: container-shipping-mark-insert — insert of a shipping mark
+-- fill: the quoted column list with its values, the parameters of the same names
+insert into ZELTA_VEN.CONTAINER_SHIPING (ID_CONTAINER_SHIPING, ID_CONTAINER, SHIPING_MARK )
+values
+  (:ID_CONTAINER_SHIPING, :ID_CONTAINER, :SHIPING_MARK)
+/
+
+-- id: container-shipping-mark-update — update of a shipping mark
+update ZELTA_VEN.CONTAINER_SHIPING set SHIPING_MARK = :SHIPING_MARK where ID_CONTAINER_SHIPING = :OLD_ID_CONTAINER_SHIPING
+/
+
+-- id: container-shipping-mark-delete — delete of a shipping mark
+-- fill: the delete matching the update's condition
+delete from ZELTA_VEN.CONTAINER_SHIPING where ID_CONTAINER_SHIPING = :OLD_ID_CONTAINER_SHIPING
+/
+
+-- id: container-sales-order-situation — situation of the container's sales order
+SELECT /*PRG #7312*/ c.sequencial_pedido, p.situacao FROM zelta_ven.container c, zelta_ven.pedido p WHERE c.sequencial_pedido = p.sequencial_pedido AND c.id_container = :id_container
+/
+
+-- id: container-freight-title — freight payable title of the container
+SELECT /*PRG #7312*/ c.titulo_pagar_frete, t.numero_titulo, t.data_vencimento FROM zelta_ven.container c, zelta_fin.titulo_pagar t WHERE c.Id_Container = :id_container AND c.titulo_pagar_frete = t.sequencial_titulo_pagar
+/
+
+-- id: container-warehouse-lookup — export warehouses (container window)
+select /*PRG# 7312*/ t.id_armazem_exportacao "Código", t.Nome "Armazem Exportação" from zelta_ven.armazem_exportacao t
+/
+
+-- id: container-transporter-lookup — transporters with their entity (container window)
+SELECT /*PRG# 7312*/ t.sequencial_transportadora "Transportadora", t.razao_social "Razão Social" FROM zelta_ven.transportadora t, zelta_ven.v_entidade e where t.id_entidade = e.id_entidade 
+/
+
+-- id: container-supplier-lookup — suppliers with their entity (container window)
+SELECT /*PRG# 7312*/ f.codigo_fornecedor "Fornecedor", f.razao_social "Razão Social" FROM zelta_mat.fornecedor f, zelta_ven.v_entidade e where f.id_entidade = e.id_entidade 
+/
+
+-- id: container-shipping-place-choices — shipping places of a product line
+SELECT 'L' codigo , 'Local' descricao FROM DUAL union all SELECT 'A' codigo , 'Armazem' descricao FROM DUAL
+/
+
+-- id: container-indirect-export-clear — removal of every referenced incoming note of a container
+ delete from zelta_ven.container_export_indireta where id_container = :id_container 
+/
+
+-- id: incoming-notes-lookup — supplier's incoming notes not yet referenced by the container
+-- fill: supplier 1234 and container 77 written as digits, the parts joined as the code joins them
+ SELECT N.ESPECIE "Espécie",         N.SERIE "Série",         N.NOTA_ENTRADA "Documento",         N.DATA_ENTRADA "Data Entrada",         N.SEQUENCIAL_NOTA_ENTRADA "Chave"    FROM ZELTA_MAT.NOTA_ENTRADA N,         ZELTA_FIS.MODELO_DOCUMENTO_EFD M   WHERE N.ID_MODELO_DOCUMENTO_EFD = M.ID_MODELO_DOCUMENTO_EFD     AND M.CODIGO = '55'     AND N.SITUACAO = 'F'     AND N.CODIGO_FORNECEDOR =  1234    AND NOT EXISTS (SELECT 1                       FROM ZELTA_VEN.CONTAINER_EXPORT_INDIRETA C                      WHERE C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA                        AND C.ID_CONTAINER = 77)   ORDER BY N.DATA_ENTRADA DESC 
+/
+
+-- id: next-sequence-container-certificado — next id from ZELTA_VEN.SQ_CONTAINER_CERTIFICADO
+-- fill: the sequence named by the container window
+SELECT ZELTA_VEN.SQ_CONTAINER_CERTIFICADO.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: next-sequence-container-shiping — next id from ZELTA_VEN.SQ_CONTAINER_SHIPING
+-- fill: the sequence named by the container window
+SELECT ZELTA_VEN.SQ_CONTAINER_SHIPING.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: next-sequence-container-export-indireta — next id from zelta_ven.sq_container_export_indireta
+-- fill: the sequence named by the container window
+SELECT zelta_ven.sq_container_export_indireta.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: destination-invoice-lookup — invoices of the order for a container move or copy
+-- fill: order 250 written as digits
+SELECT numero_invoice "Invoice", numero_reserva "Reserva", nome_navio "Navio", numero_bl "No. BL" FROM zelta_ven.invoice WHERE id_ordem_venda = 250
+/
+
+-- id: destination-invoice — invoice by number
+select id_invoice from zelta_ven.invoice 
+ where numero_invoice = :numero_invoice 
+/
+
+-- id: container-copy — block that copies a container to another invoice
+BEGIN
+  zelta_ven.pkg_container.copiar(:id_container, :id_invoice_destino, :quantidade); 
+END;
+/
+
+-- id: order-container-product-update — update of a container product line (detail window)
+-- fill: assembled from the column list in its order in the update object's layout
+update /*PROG# 7313*/ zelta_ven.container_produto
+set
+  ID_CONTAINER = :ID_CONTAINER,
+  SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
+  TIPO_UNIDADE = :TIPO_UNIDADE,
+  QUANTIDADE = :QUANTIDADE,
+  VALOR = :VALOR,
+  VALOR_UNITARIO_FOB = :VALOR_UNITARIO_FOB,
+  VALOR_FRETE = :VALOR_FRETE,
+  QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,
+  PESO_EXPEDIDO = :PESO_EXPEDIDO,
+  PERMITE_CARREGAR_PRODUCAO_DIA = :PERMITE_CARREGAR_PRODUCAO_DIA,
+  DESATIVAR_CONTRATO = :DESATIVAR_CONTRATO,
+  DESATIVAR_TOLERANCIA_EXPEDICAO = :DESATIVAR_TOLERANCIA_EXPEDICAO,
+  SEQUENCIA_EMBARQUE = nvl(:SEQUENCIA_EMBARQUE,1),
+  CODIGO_EMPRESA = :CODIGO_EMPRESA,
+  VALOR_DESCONTO_TRANSFERENCIA = :VALOR_DESCONTO_TRANSFERENCIA,
+  PESO_BRUTO_EXPEDIDO = :PESO_BRUTO_EXPEDIDO
+where
+  ID_CONTAINER = :OLD_ID_CONTAINER and CODIGO_EMPRESA = :OLD_CODIGO_EMPRESA and SEQUENCIAL_PRODUTO = :OLD_SEQUENCIAL_PRODUTO
+/
+
+-- id: order-container-product-insert — insert of a container product line (detail window)
+-- fill: assembled from the column list in its order in the update object's layout
+insert /*PROG# 7313*/ into zelta_ven.container_produto
+  (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO, TIPO_UNIDADE, QUANTIDADE, VALOR, VALOR_UNITARIO_FOB, VALOR_FRETE, QUANTIDADE_EXPEDIDO, PESO_EXPEDIDO, PERMITE_CARREGAR_PRODUCAO_DIA, DESATIVAR_CONTRATO, DESATIVAR_TOLERANCIA_EXPEDICAO, SEQUENCIA_EMBARQUE, CODIGO_EMPRESA, VALOR_DESCONTO_TRANSFERENCIA, PESO_BRUTO_EXPEDIDO)
+values
+  (:ID_CONTAINER_PRODUTO, :ID_CONTAINER, :SEQUENCIAL_PRODUTO, :TIPO_UNIDADE, :QUANTIDADE, :VALOR, :VALOR_UNITARIO_FOB, :VALOR_FRETE, :QUANTIDADE_EXPEDIDO, :PESO_EXPEDIDO, :PERMITE_CARREGAR_PRODUCAO_DIA, :DESATIVAR_CONTRATO, :DESATIVAR_TOLERANCIA_EXPEDICAO, :SEQUENCIA_EMBARQUE, :CODIGO_EMPRESA, :VALOR_DESCONTO_TRANSFERENCIA, :PESO_BRUTO_EXPEDIDO)
+/
+
+-- id: order-container-product-delete — delete of a container product line (detail window)
+-- fill: assembled from the column list in its order in the update object's layout
+delete /*PROG# 7313*/ from zelta_ven.container_produto
+where
+  ID_CONTAINER = :OLD_ID_CONTAINER and CODIGO_EMPRESA = :OLD_CODIGO_EMPRESA and SEQUENCIAL_PRODUTO = :OLD_SEQUENCIAL_PRODUTO
+/
+
+-- id: container-product-company-lookup — companies for a product line
+SELECT /*PRG# 7313*/ codigo_empresa "Código", razao_social "Razão Social" FROM zelta_fis.Empresa E
+/
+
+-- id: container-product-lookup — products of the order for a product line
+-- fill: order 250 written as digits
+SELECT /*PRG# 7313*/ codigo_produto "Código", descricao "Descrição" FROM zelta_ven.produto P WHERE EXISTS (select 1 from zelta_ven.ordem_venda_item OI                 where OI.sequencial_produto = P.sequencial_produto                   and OI.id_ordem_venda     = 250 )
+/
+
+-- id: order-item-prices-of-product — unit, price and freight of the order item of a product
+select /*PRG# 7313*/ oi.tipo_unidade, oi.valor_unitario, oi.valor_unitario_fob, oi.valor_frete
+  from zelta_ven.ordem_venda_item oi, zelta_ven.produto p 
+ where p.sequencial_produto = oi.sequencial_produto 
+   and oi.id_ordem_venda    = :id_ordem_venda 
+   and p.codigo_produto     = :codigo_produto 
+/
+
+-- id: remittance-note-products — products of a remittance note for the container
+select /*PRG# 7313*/ ra.codigo_empresa_armazenagem, 
+       i.sequencial_nota_saida, i.sequencial_produto, i.tipo_unidade_medida, i.quantidade, i.peso, 
+       pr.codigo_produto, pr.descricao, 
+       oi.valor_unitario_fob, oi.valor_frete, oi.valor_unitario, ri.quantidade quantidade_remessa 
+  from zelta_ven.remessa_armazenagem ra, 
+       zelta_mat.nota_saida n, 
+       zelta_ven.item_saida_produto i, 
+       zelta_ven.remessa_armazenagem_item ri, 
+       zelta_ven.ordem_venda_item oi, 
+       zelta_ven.produto pr 
+ where ra.id_ordem_venda         = :id_ordem_venda 
+   AND ra.sequencial_pedido      = n.sequencial_pedido 
+   AND n.sequencial_nota_saida   = i.sequencial_nota_saida 
+   AND ra.id_ordem_venda         = oi.id_ordem_venda 
+   AND i.sequencial_produto      = oi.sequencial_produto
+   AND ra.id_remessa_armazenagem = ri.id_remessa_armazenagem 
+   AND i.sequencial_produto      = ri.sequencial_produto (+) 
+   AND i.sequencial_produto      = pr.sequencial_produto 
+   AND n.sequencial_nota_saida   = :sequencial_nota_saida 
+/
+
+-- id: lookup-product-description — descricao of zelta_ven.produto by codigo_produto (BuscaValor)
+-- fill: table, column and key column named by the product line
+SELECT descricao FROM zelta_ven.produto WHERE codigo_produto = :1
+/
+
+-- id: lookup-product-sequence — sequencial_produto of zelta_ven.produto by codigo_produto (BuscaValor)
+-- fill: table, column and key column named by the product line
+SELECT sequencial_produto FROM zelta_ven.produto WHERE codigo_produto = :1
+/
+
+-- id: lookup-company-exists — company code check (BuscaValor)
+-- fill: table, column and key column named by the product line
+SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1
+/
+
+-- id: container-product-update — update of a container product line (container window)
+-- fill: assembled from the column list in its order in the update object's layout
+UPDATE /*PROG# 7313*/ ZELTA_VEN.CONTAINER_PRODUTO SET
+  ID_CONTAINER = :ID_CONTAINER,
+  SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
+  TIPO_UNIDADE = :TIPO_UNIDADE,
+  QUANTIDADE = :QUANTIDADE,
+  VALOR = :VALOR,
+  VALOR_UNITARIO_FOB = :VALOR_UNITARIO_FOB,
+  VALOR_FRETE = :VALOR_FRETE,
+  QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,
+  PESO_EXPEDIDO = :PESO_EXPEDIDO,
+  PERMITE_CARREGAR_PRODUCAO_DIA = :PERMITE_CARREGAR_PRODUCAO_DIA,
+  DESATIVAR_CONTRATO = :DESATIVAR_CONTRATO,
+  DESATIVAR_TOLERANCIA_EXPEDICAO = :DESATIVAR_TOLERANCIA_EXPEDICAO,
+  SEQUENCIA_EMBARQUE             = NVL(:SEQUENCIA_EMBARQUE, 1),
+  CODIGO_EMPRESA = :CODIGO_EMPRESA,
+  VALOR_DESCONTO_TRANSFERENCIA = :VALOR_DESCONTO_TRANSFERENCIA,
+  PESO_BRUTO_EXPEDIDO = :PESO_BRUTO_EXPEDIDO,
+  DESCRICAO_CLIENTE = :DESCRICAO_CLIENTE,
+  NUMERO_RE = :NUMERO_RE,
+  DRAWBACK = :DRAWBACK,
+  LOCAL_EXPEDICAO = :LOCAL_EXPEDICAO
+where
+  ID_CONTAINER_PRODUTO = :OLD_ID_CONTAINER_PRODUTO
+/
+
+-- id: container-product-insert — insert of a container product line (container window)
+-- fill: assembled from the column list in its order in the update object's layout
+insert /*PROG# 7313*/ into zelta_ven.container_produto
+  (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO, TIPO_UNIDADE, QUANTIDADE, VALOR, VALOR_UNITARIO_FOB, VALOR_FRETE, QUANTIDADE_EXPEDIDO, PESO_EXPEDIDO, PERMITE_CARREGAR_PRODUCAO_DIA, DESATIVAR_CONTRATO, DESATIVAR_TOLERANCIA_EXPEDICAO, SEQUENCIA_EMBARQUE, CODIGO_EMPRESA, VALOR_DESCONTO_TRANSFERENCIA, PESO_BRUTO_EXPEDIDO, DESCRICAO_CLIENTE, NUMERO_RE, DRAWBACK, LOCAL_EXPEDICAO)
+values
+  (:ID_CONTAINER_PRODUTO, :ID_CONTAINER, :SEQUENCIAL_PRODUTO, :TIPO_UNIDADE, :QUANTIDADE, :VALOR, :VALOR_UNITARIO_FOB, :VALOR_FRETE, :QUANTIDADE_EXPEDIDO, :PESO_EXPEDIDO, :PERMITE_CARREGAR_PRODUCAO_DIA, :DESATIVAR_CONTRATO, :DESATIVAR_TOLERANCIA_EXPEDICAO, :SEQUENCIA_EMBARQUE, :CODIGO_EMPRESA, :VALOR_DESCONTO_TRANSFERENCIA, :PESO_BRUTO_EXPEDIDO, :DESCRICAO_CLIENTE, :NUMERO_RE, :DRAWBACK, :LOCAL_EXPEDICAO)
+/
+
+-- id: container-product-delete — delete of a container product line (container window)
+delete /*PROG# 7313*/ from zelta_ven.container_produto where ID_CONTAINER_PRODUTO = :OLD_ID_CONTAINER_PRODUTO
+/
+
+-- id: container-billing-company — billing company of the container's invoice
+SELECT /*PROG #7313*/ i.codigo_empresa_faturamento   FROM zelta_ven.invoice i,                zelta_ven.container c         WHERE c.id_invoice = i.id_invoice     AND c.id_container = :id_container
+/
+
+-- id: container-company-sequence — shipping sequence a company already has in the container
+Select /*PRG #7312*/ DISTINCT cp.sequencia_embarque   FROM zelta_ven.container_produto cp                WHERE cp.id_container   = :id_container               AND cp.codigo_empresa = :codigo_empresa 
+/
+
+-- id: container-last-sequence — highest shipping sequence of the container (BuscaValor)
+-- fill: table, column expression and key column named by the product line
+SELECT max( nvl(sequencia_embarque,0) ) FROM zelta_ven.container_produto WHERE id_container = :1
+/
+
+-- id: order-item-of-product — item of the order for the line's product
+select /*PRG# 7313*/ 1 
+  from zelta_ven.ordem_venda_item 
+ where id_ordem_venda     = :id_ordem_venda 
+   and sequencial_produto = :sequencial_produto 
+/
+
+-- id: product-loads-production-day — product's flag for loading the day's production
+ Select /*PRG# 7313*/ permite_carregar_producao_dia from zelta_ven.produto 
+  Where sequencial_produto = :sequencial_produto 
+/
+
+-- id: container-sequence-in-use — other company of the container using the same sequence
+SELECT /*PRG# 7313*/                                                  (e.codigo_empresa || ' - ' || e.razao_social) empresa   FROM zelta_ven.container_produto cp,                              zelta_fis.empresa e                                    WHERE cp.codigo_empresa     = e.codigo_empresa                 AND cp.id_container       = :id_Container                    AND cp.codigo_empresa     <> :codigo_empresa                 AND cp.sequencia_embarque = :sequencia_embarque
+/
+
+-- id: container-product-fix-ids — block that gives ids to the product lines without one, with its own commit
+BEGIN 
+  FOR REG IN (SELECT ZELTA_VEN.SQ_CONTAINER_PRODUTO.NEXTVAL NOVO_ID, 
+                     CP.CODIGO_EMPRESA, 
+                     CP.SEQUENCIAL_PRODUTO, 
+                     CP.ID_CONTAINER, 
+                     CP.LOCAL_EXPEDICAO 
+                FROM ZELTA_VEN.CONTAINER_PRODUTO CP 
+               WHERE CP.ID_CONTAINER = :ID_CONTAINER 
+                 AND CP.ID_CONTAINER_PRODUTO IS NULL) LOOP 
+ 
+    UPDATE ZELTA_VEN.CONTAINER_PRODUTO 
+       SET ID_CONTAINER_PRODUTO = REG.NOVO_ID 
+     WHERE SEQUENCIAL_PRODUTO = REG.SEQUENCIAL_PRODUTO 
+       AND ID_CONTAINER = REG.ID_CONTAINER 
+       AND CODIGO_EMPRESA = REG.CODIGO_EMPRESA 
+       AND LOCAL_EXPEDICAO = REG.LOCAL_EXPEDICAO; 
+ 
+    UPDATE ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER 
+       SET ID_CONTAINER_PRODUTO = REG.NOVO_ID 
+       WHERE ID_CONTAINER = REG.ID_CONTAINER 
+         AND SEQUENCIAL_PRODUTO = REG.SEQUENCIAL_PRODUTO 
+         AND CODIGO_EMPRESA = REG.CODIGO_EMPRESA; 
+ 
+  END LOOP; 
+  COMMIT; 
+ 
+END;
+/
+
+-- id: next-sequence-container-product — next container product line id
+-- fill: the sequence named by the product lines
+SELECT ZELTA_VEN.SQ_CONTAINER_PRODUTO.NEXTVAL SEQUENCIAL FROM DUAL
+/
+
+-- id: order-item-field-check-valor-unitario — order item of a product whose valor_unitario equals a value
+-- fill: campo = valor_unitario
+Data_Base
+ SELECT /*PRG #8209*/ 1 
+  FROM zelta_ven.ordem_venda_item oi, 
+  zelta_ven.produto p 
+  WHERE p.sequencial_produto  = oi.sequencial_produto 
+  AND oi.id_ordem_venda  = :id_ordem_venda 
+  AND p.codigo_produto  = :codigo_produto 
+  AND oi.valor_unitario  = :valor_unitario
+/
+
+-- id: order-item-field-check-valor-unitario-fob — order item of a product whose valor_unitario_fob equals a value
+-- fill: campo = valor_unitario_fob
+Data_Base
+ SELECT /*PRG #8209*/ 1 
+  FROM zelta_ven.ordem_venda_item oi, 
+  zelta_ven.produto p 
+  WHERE p.sequencial_produto  = oi.sequencial_produto 
+  AND oi.id_ordem_venda  = :id_ordem_venda 
+  AND p.codigo_produto  = :codigo_produto 
+  AND oi.valor_unitario_fob  = :valor_unitario_fob
+/
+
+-- id: product-line-company-lookup — companies for a product line (product line window)
+SELECT /*PRG #8209*/ codigo_empresa "Código", razao_social "Razão Social" FROM zelta_fis.Empresa E
+/
+
+-- id: product-line-product-lookup — products of the order (product line window)
+-- fill: order 250 written as digits
+SELECT /*PRG #8209*/ codigo_produto "Código", descricao "Descrição" FROM zelta_ven.produto P
+ WHERE EXISTS (select 1 from zelta_ven.ordem_venda_item OI where OI.sequencial_produto = P.sequencial_produto and OI.id_ordem_venda = 250 )
+/
+
+-- id: product-line-item-data — order item data of a product with its description in a language
+select /*PRG #8209*/ oi.sequencial_produto, oi.tipo_unidade, oi.valor_unitario, oi.valor_unitario_fob, oi.valor_frete
+ , ( select descricao
+  from zelta_ven.produto_pcp pcp
+  where p.sequencial_produto = pcp.sequencial_produto
+  and pcp.id_idioma = :id_idioma ) descricao_produto_idioma
+  from zelta_ven.ordem_venda_item oi, zelta_ven.produto p
+ where p.sequencial_produto = oi.sequencial_produto
+  and oi.id_ordem_venda  = :id_ordem_venda
+  and p.codigo_produto  = :codigo_produto
+/
+
+-- id: product-line-price-lookup — unit prices of the order item of a product
+-- fill: product 31 and order 250 written as digits
+SELECT /*PRG #8209*/  oi.valor_unitario "Valor Unitário",  p.codigo_produto "Código",  p.descricao "Descrição"
+  FROM zelta_ven.ordem_venda_item oi  ,zelta_ven.produto p
+ WHERE oi.sequencial_produto = p.sequencial_produto  AND oi.sequencial_produto = 31  AND oi.id_ordem_venda  = 250
+/
+
+-- id: shipping-criteria — shipping criteria of a container product line
+SELECT *
+ FROM(
+      SELECT C.*
+        FROM ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER C
+       WHERE C.ID_CONTAINER_PRODUTO       = :ID_CONTAINER_PRODUTO
+      )
+/
+
+-- id: shipping-criterion-insert — insert of a shipping criterion (update object)
+-- fill: assembled from the column list in its order in the update object's layout
+insert into /*PROG# 7537*/ ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER
+  (ID_CRITERIO_EXP_CONTAINER, ID_CONTAINER_PRODUTO, ID_CONTAINER, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, DATA_INICIAL, DATA_FINAL, QUANTIDADE, USUARIO_CRIACAO)
+values
+  (:ID_CRITERIO_EXP_CONTAINER, :ID_CONTAINER_PRODUTO, :ID_CONTAINER, :CODIGO_EMPRESA, :SEQUENCIAL_PRODUTO, :DATA_INICIAL, :DATA_FINAL, :QUANTIDADE, :USUARIO_CRIACAO)
+/
+
+-- id: shipping-criterion-update — update of a shipping criterion (update object)
+-- fill: assembled from the column list in its order in the update object's layout
+update /*PROG# 7537*/ ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER
+set
+  DATA_INICIAL = :DATA_INICIAL,
+  DATA_FINAL = :DATA_FINAL,
+  QUANTIDADE = :QUANTIDADE,
+  USUARIO_CRIACAO = :USUARIO_CRIACAO
+where
+  ID_CRITERIO_EXP_CONTAINER = :OLD_ID_CRITERIO_EXP_CONTAINER
+/
+
+-- id: shipping-criterion-delete — delete of a shipping criterion (update object)
+-- fill: assembled from the column list in its order in the update object's layout
+delete from /*PROG# 7537*/ ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER
+where
+  ID_CRITERIO_EXP_CONTAINER = :OLD_ID_CRITERIO_EXP_CONTAINER
+/
+
+-- id: container-products-with-criterion — products of the container with a given criterion
+SELECT *
+ FROM(SELECT /*PROG# 7537*/
+             c.id_container, c.codigo_empresa, c.sequencial_produto, p.codigo_produto, p.descricao,
+             decode(nvl(a.alterar,0),0,0,1) alterar,
+             a.data_inicial, a.Data_Final, a.quantidade
+        FROM zelta_ven.container_produto c,
+             zelta_ven.produto p,
+             (SELECT COUNT(1) alterar,
+                     e.id_container, e.codigo_empresa, e.sequencial_produto, e.data_inicial, e.data_final, e.quantidade
+                FROM zelta_ven.criterio_expedicao_container e
+               WHERE e.data_inicial = :data_inicial
+                 AND e.data_final   = :data_final
+                 AND e.quantidade   = :quantidade
+               GROUP BY e.id_container, e.codigo_empresa, e.sequencial_produto, e.data_inicial, e.Data_Final, e.quantidade) a
+       WHERE c.sequencial_produto   = p.sequencial_produto
+         AND a.id_container(+)      = c.id_container
+         AND a.codigo_empresa(+)    = c.codigo_empresa
+         and a.sequencial_produto(+)= c.sequencial_produto
+         AND c.id_container         = :id_container
+       ORDER BY c.id_container, c.codigo_empresa, p.descricao
+     )
+/
+
+-- id: shipping-criteria-other-total — quantity of the other criteria of the line
+ SELECT /*PROG# 7537*/ SUM(C.QUANTIDADE) QUANTIDADE
+   FROM ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER C
+   WHERE C.ID_CONTAINER_PRODUTO  = :ID_CONTAINER_PRODUTO
+   AND C.ID_CRITERIO_EXP_CONTAINER <> :ID_CRITERIO_EXP_CONTAINER
+/
+
+-- id: shipping-criterion-copy — insert of a criterion into another product line of the container
+ INSERT INTO /*PROG# 7537*/ ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER
+   (ID_CRITERIO_EXP_CONTAINER,
+   ID_CONTAINER,
+   ID_CONTAINER_PRODUTO,
+   CODIGO_EMPRESA,
+   SEQUENCIAL_PRODUTO,
+   DATA_INICIAL,
+   DATA_FINAL,
+   QUANTIDADE)
+ VALUES
+   (ZELTA_VEN.SQ_CRITERIO_EXP_CONTAINER.NEXTVAL,
+   :ID_CONTAINER,
+   :ID_CONTAINER_PRODUTO,
+   :CODIGO_EMPRESA,
+   :SEQUENCIAL_PRODUTO,
+   :DATA_INICIAL,
+   :DATA_FINAL,
+   :QUANTIDADE)
+/
+
+-- id: shipping-criterion-remove — removal of a criterion from a product line of the container
+DELETE /*PROG# 7537*/ ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER
+ WHERE ID_CONTAINER = :ID_CONTAINER
+  AND ID_CONTAINER_PRODUTO  = :ID_CONTAINER_PRODUTO
+  AND CODIGO_EMPRESA  = :CODIGO_EMPRESA
+  AND SEQUENCIAL_PRODUTO  = :SEQUENCIAL_PRODUTO
+  AND DATA_INICIAL = :DATA_INICIAL
+  AND DATA_FINAL  = :DATA_FINAL
+  AND QUANTIDADE  = :QUANTIDADE
+/
+
+-- id: next-sequence-shipping-criterion — next shipping criterion id
+-- fill: the sequence named by the criteria window
+SELECT ZELTA_VEN.SQ_CRITERIO_EXP_CONTAINER.NEXTVAL SEQUENCIAL FROM DUAL
+/
