@@ -14,7 +14,7 @@ delete zelta.zelta_session where name like '*BDE*%'
 
 -- id: connect-set-role — enabling of the database role at connect time
 -- fill: the role password is an installation setting; a sample of its shape (29 upper-case letters and digits) stands in
-SET ROLE ZELTA_USER IDENTIFIED BY ROLEPASSWORD0000000000000000000
+SET ROLE ZELTA_USER IDENTIFIED BY ROLEPASSWORD00000000000000000
 /
 
 -- id: connect-nls-parameters — session NLS settings block run at connect time
