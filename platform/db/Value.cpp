@@ -1,5 +1,7 @@
 #include "platform/db/Value.h"
 
+#include "platform/sql/OracleNumber.h"
+
 #include <cmath>
 
 namespace zelta::db {
@@ -61,17 +63,7 @@ QString oracleNumberText(double v)
 {
     if (std::isnan(v) || std::isinf(v))
         return v > 0 ? QStringLiteral("~") : QStringLiteral("-~");
-    if (v == std::trunc(v) && std::fabs(v) < 1e15)
-        return QString::number(qint64(v));
-    // Oracle keeps up to 40 significant digits; doubles carry 15 reliably.
-    QString text = QString::number(v, 'g', 15);
-    if (text.contains(u'e'))
-        return text.toUpper();
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
+    return sql::Decimal::fromDouble(v).toText();
 }
 
 QString dateText(const QDateTime &v)

@@ -22,7 +22,7 @@
 //   ORA_DAYS_BETWEEN(d1, d2)   d1 - d2 in days (fractional)
 //   ORA_CAST_VARCHAR2(x, n)    CAST(x AS VARCHAR2(n)): "ORA-12899" style error when longer than n
 //   ORA_CAST_NUMBER(x), ORA_CAST_DATE(x)
-//   ORA_SYSDATE()              the session clock (constant within one statement)
+//   ORA_SYSDATE()              the session clock, read once per statement (see below)
 //   ORA_USER()                 the session user, upper case
 //   WM_CONCAT(x)               aggregate: values joined with ",", NULLs skipped
 #pragma once
@@ -42,9 +42,14 @@ public:
     virtual QDateTime now() const = 0;            // SYSDATE
     virtual QString user() const = 0;             // USER, upper case
     virtual QString numericCharacters() const = 0; // NLS_NUMERIC_CHARACTERS: decimal then group, ",."
+    // NLS_DATE_FORMAT: TO_CHAR(date) and TO_DATE(text) without a format, text converted to a date.
+    virtual QString dateFormat() const { return QStringLiteral("DD/MM/YYYY"); }
 };
 
 // Registers every function above on `db`. `context` must outlive the handle.
+// SYSDATE learns that a statement starts from the connection's statement trace, so this installs
+// `db`'s sqlite3_trace_v2 callback (SQLITE_TRACE_STMT): do not replace it, and prepare statements
+// with sqlite3_prepare_v2/v3 (the legacy sqlite3_prepare does not trace).
 void registerOracleFunctions(sqlite3 *db, const FunctionContext *context);
 
 } // namespace zelta::sql

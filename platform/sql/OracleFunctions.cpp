@@ -1,0 +1,757 @@
+// The SQLite side of Oracle's built-in functions: argument conversion with Oracle's rules (the
+// empty string is NULL, numbers print Oracle's way, text converts to numbers and dates), errors in
+// Oracle's form through sqlite3_result_error, and the registration table. The rules themselves
+// live in OracleNumber, OracleDate and OracleText.
+#include "platform/sql/OracleFunctions.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Value.h"
+#include "platform/sql/OracleDate.h"
+#include "platform/sql/OracleNumber.h"
+#include "platform/sql/OracleText.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <variant>
+
+namespace zelta::sql {
+
+namespace {
+
+constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
+
+// What the functions of one connection share. Owned by the ORA_SYSDATE registration, so SQLite
+// frees it with the connection.
+struct Connection
+{
+    const FunctionContext *context = nullptr;
+    bool statementStarted = true;
+    QByteArray sysdate; // SYSDATE of the running statement
+};
+
+[[noreturn]] void invalidNumber()
+{
+    throw db::DatabaseError(db::ora::InvalidNumber, QStringLiteral("invalid number"));
+}
+
+// A numeric argument as SQLite holds it: an exact integer or a double.
+class Number
+{
+public:
+    explicit Number(qint64 value) : m_value(value) {}
+    explicit Number(double value) : m_value(value) {}
+    static Number fromDecimal(const Decimal &value)
+    {
+        if (const auto integer = value.toInteger())
+            return Number(*integer);
+        return Number(value.toDouble());
+    }
+
+    bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
+    qint64 integer() const { return std::get<qint64>(m_value); }
+    double real() const { return isInteger() ? double(integer()) : std::get<double>(m_value); }
+    Decimal decimal() const { return isInteger() ? Decimal::fromInteger(integer()) : Decimal::fromDouble(real()); }
+    // Truncated toward zero and clamped: positions, lengths, decimals.
+    qint64 truncated() const
+    {
+        if (isInteger())
+            return integer();
+        const double value = std::trunc(real());
+        if (std::isnan(value))
+            invalidNumber();
+        return qint64(std::clamp(value, -9.2e18, 9.2e18));
+    }
+
+    bool operator<(const Number &other) const
+    {
+        if (isInteger() && other.isInteger())
+            return integer() < other.integer();
+        return real() < other.real();
+    }
+    bool operator==(const Number &other) const
+    {
+        if (isInteger() && other.isInteger())
+            return integer() == other.integer();
+        return decimal() == other.decimal();
+    }
+
+private:
+    std::variant<qint64, double> m_value;
+};
+
+// One call of a scalar function: its arguments read Oracle's way, and its result.
+class Call
+{
+public:
+    Call(sqlite3_context *context, int count, sqlite3_value **values)
+        : m_context(context), m_count(count), m_values(values)
+    {}
+
+    Connection &connection() const { return *static_cast<Connection *>(sqlite3_user_data(m_context)); }
+    const FunctionContext &session() const { return *connection().context; }
+    int count() const { return m_count; }
+
+    // NULL, or the empty string, which Oracle does not tell apart.
+    bool isNull(int i) const
+    {
+        const int type = sqlite3_value_type(m_values[i]);
+        return type == SQLITE_NULL || (type != SQLITE_INTEGER && type != SQLITE_FLOAT && sqlite3_value_bytes(m_values[i]) == 0);
+    }
+    bool anyNull() const
+    {
+        for (int i = 0; i < m_count; ++i) {
+            if (isNull(i))
+                return true;
+        }
+        return false;
+    }
+    bool isNumeric(int i) const
+    {
+        const int type = sqlite3_value_type(m_values[i]);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    }
+
+    // The argument as Oracle's text: numbers without ".0", text as it is.
+    QByteArray utf8(int i) const
+    {
+        sqlite3_value *value = m_values[i];
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: {
+            char buffer[24];
+            const auto written = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_value_int64(value));
+            return QByteArray(buffer, qsizetype(written.ptr - buffer));
+        }
+        case SQLITE_FLOAT: return db::oracleNumberText(sqlite3_value_double(value)).toUtf8();
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+        default:
+            return QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        }
+    }
+    QString text(int i) const { return QString::fromUtf8(utf8(i)); }
+
+    // The argument as a number; text that does not read as one raises ORA-01722.
+    Number number(int i) const
+    {
+        sqlite3_value *value = m_values[i];
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return Number(qint64(sqlite3_value_int64(value)));
+        case SQLITE_FLOAT: return Number(sqlite3_value_double(value));
+        case SQLITE_TEXT:
+            if (const auto parsed = Decimal::parse(text(i)))
+                return Number::fromDecimal(*parsed);
+            break;
+        default: break;
+        }
+        invalidNumber();
+    }
+    qint64 integer(int i) const { return number(i).truncated(); }
+
+    // A date argument as the layer stores it.
+    std::optional<DateValue> storedDate(int i) const
+    {
+        if (sqlite3_value_type(m_values[i]) != SQLITE_TEXT)
+            return std::nullopt;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(m_values[i]));
+        const int size = sqlite3_value_bytes(m_values[i]);
+        if (size != 10 && size != 19)
+            return std::nullopt;
+        return DateValue::fromText(QString::fromLatin1(text, size));
+    }
+    // A date argument, or text in the session's date format, as Oracle converts it.
+    DateValue date(int i) const
+    {
+        if (const auto stored = storedDate(i))
+            return *stored;
+        if (sqlite3_value_type(m_values[i]) != SQLITE_TEXT) {
+            throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER"));
+        }
+        return parseDate(text(i), session().dateFormat(), today());
+    }
+    QDate today() const { return session().now().date(); }
+    NumericCharacters numericCharacters() const
+    {
+        return NumericCharacters::fromSetting(session().numericCharacters());
+    }
+
+    void resultNull() { sqlite3_result_null(m_context); }
+    void resultUtf8(const QByteArray &text)
+    {
+        if (text.isEmpty())
+            resultNull();
+        else
+            sqlite3_result_text(m_context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    void resultText(const QString &text) { resultUtf8(text.toUtf8()); }
+    void resultInteger(qint64 value) { sqlite3_result_int64(m_context, value); }
+    void resultNumber(const Number &value)
+    {
+        if (value.isInteger())
+            resultInteger(value.integer());
+        else
+            resultReal(value.real());
+    }
+    void resultNumber(const Decimal &value)
+    {
+        if (const auto integer = value.toInteger())
+            resultInteger(*integer);
+        else
+            sqlite3_result_double(m_context, value.toDouble());
+    }
+    // A computed double, read as Oracle's decimal NUMBER would hold it: 15 significant digits,
+    // integral results as INTEGER.
+    void resultReal(double value) { resultNumber(Decimal::fromDouble(value)); }
+    void resultArgument(int i)
+    {
+        if (isNull(i))
+            resultNull();
+        else
+            sqlite3_result_value(m_context, m_values[i]);
+    }
+
+private:
+    sqlite3_context *m_context;
+    int m_count;
+    sqlite3_value **m_values;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Operators, comparison, NULL handling
+
+void concat(Call &call)
+{
+    QByteArray result;
+    for (int i = 0; i < call.count(); ++i) {
+        if (!call.isNull(i))
+            result += call.utf8(i);
+    }
+    call.resultUtf8(result);
+}
+
+void divide(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const Number dividend = call.number(0);
+    const Number divisor = call.number(1);
+    if (divisor.real() == 0.0)
+        throw db::DatabaseError(db::ora::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
+    if (dividend.isInteger() && divisor.isInteger() && divisor.integer() != -1
+        && dividend.integer() % divisor.integer() == 0)
+        return call.resultInteger(dividend.integer() / divisor.integer());
+    call.resultReal(dividend.real() / divisor.real());
+}
+
+// DECODE's comparison: NULL matches NULL; a number as the search value compares numerically
+// (text converts), text as the search value compares with the expression's text.
+void decodeEquals(Call &call)
+{
+    if (call.isNull(0) || call.isNull(1))
+        return call.resultInteger(call.isNull(0) && call.isNull(1));
+    if (call.isNumeric(1))
+        return call.resultInteger(call.number(0) == call.number(1));
+    call.resultInteger(call.utf8(0) == call.utf8(1));
+}
+
+void nvl(Call &call)
+{
+    call.resultArgument(call.isNull(0) ? 1 : 0);
+}
+
+void nvl2(Call &call)
+{
+    call.resultArgument(call.isNull(0) ? 2 : 1);
+}
+
+// GREATEST / LEAST: the first argument's type decides how all compare.
+template <bool Greatest>
+void extreme(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const auto better = [](const auto &candidate, const auto &best) {
+        return Greatest ? best < candidate : candidate < best;
+    };
+    if (call.isNumeric(0)) {
+        Number best = call.number(0);
+        for (int i = 1; i < call.count(); ++i) {
+            const Number candidate = call.number(i);
+            if (better(candidate, best))
+                best = candidate;
+        }
+        return call.resultNumber(best);
+    }
+    QByteArray best = call.utf8(0);
+    for (int i = 1; i < call.count(); ++i) {
+        const QByteArray candidate = call.utf8(i);
+        if (better(candidate, best))
+            best = candidate;
+    }
+    call.resultUtf8(best);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversions
+
+void toChar(Call &call)
+{
+    if (call.isNull(0) || (call.count() > 1 && call.isNull(1)))
+        return call.resultNull();
+    const std::optional<DateValue> date = call.storedDate(0);
+    if (call.count() == 1) {
+        if (date)
+            return call.resultText(formatDate(*date, call.session().dateFormat()));
+        return call.resultUtf8(call.utf8(0));
+    }
+    const QString mask = call.text(1);
+    if (date)
+        return call.resultText(formatDate(*date, mask));
+    const NumericCharacters characters = call.count() > 2 && !call.isNull(2)
+                                             ? NumericCharacters::fromParameter(call.text(2))
+                                             : call.numericCharacters();
+    call.resultText(formatNumber(call.number(0).decimal(), mask, characters));
+}
+
+void toNumber(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    if (call.count() == 1 || call.isNumeric(0))
+        return call.resultNumber(call.number(0));
+    call.resultNumber(parseNumber(call.text(0), call.text(1), call.numericCharacters()));
+}
+
+void toDate(Call &call)
+{
+    if (call.isNull(0) || (call.count() > 1 && call.isNull(1)))
+        return call.resultNull();
+    const QString dateFormat = call.session().dateFormat();
+    const QString mask = call.count() > 1 ? call.text(1) : dateFormat;
+    // A date given to TO_DATE goes through its text in the session's format, as in Oracle.
+    const std::optional<DateValue> date = call.storedDate(0);
+    const QString text = date ? formatDate(*date, dateFormat) : call.text(0);
+    call.resultText(parseDate(text, mask, call.today()).toText());
+}
+
+void castVarchar2(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const QByteArray value = call.utf8(0);
+    const qint64 actual = text::length(QString::fromUtf8(value));
+    const qint64 maximum = call.integer(1);
+    if (actual > maximum) {
+        throw db::DatabaseError(db::ora::ValueTooLarge,
+                                QStringLiteral("value too large for column (actual: %1, maximum: %2)").arg(actual).arg(maximum));
+    }
+    call.resultUtf8(value);
+}
+
+void castNumber(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultNumber(call.number(0));
+}
+
+void castDate(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultText(call.date(0).toText());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+// TRUNC(number|date [, decimals|unit]).
+void trunc(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    if (const auto date = call.storedDate(0)) {
+        const QString unit = call.count() > 1 ? call.text(1) : QStringLiteral("DD");
+        return call.resultText(truncateDate(*date, unit).toText());
+    }
+    const Number value = call.number(0);
+    const qint64 decimals = call.count() > 1 ? call.integer(1) : 0;
+    if (value.isInteger() && decimals >= 0)
+        return call.resultNumber(value);
+    call.resultNumber(value.decimal().truncated(decimals));
+}
+
+void round(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const Number value = call.number(0);
+    const qint64 decimals = call.count() > 1 ? call.integer(1) : 0;
+    if (value.isInteger() && decimals >= 0)
+        return call.resultNumber(value);
+    call.resultNumber(value.decimal().rounded(decimals));
+}
+
+void mod(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const Number dividend = call.number(0);
+    const Number divisor = call.number(1);
+    if (divisor.real() == 0.0)
+        return call.resultNumber(dividend);
+    if (dividend.isInteger() && divisor.isInteger())
+        return call.resultInteger(divisor.integer() == -1 ? 0 : dividend.integer() % divisor.integer());
+    call.resultReal(std::fmod(dividend.real(), divisor.real()));
+}
+
+void abs(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const Number value = call.number(0);
+    if (value.isInteger() && value.integer() != std::numeric_limits<qint64>::min())
+        return call.resultInteger(value.integer() < 0 ? -value.integer() : value.integer());
+    call.resultReal(std::fabs(value.real()));
+}
+
+void sign(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const double value = call.number(0).real();
+    call.resultInteger(value > 0 ? 1 : value < 0 ? -1 : 0);
+}
+
+// FLOOR / CEIL on the decimal value, so that binary noise (2.9999999999999996) does not count.
+template <bool Up>
+void integral(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const Number value = call.number(0);
+    if (value.isInteger())
+        return call.resultNumber(value);
+    const double decimal = value.decimal().toDouble();
+    call.resultReal(Up ? std::ceil(decimal) : std::floor(decimal));
+}
+
+void power(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const double result = std::pow(call.number(0).real(), call.number(1).real());
+    if (std::isnan(result))
+        throw db::DatabaseError(1428, QStringLiteral("argument is out of range"));
+    call.resultReal(result);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Characters
+
+void substr(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const std::optional<qint64> length = call.count() > 2 ? std::optional(call.integer(2)) : std::nullopt;
+    call.resultText(text::substr(call.text(0), call.integer(1), length));
+}
+
+void instr(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const qint64 position = call.count() > 2 ? call.integer(2) : 1;
+    const qint64 occurrence = call.count() > 3 ? call.integer(3) : 1;
+    call.resultInteger(text::instr(call.text(0), call.text(1), position, occurrence));
+}
+
+void length(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultInteger(text::length(call.text(0)));
+}
+
+// TRIM(text [, character]): both ends; LTRIM / RTRIM(text [, set]).
+template <bool Leading, bool Trailing>
+void trim(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const QString set = call.count() > 1 ? call.text(1) : QStringLiteral(" ");
+    if (Leading && Trailing && text::length(set) != 1)
+        throw db::DatabaseError(30001, QStringLiteral("trim set should have only one character"));
+    call.resultText(text::trim(call.text(0), set, Leading, Trailing));
+}
+
+// REPLACE(text, search [, replacement]): a NULL replacement removes the search text.
+void replace(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    QByteArray value = call.utf8(0);
+    if (!call.isNull(1))
+        value.replace(call.utf8(1), call.count() > 2 && !call.isNull(2) ? call.utf8(2) : QByteArray());
+    call.resultUtf8(value);
+}
+
+void upper(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultText(call.text(0).toUpper());
+}
+
+void lower(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultText(call.text(0).toLower());
+}
+
+void initcap(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultText(text::initcap(call.text(0)));
+}
+
+template <bool Left>
+void pad(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const QString fill = call.count() > 2 ? call.text(2) : QStringLiteral(" ");
+    call.resultText(text::pad(call.text(0), call.integer(1), fill, Left));
+}
+
+void chr(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const qint64 code = call.integer(0);
+    if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        invalidNumber();
+    const char32_t character = char32_t(code);
+    const QByteArray text = QString::fromUcs4(&character, 1).toUtf8();
+    call.resultUtf8(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dates and the session
+
+void addMonths(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    call.resultText(sql::addMonths(call.date(0), call.integer(1)).toText());
+}
+
+void lastDay(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    call.resultText(sql::lastDay(call.date(0)).toText());
+}
+
+void monthsBetween(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    call.resultReal(sql::monthsBetween(call.date(0), call.date(1)));
+}
+
+void addDays(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    call.resultText(sql::addDays(call.date(0), call.number(1).real()).toText());
+}
+
+void daysBetween(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    call.resultReal(sql::daysBetween(call.date(0), call.date(1)));
+}
+
+void sysdate(Call &call)
+{
+    Connection &connection = call.connection();
+    if (connection.statementStarted) {
+        const QDateTime now = connection.context->now();
+        connection.sysdate = DateValue{now.date(), now.time().msecsSinceStartOfDay() / 1000}.toText().toUtf8();
+        connection.statementStarted = false;
+    }
+    call.resultUtf8(connection.sysdate);
+}
+
+void user(Call &call)
+{
+    call.resultText(call.session().user());
+}
+
+// ---------------------------------------------------------------------------------------------
+// SQLite entry points
+
+template <typename Body>
+void guarded(sqlite3_context *context, Body body)
+{
+    try {
+        body();
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(context);
+    } catch (const std::exception &error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+template <void (*Body)(Call &)>
+void scalar(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    guarded(context, [&] {
+        Call call(context, count, values);
+        Body(call);
+    });
+}
+
+// WM_CONCAT: the texts of the non-NULL values joined with ','. The list lives on the heap; the
+// aggregate context holds its pointer.
+QByteArray **listSlot(sqlite3_context *context, bool create)
+{
+    return static_cast<QByteArray **>(sqlite3_aggregate_context(context, create ? int(sizeof(QByteArray *)) : 0));
+}
+
+void wmConcatStep(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    guarded(context, [&] {
+        const Call call(context, count, values);
+        if (call.isNull(0))
+            return;
+        QByteArray **slot = listSlot(context, true);
+        if (!slot)
+            throw std::bad_alloc();
+        if (!*slot)
+            *slot = new QByteArray;
+        else
+            (*slot)->append(',');
+        (*slot)->append(call.utf8(0));
+    });
+}
+
+void wmConcatFinal(sqlite3_context *context)
+{
+    QByteArray **slot = listSlot(context, false);
+    const std::unique_ptr<QByteArray> list(slot ? *slot : nullptr);
+    if (list)
+        sqlite3_result_text(context, list->constData(), int(list->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(context);
+}
+
+int onTrace(unsigned type, void *data, void *statement, void *sqlText)
+{
+    // A trigger program also reports its start, with its own "-- TRIGGER" text in place of the
+    // statement's: it belongs to the statement that fired it.
+    if (type == SQLITE_TRACE_STMT && sqlText == sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
+        static_cast<Connection *>(data)->statementStarted = true;
+    return 0;
+}
+
+enum class Purity { Pure, Session };
+
+struct Function
+{
+    const char *name;
+    int minArguments; // -1: any number
+    int maxArguments;
+    Purity purity;
+    void (*body)(sqlite3_context *, int, sqlite3_value **);
+};
+
+constexpr int kAny = -1;
+
+// Pure functions depend on their arguments only; the others read the session (clock, user, NLS).
+constexpr Function kFunctions[] = {
+    {"ORA_CONCAT", kAny, kAny, Purity::Pure, scalar<concat>},
+    {"ORA_DIV", 2, 2, Purity::Pure, scalar<divide>},
+    {"ORA_DEQ", 2, 2, Purity::Pure, scalar<decodeEquals>},
+    {"ORA_NVL", 2, 2, Purity::Pure, scalar<nvl>},
+    {"ORA_NVL2", 3, 3, Purity::Pure, scalar<nvl2>},
+    {"ORA_GREATEST", kAny, kAny, Purity::Pure, scalar<extreme<true>>},
+    {"ORA_LEAST", kAny, kAny, Purity::Pure, scalar<extreme<false>>},
+    {"ORA_TO_CHAR", 1, 3, Purity::Session, scalar<toChar>},
+    {"ORA_TO_NUMBER", 1, 2, Purity::Session, scalar<toNumber>},
+    {"ORA_TO_DATE", 1, 2, Purity::Session, scalar<toDate>},
+    {"ORA_CAST_VARCHAR2", 2, 2, Purity::Pure, scalar<castVarchar2>},
+    {"ORA_CAST_NUMBER", 1, 1, Purity::Pure, scalar<castNumber>},
+    {"ORA_CAST_DATE", 1, 1, Purity::Session, scalar<castDate>},
+    {"ORA_TRUNC", 1, 2, Purity::Pure, scalar<trunc>},
+    {"ORA_ROUND", 1, 2, Purity::Pure, scalar<round>},
+    {"ORA_MOD", 2, 2, Purity::Pure, scalar<mod>},
+    {"ORA_ABS", 1, 1, Purity::Pure, scalar<abs>},
+    {"ORA_SIGN", 1, 1, Purity::Pure, scalar<sign>},
+    {"ORA_FLOOR", 1, 1, Purity::Pure, scalar<integral<false>>},
+    {"ORA_CEIL", 1, 1, Purity::Pure, scalar<integral<true>>},
+    {"ORA_POWER", 2, 2, Purity::Pure, scalar<power>},
+    {"ORA_SUBSTR", 2, 3, Purity::Pure, scalar<substr>},
+    {"ORA_INSTR", 2, 4, Purity::Pure, scalar<instr>},
+    {"ORA_LENGTH", 1, 1, Purity::Pure, scalar<length>},
+    {"ORA_TRIM", 1, 2, Purity::Pure, scalar<trim<true, true>>},
+    {"ORA_LTRIM", 1, 2, Purity::Pure, scalar<trim<true, false>>},
+    {"ORA_RTRIM", 1, 2, Purity::Pure, scalar<trim<false, true>>},
+    {"ORA_REPLACE", 2, 3, Purity::Pure, scalar<replace>},
+    {"ORA_UPPER", 1, 1, Purity::Pure, scalar<upper>},
+    {"ORA_LOWER", 1, 1, Purity::Pure, scalar<lower>},
+    {"ORA_INITCAP", 1, 1, Purity::Pure, scalar<initcap>},
+    {"ORA_LPAD", 2, 3, Purity::Pure, scalar<pad<true>>},
+    {"ORA_RPAD", 2, 3, Purity::Pure, scalar<pad<false>>},
+    {"ORA_CHR", 1, 1, Purity::Pure, scalar<chr>},
+    {"ORA_ADD_MONTHS", 2, 2, Purity::Session, scalar<addMonths>},
+    {"ORA_LAST_DAY", 1, 1, Purity::Session, scalar<lastDay>},
+    {"ORA_MONTHS_BETWEEN", 2, 2, Purity::Session, scalar<monthsBetween>},
+    {"ORA_ADD_DAYS", 2, 2, Purity::Session, scalar<addDays>},
+    {"ORA_DAYS_BETWEEN", 2, 2, Purity::Session, scalar<daysBetween>},
+    {"ORA_USER", 0, 0, Purity::Session, scalar<user>},
+};
+
+void check(sqlite3 *db, int code, const char *name)
+{
+    if (code != SQLITE_OK) {
+        throw db::DatabaseError(0, QStringLiteral("cannot register the SQL function %1: %2")
+                                       .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+}
+
+} // namespace
+
+void registerOracleFunctions(sqlite3 *db, const FunctionContext *context)
+{
+    auto *connection = new Connection{context};
+    // ORA_SYSDATE owns the shared state: SQLite deletes it when the connection closes (or when
+    // registration fails).
+    check(db,
+          sqlite3_create_function_v2(db, "ORA_SYSDATE", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, connection, scalar<sysdate>,
+                                     nullptr, nullptr, [](void *data) { delete static_cast<Connection *>(data); }),
+          "ORA_SYSDATE");
+    for (const Function &function : kFunctions) {
+        const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (function.purity == Purity::Pure ? SQLITE_DETERMINISTIC : 0);
+        for (int arguments = function.minArguments; arguments <= function.maxArguments; ++arguments) {
+            check(db,
+                  sqlite3_create_function_v2(db, function.name, arguments, flags, connection, function.body, nullptr,
+                                             nullptr, nullptr),
+                  function.name);
+        }
+    }
+    check(db,
+          sqlite3_create_function_v2(db, "WM_CONCAT", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC,
+                                     connection, nullptr, wmConcatStep, wmConcatFinal, nullptr),
+          "WM_CONCAT");
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onTrace, connection);
+}
+
+} // namespace zelta::sql
