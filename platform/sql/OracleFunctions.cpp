@@ -1,223 +1,27 @@
-// The SQLite side of Oracle's built-in functions: argument conversion with Oracle's rules (the
-// empty string is NULL, numbers print Oracle's way, text converts to numbers and dates), errors in
-// Oracle's form through sqlite3_result_error, and the registration table. The rules themselves
-// live in OracleNumber, OracleDate and OracleText.
+// Oracle's built-in functions on SQLite: one short body per function, errors in Oracle's form
+// through sqlite3_result_error, and the registration table. Arguments are read Oracle's way by
+// FunctionCall; the rules themselves live in OracleNumber, OracleDate and OracleText.
 #include "platform/sql/OracleFunctions.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Value.h"
+#include "platform/sql/FunctionCall.h"
 #include "platform/sql/OracleDate.h"
 #include "platform/sql/OracleNumber.h"
 #include "platform/sql/OracleText.h"
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <variant>
 
 namespace zelta::sql {
 
 namespace {
 
-constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
-
-// What the functions of one connection share. Owned by the ORA_SYSDATE registration, so SQLite
-// frees it with the connection.
-struct Connection
-{
-    const FunctionContext *context = nullptr;
-    bool statementStarted = true;
-    QByteArray sysdate; // SYSDATE of the running statement
-};
-
-[[noreturn]] void invalidNumber()
-{
-    throw db::DatabaseError(db::ora::InvalidNumber, QStringLiteral("invalid number"));
-}
-
-// A numeric argument as SQLite holds it: an exact integer or a double.
-class Number
-{
-public:
-    explicit Number(qint64 value) : m_value(value) {}
-    explicit Number(double value) : m_value(value) {}
-    static Number fromDecimal(const Decimal &value)
-    {
-        if (const auto integer = value.toInteger())
-            return Number(*integer);
-        return Number(value.toDouble());
-    }
-
-    bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
-    qint64 integer() const { return std::get<qint64>(m_value); }
-    double real() const { return isInteger() ? double(integer()) : std::get<double>(m_value); }
-    Decimal decimal() const { return isInteger() ? Decimal::fromInteger(integer()) : Decimal::fromDouble(real()); }
-    // Truncated toward zero and clamped: positions, lengths, decimals.
-    qint64 truncated() const
-    {
-        if (isInteger())
-            return integer();
-        const double value = std::trunc(real());
-        if (std::isnan(value))
-            invalidNumber();
-        return qint64(std::clamp(value, -9.2e18, 9.2e18));
-    }
-
-    bool operator<(const Number &other) const
-    {
-        if (isInteger() && other.isInteger())
-            return integer() < other.integer();
-        return real() < other.real();
-    }
-    bool operator==(const Number &other) const
-    {
-        if (isInteger() && other.isInteger())
-            return integer() == other.integer();
-        return decimal() == other.decimal();
-    }
-
-private:
-    std::variant<qint64, double> m_value;
-};
-
-// One call of a scalar function: its arguments read Oracle's way, and its result.
-class Call
-{
-public:
-    Call(sqlite3_context *context, int count, sqlite3_value **values)
-        : m_context(context), m_count(count), m_values(values)
-    {}
-
-    Connection &connection() const { return *static_cast<Connection *>(sqlite3_user_data(m_context)); }
-    const FunctionContext &session() const { return *connection().context; }
-    int count() const { return m_count; }
-
-    // NULL, or the empty string, which Oracle does not tell apart.
-    bool isNull(int i) const
-    {
-        const int type = sqlite3_value_type(m_values[i]);
-        return type == SQLITE_NULL || (type != SQLITE_INTEGER && type != SQLITE_FLOAT && sqlite3_value_bytes(m_values[i]) == 0);
-    }
-    bool anyNull() const
-    {
-        for (int i = 0; i < m_count; ++i) {
-            if (isNull(i))
-                return true;
-        }
-        return false;
-    }
-    bool isNumeric(int i) const
-    {
-        const int type = sqlite3_value_type(m_values[i]);
-        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
-    }
-
-    // The argument as Oracle's text: numbers without ".0", text as it is.
-    QByteArray utf8(int i) const
-    {
-        sqlite3_value *value = m_values[i];
-        switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER: {
-            char buffer[24];
-            const auto written = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_value_int64(value));
-            return QByteArray(buffer, qsizetype(written.ptr - buffer));
-        }
-        case SQLITE_FLOAT: return db::oracleNumberText(sqlite3_value_double(value)).toUtf8();
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
-        default:
-            return QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-        }
-    }
-    QString text(int i) const { return QString::fromUtf8(utf8(i)); }
-
-    // The argument as a number; text that does not read as one raises ORA-01722.
-    Number number(int i) const
-    {
-        sqlite3_value *value = m_values[i];
-        switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER: return Number(qint64(sqlite3_value_int64(value)));
-        case SQLITE_FLOAT: return Number(sqlite3_value_double(value));
-        case SQLITE_TEXT:
-            if (const auto parsed = Decimal::parse(text(i)))
-                return Number::fromDecimal(*parsed);
-            break;
-        default: break;
-        }
-        invalidNumber();
-    }
-    qint64 integer(int i) const { return number(i).truncated(); }
-
-    // A date argument as the layer stores it.
-    std::optional<DateValue> storedDate(int i) const
-    {
-        if (sqlite3_value_type(m_values[i]) != SQLITE_TEXT)
-            return std::nullopt;
-        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(m_values[i]));
-        const int size = sqlite3_value_bytes(m_values[i]);
-        if (size != 10 && size != 19)
-            return std::nullopt;
-        return DateValue::fromText(QString::fromLatin1(text, size));
-    }
-    // A date argument, or text in the session's date format, as Oracle converts it.
-    DateValue date(int i) const
-    {
-        if (const auto stored = storedDate(i))
-            return *stored;
-        if (sqlite3_value_type(m_values[i]) != SQLITE_TEXT) {
-            throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER"));
-        }
-        return parseDate(text(i), session().dateFormat(), today());
-    }
-    QDate today() const { return session().now().date(); }
-    NumericCharacters numericCharacters() const
-    {
-        return NumericCharacters::fromSetting(session().numericCharacters());
-    }
-
-    void resultNull() { sqlite3_result_null(m_context); }
-    void resultUtf8(const QByteArray &text)
-    {
-        if (text.isEmpty())
-            resultNull();
-        else
-            sqlite3_result_text(m_context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    void resultText(const QString &text) { resultUtf8(text.toUtf8()); }
-    void resultInteger(qint64 value) { sqlite3_result_int64(m_context, value); }
-    void resultNumber(const Number &value)
-    {
-        if (value.isInteger())
-            resultInteger(value.integer());
-        else
-            resultReal(value.real());
-    }
-    void resultNumber(const Decimal &value)
-    {
-        if (const auto integer = value.toInteger())
-            resultInteger(*integer);
-        else
-            sqlite3_result_double(m_context, value.toDouble());
-    }
-    // A computed double, read as Oracle's decimal NUMBER would hold it: 15 significant digits,
-    // integral results as INTEGER.
-    void resultReal(double value) { resultNumber(Decimal::fromDouble(value)); }
-    void resultArgument(int i)
-    {
-        if (isNull(i))
-            resultNull();
-        else
-            sqlite3_result_value(m_context, m_values[i]);
-    }
-
-private:
-    sqlite3_context *m_context;
-    int m_count;
-    sqlite3_value **m_values;
-};
+using functions::Call;
+using functions::Connection;
+using functions::Number;
 
 // ---------------------------------------------------------------------------------------------
 // Operators, comparison, NULL handling

@@ -16,11 +16,6 @@ constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
 constexpr qint64 kMaxShift = 100000;                       // far beyond any digit count
 constexpr int kPlainTextLimit = 64; // Oracle switches to scientific notation beyond this width
 
-[[noreturn]] void invalidNumber()
-{
-    throw db::DatabaseError(db::ora::InvalidNumber, QStringLiteral("invalid number"));
-}
-
 [[noreturn]] void invalidNumberModel()
 {
     throw db::DatabaseError(1481, QStringLiteral("invalid number format model"));
@@ -32,6 +27,11 @@ bool isDigit(QChar c)
 }
 
 } // namespace
+
+void invalidNumber()
+{
+    throw db::DatabaseError(db::ora::InvalidNumber, QStringLiteral("invalid number"));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Decimal
@@ -252,7 +252,7 @@ std::optional<qint64> Decimal::toInteger() const
 
 NumericCharacters NumericCharacters::fromSetting(const QString &setting)
 {
-    if (setting.size() != 2 || setting[0] == setting[1])
+    if (setting.size() != 2 || setting[0] == setting[1] || isDigit(setting[0]) || isDigit(setting[1]))
         return {};
     return {setting[0], setting[1]};
 }

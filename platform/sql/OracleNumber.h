@@ -69,6 +69,9 @@ struct NumericCharacters
     static NumericCharacters fromParameter(QStringView parameter);
 };
 
+// Raises "ORA-01722: invalid number", the error of every text that does not read as a number.
+[[noreturn]] void invalidNumber();
+
 // TO_CHAR(number, mask): 9 0 G D . , FM, a leading or trailing S, a trailing MI. Without FM the
 // result has a fixed width (one position more than the mask for the sign, unless S or MI holds
 // it); a value too wide for the mask prints as that many '#'. An unknown element raises ORA-01481.
