@@ -1,0 +1,224 @@
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace zelta::widgets {
+namespace {
+
+QBoxLayout *newBox(QWidget *owner, Qt::Orientation orientation, int margin, int spacing)
+{
+    auto *box = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, owner);
+    box->setContentsMargins(margin, margin, margin, margin);
+    box->setSpacing(spacing);
+    return box;
+}
+
+void setWhite(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
+// Keeps a control's shortcuts in step with the items of a popup menu attached to it.
+class MenuShortcuts : public QObject
+{
+public:
+    MenuShortcuts(QWidget *control, QMenu *menu) : QObject(menu), m_control(control)
+    {
+        for (QAction *action : menu->actions())
+            adopt(action);
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded)
+            adopt(static_cast<QActionEvent *>(event)->action());
+        return false;
+    }
+
+private:
+    void adopt(QAction *action)
+    {
+        action->setShortcutContext(m_control->isWindow() ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut);
+        m_control->addAction(action);
+    }
+
+    QWidget *m_control;
+};
+
+} // namespace
+
+void place(QWidget *parent, QWidget *widget, int stretch)
+{
+    auto *box = parent ? qobject_cast<QBoxLayout *>(parent->layout()) : nullptr;
+    if (!box)
+        return;
+    const int last = box->count() - 1;
+    const bool trailingStretch = last >= 0 && box->itemAt(last)->spacerItem() != nullptr;
+    box->insertWidget(trailingStretch ? last : box->count(), widget, stretch);
+}
+
+QFrame *panel(QWidget *parent, const QString &name, Qt::Orientation orientation, int stretch)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    newBox(frame, orientation, 4, 6);
+    place(parent, frame, stretch);
+    return frame;
+}
+
+QFrame *toolBar(QWidget *parent, const QString &name)
+{
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(name);
+    setWhite(bar);
+    newBox(bar, Qt::Horizontal, 2, 1)->addStretch(1);
+    place(parent, bar);
+    return bar;
+}
+
+QToolButton *toolButton(QWidget *toolBar, const QString &name, const QString &caption, const QString &hint,
+                        const QIcon &glyph)
+{
+    auto *button = new QToolButton(toolBar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus from the control being edited
+    button->setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+    button->setIcon(glyph);
+    button->setIconSize(QSize(24, 24));
+    button->setMinimumWidth(64);
+    place(toolBar, button);
+    return button;
+}
+
+QFrame *toolSeparator(QWidget *toolBar, const QString &name)
+{
+    auto *line = new QFrame(toolBar);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    place(toolBar, line);
+    return line;
+}
+
+QFrame *bevel(QWidget *parent, const QString &name)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    place(parent, line);
+    return line;
+}
+
+QMenu *popupMenu(QWidget *owner, const QString &name)
+{
+    auto *menu = new QMenu(owner);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *action = new QAction(caption, menu);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    menu->addAction(action);
+    return action;
+}
+
+QAction *menuSeparator(QMenu *menu, const QString &name)
+{
+    QAction *action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+void attachPopupMenu(QWidget *control, QMenu *menu)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                     [control, menu](const QPoint &at) { menu->popup(control->mapToGlobal(at)); });
+    new MenuShortcuts(control, menu);
+}
+
+QTabWidget *pageControl(QWidget *parent, const QString &name, int stretch)
+{
+    auto *pages = new QTabWidget(parent);
+    pages->setObjectName(name);
+    pages->setDocumentMode(false);
+    place(parent, pages, stretch);
+    return pages;
+}
+
+QWidget *tabPage(QTabWidget *pages, const QString &name, const QString &caption)
+{
+    auto *page = new QWidget(pages);
+    page->setObjectName(name);
+    newBox(page, Qt::Vertical, 6, 6);
+    pages->addTab(page, caption);
+    return page;
+}
+
+namespace {
+
+std::pair<QTabWidget *, int> pagesOf(const QWidget *page)
+{
+    for (QWidget *parent = page->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto *pages = qobject_cast<QTabWidget *>(parent))
+            return {pages, pages->indexOf(const_cast<QWidget *>(page))};
+    return {nullptr, -1};
+}
+
+} // namespace
+
+void setTabPageVisible(QWidget *page, bool visible)
+{
+    if (auto [pages, index] = pagesOf(page); pages && index >= 0)
+        pages->setTabVisible(index, visible);
+}
+
+bool isTabPageVisible(const QWidget *page)
+{
+    auto [pages, index] = pagesOf(page);
+    return pages && index >= 0 && pages->isTabVisible(index);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *text = new QLabel(caption, parent);
+    text->setObjectName(name);
+    place(parent, text);
+    return text;
+}
+
+QWidget *captionCell(QWidget *parent, const QString &caption, int width)
+{
+    auto *cell = new QWidget(parent);
+    newBox(cell, Qt::Vertical, 0, 2);
+    place(cell, new QLabel(caption, cell));
+    place(parent, cell, width > 0 ? 0 : 1);
+    return cell;
+}
+
+void setCaptionBuddy(QWidget *cell, QWidget *editor)
+{
+    if (auto *caption = cell->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        caption->setBuddy(editor);
+}
+
+} // namespace zelta::widgets

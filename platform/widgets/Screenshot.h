@@ -1,0 +1,18 @@
+// Pictures of windows for tests and the host's --screenshot: the window laid out and painted as it
+// shows, also on the offscreen platform.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace zelta::widgets {
+
+// Shows `window` if needed (hiding it again afterwards), lets it lay itself out and paint, and returns
+// its picture.
+QImage windowImage(QWidget *window);
+// Writes the picture as PNG, creating the folder; false when it cannot be written.
+bool saveWindowImage(QWidget *window, const QString &path);
+
+} // namespace zelta::widgets

@@ -1,0 +1,230 @@
+#include "platform/widgets/ValueEdits.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace zelta::widgets {
+namespace {
+
+const QLocale &portuguese()
+{
+    static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    return locale;
+}
+
+double rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+// The small arrow of a drop-down button.
+QIcon dropDownIcon()
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(60, 60, 60));
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(QPolygonF({QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)}));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QString numberText(double value, int decimals, bool thousandsSeparator)
+{
+    QLocale locale = portuguese();
+    locale.setNumberOptions(thousandsSeparator ? QLocale::NumberOptions() : QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+std::optional<double> parseNumber(const QString &text)
+{
+    QString plain = text.trimmed();
+    plain.remove(u'.');
+    plain.replace(u',', u'.');
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString dateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+NumericEdit::NumericEdit(QWidget *parent) : LineEditControl(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    updateValidator();
+}
+
+void NumericEdit::setDecimals(int decimals)
+{
+    m_decimals = std::max(0, decimals);
+    updateValidator();
+    if (m_value)
+        m_value = rounded(*m_value, m_decimals);
+    display(hasFocus());
+}
+
+void NumericEdit::setThousandsSeparator(bool on)
+{
+    m_thousands = on;
+    display(hasFocus());
+}
+
+void NumericEdit::setValue(std::optional<double> value)
+{
+    m_value = value ? std::optional<double>(rounded(*value, m_decimals)) : std::nullopt;
+    display(hasFocus());
+    clearUserModified();
+}
+
+void NumericEdit::updateValidator()
+{
+    const QString decimals = m_decimals > 0 ? QStringLiteral("(,\\d{0,%1})?").arg(m_decimals) : QString();
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*") + decimals), this));
+}
+
+void NumericEdit::display(bool editing)
+{
+    if (!m_value)
+        setText({});
+    else
+        setText(numberText(*m_value, m_decimals, m_thousands && !editing));
+}
+
+void NumericEdit::commitInput()
+{
+    if (!userModified())
+        return;
+    const QString typed = text().trimmed();
+    if (typed.isEmpty()) {
+        m_value.reset();
+    } else {
+        const std::optional<double> parsed = parseNumber(typed);
+        if (!parsed)
+            throw InputError(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
+        m_value = rounded(*parsed, m_decimals);
+    }
+    clearUserModified();
+}
+
+void NumericEdit::focusInEvent(QFocusEvent *event)
+{
+    if (!userModified())
+        display(true);
+    LineEditControl::focusInEvent(event);
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent *event)
+{
+    LineEditControl::focusOutEvent(event);
+    if (!userModified())
+        display(false);
+}
+
+void NumericEdit::keyPressEvent(QKeyEvent *event)
+{
+    // The keypad's decimal point types the decimal comma.
+    if (event->text() == QLatin1String(".") && m_decimals > 0) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","));
+        LineEditControl::keyPressEvent(&comma);
+        return;
+    }
+    LineEditControl::keyPressEvent(event);
+}
+
+DateEdit::DateEdit(QWidget *parent) : LineEditControl(parent), m_mask(QStringLiteral("00/00/0000;1;_"))
+{
+    setInputMask(m_mask.inputMask());
+    QAction *dropDown = addAction(dropDownIcon(), QLineEdit::TrailingPosition);
+    connect(dropDown, &QAction::triggered, this, &DateEdit::showCalendar);
+}
+
+void DateEdit::setDate(std::optional<QDate> date)
+{
+    m_date = date && date->isValid() ? date : std::nullopt;
+    loadText(m_date ? dateText(*m_date) : QString());
+}
+
+void DateEdit::showCalendar()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    auto *calendar = new QCalendarWidget(this);
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setLocale(portuguese());
+    calendar->setGridVisible(true);
+    calendar->setSelectedDate(m_date.value_or(QDate::currentDate()));
+    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](QDate picked) {
+        typeText(dateText(picked));
+        calendar->close();
+        setFocus(Qt::PopupFocusReason);
+    });
+    calendar->move(mapToGlobal(QPoint(0, height())));
+    calendar->show();
+}
+
+void DateEdit::commitInput()
+{
+    if (!userModified())
+        return;
+    const QString typed = m_mask.valueFromText(displayText());
+    if (typed.isEmpty()) {
+        m_date.reset();
+    } else {
+        const QDate parsed = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        if (!m_mask.accepts(displayText()) || !parsed.isValid())
+            throw InputError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
+        m_date = parsed;
+    }
+    clearUserModified();
+}
+
+TimeEdit::TimeEdit(QWidget *parent, bool withSeconds)
+    : LineEditControl(parent),
+      m_mask(withSeconds ? QStringLiteral("00:00:00;1;_") : QStringLiteral("00:00;1;_")),
+      m_withSeconds(withSeconds)
+{
+    setInputMask(m_mask.inputMask());
+}
+
+QString TimeEdit::format() const
+{
+    return m_withSeconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+}
+
+void TimeEdit::setTime(std::optional<QTime> time)
+{
+    m_time = time && time->isValid() ? time : std::nullopt;
+    loadText(m_time ? m_time->toString(format()) : QString());
+}
+
+void TimeEdit::commitInput()
+{
+    if (!userModified())
+        return;
+    const QString typed = m_mask.valueFromText(displayText());
+    if (typed.isEmpty()) {
+        m_time.reset();
+    } else {
+        const QTime parsed = QTime::fromString(typed, format());
+        if (!m_mask.accepts(displayText()) || !parsed.isValid())
+            throw InputError(QStringLiteral("'%1' não é uma hora válida").arg(displayText()));
+        m_time = parsed;
+    }
+    clearUserModified();
+}
+
+} // namespace zelta::widgets

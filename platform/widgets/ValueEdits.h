@@ -1,0 +1,92 @@
+// Edits of typed values: the numeric edit (fixed decimals, thousands separator, Portuguese number
+// format), the date edit (dd/mm/yyyy, masked, empty for the null date, a calendar to pick from) and the
+// time edit. Each holds its value while it is not being typed into, and reads what was typed on exit.
+#pragma once
+
+#include "platform/widgets/Edits.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <optional>
+
+namespace zelta::widgets {
+
+class NumericEdit : public LineEditControl
+{
+    Q_OBJECT
+public:
+    explicit NumericEdit(QWidget *parent = nullptr);
+
+    void setDecimals(int decimals);
+    int decimals() const { return m_decimals; }
+    void setThousandsSeparator(bool on);
+    bool thousandsSeparator() const { return m_thousands; }
+
+    // The value; nullopt for an empty edit. Rounded to the edit's decimals.
+    std::optional<double> value() const { return m_value; }
+    void setValue(std::optional<double> value);
+
+protected:
+    void commitInput() override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Plain digits while typing, the formatted number otherwise.
+    void display(bool editing);
+    void updateValidator();
+
+    std::optional<double> m_value;
+    int m_decimals = 2;
+    bool m_thousands = true;
+};
+
+class DateEdit : public LineEditControl
+{
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget *parent = nullptr);
+
+    // The date; nullopt is the null date, shown as an empty edit.
+    std::optional<QDate> date() const { return m_date; }
+    void setDate(std::optional<QDate> date);
+
+    // Opens the calendar under the edit (the edit's drop-down button does the same).
+    void showCalendar();
+
+protected:
+    void commitInput() override;
+
+private:
+    EditMask m_mask;
+    std::optional<QDate> m_date;
+};
+
+class TimeEdit : public LineEditControl
+{
+    Q_OBJECT
+public:
+    explicit TimeEdit(QWidget *parent = nullptr, bool withSeconds = false);
+
+    std::optional<QTime> time() const { return m_time; }
+    void setTime(std::optional<QTime> time);
+
+protected:
+    void commitInput() override;
+
+private:
+    QString format() const;
+
+    EditMask m_mask;
+    std::optional<QTime> m_time;
+    bool m_withSeconds;
+};
+
+// The text forms the edits use: "1.234,56", "dd/mm/yyyy".
+QString numberText(double value, int decimals, bool thousandsSeparator);
+std::optional<double> parseNumber(const QString &text);
+QString dateText(const QDate &date);
+
+} // namespace zelta::widgets

@@ -1,0 +1,88 @@
+// Input for widget tests: real key and mouse events sent to widgets, and a shown, active window so that
+// focus changes deliver their events on the offscreen platform.
+#pragma once
+
+#include "platform/widgets/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zelta::widgets::test {
+
+inline void keyClick(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Types `text` character by character, as the keyboard would.
+inline void keyClicks(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        const int key = c.isLetter() ? int(c.toUpper().unicode()) : c.isDigit() ? Qt::Key_0 + c.digitValue() : int(c.unicode());
+        keyClick(widget, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
+
+inline void mouseClick(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+inline void mouseDoubleClick(QWidget *widget, QPoint at)
+{
+    mouseClick(widget, at);
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Shows the window and makes it the active one, so that setFocus() delivers focus events.
+inline void activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
+// Moves the focus as the user would, delivering focus-out and focus-in events; then runs what the focus
+// change queued (a refused exit puts the focus back that way).
+inline void focus(QWidget *widget)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// A scripted responder whose failures are test failures.
+class Responder : public ScriptedResponder
+{
+public:
+    Responder()
+    {
+        setFailureHandler([](const QString &failure) { ADD_FAILURE() << failure.toStdString(); });
+    }
+};
+
+} // namespace zelta::widgets::test
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
