@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -173,7 +174,7 @@ void castDate(Call &call)
 // Numbers
 
 // TRUNC(number|date [, decimals|unit]).
-void trunc(Call &call)
+void truncateValue(Call &call)
 {
     if (call.anyNull())
         return call.resultNull();
@@ -188,7 +189,7 @@ void trunc(Call &call)
     call.resultNumber(value.decimal().truncated(decimals));
 }
 
-void round(Call &call)
+void roundValue(Call &call)
 {
     if (call.anyNull())
         return call.resultNull();
@@ -199,7 +200,7 @@ void round(Call &call)
     call.resultNumber(value.decimal().rounded(decimals));
 }
 
-void mod(Call &call)
+void modulo(Call &call)
 {
     if (call.anyNull())
         return call.resultNull();
@@ -212,7 +213,7 @@ void mod(Call &call)
     call.resultReal(std::fmod(dividend.real(), divisor.real()));
 }
 
-void abs(Call &call)
+void absolute(Call &call)
 {
     if (call.isNull(0))
         return call.resultNull();
@@ -222,7 +223,7 @@ void abs(Call &call)
     call.resultReal(std::fabs(value.real()));
 }
 
-void sign(Call &call)
+void signOf(Call &call)
 {
     if (call.isNull(0))
         return call.resultNull();
@@ -324,13 +325,15 @@ void initcap(Call &call)
     call.resultText(text::initcap(call.text(0)));
 }
 
+// LPAD / RPAD(text, width [, fill]); like Oracle's, the result stops at VARCHAR2's 4000 characters.
 template <bool Left>
 void pad(Call &call)
 {
+    constexpr qint64 kMaxVarchar2 = 4000;
     if (call.anyNull())
         return call.resultNull();
     const QString fill = call.count() > 2 ? call.text(2) : QStringLiteral(" ");
-    call.resultText(text::pad(call.text(0), call.integer(1), fill, Left));
+    call.resultText(text::pad(call.text(0), std::min(call.integer(1), kMaxVarchar2), fill, Left));
 }
 
 void chr(Call &call)
@@ -494,11 +497,11 @@ constexpr Function kFunctions[] = {
     {"ORA_CAST_VARCHAR2", 2, 2, Purity::Pure, scalar<castVarchar2>},
     {"ORA_CAST_NUMBER", 1, 1, Purity::Pure, scalar<castNumber>},
     {"ORA_CAST_DATE", 1, 1, Purity::Session, scalar<castDate>},
-    {"ORA_TRUNC", 1, 2, Purity::Pure, scalar<trunc>},
-    {"ORA_ROUND", 1, 2, Purity::Pure, scalar<round>},
-    {"ORA_MOD", 2, 2, Purity::Pure, scalar<mod>},
-    {"ORA_ABS", 1, 1, Purity::Pure, scalar<abs>},
-    {"ORA_SIGN", 1, 1, Purity::Pure, scalar<sign>},
+    {"ORA_TRUNC", 1, 2, Purity::Pure, scalar<truncateValue>},
+    {"ORA_ROUND", 1, 2, Purity::Pure, scalar<roundValue>},
+    {"ORA_MOD", 2, 2, Purity::Pure, scalar<modulo>},
+    {"ORA_ABS", 1, 1, Purity::Pure, scalar<absolute>},
+    {"ORA_SIGN", 1, 1, Purity::Pure, scalar<signOf>},
     {"ORA_FLOOR", 1, 1, Purity::Pure, scalar<integral<false>>},
     {"ORA_CEIL", 1, 1, Purity::Pure, scalar<integral<true>>},
     {"ORA_POWER", 2, 2, Purity::Pure, scalar<power>},

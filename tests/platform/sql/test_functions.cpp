@@ -181,6 +181,23 @@ TEST_F(OracleFunctions, NumericFunctions)
     });
 }
 
+TEST_F(OracleFunctions, ExtremeNumbersDoNotOverflow)
+{
+    expectCases({
+        {"ORA_ABS(-9223372036854775808)", "9.22337203685478e+18r"},
+        {"ORA_DIV(-9223372036854775808, -1)", "9.22337203685478e+18r"},
+        {"ORA_MOD(-9223372036854775808, -1)", "0"},
+        {"ORA_TO_CHAR(-9223372036854775808)", "'-9223372036854775808'"},
+        {"ORA_ROUND(-9223372036854775808, -1)", "-9.22337203685478e+18r"},
+        {"ORA_ROUND(1.5, 9223372036854775807)", "1.5r"},
+        {"ORA_ROUND(1e300, 2)", "1e+300r"},
+        {"ORA_TO_CHAR(1e100)", "'1E+100'"},
+        {"ORA_TO_CHAR(-1.5e-70)", "'-1.5E-70'"},
+        {"ORA_SUBSTR('abc', -9223372036854775808)", "NULL"},
+        {"ORA_LENGTH(ORA_LPAD('a', 1e300))", "4000"},
+    });
+}
+
 TEST_F(OracleFunctions, DateArithmetic)
 {
     expectCases({
