@@ -1,0 +1,179 @@
+-- Views of the application schema. Oracle DDL; statements end at lines holding only "/".
+-- EMPRESAS_PERMITIDAS depends on the session: it reads the session user through USER.
+
+CREATE VIEW ZELTA.EMPRESAS_PERMITIDAS AS
+SELECT UE.CODIGO_EMPRESA
+  FROM ZELTA.USUARIO_EMPRESA UE
+ WHERE UE.USUARIO = USER
+/
+
+CREATE VIEW ZELTA_VEN.V_ENTIDADE AS
+SELECT E.ID_ENTIDADE,
+       E.NOME,
+       E.CODIGO_ENTIDADE,
+       E.ATIVA,
+       E.ID_PAIS
+  FROM ZELTA_VEN.ENTIDADE E
+/
+
+CREATE VIEW ZELTA_VEN.V_TIPO_EXPORTACAO_DUZA AS
+SELECT T.COD_TP_EXPORTACAO,
+       T.DESC_TP_EXPORTACAO
+  FROM ZELTA_VEN.TIPO_EXPORTACAO_DUZA T
+/
+
+-- The fiscal row of a product. Only what the product table holds is filled; the fiscal
+-- classification columns stay empty until their tables exist.
+CREATE VIEW ZELTA_VEN.V_PRODUTO AS
+SELECT P.SEQUENCIAL_PRODUTO,
+       P.CODIGO_PRODUTO || ' - ' || P.DESCRICAO PRODUTO,
+       NULL CLASSIFICACAO_FISCAL,
+       NULL NCM,
+       NULL GRUPO_ICMS,
+       NULL DESTACA_IPI_BASE_CALCULO_ICMS,
+       NULL SUBSTITUICAO_PIS_COFINS,
+       NULL DESCONTA_DIFERENCA_ICMS,
+       NULL SUBSTITUICAO_RETENCAO,
+       NULL PAPEL_IMUNE,
+       NULL NUMERO_RECOPI,
+       P.DESCRICAO_FATURAMENTO,
+       P.DESCRICAO_CERTIFICADO DESCRICAO_MINISTERIO,
+       NULL TIPO_FRETE,
+       NULL TIPO_PECA,
+       NULL NBM,
+       NULL CODIGO_INAC,
+       NULL HAM,
+       NULL CREDITO_PRESUMIDO,
+       P.COMESTIVEL,
+       NULL UTILIZA_PAGAMENTO_ICMS,
+       NULL PRINCIPAL,
+       NULL TIPO_EFD,
+       NULL GENERO_EFD,
+       NULL CLASSIFICACAO_EFD,
+       NULL CODIGO_EX_IPI,
+       NULL CODIGO_LST,
+       NULL ALIQUOTA_ICMS_INTERNO,
+       NULL CODIGO_PRODUTO_ANP,
+       NULL DESCRICAO_PRODUTO_ANP,
+       NULL ANP_PERCENTUAL_MIXGN
+  FROM ZELTA_VEN.PRODUTO P
+/
+
+-- A supplier's traceability homologations; current while the end date is not past.
+CREATE VIEW ZELTA_MAT.V_BRC_HOMOLOG_FORNCEDOR AS
+SELECT H.ID_HOMOLOG_FORNECEDOR,
+       H.CODIGO_FORNECEDOR,
+       H.DATA_INICIAL,
+       H.DATA_FINAL,
+       CASE WHEN H.DATA_FINAL < TRUNC(SYSDATE) THEN 'VENCIDA' ELSE 'VIGENTE' END DESCRICAO_SITUACAO
+  FROM ZELTA_MAT.BRC_HOMOLOG_FORNECEDOR H
+/
+
+-- Direct purchase orders with their display columns. The situation is the first state that
+-- holds: 9 Baixadas, 8 Recebimento Integral, 7 Recebimento Parcial, 6 Recebimento em Atraso,
+-- 5 Aguardando Recebimento, 4 Reprovado, 3 Aprovado, 2 Liberado Aprovação, 1 Pendente.
+CREATE VIEW ZELTA_MAT.V_ORDEM_COMPRA_DIRETA AS
+SELECT OC.SEQUENCIAL_ORDEM_COMPRA,
+       OC.ANO_ORDEM_COMPRA,
+       OC.NUMERO_ORDEM_COMPRA,
+       OC.NUMERO_ORDEM,
+       OC.DATA_CRIACAO,
+       OC.DATA_EMISSAO,
+       OC.DATA_FATURAMENTO,
+       OC.USUARIO_CRIACAO,
+       OC.PREVISAO_ENTREGA,
+       OC.PRAZO_ENTREGA,
+       OC.CODIGO_EMPRESA,
+       OC.DIRETA,
+       OC.OBSERVACAO,
+       OC.CODIGO_FORNECEDOR,
+       OC.ID_CATEGORIA_COMPRA_DIRETA,
+       OC.CODIGO_INDICE,
+       OC.SEQUENCIAL_LOCAL_ENTREGA,
+       OC.SEQUENCIAL_TRANSPORTADORA,
+       OC.FRETE,
+       OC.VALOR_TOTAL,
+       OC.ENVIADA,
+       OC.TIPO_FRETE,
+       OC.DESCONTO,
+       OC.DESCONTO2,
+       OC.APROVADO,
+       OC.DATA_BAIXA,
+       OC.ACRESCIMOS,
+       OC.IPI,
+       OC.WORKFLOW,
+       OC.ID_CONDICAO_PAGAMENTO_COMPRA,
+       NVL(OC.TIPO_ACRESCIMO, 'P') TIPO_ACRESCIMO,
+       NVL(OC.TIPO_DESCONTO, 'P') TIPO_DESCONTO,
+       OC.ID_ORDEM_VENDA,
+       OC.ORIGEM,
+       DECODE(OC.ORIGEM, 'O', 'Ordem Venda', 'Cadastro') ORIGEM_DESCRICAO,
+       DECODE(CASE
+                WHEN OC.DATA_BAIXA IS NOT NULL AND OC.ENVIADA = 1
+                     AND EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_COMPRA IC
+                                  WHERE IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA
+                                    AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA
+                                    AND IC.QUANTIDADE_RECEBIDA = 0) THEN 9
+                WHEN OC.ENVIADA = 1
+                     AND (OC.DATA_BAIXA IS NOT NULL
+                          OR NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_COMPRA IC
+                                          WHERE IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA
+                                            AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA
+                                            AND NVL(IC.QUANTIDADE_RECEBIDA, 0) <> NVL(IC.QUANTIDADE, 0))) THEN 8
+                WHEN OC.DATA_BAIXA IS NULL AND OC.ENVIADA = 1
+                     AND EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_COMPRA IC
+                                  WHERE IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA
+                                    AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA
+                                    AND NVL(IC.QUANTIDADE_RECEBIDA, 0) < NVL(IC.QUANTIDADE, 0))
+                     AND EXISTS (SELECT 1 FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE OE
+                                  WHERE OE.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA
+                                    AND OE.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA) THEN 7
+                WHEN OC.ENVIADA = 1
+                     AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE OE
+                                      WHERE OE.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA
+                                        AND OE.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA)
+                     AND OC.PREVISAO_ENTREGA < TRUNC(SYSDATE) THEN 6
+                WHEN OC.ENVIADA = 1
+                     AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE OE
+                                      WHERE OE.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA
+                                        AND OE.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA)
+                     AND OC.PREVISAO_ENTREGA >= TRUNC(SYSDATE) THEN 5
+                WHEN OC.APROVADO = 'N' THEN 4
+                WHEN OC.APROVADO = 'S' AND OC.ENVIADA = 0 THEN 3
+                WHEN OC.WORKFLOW = 1 AND OC.APROVADO IS NULL THEN 2
+                WHEN NVL(OC.WORKFLOW, 0) <> 1 THEN 1
+              END,
+              1, 'Pendente',
+              2, 'Liberado Aprovação',
+              3, 'Aprovado',
+              4, 'Reprovado',
+              5, 'Aguardando Recebimento',
+              6, 'Recebimento em Atraso',
+              7, 'Recebimento Parcial',
+              8, 'Recebimento Integral',
+              'Baixadas') SITUACAO_COMPRA,
+       TRIM(F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
+       CCD.CODIGO CODIGO_CATEGORIA,
+       CCD.DESCRICAO DESCRICAO_CATEGORIA,
+       CCD.APLICACAO,
+       CCD.SOLICITA_JUSTIFICATIVA,
+       I.DESCRICAO DESCRICAO_MOEDA,
+       I.CIFRA,
+       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+       LE.DESCRICAO_LOCAL LOCAL_ENTREGA,
+       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,
+       NVL(OC.REDESPACHO, 0) REDESPACHO
+  FROM ZELTA_MAT.ORDEM_COMPRA OC,
+       ZELTA_MAT.FORNECEDOR F,
+       ZELTA_MAT.CATEGORIA_COMPRA_DIRETA CCD,
+       ZELTA_FIN.INDICE I,
+       ZELTA_FIS.EMPRESA E,
+       ZELTA_MAT.LOCAL_ENTREGA LE,
+       ZELTA_VEN.TRANSPORTADORA TR
+ WHERE F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR
+   AND CCD.ID_CATEGORIA_COMPRA_DIRETA = NVL(OC.ID_CATEGORIA_COMPRA_DIRETA, 2)
+   AND I.CODIGO_INDICE = OC.CODIGO_INDICE
+   AND E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA
+   AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = OC.SEQUENCIAL_LOCAL_ENTREGA
+   AND TR.SEQUENCIAL_TRANSPORTADORA(+) = OC.SEQUENCIAL_TRANSPORTADORA
+/

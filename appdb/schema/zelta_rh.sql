@@ -1,0 +1,9 @@
+-- Schema ZELTA_RH: human resources: employees.
+-- Oracle DDL; statements end at lines holding only "/".
+
+CREATE TABLE ZELTA_RH.FUNCIONARIO (
+  ID_ENTIDADE NUMBER,
+  NOME        VARCHAR2(100),
+  USERNAME    VARCHAR2(30)
+)
+/
