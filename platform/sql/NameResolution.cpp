@@ -1,0 +1,315 @@
+// Pass: names. Every schema lives in one SQLite database, so qualified names change; this pass
+// decides what each name of the statement is and how SQLite must spell it.
+//
+//   R1  A table `schema.table` becomes its SQLite name from the catalog; without an alias it gets
+//       its own name as alias, so that the table name still qualifies columns:
+//         FROM zelta_ven.ordem_venda            -> FROM ZELTA_VEN__ORDEM_VENDA AS ORDEM_VENDA
+//       An unknown table is ORA-00942.
+//   R2  `schema.table.column` names the column of a FROM table without alias: -> TABLE.COLUMN.
+//   R3  `[schema.]seq.NEXTVAL` / `CURRVAL` -> ORA_NEXTVAL('SCHEMA.SEQ') / ORA_CURRVAL(...);
+//       an unknown sequence is ORA-02289.
+//   R4  A package or schema function known to the catalog, with or without parentheses:
+//         zelta.pkg_zelta.get_empresa       -> ZELTA__PKG_ZELTA__GET_EMPRESA()
+//         zelta.permissao_empresa(x)        -> ZELTA__PERMISSAO_EMPRESA(X)
+//       An unknown dotted call, or an unknown function, is ORA-00904 naming it.
+//   R5  Built-in functions are checked for their number of arguments (ORA-00909).
+//   R6  SYSDATE -> ORA_SYSDATE(), USER -> ORA_USER(). LEVEL and ROWID are rejected.
+//   R7  Binds are named in upper case: :Situacao -> :SITUACAO.
+//   R8  PL/SQL names in scope: a record's column REG.COL -> :REG__COL, a variable V -> :V,
+//       SQL%FOUND / SQL%NOTFOUND / SQL%ROWCOUNT -> :SQL__FOUND / :SQL__NOTFOUND / :SQL__ROWCOUNT.
+//       A column of the statement's tables wins over a variable of the same name, as in Oracle.
+//   R9  A qualifier that names no table, alias, record, package or sequence is ORA-00904.
+#include "platform/sql/BuiltinFunctions.h"
+#include "platform/sql/Diagnostics.h"
+#include "platform/sql/Passes.h"
+#include "platform/sql/TreeWalker.h"
+
+namespace zelta::sql {
+
+using namespace ast;
+
+namespace {
+
+class NameResolver : public TreeWalker
+{
+public:
+    explicit NameResolver(PassContext &context) : m_context(context), m_tokens(context.tokens) {}
+
+protected:
+    Walk enterSelect(SelectCore &core) override
+    {
+        std::vector<FromItem *> scope;
+        for (FromItem &item : core.fromItems) {
+            if (!item.subquery)
+                resolveTable(item, true);
+            scope.push_back(&item);
+        }
+        m_scopes.push_back(std::move(scope));
+        return Walk::Continue;
+    }
+
+    void leaveSelect(SelectCore &) override { m_scopes.pop_back(); }
+
+    void enterDml(Statement &s) override
+    {
+        resolveTable(s.target, s.kind != StatementKind::Insert);
+        m_scopes.push_back({&s.target});
+    }
+
+    void leaveDml(Statement &) override { m_scopes.pop_back(); }
+
+    Walk enterExpr(Expr *&e) override
+    {
+        switch (e->kind) {
+        case ExprKind::Column:
+            resolveColumn(e);
+            return Walk::Prune;
+        case ExprKind::Star:
+            resolveStar(e);
+            return Walk::Prune;
+        case ExprKind::Bind: {
+            const QString name = m_tokens.textOf(e->token).mid(1).toString().toUpper(); // R7
+            e->text = u':' + name;
+            m_context.addBind(e->token, name);
+            return Walk::Prune;
+        }
+        case ExprKind::Call:
+            resolveCall(e);
+            return Walk::Continue;
+        default:
+            return Walk::Continue;
+        }
+    }
+
+private:
+    QString key(int token) const { return m_context.nameKey(token); }
+    QString dotted(const Name &name) const
+    {
+        QString result;
+        for (int i = 0; i < name.count; ++i)
+            result += (i ? QStringLiteral(".") : QString()) + key(name.parts[i]);
+        return result;
+    }
+    bool isUnquoted(int token, const char *word) const
+    {
+        return m_tokens[token].kind == TokenKind::Identifier
+               && m_tokens.textOf(token).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    [[noreturn]] void invalidIdentifier(const Expr *e, const QString &name) const
+    {
+        raiseAt(m_tokens, m_tokens[e->first].start, db::ora::InvalidIdentifier,
+                QStringLiteral("\"%1\": invalid identifier").arg(name));
+    }
+
+    void resolveTable(FromItem &item, bool aliasWhenRenamed) // R1
+    {
+        const Name &n = item.table;
+        item.schema = n.count == 2 ? key(n.parts[0]) : QString();
+        item.tableName = key(n.last());
+        item.sqliteName = m_context.catalog.resolveTable(item.schema, item.tableName);
+        if (item.sqliteName.isEmpty()) {
+            raiseAt(m_tokens, m_tokens[n.parts[0]].start, db::ora::TableNotFound,
+                    QStringLiteral("table or view does not exist: %1").arg(dotted(n)));
+        }
+        if (aliasWhenRenamed && item.alias < 0 && item.sqliteName != item.tableName)
+            item.addedAlias = item.tableName;
+    }
+
+    // The innermost FROM item whose alias (or table name, without alias) is `qualifier`.
+    FromItem *findQualifier(const QString &qualifier) const
+    {
+        for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+            for (FromItem *item : *scope) {
+                if (item->exposedName(m_tokens) == qualifier)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+
+    FromItem *findTable(const QString &schema, const QString &table) const
+    {
+        for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+            for (FromItem *item : *scope) {
+                if (!item->subquery && item->alias < 0 && item->tableName == table
+                    && (item->schema == schema || item->sqliteName == sqliteName(schema + u'.' + table)))
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+
+    // The type of `column` in `item`; false when the item does not have it.
+    bool columnOf(FromItem &item, const QString &column, TypeHint &type)
+    {
+        std::vector<PassContext::Column> columns;
+        m_context.itemColumns(item, columns);
+        for (const PassContext::Column &c : columns) {
+            if (c.name == column) {
+                type = c.type;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool anyItemHasColumn(const QString &column, TypeHint &type)
+    {
+        for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+            for (FromItem *item : *scope) {
+                if (columnOf(*item, column, type))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void setType(Expr *e, TypeHint type)
+    {
+        e->type = type;
+        e->typeKnown = true;
+    }
+
+    void toBind(Expr *e, const QString &name) // R8
+    {
+        e->kind = ExprKind::Bind;
+        e->token = -1;
+        e->text = u':' + name;
+        m_context.addBind(e->first, name);
+    }
+
+    void toCall(Expr *e, const QString &function, TypeHint type)
+    {
+        e->kind = ExprKind::Call;
+        e->token = -1;
+        e->text = function;
+        e->open = e->close = -1;
+        setType(e, type);
+    }
+
+    void toSequence(Expr *e, const QString &sequence, int pseudoColumn) // R3
+    {
+        if (!m_context.catalog.isSequence(sequence)) {
+            raiseAt(m_tokens, m_tokens[e->first].start, db::ora::SequenceNotFound,
+                    QStringLiteral("sequence does not exist: %1").arg(sequence));
+        }
+        const bool next = m_tokens.isKeyword(pseudoColumn, Keyword::Nextval);
+        toCall(e, next ? QStringLiteral("ORA_NEXTVAL") : QStringLiteral("ORA_CURRVAL"), TypeHint::Number);
+        Expr *name = m_context.arena.expr(ExprKind::String);
+        name->text = u'\'' + sequence + u'\'';
+        e->args = {name};
+    }
+
+    bool isSequencePseudoColumn(int token) const
+    {
+        return m_tokens[token].kind == TokenKind::Identifier
+               && (m_tokens.isKeyword(token, Keyword::Nextval) || m_tokens.isKeyword(token, Keyword::Currval));
+    }
+
+    void resolveColumn(Expr *e)
+    {
+        const Name &n = e->name;
+        if (e->cursorAttribute) { // R8
+            const QString attribute = key(n.parts[1]);
+            if (key(n.parts[0]) != u"SQL"
+                || (attribute != u"FOUND" && attribute != u"NOTFOUND" && attribute != u"ROWCOUNT"))
+                invalidIdentifier(e, key(n.parts[0]) + u'%' + attribute);
+            toBind(e, QStringLiteral("SQL__") + attribute);
+            return;
+        }
+        TypeHint type = TypeHint::Unknown;
+        if (n.count == 1) {
+            const int t = n.parts[0];
+            if (isUnquoted(t, "SYSDATE"))
+                return toCall(e, QStringLiteral("ORA_SYSDATE"), TypeHint::Date); // R6
+            if (isUnquoted(t, "USER"))
+                return toCall(e, QStringLiteral("ORA_USER"), TypeHint::Text);
+            if (isUnquoted(t, "LEVEL"))
+                raiseUnsupported(m_tokens, t, QStringLiteral("LEVEL (CONNECT BY)"));
+            if (isUnquoted(t, "ROWID"))
+                raiseUnsupported(m_tokens, t, QStringLiteral("ROWID"));
+            if (isUnquoted(t, "ROWNUM"))
+                return; // the ROWNUM pass takes it
+            const QString column = key(t);
+            const bool isColumn = anyItemHasColumn(column, type);
+            if (!isColumn && m_context.options.scalarVariables.contains(column))
+                return toBind(e, column);
+            setType(e, type);
+            return;
+        }
+        if (n.count == 2) {
+            const QString qualifier = key(n.parts[0]);
+            if (FromItem *item = findQualifier(qualifier)) {
+                columnOf(*item, key(n.parts[1]), type);
+                setType(e, type);
+                return;
+            }
+            if (isSequencePseudoColumn(n.parts[1]))
+                return toSequence(e, qualifier, n.parts[1]);
+            if (m_context.options.recordVariables.contains(qualifier))
+                return toBind(e, qualifier + QStringLiteral("__") + key(n.parts[1]));
+            if (m_context.catalog.isFunction(dotted(n)))
+                return toCall(e, sqliteName(dotted(n)), TypeHint::Unknown); // R4
+            invalidIdentifier(e, dotted(n)); // R9
+        }
+        if (isSequencePseudoColumn(n.parts[2]))
+            return toSequence(e, key(n.parts[0]) + u'.' + key(n.parts[1]), n.parts[2]);
+        if (FromItem *item = findTable(key(n.parts[0]), key(n.parts[1]))) { // R2
+            columnOf(*item, key(n.parts[2]), type);
+            e->name.parts[0] = n.parts[1];
+            e->name.parts[1] = n.parts[2];
+            e->name.count = 2;
+            setType(e, type);
+            return;
+        }
+        if (m_context.catalog.isFunction(dotted(n)))
+            return toCall(e, sqliteName(dotted(n)), TypeHint::Unknown); // R4
+        invalidIdentifier(e, dotted(n)); // R9
+    }
+
+    void resolveStar(Expr *e)
+    {
+        if (e->name.count == 2) { // schema.table.*
+            if (!findTable(key(e->name.parts[0]), key(e->name.parts[1])))
+                invalidIdentifier(e, dotted(e->name));
+            e->name.parts[0] = e->name.parts[1];
+            e->name.count = 1;
+        } else if (e->name.count == 1 && !findQualifier(key(e->name.parts[0]))) {
+            invalidIdentifier(e, dotted(e->name));
+        }
+    }
+
+    void resolveCall(Expr *e)
+    {
+        if (!e->text.isEmpty())
+            return;
+        const QString name = dotted(e->name);
+        if (e->name.count == 1) {
+            if (const BuiltinFunction *f = findBuiltin(name)) { // R5
+                const int count = int(e->args.size());
+                if (count < f->minArgs || count > f->maxArgs)
+                    raiseAt(m_tokens, m_tokens[e->first].start, 909,
+                            QStringLiteral("invalid number of arguments: %1").arg(name));
+                e->builtin = f;
+                return;
+            }
+        }
+        if (!m_context.catalog.isFunction(name)) // R4
+            invalidIdentifier(e, name);
+        e->text = sqliteName(name);
+    }
+
+    PassContext &m_context;
+    const TokenList &m_tokens;
+    std::vector<std::vector<FromItem *>> m_scopes;
+};
+
+} // namespace
+
+void resolveNames(Statement &statement, PassContext &context)
+{
+    NameResolver resolver(context);
+    resolver.walkStatement(statement);
+}
+
+} // namespace zelta::sql

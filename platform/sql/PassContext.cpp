@@ -1,0 +1,135 @@
+// What the passes share: catalog look-ups cached per translation, and the columns that a FROM
+// item or an inline view offers to the query around it.
+#include "platform/sql/Passes.h"
+
+namespace zelta::sql {
+
+using namespace ast;
+
+namespace {
+
+TypeHint typeFromDeclared(const QString &declared)
+{
+    const QString type = declared.trimmed().toUpper();
+    if (type.startsWith(u"DATE") || type.startsWith(u"TIMESTAMP"))
+        return TypeHint::Date;
+    static const char *const numbers[] = {"NUMBER", "INTEGER", "INT", "FLOAT", "DECIMAL", "NUMERIC",
+                                          "SMALLINT", "REAL", "DOUBLE"};
+    for (const char *n : numbers) {
+        if (type.startsWith(QLatin1String(n)))
+            return TypeHint::Number;
+    }
+    static const char *const texts[] = {"VARCHAR", "CHAR", "NCHAR", "NVARCHAR", "CLOB", "TEXT", "LONG"};
+    for (const char *t : texts) {
+        if (type.startsWith(QLatin1String(t)))
+            return TypeHint::Text;
+    }
+    return TypeHint::Unknown;
+}
+
+} // namespace
+
+const QStringList &PassContext::tableColumns(const QString &sqliteTable)
+{
+    auto it = columnCache.find(sqliteTable);
+    if (it == columnCache.end())
+        it = columnCache.insert(sqliteTable, catalog.columns(sqliteTable));
+    return it.value();
+}
+
+QString PassContext::nameKey(int token) const
+{
+    const QStringView text = tokens.textOf(token);
+    if (tokens[token].kind == TokenKind::QuotedIdentifier)
+        return text.mid(1, text.size() - 2).toString();
+    return text.toString().toUpper();
+}
+
+void PassContext::addBind(int token, const QString &name)
+{
+    binds.emplace_back(token >= 0 ? tokens[token].start : tokens.text().size(), name);
+}
+
+bool PassContext::itemColumns(const FromItem &item, std::vector<Column> &out)
+{
+    if (item.subquery)
+        return queryColumns(*item.subquery, out);
+    if (item.sqliteName.isEmpty())
+        return false;
+    const QStringList &names = tableColumns(item.sqliteName);
+    for (const QString &name : names)
+        out.push_back({name, typeFromDeclared(catalog.columnType(item.sqliteName, name))});
+    return !names.isEmpty();
+}
+
+bool PassContext::queryColumns(const Query &query, std::vector<Column> &out)
+{
+    const QueryTerm &term = query.terms.front();
+    if (term.nested)
+        return queryColumns(*term.nested, out);
+    bool complete = true;
+    for (const SelectItem &item : term.core->items) {
+        Expr *e = item.expr;
+        if (e->kind == ExprKind::Star) {
+            if (e->name.count == 0) {
+                for (const FromItem &from : term.core->fromItems)
+                    complete = itemColumns(from, out) && complete;
+            } else {
+                const QString qualifier = nameKey(e->name.last());
+                bool found = false;
+                for (const FromItem &from : term.core->fromItems) {
+                    if (from.exposedName(tokens) == qualifier) {
+                        complete = itemColumns(from, out) && complete;
+                        found = true;
+                    }
+                }
+                complete = complete && found;
+            }
+            continue;
+        }
+        QString name;
+        if (item.alias >= 0)
+            name = nameKey(item.alias);
+        else if (!item.addedAlias.isEmpty())
+            name = item.addedAlias;
+        else if (e->kind == ExprKind::Column && e->text.isEmpty())
+            name = nameKey(e->name.last());
+        out.push_back({name, inferType(e)});
+    }
+    return complete;
+}
+
+int ast::FromItem::firstToken() const
+{
+    return subquery ? open : table.parts[0];
+}
+
+QString ast::FromItem::exposedName(const TokenList &tokens) const
+{
+    if (alias >= 0) {
+        const QStringView text = tokens.textOf(alias);
+        if (tokens[alias].kind == TokenKind::QuotedIdentifier)
+            return text.mid(1, text.size() - 2).toString();
+        return text.toString().toUpper();
+    }
+    if (!addedAlias.isEmpty())
+        return addedAlias;
+    return tableName;
+}
+
+int ast::firstToken(const Expr *e)
+{
+    while (e) {
+        if (e->first >= 0)
+            return e->first;
+        if (e->kind == ExprKind::Case && e->token < 0 && e->operand)
+            e = e->operand;
+        else if (!e->args.empty())
+            e = e->args.front();
+        else
+            return -1;
+    }
+    return -1;
+}
+
+} // namespace zelta::sql

@@ -1,0 +1,66 @@
+// The stages between the parser and the printer, in the order the translator runs them, and what
+// they share: the tokens, the node arena, the catalog and the binds met on the way.
+#pragma once
+
+#include "platform/sql/SyntaxTree.h"
+
+#include <QHash>
+
+#include <utility>
+#include <vector>
+
+namespace zelta::sql {
+
+struct PassContext
+{
+    const TokenList &tokens;
+    ast::Arena &arena;
+    const Catalog &catalog;
+    const TranslateOptions &options;
+    std::vector<std::pair<int, QString>> binds; // (offset in the text, upper-case name)
+    QHash<QString, QStringList> columnCache;
+
+    // The columns of a table (SQLite name), asked of the catalog once per translation.
+    const QStringList &tableColumns(const QString &sqliteTable);
+    // A name as compared: unquoted names in upper case, quoted ones as written without quotes.
+    QString nameKey(int token) const;
+    // A column of a query block or table as seen from outside it.
+    struct Column
+    {
+        QString name;
+        TypeHint type = TypeHint::Unknown;
+    };
+    // The columns an item of FROM offers; false when they cannot all be known.
+    bool itemColumns(const ast::FromItem &item, std::vector<Column> &out);
+    bool queryColumns(const ast::Query &query, std::vector<Column> &out);
+    void addBind(int token, const QString &name);
+};
+
+// Names: tables to SQLite names, columns, binds, sequences, package calls, SYSDATE, USER.
+void resolveNames(ast::Statement &statement, PassContext &context);
+// Oracle operators and functions: '' as NULL, ||, /, DECODE, built-ins, CAST.
+void rewriteExpressions(ast::Statement &statement, PassContext &context);
+// date + n, date - n, date - date.
+void rewriteDateArithmetic(ast::Statement &statement, PassContext &context);
+// (+) markers to LEFT JOIN.
+void rewriteOuterJoins(ast::Statement &statement, PassContext &context);
+// ROWNUM limits to LIMIT.
+void rewriteRownum(ast::Statement &statement, PassContext &context);
+// Oracle's NULL ordering made explicit.
+void rewriteOrdering(ast::Statement &statement, PassContext &context);
+// DELETE without FROM, target aliases, qualified SET targets, INSERT INTO t (SELECT ...).
+void rewriteDml(ast::Statement &statement, PassContext &context);
+// Result names as Oracle gives them to unaliased expressions.
+void nameResultColumns(ast::Statement &statement, PassContext &context);
+
+// What is known of an expression's type (memoized in the node).
+TypeHint inferType(ast::Expr *expr);
+// The types of a SELECT's result columns; empty when the column count is not known.
+QList<TypeHint> resultTypes(ast::Statement &statement, PassContext &context);
+
+// The SQLite text of a rewritten statement.
+QString printStatement(const ast::Statement &statement, const TokenList &tokens);
+// The SQLite text of a rewritten expression.
+QString printExpression(const ast::Expr *expr, const TokenList &tokens);
+
+} // namespace zelta::sql

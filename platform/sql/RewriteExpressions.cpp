@@ -1,0 +1,137 @@
+// Pass: Oracle operators and functions whose meaning SQLite lacks or has otherwise. Runs bottom-up,
+// so every rule sees operands already rewritten.
+//
+//   E1  The empty string is NULL:            x = ''                  -> x = NULL
+//   E2  || is ORA_CONCAT, chains flattened:  a || ' - ' || b         -> ORA_CONCAT(a, ' - ', b)
+//       (NULL operands ignored, numbers in Oracle's text form; the parser gave || Oracle's
+//       precedence, level with binary + and -)
+//   E3  / is real division:                  a / b                   -> ORA_DIV(a, b)
+//   E4  DECODE is a lazy CASE with DECODE's null-safe comparison:
+//         DECODE(e, s1, r1, s2, r2, d)       -> CASE WHEN ORA_DEQ(e, s1) THEN r1
+//                                                    WHEN ORA_DEQ(e, s2) THEN r2 ELSE d END
+//   E5  Built-ins take their Oracle-meaning SQLite names: NVL(a, b) -> ORA_NVL(a, b), ...
+//   E6  CAST(x AS VARCHAR2(n)) -> ORA_CAST_VARCHAR2(x, n); AS NUMBER -> ORA_CAST_NUMBER(x);
+//       AS DATE -> ORA_CAST_DATE(x); any other target type is rejected.
+#include "platform/sql/BuiltinFunctions.h"
+#include "platform/sql/Diagnostics.h"
+#include "platform/sql/Passes.h"
+#include "platform/sql/TreeWalker.h"
+
+namespace zelta::sql {
+
+using namespace ast;
+
+namespace {
+
+class ExpressionRewriter : public TreeWalker
+{
+public:
+    explicit ExpressionRewriter(PassContext &context) : m_context(context), m_tokens(context.tokens) {}
+
+protected:
+    void leaveExpr(Expr *&e) override
+    {
+        switch (e->kind) {
+        case ExprKind::String:
+            if (e->token >= 0 && m_tokens[e->token].length == 2) { // E1
+                e->kind = ExprKind::Null;
+                e->text = QStringLiteral("NULL");
+            }
+            break;
+        case ExprKind::Binary:
+            if (e->op == Operator::Concat)
+                e = concat(e); // E2
+            else if (e->op == Operator::Divide)
+                e = call(QStringLiteral("ORA_DIV"), e->first, {e->args[0], e->args[1]}, TypeHint::Number); // E3
+            break;
+        case ExprKind::Call:
+            if (e->builtin)
+                e = builtin(e);
+            break;
+        case ExprKind::Cast:
+            e = cast(e); // E6
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    Expr *call(const QString &name, int first, std::vector<Expr *> args, TypeHint type)
+    {
+        Expr *c = m_context.arena.expr(ExprKind::Call, first);
+        c->text = name;
+        c->args = std::move(args);
+        c->type = type;
+        c->typeKnown = true;
+        return c;
+    }
+
+    Expr *concat(Expr *e)
+    {
+        std::vector<Expr *> operands;
+        for (Expr *operand : e->args) {
+            if (operand->kind == ExprKind::Call && operand->op == Operator::Concat)
+                operands.insert(operands.end(), operand->args.begin(), operand->args.end());
+            else
+                operands.push_back(operand);
+        }
+        Expr *c = call(QStringLiteral("ORA_CONCAT"), e->first, std::move(operands), TypeHint::Text);
+        c->op = Operator::Concat; // lets an enclosing || extend this call
+        return c;
+    }
+
+    Expr *builtin(Expr *e)
+    {
+        if (e->builtin->sqliteName[0] == '\0')
+            return decode(e); // E4
+        e->text = QLatin1String(e->builtin->sqliteName); // E5
+        return e;
+    }
+
+    Expr *decode(Expr *e)
+    {
+        Expr *c = m_context.arena.expr(ExprKind::Case, e->first);
+        Expr *subject = e->args[0];
+        const std::size_t count = e->args.size();
+        std::size_t i = 1;
+        for (; i + 1 < count; i += 2) {
+            WhenClause when;
+            when.condition = call(QStringLiteral("ORA_DEQ"), -1, {subject, e->args[i]}, TypeHint::Number);
+            when.result = e->args[i + 1];
+            c->whens.push_back(when);
+        }
+        if (i < count)
+            c->elseResult = e->args[i];
+        return c;
+    }
+
+    Expr *cast(Expr *e)
+    {
+        const QString &type = e->castType;
+        Expr *operand = e->args[0];
+        if (type.startsWith(u"VARCHAR2(") || type.startsWith(u"VARCHAR(") || type.startsWith(u"NVARCHAR2(")) {
+            Expr *length = m_context.arena.expr(ExprKind::Number);
+            length->text = QString::number(e->castLength);
+            return call(QStringLiteral("ORA_CAST_VARCHAR2"), e->first, {operand, length}, TypeHint::Text);
+        }
+        if (type == u"NUMBER")
+            return call(QStringLiteral("ORA_CAST_NUMBER"), e->first, {operand}, TypeHint::Number);
+        if (type == u"DATE")
+            return call(QStringLiteral("ORA_CAST_DATE"), e->first, {operand}, TypeHint::Date);
+        raiseUnsupported(m_tokens, e->secondToken + 1, QStringLiteral("CAST AS %1").arg(type));
+    }
+
+    PassContext &m_context;
+    const TokenList &m_tokens;
+};
+
+} // namespace
+
+void rewriteExpressions(Statement &statement, PassContext &context)
+{
+    ExpressionRewriter rewriter(context);
+    rewriter.walkStatement(statement);
+}
+
+} // namespace zelta::sql

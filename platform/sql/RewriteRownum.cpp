@@ -1,0 +1,4 @@
+#include "platform/sql/Passes.h"
+namespace zelta::sql {
+void rewriteRownum(ast::Statement &, PassContext &) {}
+}
