@@ -99,6 +99,46 @@ bool PassContext::queryColumns(const Query &query, std::vector<Column> &out)
     return complete;
 }
 
+namespace {
+void split(Expr *e, int andToken, std::vector<Conjunct> &out)
+{
+    if (e->kind == ExprKind::Binary && e->op == Operator::And) {
+        split(e->args[0], andToken, out);
+        split(e->args[1], e->token, out);
+    } else if (e->kind == ExprKind::Paren && e->args.size() == 1 && e->args[0]->kind == ExprKind::Binary
+               && e->args[0]->op == Operator::And) {
+        split(e->args[0], andToken, out);
+    } else {
+        out.push_back({e, andToken});
+    }
+}
+} // namespace
+
+std::vector<Conjunct> splitConjuncts(Expr *condition)
+{
+    std::vector<Conjunct> out;
+    if (condition)
+        split(condition, -1, out);
+    return out;
+}
+
+Expr *joinConjuncts(const std::vector<Conjunct> &conjuncts, Arena &arena)
+{
+    Expr *result = nullptr;
+    for (const Conjunct &c : conjuncts) {
+        if (!result) {
+            result = c.expr;
+            continue;
+        }
+        Expr *both = arena.expr(ExprKind::Binary, result->first);
+        both->op = Operator::And;
+        both->token = c.andToken;
+        both->args = {result, c.expr};
+        result = both;
+    }
+    return result;
+}
+
 int ast::FromItem::firstToken() const
 {
     return subquery ? open : table.parts[0];

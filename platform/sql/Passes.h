@@ -36,6 +36,17 @@ struct PassContext
     void addBind(int token, const QString &name);
 };
 
+// A top-level AND term of a condition, with the AND token that preceded it (-1 for the first).
+struct Conjunct
+{
+    ast::Expr *expr = nullptr;
+    int andToken = -1;
+};
+// `a AND (b AND c)` -> a, b, c (BETWEEN's AND is no separator).
+std::vector<Conjunct> splitConjuncts(ast::Expr *condition);
+// The terms joined again with their own AND tokens; nullptr for none.
+ast::Expr *joinConjuncts(const std::vector<Conjunct> &conjuncts, ast::Arena &arena);
+
 // Names: tables to SQLite names, columns, binds, sequences, package calls, SYSDATE, USER.
 void resolveNames(ast::Statement &statement, PassContext &context);
 // Oracle operators and functions: '' as NULL, ||, /, DECODE, built-ins, CAST.

@@ -454,6 +454,7 @@ void Printer::core(const SelectCore &c)
             if (item.joinAdded) {
                 trivia(item.firstToken());
                 word(u"LEFT JOIN");
+                m_out += u' ';
             } else if (item.join == JoinKind::Comma) {
                 m_out += u',';
             } else {
