@@ -1,0 +1,526 @@
+// Opening a session, running statements, transactions. See Session.h.
+//
+// Databases: a file opens in WAL mode (readers never wait for the writer; one writer at a time, so
+// a second session's write waits up to the busy timeout for the first one's transaction).
+// "memory:NAME" opens the in-memory database NAME in shared-cache mode, so the sessions of this
+// process that name it share it; it lives while one of them is open. Shared-cache sessions lock
+// whole tables: while one session has uncommitted writes to a table, another session reading it
+// fails at once with ORA-00054 instead of waiting, so tests of two sessions that read each other's
+// tables mid-transaction use a temporary file.
+#include "platform/db/BlockRunner.h"
+#include "platform/db/Server.h"
+#include "platform/db/SessionImpl.h"
+#include "platform/db/SqliteErrors.h"
+#include "platform/db/SqliteValues.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QUrl>
+
+namespace zelta::db {
+
+namespace {
+
+const QLatin1String kMemoryPrefix("memory:");
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kCannotResolveDatabase = 12154; // ORA-12154: TNS:could not resolve the connect identifier
+constexpr int kTransactionRolledBack = 2091;  // ORA-02091: transaction rolled back
+
+struct LiveSessions
+{
+    QMutex mutex;
+    QSet<const Session *> sessions;
+};
+
+LiveSessions &liveSessions()
+{
+    static LiveSessions instance;
+    return instance;
+}
+
+bool isMemoryPath(const QString &path)
+{
+    return path.startsWith(kMemoryPrefix);
+}
+
+// Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login).
+sqlite3 *openHandle(const QString &path, bool mayCreate)
+{
+    QByteArray target;
+    int flags = SQLITE_OPEN_READWRITE;
+    if (isMemoryPath(path)) {
+        const QByteArray name = QUrl::toPercentEncoding(path.mid(kMemoryPrefix.size()));
+        target = "file:" + name + "?mode=memory&cache=shared";
+        flags |= SQLITE_OPEN_URI | SQLITE_OPEN_CREATE;
+    } else {
+        if (!mayCreate && !QFileInfo::exists(path))
+            throw DatabaseError(kCannotResolveDatabase,
+                                QStringLiteral("TNS:could not resolve the connect identifier specified (%1)").arg(path));
+        target = QFile::encodeName(path);
+        if (mayCreate)
+            flags |= SQLITE_OPEN_CREATE;
+    }
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(target.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw DatabaseError(kCannotResolveDatabase, QStringLiteral("cannot open %1: %2").arg(path, message));
+    }
+    return db;
+}
+
+QString databaseKey(const QString &path)
+{
+    return isMemoryPath(path) ? path : QFileInfo(path).canonicalFilePath();
+}
+
+void configure(Session::Impl &session)
+{
+    sqlite3 *db = session.db;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A double-quoted name that matches no column is an error, never a string.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    session.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    session.exec(QStringLiteral("PRAGMA case_sensitive_like = ON")); // Oracle's LIKE
+    if (!isMemoryPath(session.path))
+        session.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+// The size of a VARCHAR2(n) / CHAR(n) column.
+int declaredSize(const QString &declaredType)
+{
+    if (!declaredType.contains(QLatin1String("CHAR")))
+        return 0;
+    const qsizetype open = declaredType.indexOf(QLatin1Char('('));
+    const qsizetype close = declaredType.indexOf(QLatin1Char(')'), open);
+    if (open < 0 || close < 0)
+        return 0;
+    return declaredType.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+BindLookup lookupIn(const Binds &binds)
+{
+    return [&binds](const QString &name) { return binds.find(name); };
+}
+
+} // namespace
+
+bool isLiveSession(const Session *session)
+{
+    LiveSessions &live = liveSessions();
+    QMutexLocker lock(&live.mutex);
+    return live.sessions.contains(session);
+}
+
+// ---- Session::Impl ------------------------------------------------------------------------------
+
+Session::Impl::Impl(sqlite3 *handle, QString databasePath, const QString &key)
+    : db(handle), path(std::move(databasePath)), sequences(handle, key), catalog(handle, sequences), cache(handle)
+{}
+
+Session::Impl::~Impl()
+{
+    for (Cursor::Impl *cursor : std::as_const(openCursors))
+        cursor->detach();
+    cache.clear();
+    uncached.reset();
+    sqlite3_close_v2(db); // the sequence statements finalize after this; close_v2 waits for them
+}
+
+std::shared_ptr<CachedStatement> Session::Impl::cached(const QString &key,
+                                                       const std::function<sql::Translation()> &translate)
+{
+    if (auto found = cache.find(key))
+        return found;
+    if (catalog.refreshIfChanged())
+        cache.clear();
+    registerNewRoutineFunctions();
+    auto translation = std::make_shared<const sql::Translation>(translate());
+    if (translation->kind == sql::StatementKind::SetRole) {
+        // Its text holds a password: kept out of the cache.
+        uncached = std::make_shared<CachedStatement>();
+        uncached->translation = std::move(translation);
+        uncached->retired = true;
+        return uncached;
+    }
+    return cache.insert(key, std::move(translation));
+}
+
+std::shared_ptr<CachedStatement> Session::Impl::statement(const QString &oracleText)
+{
+    return cached(oracleText, [&] { return sql::translate(oracleText, catalog); });
+}
+
+std::shared_ptr<CachedStatement> Session::Impl::blockStatement(const QString &oracleText,
+                                                               const sql::TranslateOptions &options, bool expression)
+{
+    // The names in scope change the translation, so they are part of the key.
+    const QString key = QChar(expression ? u'\x02' : u'\x01') + options.recordVariables.join(QLatin1Char(','))
+                        + QChar(u'\x01') + options.scalarVariables.join(QLatin1Char(',')) + QChar(u'\x01')
+                        + oracleText;
+    return cached(key, [&] {
+        return expression ? sql::translateExpression(oracleText, catalog, options)
+                          : sql::translate(oracleText, catalog, options);
+    });
+}
+
+void Session::Impl::bind(const StatementLease &lease, const BindLookup &lookup) const
+{
+    const QStringList &names = lease.entry().parameters;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const Value *value = lookup(names[index]);
+        if (!value)
+            throw DatabaseError(ora::NotAllVariablesBound,
+                                QStringLiteral("not all variables bound (:%1)").arg(names[index]));
+        sqlite::bindValue(lease.get(), int(index + 1), *value);
+    }
+}
+
+StatementLease Session::Impl::start(const std::shared_ptr<CachedStatement> &entry, const BindLookup &lookup)
+{
+    StatementLease lease = cache.lease(entry);
+    bind(lease, lookup);
+    return lease;
+}
+
+qint64 Session::Impl::run(StatementLease &lease)
+{
+    const sql::StatementKind kind = lease.translation().kind;
+    int rc;
+    while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind);
+        lease.release();
+        throw error;
+    }
+    lease.release();
+    const bool changesRows = kind == sql::StatementKind::Insert || kind == sql::StatementKind::Update
+                             || kind == sql::StatementKind::Delete;
+    return changesRows ? qint64(sqlite3_changes64(db)) : 0;
+}
+
+void Session::Impl::exec(const QString &sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        sqlite::throwError(db, rc);
+}
+
+QString Session::Impl::savepointName(int level)
+{
+    return QStringLiteral("ZELTA_BLOCK_%1").arg(level);
+}
+
+void Session::Impl::finishWork(const char *verb, bool keepTransaction)
+{
+    if (!sqlite3_get_autocommit(db))
+        exec(QString::fromLatin1(verb));
+    inTransaction = inTransaction && keepTransaction;
+    if (inTransaction)
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (int level = 1; level <= blockDepth; ++level)
+        exec(QStringLiteral("SAVEPOINT ") + savepointName(level));
+}
+
+// ---- Session ------------------------------------------------------------------------------------
+
+namespace {
+
+// Opens, configures and sets up a session; with a password, logs in first.
+std::unique_ptr<Session> connect(const QString &path, const QString &user, const QString *password,
+                                 const std::function<std::unique_ptr<Session>(std::unique_ptr<Session::Impl>)> &make)
+{
+    sqlite3 *db = openHandle(path, password == nullptr);
+    auto impl = std::make_unique<Session::Impl>(db, path, databaseKey(path));
+    Session::Impl &d = *impl;
+    std::unique_ptr<Session> session = make(std::move(impl));
+    configure(d);
+    d.registerFunctions();
+    Server *server = installedServer();
+    if (password) {
+        if (!server)
+            throw DatabaseError(ora::InvalidLogon, QStringLiteral("invalid username/password; logon denied"));
+        server->authenticate(*session, user, *password);
+    }
+    d.state.user = user.toUpper();
+    if (server)
+        server->setUpSession(*session);
+    return session;
+}
+
+} // namespace
+
+Session::Session(std::unique_ptr<Impl> impl) : d(std::move(impl))
+{
+    d->q = this;
+    LiveSessions &live = liveSessions();
+    QMutexLocker lock(&live.mutex);
+    live.sessions.insert(this);
+}
+
+Session::~Session()
+{
+    LiveSessions &live = liveSessions();
+    QMutexLocker lock(&live.mutex);
+    live.sessions.remove(this);
+}
+
+std::unique_ptr<Session> Session::open(const QString &path, const QString &user)
+{
+    return connect(path, user, nullptr,
+                   [](std::unique_ptr<Impl> impl) { return std::unique_ptr<Session>(new Session(std::move(impl))); });
+}
+
+std::unique_ptr<Session> Session::logIn(const QString &path, const QString &user, const QString &password)
+{
+    return connect(path, user, &password,
+                   [](std::unique_ptr<Impl> impl) { return std::unique_ptr<Session>(new Session(std::move(impl))); });
+}
+
+const QString &Session::path() const { return d->path; }
+SessionState &Session::state() { return d->state; }
+const SessionState &Session::state() const { return d->state; }
+StatementLog &Session::log() { return d->log; }
+const sql::Catalog &Session::catalog() const { return d->catalog; }
+sqlite3 *Session::handle() const { return d->db; }
+
+const sql::Translation &Session::translate(const QString &oracleText)
+{
+    return *d->statement(oracleText)->translation;
+}
+
+Cursor Session::select(const QString &oracleText, const Binds &binds)
+{
+    const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
+    const sql::Translation &translation = *entry->translation;
+    d->log.record(oracleText, translation.sqliteText, binds);
+    if (translation.kind != sql::StatementKind::Select)
+        throw DatabaseError(0, QStringLiteral("the statement is not a query"));
+    return Cursor(std::make_unique<Cursor::Impl>(d.get(), d->start(entry, lookupIn(binds))));
+}
+
+Value Session::selectValue(const QString &oracleText, const Binds &binds)
+{
+    Cursor cursor = select(oracleText, binds);
+    return cursor.next() ? cursor.value(0) : Value();
+}
+
+qint64 Session::execute(const QString &oracleText, const Binds &binds)
+{
+    const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
+    const sql::Translation &translation = *entry->translation;
+    d->log.record(oracleText, translation.sqliteText, binds);
+    switch (translation.kind) {
+    case sql::StatementKind::Block: {
+        for (const QString &name : translation.binds)
+            if (!binds.contains(name))
+                throw DatabaseError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound (:%1)").arg(name));
+        BlockRunner(*d, oracleText, *translation.block, binds).run();
+        return 0;
+    }
+    case sql::StatementKind::CreateSequence:
+        d->sequences.create(translation.sequence);
+        return 0;
+    case sql::StatementKind::SetRole: {
+        Server *server = installedServer();
+        if (!server)
+            throw DatabaseError(ora::RoleNotGranted,
+                                QStringLiteral("role '%1' not granted or does not exist").arg(translation.role));
+        server->setRole(*this, translation.role, translation.rolePassword);
+        d->state.role = translation.role;
+        return 0;
+    }
+    case sql::StatementKind::Commit:
+        d->finishWork("COMMIT", true);
+        return 0;
+    case sql::StatementKind::Rollback:
+        d->finishWork("ROLLBACK", true);
+        return 0;
+    case sql::StatementKind::Empty:
+        return 0;
+    default: {
+        StatementLease lease = d->start(entry, lookupIn(binds));
+        return d->run(lease);
+    }
+    }
+}
+
+void Session::check(const QString &oracleText)
+{
+    const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
+    const sql::Translation &translation = *entry->translation;
+    if (translation.kind == sql::StatementKind::Block)
+        BlockRunner(*d, oracleText, *translation.block, Binds()).check();
+    else if (!translation.sqliteText.isEmpty())
+        d->cache.lease(entry);
+}
+
+void Session::startTransaction()
+{
+    if (d->inTransaction)
+        throw DatabaseError(0, QStringLiteral("A transaction is already active"));
+    d->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    d->inTransaction = true;
+}
+
+void Session::commit()
+{
+    if (!d->inTransaction)
+        return;
+    if (sqlite3_get_autocommit(d->db)) {
+        // SQLite ended the transaction on an error of its own: its work is gone.
+        d->inTransaction = false;
+        throw DatabaseError(kTransactionRolledBack, QStringLiteral("transaction rolled back"));
+    }
+    d->finishWork("COMMIT", false);
+}
+
+void Session::rollback()
+{
+    if (!d->inTransaction)
+        return;
+    d->finishWork("ROLLBACK", false);
+}
+
+bool Session::inTransaction() const
+{
+    return d->inTransaction;
+}
+
+// ---- Cursor -------------------------------------------------------------------------------------
+
+Cursor::Impl::Impl(Session::Impl *owner, StatementLease statementLease)
+    : session(owner), lease(std::move(statementLease))
+{
+    sqlite3_stmt *statement = lease.get();
+    const QList<sql::TypeHint> &hints = lease.translation().resultTypes;
+    const int count = sqlite3_column_count(statement);
+    columns.reserve(size_t(count));
+    for (int index = 0; index < count; ++index) {
+        ColumnInfo info;
+        info.name = QString::fromUtf8(sqlite3_column_name(statement, index));
+        info.declaredType = QString::fromUtf8(sqlite3_column_decltype(statement, index)).toUpper();
+        info.size = declaredSize(info.declaredType);
+        info.isDate = info.declaredType == QLatin1String("DATE")
+                      || (index < hints.size() && hints[index] == sql::TypeHint::Date);
+        columns.push_back(info);
+    }
+    session->openCursors.insert(this);
+}
+
+Cursor::Impl::~Impl()
+{
+    if (session)
+        session->openCursors.remove(this);
+}
+
+void Cursor::Impl::detach()
+{
+    lease.release();
+    session = nullptr;
+    onRow = false;
+}
+
+Cursor::Cursor(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Cursor::Cursor(Cursor &&) noexcept = default;
+Cursor &Cursor::operator=(Cursor &&) noexcept = default;
+Cursor::~Cursor() = default;
+
+int Cursor::columnCount() const { return int(d->columns.size()); }
+const ColumnInfo &Cursor::column(int index) const { return d->columns.at(size_t(index)); }
+
+bool Cursor::next()
+{
+    if (!d->lease.get()) {
+        d->onRow = false;
+        if (!d->session)
+            throw DatabaseError(0, QStringLiteral("the session of this cursor is closed"));
+        return false;
+    }
+    const int rc = sqlite3_step(d->lease.get());
+    if (rc == SQLITE_ROW) {
+        d->onRow = true;
+        return true;
+    }
+    d->onRow = false;
+    if (rc == SQLITE_DONE) {
+        d->lease.release(); // the statement is free for the next query at once
+        return false;
+    }
+    const DatabaseError error =
+        sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(d->session->db)), sql::StatementKind::Select);
+    d->lease.release();
+    throw error;
+}
+
+namespace {
+[[noreturn]] void throwNoRow()
+{
+    throw DatabaseError(0, QStringLiteral("the cursor is not on a row"));
+}
+} // namespace
+
+ValueType Cursor::type(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    switch (sqlite3_column_type(d->lease.get(), index)) {
+    case SQLITE_INTEGER: return ValueType::Integer;
+    case SQLITE_FLOAT: return ValueType::Double;
+    case SQLITE_TEXT: return d->columns.at(size_t(index)).isDate ? ValueType::Date : ValueType::Text;
+    case SQLITE_BLOB: return ValueType::Blob;
+    default: return ValueType::Null;
+    }
+}
+
+Value Cursor::value(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    return sqlite::columnValue(d->lease.get(), index, d->columns.at(size_t(index)).isDate);
+}
+
+bool Cursor::isNull(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    return sqlite3_column_type(d->lease.get(), index) == SQLITE_NULL;
+}
+
+qint64 Cursor::integer(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    return sqlite3_column_int64(d->lease.get(), index);
+}
+
+double Cursor::real(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    return sqlite3_column_double(d->lease.get(), index);
+}
+
+QString Cursor::text(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    sqlite3_stmt *statement = d->lease.get();
+    const unsigned char *utf8 = sqlite3_column_text(statement, index);
+    return sqlite::text(utf8, sqlite3_column_bytes(statement, index));
+}
+
+QByteArray Cursor::blob(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    sqlite3_stmt *statement = d->lease.get();
+    const void *data = sqlite3_column_blob(statement, index);
+    return QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(statement, index));
+}
+
+} // namespace zelta::db

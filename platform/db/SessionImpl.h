@@ -1,0 +1,141 @@
+// The inside of a session, shared by the files that implement it (session, cursor, block runner,
+// session functions). Not part of the layer's interface.
+#pragma once
+
+#include "platform/db/SchemaCatalog.h"
+#include "platform/db/Sequences.h"
+#include "platform/db/Session.h"
+#include "platform/sql/OracleFunctions.h"
+#include "platform/sql/Translator.h"
+
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <vector>
+
+namespace zelta::db {
+
+// One cached statement text: its translation and its prepared statements that are not in use.
+struct CachedStatement
+{
+    std::shared_ptr<const sql::Translation> translation;
+    QStringList parameters;            // the statement's bind names, upper case, without ':'
+    std::vector<sqlite3_stmt *> idle;
+    bool retired = false;              // out of the cache: statements coming back are finalized
+
+    ~CachedStatement();
+};
+
+// A prepared statement lent out of the cache. It goes back, reset and unbound, when the lease
+// ends; a statement in use is never lent twice.
+class StatementLease
+{
+public:
+    StatementLease() = default;
+    StatementLease(std::shared_ptr<CachedStatement> entry, sqlite3_stmt *statement);
+    StatementLease(StatementLease &&other) noexcept;
+    StatementLease &operator=(StatementLease &&other) noexcept;
+    ~StatementLease() { release(); }
+
+    void release();
+    sqlite3_stmt *get() const { return m_statement; }
+    const CachedStatement &entry() const { return *m_entry; }
+    const sql::Translation &translation() const { return *m_entry->translation; }
+
+private:
+    std::shared_ptr<CachedStatement> m_entry;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+// Translations and prepared statements by text. Cleared when the schema changes.
+class StatementCache
+{
+public:
+    explicit StatementCache(sqlite3 *db) : m_db(db) {}
+    ~StatementCache() { clear(); }
+
+    std::shared_ptr<CachedStatement> find(const QString &key) const { return m_entries.value(key); }
+    std::shared_ptr<CachedStatement> insert(const QString &key, std::shared_ptr<const sql::Translation> translation);
+    // An idle statement of `entry`, or a newly prepared one.
+    StatementLease lease(const std::shared_ptr<CachedStatement> &entry);
+    void clear();
+
+private:
+    sqlite3 *m_db;
+    QHash<QString, std::shared_ptr<CachedStatement>> m_entries;
+};
+
+using BindLookup = std::function<const Value *(const QString &name)>;
+
+class Session::Impl final : public sql::FunctionContext
+{
+public:
+    Impl(sqlite3 *db, QString path, const QString &databaseKey);
+    ~Impl() override;
+
+    QDateTime now() const override { return state.clock(); }
+    QString user() const override { return state.user; }
+    QString numericCharacters() const override { return state.numericCharacters; }
+
+    // Registers the Oracle functions, the sequence functions and the server's stand-in functions.
+    void registerFunctions();
+    // Registers stand-in functions added to the server's registry since the last call.
+    void registerNewRoutineFunctions();
+
+    // The cache entry of a top-level text, translated on first use.
+    std::shared_ptr<CachedStatement> statement(const QString &oracleText);
+    // The same for a statement or an expression inside a PL/SQL block, with the block's names in scope.
+    std::shared_ptr<CachedStatement> blockStatement(const QString &oracleText, const sql::TranslateOptions &options,
+                                                    bool expression);
+
+    // Binds every parameter of the statement from `lookup`; ORA-01008 names the first one missing.
+    void bind(const StatementLease &lease, const BindLookup &lookup) const;
+    // Steps a statement to its end; the rows it changed (0 for anything but DML).
+    qint64 run(StatementLease &lease);
+    // A leased, bound statement for the entry.
+    StatementLease start(const std::shared_ptr<CachedStatement> &entry, const BindLookup &lookup);
+
+    // Runs a statement of the session's own (transaction control, savepoints).
+    void exec(const QString &sql);
+    // COMMIT or ROLLBACK of all pending work. The explicit transaction stays open when
+    // `keepTransaction` (a COMMIT inside a block), and open block savepoints are set again.
+    void finishWork(const char *verb, bool keepTransaction);
+    static QString savepointName(int level);
+
+    Session *q = nullptr;
+    sqlite3 *db;
+    QString path;
+    SessionState state;
+    StatementLog log;
+    SequenceStore sequences;
+    SchemaCatalog catalog;
+    StatementCache cache;
+    bool inTransaction = false;
+    int blockDepth = 0;                  // PL/SQL blocks running, each with its savepoint
+    QSet<QString> registeredRoutines;
+    QSet<Cursor::Impl *> openCursors;
+    std::shared_ptr<CachedStatement> uncached; // the last translation kept out of the cache (SET ROLE)
+
+private:
+    std::shared_ptr<CachedStatement> cached(const QString &key, const std::function<sql::Translation()> &translate);
+};
+
+class Cursor::Impl
+{
+public:
+    Impl(Session::Impl *session, StatementLease lease);
+    ~Impl();
+    void detach(); // the session closes: the statement goes, further reads fail
+
+    Session::Impl *session;
+    StatementLease lease;
+    std::vector<ColumnInfo> columns;
+    bool onRow = false;
+};
+
+// Whether `session` is a session of this process that is still open.
+bool isLiveSession(const Session *session);
+
+} // namespace zelta::db

@@ -1,0 +1,23 @@
+// SQLite's errors in the server's form: "UNIQUE constraint failed: T.C" becomes
+// "ORA-00001: unique constraint (SCHEMA.T.C) violated", and so on. Errors raised by the SQL
+// functions already carry an "ORA-nnnnn: " text and keep it. Internal to the session.
+#pragma once
+
+#include "platform/db/DatabaseError.h"
+#include "platform/sql/Translator.h"
+
+struct sqlite3;
+
+namespace zelta::db::sqlite {
+
+// The error of a SQLite call that returned `resultCode` (extended) with `message`, raised by a
+// statement of `kind` (which tells an INSERT's NOT NULL failure from an UPDATE's).
+DatabaseError translateError(int resultCode, const QString &message, sql::StatementKind kind);
+
+// Raises the error of the last failed call on `db`.
+[[noreturn]] void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind = sql::StatementKind::Select);
+
+// "ZELTA_VEN__INVOICE" -> "ZELTA_VEN.INVOICE": a SQLite object name as the code wrote it.
+QString oracleName(const QString &sqliteName);
+
+} // namespace zelta::db::sqlite

@@ -1,0 +1,120 @@
+#include "platform/db/SessionImpl.h"
+#include "platform/db/SqliteErrors.h"
+
+namespace zelta::db {
+
+namespace {
+
+// Rejects a text that prepares to more than one statement: SQLite would silently run the first.
+void checkSingleStatement(sqlite3 *db, const char *tail)
+{
+    while (tail && *tail) {
+        sqlite3_stmt *extra = nullptr;
+        const char *next = nullptr;
+        const int rc = sqlite3_prepare_v2(db, tail, -1, &extra, &next);
+        sqlite3_finalize(extra);
+        if (rc != SQLITE_OK)
+            sqlite::throwError(db, rc);
+        if (extra)
+            throw DatabaseError(ora::SqlNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
+        if (next == tail)
+            return;
+        tail = next;
+    }
+}
+
+} // namespace
+
+CachedStatement::~CachedStatement()
+{
+    for (sqlite3_stmt *statement : idle)
+        sqlite3_finalize(statement);
+}
+
+StatementLease::StatementLease(std::shared_ptr<CachedStatement> entry, sqlite3_stmt *statement)
+    : m_entry(std::move(entry)), m_statement(statement)
+{}
+
+StatementLease::StatementLease(StatementLease &&other) noexcept
+    : m_entry(std::move(other.m_entry)), m_statement(std::exchange(other.m_statement, nullptr))
+{}
+
+StatementLease &StatementLease::operator=(StatementLease &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_entry = std::move(other.m_entry);
+        m_statement = std::exchange(other.m_statement, nullptr);
+    }
+    return *this;
+}
+
+void StatementLease::release()
+{
+    if (!m_statement)
+        return;
+    sqlite3_stmt *statement = std::exchange(m_statement, nullptr);
+    if (m_entry->retired) {
+        sqlite3_finalize(statement);
+    } else {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        m_entry->idle.push_back(statement);
+    }
+    m_entry.reset();
+}
+
+std::shared_ptr<CachedStatement> StatementCache::insert(const QString &key,
+                                                        std::shared_ptr<const sql::Translation> translation)
+{
+    // Texts are finite in practice (the code's statements); a session that built too many
+    // distinct ones starts afresh rather than growing without bound.
+    constexpr qsizetype kMaxEntries = 4000;
+    if (m_entries.size() >= kMaxEntries)
+        clear();
+    auto entry = std::make_shared<CachedStatement>();
+    entry->translation = std::move(translation);
+    m_entries.insert(key, entry);
+    return entry;
+}
+
+StatementLease StatementCache::lease(const std::shared_ptr<CachedStatement> &entry)
+{
+    if (!entry->idle.empty()) {
+        sqlite3_stmt *statement = entry->idle.back();
+        entry->idle.pop_back();
+        return StatementLease(entry, statement);
+    }
+    const QByteArray sql = entry->translation->sqliteText.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        sqlite::throwError(m_db, rc, entry->translation->kind);
+    }
+    StatementLease lease(entry, statement);
+    checkSingleStatement(m_db, tail);
+    if (!statement)
+        throw DatabaseError(0, QStringLiteral("the statement holds no SQL"));
+    if (entry->parameters.isEmpty()) {
+        for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index) {
+            const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, index));
+            entry->parameters.append(Binds::normalize(name));
+        }
+    }
+    return lease;
+}
+
+void StatementCache::clear()
+{
+    for (const auto &entry : std::as_const(m_entries)) {
+        entry->retired = true;
+        for (sqlite3_stmt *statement : entry->idle)
+            sqlite3_finalize(statement);
+        entry->idle.clear();
+    }
+    m_entries.clear();
+}
+
+} // namespace zelta::db
