@@ -1,0 +1,315 @@
+// The session: reading rows, binds, errors in the server's form, transactions, the statement
+// cache, stored routines, logins and the statement log.
+#include "DbFixture.h"
+
+#include "platform/sql/Catalog.h"
+#include "platform/sql/Translator.h"
+
+#include <QDir>
+
+namespace zelta::db::testing {
+namespace {
+
+using SessionTest = DbTest;
+
+TEST_F(SessionTest, CursorReportsColumnsAndTypedValues)
+{
+    createClients(*session);
+    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
+                     {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
+
+    Cursor cursor = session->select(
+        QStringLiteral("SELECT CODIGO, NOME, NASCIMENTO, 2.5 \"Meio\" FROM ZELTA.CLIENTE ORDER BY CODIGO"));
+    ASSERT_EQ(cursor.columnCount(), 4);
+    EXPECT_EQ(cursor.column(0).name, QStringLiteral("CODIGO"));
+    EXPECT_EQ(cursor.column(0).declaredType, QStringLiteral("NUMBER"));
+    EXPECT_EQ(cursor.column(1).declaredType, QStringLiteral("VARCHAR2(30)"));
+    EXPECT_EQ(cursor.column(1).size, 30);
+    EXPECT_TRUE(cursor.column(2).isDate);
+    EXPECT_FALSE(cursor.column(1).isDate);
+    EXPECT_EQ(cursor.column(3).name, QStringLiteral("Meio"));
+
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.type(0), ValueType::Integer);
+    EXPECT_EQ(cursor.value(0), Value(1));
+    EXPECT_EQ(cursor.text(1), QStringLiteral("Ana"));
+    EXPECT_EQ(cursor.type(2), ValueType::Date);
+    EXPECT_EQ(cursor.value(2).toDateTime(), QDateTime(QDate(1990, 5, 17), QTime(8, 30)));
+    EXPECT_EQ(cursor.text(2), QStringLiteral("1990-05-17 08:30:00"));
+    EXPECT_EQ(cursor.real(3), 2.5);
+    ASSERT_TRUE(cursor.next());
+    EXPECT_TRUE(cursor.isNull(2));
+    EXPECT_EQ(cursor.type(2), ValueType::Null);
+    EXPECT_FALSE(cursor.next());
+    EXPECT_THROW(cursor.value(0), DatabaseError);
+}
+
+TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
+{
+    createClients(*session);
+    // ":Codigo" twice, given once as "codigo"; ":1" by number; extra binds are ignored.
+    Cursor cursor = session->select(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :Codigo "
+                                                   "OR CODIGO = :Codigo + :1 ORDER BY CODIGO"),
+                                    {{QStringLiteral("codigo"), 1}, {QStringLiteral(":1"), 1},
+                                     {QStringLiteral("UNUSED"), 9}});
+    QStringList names;
+    while (cursor.next())
+        names << cursor.text(0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno")}));
+
+    // An empty text binds NULL, as Oracle stores it.
+    session->execute(QStringLiteral("CREATE TABLE ZELTA.NOTA (TEXTO VARCHAR2(10))"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.NOTA VALUES (:T)"), {{QStringLiteral("T"), QString()}});
+    session->execute(QStringLiteral("INSERT INTO ZELTA.NOTA VALUES (:T)"), {{QStringLiteral("T"), QStringLiteral("")}});
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.NOTA WHERE TEXTO IS NULL")), Value(2));
+}
+
+TEST_F(SessionTest, UnboundBindIsAnErrorNamingIt)
+{
+    createClients(*session);
+    expectOraError([&] { session->select(QStringLiteral("SELECT * FROM ZELTA.CLIENTE WHERE CODIGO = :CHAVE")); },
+                   ora::NotAllVariablesBound, QStringLiteral(":CHAVE"));
+    // The broken concatenation ":ARQUIVO" + "WHERE" makes one unknown bind.
+    expectOraError(
+        [&] {
+            session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NOME = :ARQUIVOWHERE CODIGO = :CODIGO"),
+                             {{QStringLiteral("ARQUIVO"), QStringLiteral("x")}, {QStringLiteral("CODIGO"), 1}});
+        },
+        ora::NotAllVariablesBound, QStringLiteral(":ARQUIVOWHERE"));
+}
+
+TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
+{
+    createClients(*session);
+    session->execute(QStringLiteral("CREATE TABLE ZELTA.PEDIDO (ID NUMBER PRIMARY KEY, "
+                                    "CODIGO_CLIENTE NUMBER REFERENCES ZELTA.CLIENTE (CODIGO))"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.PEDIDO VALUES (10, 1)"));
+
+    const struct
+    {
+        const char *statement;
+        int oraCode;
+        const char *fragment;
+    } cases[] = {
+        {"INSERT INTO ZELTA.CLIENTE VALUES (1, 'Outra', NULL)", ora::UniqueConstraint,
+         "unique constraint (ZELTA.CLIENTE.CODIGO) violated"},
+        {"INSERT INTO ZELTA.CLIENTE (CODIGO) VALUES (3)", ora::CannotInsertNull,
+         "cannot insert NULL into (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
+        {"UPDATE ZELTA.CLIENTE SET NOME = NULL WHERE CODIGO = 1", 1407, "cannot update (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
+        {"INSERT INTO ZELTA.PEDIDO VALUES (11, 99)", ora::IntegrityParentMissing, "parent key not found"},
+        {"DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1", ora::IntegrityChildFound, "child record found"},
+        {"SELECT 1 / 0 FROM DUAL", ora::DivisorIsZero, "divisor is equal to zero"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        expectOraError([&] { session->execute(QString::fromUtf8(c.statement)); }, c.oraCode, QString::fromUtf8(c.fragment));
+    }
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2); // each failed statement changed nothing
+}
+
+TEST_F(SessionTest, UnknownObjectsAreNamed)
+{
+    createClients(*session);
+    // Whichever layer notices first (translator or SQLite), the error names the object.
+    try {
+        session->select(QStringLiteral("SELECT NOME_ERRADO FROM ZELTA.CLIENTE"));
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.oraCode(), ora::InvalidIdentifier);
+        EXPECT_TRUE(error.message().contains(QLatin1String("NOME_ERRADO"))) << error.message().toStdString();
+    }
+    try {
+        session->select(QStringLiteral("SELECT * FROM ZELTA.NAO_EXISTE"));
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError &error) {
+        EXPECT_EQ(error.oraCode(), ora::TableNotFound);
+        EXPECT_TRUE(error.message().contains(QLatin1String("NAO_EXISTE"))) << error.message().toStdString();
+    }
+}
+
+TEST_F(SessionTest, TransactionsCommitRollBackAndGuardNesting)
+{
+    createClients(*session);
+    EXPECT_FALSE(session->inTransaction());
+    session->commit();   // nothing open: no-op
+    session->rollback(); // nothing open: no-op
+
+    session->startTransaction();
+    EXPECT_TRUE(session->inTransaction());
+    EXPECT_THROW(session->startTransaction(), DatabaseError);
+    session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1"));
+    session->rollback();
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+
+    session->startTransaction();
+    session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1"));
+    session->commit();
+    session->rollback(); // after the commit: nothing to undo
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
+}
+
+TEST_F(SessionTest, TwoSessionsSeeEachOthersWorkOnlyAfterCommit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.db"));
+    auto first = Session::open(path);
+    auto second = Session::open(path);
+    createClients(*first);
+    EXPECT_EQ(count(*second, QStringLiteral("ZELTA.CLIENTE")), 2);
+
+    first->startTransaction();
+    first->execute(QStringLiteral("INSERT INTO ZELTA.CLIENTE VALUES (3, 'Carla', NULL)"));
+    EXPECT_EQ(count(*second, QStringLiteral("ZELTA.CLIENTE")), 2);
+    EXPECT_EQ(count(*first, QStringLiteral("ZELTA.CLIENTE")), 3);
+    first->commit();
+    EXPECT_EQ(count(*second, QStringLiteral("ZELTA.CLIENTE")), 3);
+}
+
+TEST_F(SessionTest, SameTextOpenTwiceUsesTwoStatements)
+{
+    createClients(*session);
+    const QString text = QStringLiteral("SELECT CODIGO FROM ZELTA.CLIENTE ORDER BY CODIGO");
+    Cursor outer = session->select(text);
+    ASSERT_TRUE(outer.next());
+    {
+        Cursor inner = session->select(text);
+        ASSERT_TRUE(inner.next());
+        ASSERT_TRUE(inner.next());
+        EXPECT_EQ(inner.integer(0), 2);
+    }
+    EXPECT_EQ(outer.integer(0), 1); // untouched by the inner cursor
+    ASSERT_TRUE(outer.next());
+    EXPECT_EQ(outer.integer(0), 2);
+    // After both finished, the text runs again from the cache.
+    EXPECT_EQ(session->selectValue(text), Value(1));
+}
+
+TEST_F(SessionTest, CursorOutlivingItsSessionFailsCleanly)
+{
+    createClients(*session);
+    Cursor cursor = session->select(QStringLiteral("SELECT CODIGO FROM ZELTA.CLIENTE"));
+    session.reset();
+    EXPECT_THROW(cursor.next(), DatabaseError);
+}
+
+TEST_F(SessionTest, StoredFunctionsRunInSqlAndCanBeReplaced)
+{
+    session->state().company = 7;
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA EMPRESA FROM DUAL")), Value(7));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.DOBRO(21) FROM DUAL")), Value(42));
+
+    server->routines().addFunction(QStringLiteral("ZELTA.DOBRO"), [](Session &, const QList<Value> &) -> Value {
+        throw DatabaseError(20001, QStringLiteral("canned failure"));
+    });
+    expectOraError([&] { session->selectValue(QStringLiteral("SELECT ZELTA.DOBRO(1) FROM DUAL")); }, 20001,
+                   QStringLiteral("canned failure"));
+    ASSERT_FALSE(server->routines().calls().isEmpty());
+    EXPECT_EQ(server->routines().calls().last().name, QStringLiteral("ZELTA.DOBRO"));
+    EXPECT_EQ(server->routines().calls().last().arguments, QList<Value>{Value(1)});
+
+    // A function added after the session opened is found as well.
+    server->routines().addFunction(QStringLiteral("ZELTA.NOVA"), [](Session &, const QList<Value> &) { return Value("n"); });
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.NOVA() FROM DUAL")), Value("n"));
+}
+
+TEST_F(SessionTest, LogInChecksThePasswordAndNeverLogsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("login.db"));
+    server->createSchema(*Session::open(path)); // creates the file
+    expectOraError([&] { Session::logIn(path, QStringLiteral("alice"), QStringLiteral("wrong")); }, ora::InvalidLogon,
+                   QStringLiteral("invalid username/password; logon denied"));
+    // A login never creates a database.
+    EXPECT_THROW(Session::logIn(dir.filePath(QStringLiteral("missing.db")), QStringLiteral("alice"),
+                                QStringLiteral("wonderland")),
+                 DatabaseError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.db"))));
+
+    auto alice = Session::logIn(path, QStringLiteral("alice"), QStringLiteral("wonderland"));
+    EXPECT_EQ(alice->state().user, QStringLiteral("ALICE"));
+    EXPECT_EQ(server->lastUser, QStringLiteral("ALICE"));
+    EXPECT_EQ(alice->selectValue(QStringLiteral("SELECT USER FROM DUAL")), Value("ALICE"));
+
+    expectOraError([&] { alice->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY badpass")); },
+                   ora::RoleNotGranted);
+    alice->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY rolepass"));
+    EXPECT_EQ(alice->state().role, QStringLiteral("ZELTA_USER"));
+    alice->selectValue(QStringLiteral("SELECT COUNT(*) FROM DUAL WHERE :SENHA_AUTENTICACAO IS NOT NULL"),
+                       {{QStringLiteral("senha_autenticacao"), QStringLiteral("mailsecret")}});
+    for (const LoggedStatement &entry : alice->log().entries()) {
+        EXPECT_FALSE(entry.oracleText.contains(QLatin1String("rolepass")));
+        EXPECT_FALSE(entry.oracleText.contains(QLatin1String("badpass")));
+        for (const auto &[name, value] : entry.binds.entries())
+            EXPECT_NE(value.toText(), QStringLiteral("mailsecret")) << name.toStdString();
+    }
+}
+
+TEST_F(SessionTest, LogMasksRolePasswordsAndSecretBinds)
+{
+    const struct
+    {
+        const char *text;
+        const char *masked;
+    } cases[] = {
+        {"SET ROLE ZELTA_USER IDENTIFIED BY abc123", "SET ROLE ZELTA_USER IDENTIFIED BY ***"},
+        {"set role zelta_user identified by \"Two Words\";", "set role zelta_user identified by ***;"},
+        {"SELECT 'IDENTIFIED' FROM DUAL", "SELECT 'IDENTIFIED' FROM DUAL"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StatementLog::maskSecrets(QString::fromUtf8(c.text)), QString::fromUtf8(c.masked)) << c.text;
+
+    StatementLog log;
+    log.record(QStringLiteral("UPDATE X SET A = :SENHA, B = :NOME"), QString(),
+               {{QStringLiteral("Senha"), QStringLiteral("s3")}, {QStringLiteral("NOME"), QStringLiteral("Ana")},
+                {QStringLiteral("USER_PASSWORD"), QStringLiteral("p4")}});
+    const Binds &binds = log.entries().at(0).binds;
+    EXPECT_EQ(binds.value(QStringLiteral("SENHA")), Value("***"));
+    EXPECT_EQ(binds.value(QStringLiteral("USER_PASSWORD")), Value("***"));
+    EXPECT_EQ(binds.value(QStringLiteral("NOME")), Value("Ana"));
+}
+
+TEST_F(SessionTest, OpeningSetsUpTheSessionThroughTheServer)
+{
+    EXPECT_EQ(server->sessionsSetUp, 1);
+    EXPECT_EQ(session->state().user, QStringLiteral("ZELTA"));
+    auto other = Session::open(memoryPath(), QStringLiteral("bruno"));
+    EXPECT_EQ(server->sessionsSetUp, 2);
+    EXPECT_EQ(other->state().user, QStringLiteral("BRUNO"));
+}
+
+TEST_F(SessionTest, CatalogResolvesSchemasAndFollowsChangesOfOtherSessions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("catalog.db"));
+    auto first = Session::open(path);
+    auto second = Session::open(path);
+    createClients(*first);
+    first->execute(QStringLiteral("CREATE TABLE ZELTA_VEN.PARAMETROS (A NUMBER)"));
+    first->execute(QStringLiteral("CREATE TABLE ZELTA_PCP.PARAMETROS (B NUMBER)"));
+
+    // The second session learns of the new tables on its next statement.
+    EXPECT_EQ(count(*second, QStringLiteral("CLIENTE")), 2);
+    const sql::Catalog &catalog = second->catalog();
+    EXPECT_EQ(catalog.resolveTable(QStringLiteral("ZELTA"), QStringLiteral("CLIENTE")), QStringLiteral("ZELTA__CLIENTE"));
+    EXPECT_EQ(catalog.resolveTable(QString(), QStringLiteral("CLIENTE")), QStringLiteral("ZELTA__CLIENTE"));
+    EXPECT_EQ(catalog.resolveTable(QString(), QStringLiteral("PARAMETROS")), QString()); // two schemas have it
+    EXPECT_EQ(catalog.resolveTable(QStringLiteral("ZELTA_FIN"), QStringLiteral("CLIENTE")), QString());
+    EXPECT_EQ(catalog.columns(QStringLiteral("ZELTA__CLIENTE")),
+              (QStringList{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("NASCIMENTO")}));
+    EXPECT_EQ(catalog.columnType(QStringLiteral("ZELTA__CLIENTE"), QStringLiteral("nascimento")), QStringLiteral("DATE"));
+    EXPECT_TRUE(catalog.isFunction(QStringLiteral("ZELTA.DOBRO")));
+    EXPECT_TRUE(catalog.isProcedure(QStringLiteral("ZELTA.PKG_ZELTA.SET_EMPRESA")));
+    EXPECT_FALSE(catalog.isProcedure(QStringLiteral("ZELTA.DOBRO")));
+}
+
+TEST_F(SessionTest, CheckPreparesWithoutRunning)
+{
+    createClients(*session);
+    session->check(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = :C"));
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+    EXPECT_THROW(session->check(QStringLiteral("SELECT X FROM ZELTA.CLIENTE")), DatabaseError);
+}
+
+} // namespace
+} // namespace zelta::db::testing
