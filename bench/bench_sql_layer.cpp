@@ -23,9 +23,8 @@ const QString kListQuery = QStringLiteral(
     "SELECT /*PROG# 7314*/ O.ID_ORDEM_VENDA, O.DATA_CRIACAO, C.RAZAO_SOCIAL,\n"
     "       DECODE(O.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'Outra') SITUACAO,\n"
     "       NVL(O.VALOR, 0) VALOR, 'OV ' || O.ID_ORDEM_VENDA || ' - ' || C.RAZAO_SOCIAL REFERENCIA\n"
-    "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
-    " WHERE C.CODIGO_CLIENTE(+) = O.CODIGO_CLIENTE\n"
-    "   AND O.ID_ORDEM_VENDA > :CHAVE\n"
+    "  FROM ZELTA_VEN.ORDEM_VENDA O LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = O.CODIGO_CLIENTE\n"
+    " WHERE O.ID_ORDEM_VENDA > :CHAVE\n"
     " ORDER BY O.ID_ORDEM_VENDA DESC");
 
 const QString kLookupQuery =
@@ -63,7 +62,6 @@ db::Session &benchSession()
 {
     static std::unique_ptr<db::Session> session = [] {
         auto s = db::Session::open(QStringLiteral("memory:bench_sql_layer"));
-        s->log().setEnabled(false);
         s->execute(QStringLiteral("CREATE TABLE DUAL (DUMMY VARCHAR2(1))"));
         s->execute(QStringLiteral("CREATE TABLE ZELTA_FIN.CLIENTE (CODIGO_CLIENTE NUMBER PRIMARY KEY, "
                                   "RAZAO_SOCIAL VARCHAR2(60))"));
@@ -82,6 +80,8 @@ db::Session &benchSession()
                         {QStringLiteral("S"), order % 3 == 0 ? QStringLiteral("F") : QStringLiteral("A")},
                         {QStringLiteral("V"), order * 10.25}});
         s->commit();
+        s->log().clear();
+        s->log().setEnabled(false);
         return s;
     }();
     return *session;
@@ -94,9 +94,10 @@ void translateCold(benchmark::State &state, const Case &c)
         benchmark::DoNotOptimize(sql::translate(*c.text, session.catalog()));
 }
 
-void throughSession(benchmark::State &state, const Case &c)
+void throughSession(benchmark::State &state, const Case &c, bool logged = false)
 {
     db::Session &session = benchSession();
+    session.log().setEnabled(logged);
     qint64 rows = 0;
     for (auto _ : state) {
         db::Cursor cursor = session.select(*c.text, c.binds);
@@ -107,6 +108,14 @@ void throughSession(benchmark::State &state, const Case &c)
         }
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+    session.log().setEnabled(false);
+    session.log().clear();
+}
+
+// The statement log (on by default, for tests) costs its share on short statements.
+void throughLoggingSession(benchmark::State &state, const Case &c)
+{
+    throughSession(state, c, true);
 }
 
 void throughBareSqlite(benchmark::State &state, const Case &c)
@@ -145,6 +154,7 @@ BENCHMARK_CAPTURE(translateCold, print, printCase());
 BENCHMARK_CAPTURE(throughSession, list, listCase())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(throughBareSqlite, list, listCase())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(throughSession, lookup, lookupCase());
+BENCHMARK_CAPTURE(throughLoggingSession, lookup, lookupCase());
 BENCHMARK_CAPTURE(throughBareSqlite, lookup, lookupCase());
 BENCHMARK_CAPTURE(throughSession, print, printCase())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(throughBareSqlite, print, printCase())->Unit(benchmark::kMillisecond);

@@ -89,21 +89,15 @@ void configure(Session::Impl &session)
         session.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
 }
 
-// The size of a VARCHAR2(n) / CHAR(n) column.
-int declaredSize(const QString &declaredType)
-{
-    if (!declaredType.contains(QLatin1String("CHAR")))
-        return 0;
-    const qsizetype open = declaredType.indexOf(QLatin1Char('('));
-    const qsizetype close = declaredType.indexOf(QLatin1Char(')'), open);
-    if (open < 0 || close < 0)
-        return 0;
-    return declaredType.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0).toInt();
-}
-
+// The caller's binds; names are upper case on both sides, so they compare as they are.
 BindLookup lookupIn(const Binds &binds)
 {
-    return [&binds](const QString &name) { return binds.find(name); };
+    return [&binds](const QString &name) -> const Value * {
+        for (const auto &entry : binds.entries())
+            if (entry.first == name)
+                return &entry.second;
+        return nullptr;
+    };
 }
 
 } // namespace
@@ -300,7 +294,7 @@ Cursor Session::select(const QString &oracleText, const Binds &binds)
     d->log.record(oracleText, translation.sqliteText, binds);
     if (translation.kind != sql::StatementKind::Select)
         throw DatabaseError(0, QStringLiteral("the statement is not a query"));
-    return Cursor(std::make_unique<Cursor::Impl>(d.get(), d->start(entry, lookupIn(binds))));
+    return Cursor(std::make_unique<Cursor::Impl>(d.get(), entry, d->start(entry, lookupIn(binds))));
 }
 
 Value Session::selectValue(const QString &oracleText, const Binds &binds)
@@ -393,22 +387,10 @@ bool Session::inTransaction() const
 
 // ---- Cursor -------------------------------------------------------------------------------------
 
-Cursor::Impl::Impl(Session::Impl *owner, StatementLease statementLease)
-    : session(owner), lease(std::move(statementLease))
+Cursor::Impl::Impl(Session::Impl *owner, std::shared_ptr<CachedStatement> cached, StatementLease statementLease)
+    : session(owner), lease(std::move(statementLease)), entry(std::move(cached))
 {
-    sqlite3_stmt *statement = lease.get();
-    const QList<sql::TypeHint> &hints = lease.translation().resultTypes;
-    const int count = sqlite3_column_count(statement);
-    columns.reserve(size_t(count));
-    for (int index = 0; index < count; ++index) {
-        ColumnInfo info;
-        info.name = QString::fromUtf8(sqlite3_column_name(statement, index));
-        info.declaredType = QString::fromUtf8(sqlite3_column_decltype(statement, index)).toUpper();
-        info.size = declaredSize(info.declaredType);
-        info.isDate = info.declaredType == QLatin1String("DATE")
-                      || (index < hints.size() && hints[index] == sql::TypeHint::Date);
-        columns.push_back(info);
-    }
+    columns = &entry->columns;
     session->openCursors.insert(this);
 }
 
@@ -430,8 +412,8 @@ Cursor::Cursor(Cursor &&) noexcept = default;
 Cursor &Cursor::operator=(Cursor &&) noexcept = default;
 Cursor::~Cursor() = default;
 
-int Cursor::columnCount() const { return int(d->columns.size()); }
-const ColumnInfo &Cursor::column(int index) const { return d->columns.at(size_t(index)); }
+int Cursor::columnCount() const { return int(d->columns->size()); }
+const ColumnInfo &Cursor::column(int index) const { return d->column(index); }
 
 bool Cursor::next()
 {
@@ -471,7 +453,7 @@ ValueType Cursor::type(int index) const
     switch (sqlite3_column_type(d->lease.get(), index)) {
     case SQLITE_INTEGER: return ValueType::Integer;
     case SQLITE_FLOAT: return ValueType::Double;
-    case SQLITE_TEXT: return d->columns.at(size_t(index)).isDate ? ValueType::Date : ValueType::Text;
+    case SQLITE_TEXT: return d->column(index).isDate ? ValueType::Date : ValueType::Text;
     case SQLITE_BLOB: return ValueType::Blob;
     default: return ValueType::Null;
     }
@@ -481,7 +463,7 @@ Value Cursor::value(int index) const
 {
     if (!d->onRow)
         throwNoRow();
-    return sqlite::columnValue(d->lease.get(), index, d->columns.at(size_t(index)).isDate);
+    return sqlite::columnValue(d->lease.get(), index, d->column(index).isDate);
 }
 
 bool Cursor::isNull(int index) const

@@ -22,7 +22,9 @@ struct CachedStatement
 {
     std::shared_ptr<const sql::Translation> translation;
     QStringList parameters;            // the statement's bind names, upper case, without ':'
+    std::vector<ColumnInfo> columns;   // its result columns, read at the first prepare
     std::vector<sqlite3_stmt *> idle;
+    bool described = false;            // parameters and columns are read
     bool retired = false;              // out of the cache: statements coming back are finalized
 
     ~CachedStatement();
@@ -125,13 +127,16 @@ private:
 class Cursor::Impl
 {
 public:
-    Impl(Session::Impl *session, StatementLease lease);
+    Impl(Session::Impl *session, std::shared_ptr<CachedStatement> entry, StatementLease lease);
     ~Impl();
     void detach(); // the session closes: the statement goes, further reads fail
 
+    const ColumnInfo &column(int index) const { return columns->at(size_t(index)); }
+
     Session::Impl *session;
     StatementLease lease;
-    std::vector<ColumnInfo> columns;
+    std::shared_ptr<CachedStatement> entry; // keeps the column descriptions
+    const std::vector<ColumnInfo> *columns = nullptr;
     bool onRow = false;
 };
 

@@ -1,8 +1,17 @@
 #include "platform/db/SqliteValues.h"
 
+#include <cmath>
+
 namespace zelta::db::sqlite {
 
 namespace {
+
+// Oracle has one NUMBER type: a whole double goes to SQLite as an integer, so it reads back as
+// "3", never "3.0".
+bool isWholeNumber(double value)
+{
+    return std::trunc(value) == value && std::fabs(value) < 9.0e15;
+}
 
 void bindText(sqlite3_stmt *statement, int index, const QString &text)
 {
@@ -22,7 +31,10 @@ void bindValue(sqlite3_stmt *statement, int index, const Value &value)
         sqlite3_bind_int64(statement, index, value.toInteger());
         return;
     case ValueType::Double:
-        sqlite3_bind_double(statement, index, value.toDouble());
+        if (isWholeNumber(value.toDouble()))
+            sqlite3_bind_int64(statement, index, qint64(value.toDouble()));
+        else
+            sqlite3_bind_double(statement, index, value.toDouble());
         return;
     case ValueType::Blob: {
         const QByteArray bytes = value.toBlob();
@@ -97,7 +109,10 @@ void setResult(sqlite3_context *context, const Value &value)
         sqlite3_result_int64(context, value.toInteger());
         return;
     case ValueType::Double:
-        sqlite3_result_double(context, value.toDouble());
+        if (isWholeNumber(value.toDouble()))
+            sqlite3_result_int64(context, qint64(value.toDouble()));
+        else
+            sqlite3_result_double(context, value.toDouble());
         return;
     case ValueType::Blob: {
         const QByteArray bytes = value.toBlob();

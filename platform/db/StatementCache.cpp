@@ -23,6 +23,38 @@ void checkSingleStatement(sqlite3 *db, const char *tail)
     }
 }
 
+// The size of a VARCHAR2(n) / CHAR(n) column.
+int declaredSize(const QString &declaredType)
+{
+    if (!declaredType.contains(QLatin1String("CHAR")))
+        return 0;
+    const qsizetype open = declaredType.indexOf(QLatin1Char('('));
+    const qsizetype close = declaredType.indexOf(QLatin1Char(')'), open);
+    if (open < 0 || close < 0)
+        return 0;
+    return declaredType.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+// Reads the bind names and result columns, the same for every statement of one text.
+void describe(CachedStatement &entry, sqlite3_stmt *statement)
+{
+    for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index)
+        entry.parameters.append(Binds::normalize(QString::fromUtf8(sqlite3_bind_parameter_name(statement, index))));
+
+    const QList<sql::TypeHint> &hints = entry.translation->resultTypes;
+    const int count = sqlite3_column_count(statement);
+    entry.columns.reserve(size_t(count));
+    for (int index = 0; index < count; ++index) {
+        ColumnInfo info;
+        info.name = QString::fromUtf8(sqlite3_column_name(statement, index));
+        info.declaredType = QString::fromUtf8(sqlite3_column_decltype(statement, index)).toUpper();
+        info.size = declaredSize(info.declaredType);
+        info.isDate = info.declaredType == QLatin1String("DATE")
+                      || (index < hints.size() && hints[index] == sql::TypeHint::Date);
+        entry.columns.push_back(info);
+    }
+}
+
 } // namespace
 
 CachedStatement::~CachedStatement()
@@ -97,11 +129,9 @@ StatementLease StatementCache::lease(const std::shared_ptr<CachedStatement> &ent
     checkSingleStatement(m_db, tail);
     if (!statement)
         throw DatabaseError(0, QStringLiteral("the statement holds no SQL"));
-    if (entry->parameters.isEmpty()) {
-        for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index) {
-            const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, index));
-            entry->parameters.append(Binds::normalize(name));
-        }
+    if (!entry->described) {
+        describe(*entry, statement);
+        entry->described = true;
     }
     return lease;
 }

@@ -14,9 +14,10 @@ void StatementLog::record(const QString &oracleText, const QString &sqliteText, 
 {
     if (!m_enabled)
         return;
-    Binds masked;
+    Binds masked = binds;
     for (const auto &[name, value] : binds.entries())
-        masked.set(name, isSecretBind(name) && !value.isNull() ? Value(kMask) : value);
+        if (isSecretBind(name) && !value.isNull())
+            masked.set(name, Value(kMask));
     if (m_entries.size() >= 2 * kMaxEntries)
         m_entries.remove(0, kMaxEntries);
     m_entries.append({maskSecrets(oracleText), maskSecrets(sqliteText), masked});
@@ -33,6 +34,8 @@ QString StatementLog::maskSecrets(const QString &oracleText)
     // The password is one word or a double-quoted name.
     static const QRegularExpression identifiedBy(QStringLiteral(R"((\bIDENTIFIED\s+BY\s+)("[^"]*"?|[^\s;]+))"),
                                                  QRegularExpression::CaseInsensitiveOption);
+    if (!oracleText.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+        return oracleText;
     QString text = oracleText;
     return text.replace(identifiedBy, QStringLiteral("\\1") + kMask);
 }

@@ -9,6 +9,15 @@
 
 #include <gtest/gtest.h>
 
+namespace zelta::db {
+// Readable values in failure messages.
+inline void PrintTo(const Value &value, std::ostream *out)
+{
+    static const char *const kTypes[] = {"Null", "Integer", "Double", "Text", "Blob", "Date"};
+    *out << kTypes[int(value.type())] << "(" << value.toText().toStdString() << ")";
+}
+} // namespace zelta::db
+
 namespace zelta::db::testing {
 
 // One user ("ALICE" / "wonderland"), one role ("ZELTA_USER" / "rolepass"), a company in the

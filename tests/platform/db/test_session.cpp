@@ -62,6 +62,13 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
     session->execute(QStringLiteral("INSERT INTO ZELTA.NOTA VALUES (:T)"), {{QStringLiteral("T"), QString()}});
     session->execute(QStringLiteral("INSERT INTO ZELTA.NOTA VALUES (:T)"), {{QStringLiteral("T"), QStringLiteral("")}});
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.NOTA WHERE TEXTO IS NULL")), Value(2));
+
+    // Numbers bind as numbers; a whole double is a whole NUMBER. A date binds as its stored text.
+    const QString echo = QStringLiteral("SELECT :V FROM DUAL");
+    EXPECT_EQ(session->selectValue(echo, {{QStringLiteral("V"), 3.0}}), Value(3));
+    EXPECT_EQ(session->selectValue(echo, {{QStringLiteral("V"), 2.5}}), Value(2.5));
+    EXPECT_EQ(session->selectValue(echo, {{QStringLiteral("V"), QDateTime(QDate(2024, 1, 31), QTime(10, 0, 5, 250))}}),
+              Value("2024-01-31 10:00:05"));
 }
 
 TEST_F(SessionTest, UnboundBindIsAnErrorNamingIt)
@@ -69,13 +76,13 @@ TEST_F(SessionTest, UnboundBindIsAnErrorNamingIt)
     createClients(*session);
     expectOraError([&] { session->select(QStringLiteral("SELECT * FROM ZELTA.CLIENTE WHERE CODIGO = :CHAVE")); },
                    ora::NotAllVariablesBound, QStringLiteral(":CHAVE"));
-    // The broken concatenation ":ARQUIVO" + "WHERE" makes one unknown bind.
     expectOraError(
         [&] {
-            session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NOME = :ARQUIVOWHERE CODIGO = :CODIGO"),
-                             {{QStringLiteral("ARQUIVO"), QStringLiteral("x")}, {QStringLiteral("CODIGO"), 1}});
+            session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NOME = :NOME WHERE CODIGO = :CODIGO"),
+                             {{QStringLiteral("NOME"), QStringLiteral("x")}});
         },
-        ora::NotAllVariablesBound, QStringLiteral(":ARQUIVOWHERE"));
+        ora::NotAllVariablesBound, QStringLiteral(":CODIGO"));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = 1")), Value("Ana"));
 }
 
 TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
