@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <sqlite3.h>
+
 namespace zelta::db::testing {
 namespace {
 
@@ -89,8 +91,9 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
 {
     createClients(*session);
     session->execute(QStringLiteral("CREATE TABLE ZELTA.PEDIDO (ID NUMBER PRIMARY KEY, "
-                                    "CODIGO_CLIENTE NUMBER REFERENCES ZELTA.CLIENTE (CODIGO))"));
-    session->execute(QStringLiteral("INSERT INTO ZELTA.PEDIDO VALUES (10, 1)"));
+                                    "CODIGO_CLIENTE NUMBER REFERENCES ZELTA.CLIENTE (CODIGO), "
+                                    "VALOR NUMBER CONSTRAINT CK_VALOR CHECK (VALOR >= 0))"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.PEDIDO VALUES (10, 1, 0)"));
 
     const struct
     {
@@ -103,7 +106,8 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
         {"INSERT INTO ZELTA.CLIENTE (CODIGO) VALUES (3)", ora::CannotInsertNull,
          "cannot insert NULL into (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
         {"UPDATE ZELTA.CLIENTE SET NOME = NULL WHERE CODIGO = 1", 1407, "cannot update (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
-        {"INSERT INTO ZELTA.PEDIDO VALUES (11, 99)", ora::IntegrityParentMissing, "parent key not found"},
+        {"INSERT INTO ZELTA.PEDIDO VALUES (11, 99, 0)", ora::IntegrityParentMissing, "parent key not found"},
+        {"UPDATE ZELTA.PEDIDO SET VALOR = -1", 2290, "check constraint (CK_VALOR) violated"},
         {"DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1", ora::IntegrityChildFound, "child record found"},
         {"SELECT 1 / 0 FROM DUAL", ora::DivisorIsZero, "divisor is equal to zero"},
     };
@@ -118,20 +122,36 @@ TEST_F(SessionTest, UnknownObjectsAreNamed)
 {
     createClients(*session);
     // Whichever layer notices first (translator or SQLite), the error names the object.
-    try {
-        session->select(QStringLiteral("SELECT NOME_ERRADO FROM ZELTA.CLIENTE"));
-        ADD_FAILURE() << "no error";
-    } catch (const DatabaseError &error) {
-        EXPECT_EQ(error.oraCode(), ora::InvalidIdentifier);
-        EXPECT_TRUE(error.message().contains(QLatin1String("NOME_ERRADO"))) << error.message().toStdString();
+    const struct
+    {
+        const char *statement;
+        int oraCode;
+        const char *name;
+    } cases[] = {
+        {"SELECT NOME_ERRADO FROM ZELTA.CLIENTE", ora::InvalidIdentifier, "NOME_ERRADO"},
+        {"SELECT * FROM ZELTA.NAO_EXISTE", ora::TableNotFound, "NAO_EXISTE"},
+        {"SELECT ZELTA.PKG_NADA.FUNCAO(1) FROM DUAL", ora::InvalidIdentifier, "FUNCAO"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        expectOraError([&] { session->select(QString::fromUtf8(c.statement)); }, c.oraCode, QString::fromUtf8(c.name));
     }
-    try {
-        session->select(QStringLiteral("SELECT * FROM ZELTA.NAO_EXISTE"));
-        ADD_FAILURE() << "no error";
-    } catch (const DatabaseError &error) {
-        EXPECT_EQ(error.oraCode(), ora::TableNotFound);
-        EXPECT_TRUE(error.message().contains(QLatin1String("NAO_EXISTE"))) << error.message().toStdString();
-    }
+}
+
+TEST_F(SessionTest, ConnectionPrivateTablesAreFoundAndStayPrivate)
+{
+    // What a server does when it sets a session up: a TEMP table only this connection sees.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("private.db"));
+    auto first = Session::open(path);
+    auto second = Session::open(path);
+    for (Session *s : {first.get(), second.get()})
+        ASSERT_EQ(sqlite3_exec(s->handle(), "CREATE TEMP TABLE ZELTA__CLAUSULA_IN (CHAVE NUMBER, NUMERO NUMBER)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    first->execute(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5)"));
+    EXPECT_EQ(first->selectValue(QStringLiteral("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0")), Value(5));
+    EXPECT_EQ(count(*second, QStringLiteral("ZELTA.CLAUSULA_IN")), 0);
 }
 
 TEST_F(SessionTest, TransactionsCommitRollBackAndGuardNesting)
