@@ -11,6 +11,7 @@ namespace {
 constexpr int kCannotUpdateToNull = 1407; // ORA-01407: cannot update (X) to NULL
 constexpr int kCheckConstraint = 2290;    // ORA-02290: check constraint (X) violated
 constexpr int kResourceBusy = 54;         // ORA-00054: resource busy
+constexpr int kNameInUse = 955;           // ORA-00955: name is already used by an existing object
 
 // What follows "prefix: " in SQLite's message, or a null string when it does not start so.
 QString detailAfter(const QString &message, QLatin1String prefix)
@@ -87,6 +88,10 @@ DatabaseError translateError(int resultCode, const QString &message, sql::Statem
     if (const QString table = detailAfter(message, QLatin1String("no such table:")); !table.isNull())
         return DatabaseError(ora::TableNotFound,
                              QStringLiteral("table or view does not exist (%1)").arg(oracleName(table)));
+    static const QRegularExpression alreadyExists(QStringLiteral(R"(^(?:table|index|view|trigger) (\S+) already exists$)"));
+    if (const QRegularExpressionMatch existing = alreadyExists.match(message); existing.hasMatch())
+        return DatabaseError(kNameInUse, QStringLiteral("name is already used by an existing object (%1)")
+                                             .arg(oracleName(existing.captured(1))));
     for (QLatin1String prefix : {QLatin1String("no such column:"), QLatin1String("no such function:")}) {
         if (const QString name = detailAfter(message, prefix); !name.isNull())
             return DatabaseError(ora::InvalidIdentifier, QStringLiteral("%1: invalid identifier").arg(quotedPath(name)));

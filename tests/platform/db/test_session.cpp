@@ -110,6 +110,7 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
         {"UPDATE ZELTA.PEDIDO SET VALOR = -1", 2290, "check constraint (CK_VALOR) violated"},
         {"DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1", ora::IntegrityChildFound, "child record found"},
         {"SELECT 1 / 0 FROM DUAL", ora::DivisorIsZero, "divisor is equal to zero"},
+        {"CREATE TABLE ZELTA.CLIENTE (A NUMBER)", 955, "name is already used by an existing object (ZELTA.CLIENTE)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
