@@ -784,7 +784,6 @@ SELECT ZELTA_VEN.SQ_CONTAINER_PRODUTO.NEXTVAL SEQUENCIAL FROM DUAL
 
 -- id: order-item-field-check-valor-unitario — order item of a product whose valor_unitario equals a value
 -- fill: campo = valor_unitario
-Data_Base
  SELECT /*PRG #8209*/ 1 
   FROM zelta_ven.ordem_venda_item oi, 
   zelta_ven.produto p 
@@ -796,7 +795,6 @@ Data_Base
 
 -- id: order-item-field-check-valor-unitario-fob — order item of a product whose valor_unitario_fob equals a value
 -- fill: campo = valor_unitario_fob
-Data_Base
  SELECT /*PRG #8209*/ 1 
   FROM zelta_ven.ordem_venda_item oi, 
   zelta_ven.produto p 
