@@ -64,6 +64,7 @@ TEST_F(BlockTest, IfWithSqlNotFoundUpdatesOrInserts)
         "        insert into zelta.item values (zelta.sq_item.nextval, reg.codigo, reg.quantidade);\n"
         "      end if;\n"
         "    end if;\n"
+        "    commit; -- each client on its own\n"
         "  end loop;\n"
         "end;");
     session->execute(QStringLiteral("INSERT INTO ZELTA.ITEM VALUES (100, 2, 1)"));

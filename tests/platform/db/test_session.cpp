@@ -58,6 +58,12 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
     while (cursor.next())
         names << cursor.text(0);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno")}));
+    // Colons inside literals are no binds.
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT 'NF: ' || :X || TO_CHAR(SYSDATE, ' HH24:MI') FROM DUAL"),
+                                   {{QStringLiteral("X"), 12}})
+                  .toText()
+                  .left(7),
+              QStringLiteral("NF: 12 "));
 
     // An empty text binds NULL, as Oracle stores it.
     session->execute(QStringLiteral("CREATE TABLE ZELTA.NOTA (TEXTO VARCHAR2(10))"));
