@@ -9,7 +9,6 @@
 
 #include <QHash>
 
-#include <optional>
 #include <vector>
 
 namespace zelta::db {

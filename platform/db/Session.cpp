@@ -320,6 +320,7 @@ qint64 Session::execute(const QString &oracleText, const Binds &binds)
         d->sequences.create(translation.sequence);
         return 0;
     case sql::StatementKind::SetRole: {
+        d->uncached.reset(); // the password lives only as long as this call
         Server *server = installedServer();
         if (!server)
             throw DatabaseError(ora::RoleNotGranted,
