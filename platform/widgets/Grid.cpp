@@ -1,0 +1,989 @@
+#include "platform/widgets/Grid.h"
+
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/GridModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zelta::widgets {
+namespace {
+
+using Kind = GridModel::Kind;
+using Node = GridModel::Node;
+
+const QColor GridLine(216, 216, 216);
+const QColor GroupBackground(232, 236, 242);
+const QColor FooterBackground(240, 240, 240);
+const QColor CaptionBackground(222, 226, 232);
+const QColor FocusedRow(204, 228, 247);
+const QColor NewItemText(128, 128, 128);
+
+int rowHeight(const QFontMetrics &metrics)
+{
+    return metrics.height() + 6;
+}
+
+// Hands the text of a popup memo back when the popup closes.
+class MemoCloseWatcher : public QObject
+{
+public:
+    MemoCloseWatcher(QPlainTextEdit *editor, std::function<void(const QString &)> done)
+        : QObject(editor), m_editor(editor), m_done(std::move(done))
+    {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            m_done(m_editor->toPlainText());
+        return false;
+    }
+
+private:
+    QPlainTextEdit *m_editor;
+    std::function<void(const QString &)> m_done;
+};
+
+// Opens a text in a popup under a cell (the popup memo); an editable one hands its text to `written`
+// when it closes.
+void showMemoPopup(QWidget *anchor, const QRect &cell, const QString &text, int width, bool readOnly,
+                   std::function<void(const QString &)> written)
+{
+    auto *memo = new QPlainTextEdit(anchor);
+    memo->setWindowFlags(Qt::Popup);
+    memo->setAttribute(Qt::WA_DeleteOnClose);
+    memo->setPlainText(text);
+    memo->setReadOnly(readOnly);
+    memo->resize(std::max(width, 60), 100);
+    memo->move(anchor->mapToGlobal(cell.bottomLeft()));
+    if (!readOnly && written)
+        new MemoCloseWatcher(memo, std::move(written));
+    memo->show();
+    memo->setFocus();
+}
+
+} // namespace
+
+// The tree under the grid: its keyboard goes through the grid's rules first, and Tab moves cell to cell.
+class GridTree : public QTreeView
+{
+public:
+    explicit GridTree(Grid *grid) : QTreeView(grid), m_grid(grid) {}
+
+    void commitOpenEditor()
+    {
+        if (m_editor && state() == EditingState) {
+            commitData(m_editor);
+            closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+    QPointer<QWidget> m_editor;
+
+    bool isEditing() const { return state() == EditingState; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_grid->keyPressed(event))
+            QTreeView::keyPressEvent(event);
+    }
+
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveNext || action == MovePrevious) {
+            const QModelIndex current = currentIndex();
+            QModelIndex next = nextCell(current, action == MovePrevious);
+            return next.isValid() ? next : current;
+        }
+        return QTreeView::moveCursor(action, modifiers);
+    }
+
+public:
+    // The next cell of a root record, and from the last cell the first cell of the next record.
+    QModelIndex nextCell(const QModelIndex &current, bool backwards) const
+    {
+        auto *model = static_cast<GridModel *>(this->model());
+        const int columns = model->columnCount();
+        const Node *node = model->node(current);
+        const bool rootRecord = node && node->kind == Kind::Record && node->view == model->rootView();
+        if (rootRecord) {
+            const int column = current.column() + (backwards ? -1 : 1);
+            if (column >= 0 && column < columns)
+                return current.siblingAtColumn(column);
+        }
+        for (QModelIndex row = current.siblingAtColumn(0);;) {
+            row = backwards ? indexAbove(row) : indexBelow(row);
+            if (!row.isValid())
+                return {};
+            const Node *candidate = model->node(row);
+            if (candidate->kind == Kind::Record && candidate->view == model->rootView())
+                return row.siblingAtColumn(backwards ? columns - 1 : 0);
+        }
+    }
+
+private:
+    Grid *m_grid;
+};
+
+// Paints what the tree rows hold (groups, footers, detail levels, check boxes, hyperlinks, content
+// styles) and makes the editors of the columns.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    GridDelegate(Grid *grid, GridTree *tree) : QStyledItemDelegate(tree), m_grid(grid), m_tree(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {80, rowHeight(option.fontMetrics)};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const Node *node = model()->node(index);
+        if (!node)
+            return;
+        painter->save();
+        const bool focusedRow = m_tree->currentIndex().isValid() && m_tree->currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0);
+        switch (node->kind) {
+        case Kind::NewItem:
+            paintNewItem(painter, option, focusedRow);
+            break;
+        case Kind::Group:
+            painter->fillRect(option.rect, focusedRow ? FocusedRow : GroupBackground);
+            paintText(painter, option.rect, model()->groupText(node), Qt::AlignLeft, true, option.palette.text().color());
+            break;
+        case Kind::GroupFooter:
+            painter->fillRect(option.rect, FooterBackground);
+            paintText(painter, option.rect, index.data().toString(), Qt::AlignRight, false, option.palette.text().color());
+            painter->setPen(GridLine);
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            break;
+        case Kind::Caption:
+            paintLevel(painter, option, node, true, false);
+            break;
+        case Kind::Record:
+            if (node->view != model()->rootView())
+                paintLevel(painter, option, node, false, focusedRow);
+            else
+                paintCell(painter, option, index, node, focusedRow);
+            break;
+        default:
+            break;
+        }
+        painter->restore();
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        GridColumn *column = model()->columns().value(index.column());
+        const Node *node = model()->node(index);
+        if (!column || !node)
+            return nullptr;
+        QWidget *editor = nullptr;
+        switch (column->editor()) {
+        case ColumnEditor::DropDown: {
+            auto *combo = new QComboBox(parent);
+            const QStringList captions = column->dropDownCaptions();
+            const QStringList values = column->dropDownValues();
+            for (qsizetype i = 0; i < captions.size(); ++i)
+                combo->addItem(captions[i], values.value(i));
+            editor = combo;
+            break;
+        }
+        case ColumnEditor::Button: {
+            auto *edit = new QLineEdit(parent);
+            QAction *button = edit->addAction(ellipsisIcon(), QLineEdit::TrailingPosition);
+            const int row = node->sourceRow;
+            QObject::connect(button, &QAction::triggered, column, guard([column, row] { emit column->buttonClicked(row); }));
+            editor = edit;
+            break;
+        }
+        case ColumnEditor::Memo:
+        case ColumnEditor::PopupMemo: {
+            auto *edit = new QLineEdit(parent);
+            QAction *open = edit->addAction(ellipsisIcon(), QLineEdit::TrailingPosition);
+            const int width = column->popupWidth();
+            QObject::connect(open, &QAction::triggered, edit, [edit, width] {
+                QPointer<QLineEdit> target(edit);
+                showMemoPopup(edit, edit->rect(), edit->text(), width, false, [target](const QString &text) {
+                    if (target)
+                        target->setText(text);
+                });
+            });
+            editor = edit;
+            break;
+        }
+        default:
+            editor = new QLineEdit(parent);
+            break;
+        }
+        editor->setAutoFillBackground(true);
+        m_tree->m_editor = editor;
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto *combo = qobject_cast<QComboBox *>(editor))
+            combo->setCurrentIndex(combo->findData(text));
+        else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(text);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *itemModel, const QModelIndex &index) const override
+    {
+        QString text;
+        if (auto *combo = qobject_cast<QComboBox *>(editor))
+            text = combo->currentData().toString();
+        else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            if (!edit->isModified() && edit->text() == index.data(Qt::EditRole).toString())
+                return; // nothing typed: the field keeps its value
+            text = edit->text();
+        }
+        itemModel->setData(index, text, Qt::EditRole);
+    }
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            GridView *view = model()->rootView();
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && view && view->enterMovesToNextCell()) {
+                emit commitData(editor);
+                emit closeEditor(editor, EditNextItem);
+                return true;
+            }
+            if (key->key() == Qt::Key_F3) {
+                if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !edit->actions().isEmpty()) {
+                    edit->actions().first()->trigger();
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    GridModel *model() const { return static_cast<GridModel *>(m_tree->model()); }
+
+    static QIcon ellipsisIcon()
+    {
+        QPixmap pixmap(14, 14);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setBrush(QColor(60, 60, 60));
+        painter.setPen(Qt::NoPen);
+        for (int x : {2, 6, 10})
+            painter.drawEllipse(QRectF(x, 6, 2.2, 2.2));
+        return QIcon(pixmap);
+    }
+
+    static void paintText(QPainter *painter, const QRect &rect, const QString &text, Qt::Alignment alignment, bool bold,
+                          const QColor &color, bool underline = false)
+    {
+        QFont font = painter->font();
+        font.setBold(bold);
+        font.setUnderline(underline);
+        painter->setFont(font);
+        painter->setPen(color);
+        const QRect inner = rect.adjusted(4, 0, -4, 0);
+        painter->drawText(inner, int(alignment | Qt::AlignVCenter),
+                          painter->fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+    }
+
+    void paintNewItem(QPainter *painter, const QStyleOptionViewItem &option, bool focused) const
+    {
+        painter->fillRect(option.rect, focused ? FocusedRow : QColor(250, 250, 250));
+        QFont font = painter->font();
+        font.setItalic(true);
+        painter->setFont(font);
+        painter->setPen(NewItemText);
+        painter->drawText(option.rect.adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          model()->rootView()->newItemPrompt());
+        painter->setPen(GridLine);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    }
+
+    // A row of a detail level: its own columns, with their own widths, across the row.
+    void paintLevel(QPainter *painter, const QStyleOptionViewItem &option, const Node *node, bool caption,
+                    bool focused) const
+    {
+        GridView *view = node->view;
+        painter->fillRect(option.rect, caption ? CaptionBackground : focused ? FocusedRow : option.palette.base().color());
+        int x = option.rect.left();
+        for (const GridColumn *column : view->visibleColumns()) {
+            const QRect cell(x, option.rect.top(), column->width(), option.rect.height());
+            if (caption) {
+                paintText(painter, cell, column->caption(), Qt::AlignLeft, true, option.palette.text().color());
+            } else {
+                const int field = column->fieldIndex();
+                const bool right = field >= 0 && view->source()->isNumeric(field);
+                paintText(painter, cell, view->cellText(node->sourceRow, column), right ? Qt::AlignRight : Qt::AlignLeft,
+                          false, option.palette.text().color());
+            }
+            painter->setPen(GridLine);
+            painter->drawLine(cell.topRight(), cell.bottomRight());
+            x += column->width();
+        }
+        painter->setPen(GridLine);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    }
+
+    void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index, const Node *node,
+                   bool focusedRow) const
+    {
+        GridColumn *column = model()->columns().value(index.column());
+        if (!column)
+            return;
+        CellStyle style = column->contentStyle();
+        if (column->styleOfRecord)
+            if (std::optional<CellStyle> own = column->styleOfRecord(node->sourceRow))
+                style = *own;
+        const bool focusedCell = focusedRow && m_tree->currentIndex() == index && m_tree->hasFocus();
+        QColor background = style.background.isValid() ? style.background : option.palette.base().color();
+        QColor text = style.text.isValid() ? style.text : option.palette.text().color();
+        if (focusedCell) {
+            background = option.palette.highlight().color();
+            text = option.palette.highlightedText().color();
+        } else if (focusedRow) {
+            background = FocusedRow;
+        }
+        painter->fillRect(option.rect, background);
+        const QString value = index.data().toString();
+        if (column->editor() == ColumnEditor::CheckBox) {
+            QStyleOptionButton check;
+            const int side = std::min(option.rect.height() - 4, 14);
+            check.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+            check.state = QStyle::State_Enabled | (column->isChecked(model()->data(index, Qt::EditRole).toString())
+                                                       ? QStyle::State_On
+                                                       : QStyle::State_Off);
+            QApplication::style()->drawControl(QStyle::CE_CheckBox, &check, painter);
+        } else {
+            const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            const bool link = column->editor() == ColumnEditor::Hyperlink;
+            paintText(painter, option.rect, value, alignment, style.bold,
+                      link && !focusedCell ? QColor(0, 0, 238) : text, link);
+        }
+        painter->setPen(GridLine);
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    }
+
+    Grid *m_grid;
+    GridTree *m_tree;
+};
+
+// The band captions over the column titles of a banded view.
+class BandHeader : public QWidget
+{
+public:
+    BandHeader(Grid *grid, QTreeView *tree) : QWidget(grid), m_tree(tree) {}
+
+    void setView(GridView *view) { m_view = view; }
+
+    QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_view)
+            return;
+        QPainter painter(this);
+        const auto *model = static_cast<GridModel *>(m_tree->model());
+        const QList<GridColumn *> &columns = model->columns();
+        const int offset = m_tree->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        painter.fillRect(rect(), palette().button());
+        for (int band = 0; band < m_view->bandCount(); ++band) {
+            int left = INT_MAX, right = INT_MIN;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (columns[i]->band() != band)
+                    continue;
+                const int start = m_tree->header()->sectionViewportPosition(i) + offset;
+                left = std::min(left, start);
+                right = std::max(right, start + m_tree->header()->sectionSize(i));
+            }
+            if (left >= right)
+                continue;
+            const QRect cell(left, 0, right - left, height());
+            QStyleOptionHeader header;
+            header.initFrom(this);
+            header.rect = cell;
+            header.text = m_view->bandCaption(band);
+            header.textAlignment = Qt::AlignCenter;
+            style()->drawControl(QStyle::CE_Header, &header, &painter, this);
+        }
+    }
+
+private:
+    QTreeView *m_tree;
+    GridView *m_view = nullptr;
+};
+
+// The footer: each column's summary under the column.
+class FooterBar : public QWidget
+{
+public:
+    FooterBar(Grid *grid, QTreeView *tree) : QWidget(grid), m_tree(tree) {}
+
+    void setView(GridView *view) { m_view = view; }
+
+    QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_view)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), FooterBackground);
+        painter.setPen(GridLine);
+        painter.drawLine(rect().topLeft(), rect().topRight());
+        const auto *model = static_cast<GridModel *>(m_tree->model());
+        const QList<GridColumn *> &columns = model->columns();
+        const int offset = m_tree->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString text = m_view->footerText(columns[i]);
+            if (text.isEmpty())
+                continue;
+            const QRect cell(m_tree->header()->sectionViewportPosition(i) + offset, 0, m_tree->header()->sectionSize(i),
+                             height());
+            painter.setPen(palette().text().color());
+            painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+        }
+    }
+
+private:
+    QTreeView *m_tree;
+    GridView *m_view = nullptr;
+};
+
+struct Grid::Expansion
+{
+    QSet<QString> groups;
+    QList<std::tuple<int, const GridView *, int>> records; // depth, view, row
+};
+
+Grid::Grid(QWidget *parent)
+    : QWidget(parent), ExitingControl(this), m_model(new GridModel(this)), m_tree(new GridTree(this)),
+      m_bands(new BandHeader(this, m_tree)), m_footer(new FooterBar(this, m_tree))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_bands);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(m_footer);
+    m_bands->hide();
+    m_footer->hide();
+
+    m_tree->setModel(m_model);
+    m_tree->setItemDelegate(new GridDelegate(this, m_tree));
+    m_tree->setUniformRowHeights(true);
+    m_tree->setSelectionMode(QAbstractItemView::NoSelection);
+    m_tree->setExpandsOnDoubleClick(false);
+    m_tree->setTabKeyNavigation(true);
+    m_tree->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::SelectedClicked);
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionsMovable(false);
+    m_tree->header()->setSectionsClickable(true);
+    m_tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusProxy(m_tree);
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { treeCurrentChanged(current); });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanRows(index); });
+    connect(m_tree, &QTreeView::clicked, this, guard([this](const QModelIndex &index) { clicked(index); }));
+    connect(m_tree, &QTreeView::doubleClicked, this, guard([this](const QModelIndex &index) { doubleClicked(index); }));
+    connect(m_tree->header(), &QHeaderView::sectionClicked, this, guard([this](int section) {
+                if (GridColumn *column = m_model->columns().value(section))
+                    emit m_view->titleClicked(column);
+            }));
+    connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (GridColumn *column = m_model->columns().value(section); column && column->width() != size) {
+            const QSignalBlocker blocker(m_view);
+            column->setWidth(size);
+        }
+        m_bands->update();
+        m_footer->update();
+    });
+    connect(m_tree->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        m_bands->update();
+        m_footer->update();
+    });
+}
+
+Grid::~Grid() = default;
+
+QTreeView *Grid::tree() const
+{
+    return m_tree;
+}
+
+QString Grid::deleteQuestion()
+{
+    return QStringLiteral("Deseja excluir registro?");
+}
+
+void Grid::setRootView(GridView *view)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_view = view;
+    m_focusedView = view;
+    m_bands->setView(view);
+    m_footer->setView(view);
+    if (view) {
+        m_connections << connect(view, &GridView::structureChanged, this, &Grid::rebuild)
+                      << connect(view, &GridView::rowsChanged, this, &Grid::rebuild)
+                      << connect(view, &GridView::rowChanged, this, &Grid::sourceRowChanged);
+        for (GridView *detail : view->details())
+            m_connections << connect(detail, &GridView::rowChanged, m_tree->viewport(), qOverload<>(&QWidget::update));
+    }
+    rebuild();
+}
+
+void Grid::rebuild()
+{
+    const Expansion expansion = saveExpansion();
+    const int column = std::max(0, m_tree->currentIndex().column());
+    m_syncing = true;
+    m_model->setRootView(m_view);
+    m_syncing = false;
+    layoutColumns();
+    spanRows({});
+    restoreExpansion(expansion);
+    if (m_view && m_view->source()) {
+        // Follow the source's current row, connected again since the source may be a new one.
+        static const char *const Connection = "zeltaGridSourceConnection";
+        GridSource *source = m_view->source();
+        if (source->property(Connection).value<QObject *>() != this) {
+            connect(source, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged, Qt::UniqueConnection);
+            source->setProperty(Connection, QVariant::fromValue<QObject *>(this));
+        }
+        m_syncing = true;
+        m_tree->setCurrentIndex(m_model->recordIndex(source->currentRow(), column));
+        m_syncing = false;
+    }
+    const bool tree = m_view && (!m_view->details().isEmpty() || !m_view->groupColumns().isEmpty());
+    m_tree->setRootIsDecorated(tree);
+    m_bands->setVisible(m_view && m_view->bandCount() > 0);
+    m_footer->setVisible(m_view && m_view->showFooter());
+    m_bands->update();
+    m_footer->update();
+}
+
+void Grid::layoutColumns()
+{
+    const QList<GridColumn *> &columns = m_model->columns();
+    const QSignalBlocker blocker(m_tree->header());
+    for (int i = 0; i < columns.size(); ++i)
+        m_tree->header()->resizeSection(i, columns[i]->width());
+}
+
+void Grid::spanRows(const QModelIndex &parent)
+{
+    const Node *node = m_model->node(parent);
+    if (!node)
+        return;
+    for (const auto &child : node->children)
+        if (GridModel::isSpanned(child.get()))
+            m_tree->setFirstColumnSpanned(child->row, parent, true);
+}
+
+Grid::Expansion Grid::saveExpansion() const
+{
+    Expansion expansion;
+    std::function<void(const Node *, const QString &, int)> walk = [&](const Node *node, const QString &path, int depth) {
+        auto visit = [&](const Node *child) {
+            const QModelIndex index = m_model->indexOf(child);
+            if (!m_tree->isExpanded(index))
+                return;
+            if (child->kind == Kind::Group) {
+                const QString groupPath = path + u'/' + child->group.text;
+                expansion.groups.insert(groupPath);
+                walk(child, groupPath, depth);
+            } else if (child->kind == Kind::Record) {
+                expansion.records.append({depth, child->view, child->sourceRow});
+                walk(child, path, depth + 1);
+            }
+        };
+        for (const auto &child : node->children)
+            visit(child.get());
+        for (const auto &entry : node->impliedNodes)
+            visit(entry.second.get());
+    };
+    if (m_model->rootView())
+        walk(m_model->node({}), {}, 0);
+    return expansion;
+}
+
+void Grid::restoreExpansion(const Expansion &expansion)
+{
+    std::function<void(const QModelIndex &, const QString &)> groups = [&](const QModelIndex &parent, const QString &path) {
+        const Node *node = m_model->node(parent);
+        for (int row = 0; row < int(node->children.size()); ++row) {
+            const Node *child = node->children[size_t(row)].get();
+            if (child->kind != Kind::Group)
+                continue;
+            const QString groupPath = path + u'/' + child->group.text;
+            if (expansion.groups.contains(groupPath)) {
+                const QModelIndex index = m_model->indexOf(child);
+                m_tree->expand(index);
+                groups(index, groupPath);
+            }
+        }
+    };
+    if (!expansion.groups.isEmpty())
+        groups({}, {});
+    auto records = expansion.records;
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
+    for (const auto &[depth, view, row] : records)
+        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid())
+            m_tree->expand(index);
+}
+
+GridView *Grid::focusedView() const
+{
+    return m_focusedView ? m_focusedView : m_view;
+}
+
+GridColumn *Grid::focusedColumn() const
+{
+    const Node *node = m_model->node(m_tree->currentIndex());
+    if (!node || node->kind != Kind::Record || node->view != m_view)
+        return nullptr;
+    return m_model->columns().value(m_tree->currentIndex().column());
+}
+
+void Grid::setFocusedColumn(GridColumn *column)
+{
+    const int at = int(m_model->columns().indexOf(column));
+    const QModelIndex current = m_tree->currentIndex();
+    if (at >= 0 && current.isValid())
+        m_tree->setCurrentIndex(current.siblingAtColumn(at));
+}
+
+void Grid::focusRecord(int row, GridColumn *column)
+{
+    const int at = column ? int(m_model->columns().indexOf(column)) : std::max(0, m_tree->currentIndex().column());
+    m_tree->setCurrentIndex(m_model->recordIndex(row, std::max(0, at)));
+}
+
+QModelIndex Grid::recordIndex(GridView *view, int row) const
+{
+    return m_model->findRecord(view, row);
+}
+
+QRect Grid::cellRect(int row, GridColumn *column) const
+{
+    const int at = int(m_model->columns().indexOf(column));
+    const QModelIndex index = m_model->recordIndex(row, std::max(0, at));
+    return index.isValid() ? m_tree->visualRect(index) : QRect();
+}
+
+void Grid::expandAll()
+{
+    m_tree->expandAll();
+}
+
+void Grid::collapseAll()
+{
+    m_tree->collapseAll();
+}
+
+void Grid::setRecordExpanded(GridView *view, int row, bool expanded)
+{
+    const QModelIndex index = m_model->findRecord(view, row);
+    if (!index.isValid())
+        return;
+    if (expanded) {
+        m_tree->expandRecursively(index);
+        return;
+    }
+    // Collapsing takes the levels under the record along, so that they come back closed.
+    std::function<void(const QModelIndex &)> collapse = [&](const QModelIndex &parent) {
+        for (int r = 0; r < m_model->rowCount(parent); ++r)
+            if (const QModelIndex child = m_model->index(r, 0, parent); m_tree->isExpanded(child))
+                collapse(child);
+        m_tree->collapse(parent);
+    };
+    collapse(index);
+}
+
+void Grid::treeCurrentChanged(const QModelIndex &current)
+{
+    const Node *node = m_model->node(current);
+    GridView *view = node && (node->kind == Kind::Record || node->kind == Kind::Caption) ? node->view : m_view;
+    if (view != m_focusedView) {
+        m_focusedView = view;
+        emit focusedViewChanged(view);
+    }
+    m_bands->update();
+    if (m_syncing || !node || node->kind != Kind::Record)
+        return;
+    // Every level above the record stands on its master record, then the record's own source moves.
+    QList<const Node *> chain;
+    for (const Node *n = node; n && n->kind != Kind::Root; n = n->parent)
+        if (n->kind == Kind::Record)
+            chain.prepend(n);
+    m_syncing = true; // the sources' own current-row signals are the echo of this move
+    const bool moved = guarded([&] {
+        for (const Node *record : chain)
+            if (GridSource *source = record->view->source(); source && source->currentRow() != record->sourceRow)
+                source->setCurrentRow(record->sourceRow);
+    });
+    m_syncing = false;
+    if (!moved)
+        QTimer::singleShot(0, this, &Grid::syncToSources);
+}
+
+void Grid::syncToSources()
+{
+    if (!m_view || !m_view->source())
+        return;
+    m_syncing = true;
+    m_tree->setCurrentIndex(m_model->recordIndex(m_view->source()->currentRow(), std::max(0, m_tree->currentIndex().column())));
+    m_syncing = false;
+}
+
+void Grid::sourceCurrentChanged(int row)
+{
+    if (m_syncing)
+        return;
+    // A record under the focused one's root record keeps the focus.
+    const Node *node = m_model->node(m_tree->currentIndex());
+    while (node && node->kind != Kind::Root && !(node->kind == Kind::Record && node->view == m_view))
+        node = node->parent;
+    if (node && node->kind == Kind::Record && node->sourceRow == row)
+        return;
+    syncToSources();
+}
+
+void Grid::sourceRowChanged(int row)
+{
+    const QModelIndex first = m_model->recordIndex(row, 0);
+    if (first.isValid())
+        emit m_model->dataChanged(first, first.siblingAtColumn(m_model->columnCount() - 1));
+    m_tree->viewport()->update();
+    m_footer->update();
+}
+
+bool Grid::moveToNextCell(bool backwards)
+{
+    const QModelIndex next = m_tree->nextCell(m_tree->currentIndex(), backwards);
+    if (!next.isValid())
+        return false;
+    m_tree->setCurrentIndex(next);
+    return true;
+}
+
+bool Grid::keyPressed(QKeyEvent *event)
+{
+    if (!m_view)
+        return false;
+    const QModelIndex current = m_tree->currentIndex();
+    const Node *node = m_model->node(current);
+    GridColumn *column = focusedColumn();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    bool handled = false;
+    const bool done = guarded([&] {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (modifiers == Qt::NoModifier && node && (node->kind == Kind::Group || m_model->hasChildren(current))) {
+                if (node->kind == Kind::Group)
+                    m_tree->setExpanded(current, event->key() == Qt::Key_Right);
+                else
+                    setRecordExpanded(node->view, node->sourceRow, event->key() == Qt::Key_Right);
+                handled = true;
+            }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (node && node->kind == Kind::NewItem) {
+                insertRecord();
+                handled = true;
+            } else if (m_view->enterMovesToNextCell()) {
+                moveToNextCell(modifiers & Qt::ShiftModifier);
+                handled = true;
+            }
+            break;
+        case Qt::Key_Insert:
+            if (modifiers == Qt::NoModifier && m_view->isEditable() && m_view->allowInsert()) {
+                insertRecord();
+                handled = true;
+            }
+            break;
+        case Qt::Key_Delete:
+            if (modifiers == Qt::ControlModifier && m_view->isEditable() && m_view->allowDelete() && node
+                && node->kind == Kind::Record && node->view == m_view) {
+                deleteRecord();
+                handled = true;
+            }
+            break;
+        case Qt::Key_F3:
+            if (column && column->editor() == ColumnEditor::Button) {
+                emit column->buttonClicked(node->sourceRow);
+                handled = true;
+            }
+            break;
+        case Qt::Key_Space:
+            if (column && column->editor() == ColumnEditor::CheckBox && m_model->isEditable(node, column)) {
+                toggleCheck(current);
+                handled = true;
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    return handled || !done;
+}
+
+void Grid::toggleCheck(const QModelIndex &index)
+{
+    const Node *node = m_model->node(index);
+    GridColumn *column = m_model->columns().value(index.column());
+    if (!node || !column || !m_model->isEditable(node, column))
+        return;
+    GridSource *source = m_view->source();
+    const int row = node->sourceRow;
+    const bool checked = column->isChecked(source->editText(row, column->fieldIndex()));
+    if (source->currentRow() != row)
+        source->setCurrentRow(row);
+    // A check box column writes and posts at once.
+    source->setFieldText(column->fieldIndex(), checked ? column->uncheckedValue() : column->checkedValue());
+    source->post();
+}
+
+void Grid::insertRecord()
+{
+    GridSource *source = m_view->source();
+    if (!source || !m_view->isEditable() || !m_view->allowInsert() || !source->canModify())
+        return;
+    source->appendRow();
+    syncToSources();
+    editFocusedCell();
+}
+
+void Grid::deleteRecord()
+{
+    const Node *node = m_model->node(m_tree->currentIndex());
+    if (!node || node->kind != Kind::Record || !Dialogs::confirm(deleteQuestion()))
+        return;
+    GridSource *source = m_view->source();
+    if (source->currentRow() != node->sourceRow)
+        source->setCurrentRow(node->sourceRow);
+    source->deleteRow();
+}
+
+void Grid::editFocusedCell()
+{
+    QModelIndex current = m_tree->currentIndex();
+    if (!current.isValid())
+        return;
+    if (!(current.flags() & Qt::ItemIsEditable)) {
+        for (int column = 0; column < m_model->columnCount(); ++column)
+            if (current.siblingAtColumn(column).flags() & Qt::ItemIsEditable) {
+                current = current.siblingAtColumn(column);
+                m_tree->setCurrentIndex(current);
+                break;
+            }
+    }
+    if (current.flags() & Qt::ItemIsEditable)
+        m_tree->edit(current);
+}
+
+bool Grid::isEditing() const
+{
+    return m_tree->isEditing();
+}
+
+void Grid::clicked(const QModelIndex &index)
+{
+    const Node *node = m_model->node(index);
+    if (!node)
+        return;
+    if (node->kind == Kind::NewItem) {
+        insertRecord();
+        return;
+    }
+    GridColumn *column = m_model->columns().value(index.column());
+    if (node->kind != Kind::Record || node->view != m_view || !column)
+        return;
+    switch (column->editor()) {
+    case ColumnEditor::CheckBox:
+        toggleCheck(index);
+        break;
+    case ColumnEditor::Hyperlink:
+        emit column->hyperlinkClicked(node->sourceRow);
+        break;
+    case ColumnEditor::PopupMemo:
+        if (!m_model->isEditable(node, column)) {
+            const int field = column->fieldIndex();
+            showMemoPopup(m_tree->viewport(), m_tree->visualRect(index),
+                          field < 0 ? QString() : m_view->source()->editText(node->sourceRow, field), column->popupWidth(),
+                          true, {});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Grid::doubleClicked(const QModelIndex &index)
+{
+    const Node *node = m_model->node(index);
+    if (!node || node->kind != Kind::Record)
+        return;
+    GridColumn *column = node->view == m_view ? m_model->columns().value(index.column()) : nullptr;
+    emit node->view->cellDoubleClicked(node->sourceRow, column);
+    emit recordDoubleClicked(node->view, node->sourceRow);
+}
+
+void Grid::commitInput()
+{
+    m_tree->commitOpenEditor();
+}
+
+void Grid::focusInEvent(QFocusEvent *event)
+{
+    focusEntered();
+    QWidget::focusInEvent(event);
+}
+
+} // namespace zelta::widgets

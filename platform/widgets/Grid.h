@@ -1,0 +1,100 @@
+// The grid control: shows a root view (bands over the column titles, groups, the new-item row, the
+// records with their detail levels, the footer), keeps the focused record in step with the views'
+// sources, and gives the keyboard its rules: Enter and Tab to the next cell (when the view asks), Left
+// and Right to collapse and expand a record with all its levels, Insert and Ctrl+Delete when the view
+// allows them, F3 on a button column, Space on a check box column.
+#pragma once
+
+#include "platform/widgets/ExitingControl.h"
+#include "platform/widgets/GridView.h"
+
+#include <QWidget>
+
+class QTreeView;
+class QModelIndex;
+
+namespace zelta::widgets {
+
+class GridModel;
+class GridTree;
+class BandHeader;
+class FooterBar;
+
+class Grid : public QWidget, public ExitingControl
+{
+    Q_OBJECT
+public:
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    void setRootView(GridView *view);
+    GridView *rootView() const { return m_view; }
+
+    // The view whose record has the focus: the root view or one of its detail views.
+    GridView *focusedView() const;
+    // The focused column of the root view; nullptr on a group or detail row.
+    GridColumn *focusedColumn() const;
+    void setFocusedColumn(GridColumn *column);
+    // Focuses a record of the root view (and moves its source there).
+    void focusRecord(int row, GridColumn *column = nullptr);
+
+    void expandAll();
+    void collapseAll();
+    // Expands or collapses a record of any view shown, with all the levels under it.
+    void setRecordExpanded(GridView *view, int row, bool expanded);
+
+    QTreeView *tree() const;
+    GridModel *model() const { return m_model; }
+    // Where a cell of the root view is, in the tree's viewport (for clicks and tests); empty when not shown.
+    QRect cellRect(int row, GridColumn *column) const;
+    // The index of a record of any view shown (its children worked out so far).
+    QModelIndex recordIndex(GridView *view, int row) const;
+
+    // Opens the editor of the focused cell (the first editable cell of the record when the focused one is not).
+    void editFocusedCell();
+    bool isEditing() const;
+    // The question asked before Ctrl+Delete deletes a record.
+    static QString deleteQuestion();
+
+signals:
+    void focusedViewChanged(zelta::widgets::GridView *view);
+    void recordDoubleClicked(zelta::widgets::GridView *view, int row);
+
+protected:
+    // Writes a cell being edited into the source.
+    void commitInput() override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    friend class GridTree;
+    friend class GridDelegate;
+
+    void rebuild();
+    void layoutColumns();
+    void sourceRowChanged(int row);
+    void sourceCurrentChanged(int row);
+    void treeCurrentChanged(const QModelIndex &current);
+    void syncToSources();
+    bool moveToNextCell(bool backwards);
+    bool keyPressed(QKeyEvent *event);
+    void toggleCheck(const QModelIndex &index);
+    void insertRecord();
+    void deleteRecord();
+    void clicked(const QModelIndex &index);
+    void doubleClicked(const QModelIndex &index);
+    void spanRows(const QModelIndex &parent);
+    struct Expansion;
+    Expansion saveExpansion() const;
+    void restoreExpansion(const Expansion &expansion);
+
+    GridView *m_view = nullptr;
+    GridModel *m_model;
+    GridTree *m_tree;
+    BandHeader *m_bands;
+    FooterBar *m_footer;
+    GridView *m_focusedView = nullptr;
+    bool m_syncing = false;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace zelta::widgets

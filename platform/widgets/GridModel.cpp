@@ -1,0 +1,378 @@
+#include "platform/widgets/GridModel.h"
+
+#include "platform/widgets/ExceptionBoundary.h"
+
+namespace zelta::widgets {
+
+GridModel::GridModel(QObject *parent) : QAbstractItemModel(parent), m_root(std::make_unique<Node>()) {}
+
+GridModel::~GridModel() = default;
+
+void GridModel::setRootView(GridView *view)
+{
+    m_view = view;
+    rebuild();
+}
+
+void GridModel::rebuild()
+{
+    beginResetModel();
+    m_root = std::make_unique<Node>();
+    m_root->view = m_view;
+    m_columns = m_view ? m_view->visibleColumns() : QList<GridColumn *>();
+    endResetModel();
+}
+
+bool GridModel::isSpanned(const Node *node)
+{
+    switch (node->kind) {
+    case Kind::NewItem:
+    case Kind::Group:
+    case Kind::Caption:
+        return true;
+    case Kind::Record:
+        return node->view->master() != nullptr;
+    default:
+        return false;
+    }
+}
+
+void GridModel::addRecords(Node *parent, GridView *view, const QList<int> &rows) const
+{
+    for (int sourceRow : rows) {
+        auto child = std::make_unique<Node>();
+        child->kind = Kind::Record;
+        child->parent = parent;
+        child->row = int(parent->children.size());
+        child->view = view;
+        child->sourceRow = sourceRow;
+        parent->children.push_back(std::move(child));
+    }
+}
+
+void GridModel::addGroups(Node *parent, const QList<GridGroup> &groups) const
+{
+    auto add = [&](Kind kind, const GridGroup &group) {
+        auto child = std::make_unique<Node>();
+        child->kind = kind;
+        child->parent = parent;
+        child->row = int(parent->children.size());
+        child->view = m_view;
+        child->group = group;
+        parent->children.push_back(std::move(child));
+    };
+    for (const GridGroup &group : groups) {
+        add(Kind::Group, group);
+        if (m_view->groupFooters() == GroupFooters::Always)
+            add(Kind::GroupFooter, group);
+    }
+}
+
+void GridModel::build(Node *node) const
+{
+    if (node->built)
+        return;
+    node->built = true;
+    if (!m_view || !m_view->source())
+        return;
+    switch (node->kind) {
+    case Kind::Root:
+        if (m_view->showNewItemRow() && m_view->isEditable() && m_view->allowInsert()) {
+            auto item = std::make_unique<Node>();
+            item->kind = Kind::NewItem;
+            item->parent = node;
+            item->view = m_view;
+            node->children.push_back(std::move(item));
+        }
+        if (!m_view->groupColumns().isEmpty()) {
+            addGroups(node, m_view->groups());
+        } else {
+            node->implied = true;
+            node->identity = !m_view->isFiltered();
+            if (!node->identity)
+                node->records = m_view->filteredRows();
+        }
+        break;
+    case Kind::Group: {
+        const bool deepest = node->group.level + 1 >= m_view->groupColumns().size();
+        if (deepest)
+            addRecords(node, m_view, node->group.rows);
+        else
+            addGroups(node, m_view->subgroups(node->group));
+        if (m_view->groupFooters() == GroupFooters::WhenExpanded) {
+            auto footer = std::make_unique<Node>();
+            footer->kind = Kind::GroupFooter;
+            footer->parent = node;
+            footer->row = int(node->children.size());
+            footer->view = m_view;
+            footer->group = node->group;
+            node->children.push_back(std::move(footer));
+        }
+        break;
+    }
+    case Kind::Record:
+        for (GridView *detail : node->view->details()) {
+            const QList<int> rows = node->view->detailRows(node->sourceRow, detail);
+            if (rows.isEmpty())
+                continue;
+            auto caption = std::make_unique<Node>();
+            caption->kind = Kind::Caption;
+            caption->parent = node;
+            caption->row = int(node->children.size());
+            caption->view = detail;
+            node->children.push_back(std::move(caption));
+            addRecords(node, detail, rows);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+int GridModel::childCount(const Node *parent) const
+{
+    build(const_cast<Node *>(parent));
+    int count = int(parent->children.size());
+    if (parent->implied)
+        count += parent->identity ? m_view->source()->rowCount() : int(parent->records.size());
+    return count;
+}
+
+GridModel::Node *GridModel::childAt(Node *parent, int row) const
+{
+    build(parent);
+    const int explicitCount = int(parent->children.size());
+    if (row < explicitCount)
+        return row >= 0 ? parent->children[size_t(row)].get() : nullptr;
+    if (!parent->implied)
+        return nullptr;
+    const int k = row - explicitCount;
+    auto &slot = parent->impliedNodes[k];
+    if (!slot) {
+        slot = std::make_unique<Node>();
+        slot->kind = Kind::Record;
+        slot->parent = parent;
+        slot->row = row;
+        slot->view = m_view;
+        slot->sourceRow = parent->identity ? k : parent->records.value(k, -1);
+    }
+    return slot.get();
+}
+
+GridModel::Node *GridModel::node(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return m_root.get();
+    return childAt(static_cast<Node *>(index.internalPointer()), index.row());
+}
+
+QModelIndex GridModel::indexOf(const Node *node, int column) const
+{
+    if (!node || node == m_root.get() || !node->parent)
+        return {};
+    return createIndex(node->row, column, node->parent);
+}
+
+QModelIndex GridModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column < 0 || column >= columnCount())
+        return {};
+    Node *parentNode = node(parent);
+    if (!parentNode || row >= childCount(parentNode))
+        return {};
+    return createIndex(row, column, parentNode);
+}
+
+QModelIndex GridModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid())
+        return {};
+    return indexOf(static_cast<Node *>(child.internalPointer()));
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    const Node *parentNode = node(parent);
+    return parentNode ? childCount(parentNode) : 0;
+}
+
+int GridModel::columnCount(const QModelIndex &) const
+{
+    return std::max<int>(1, int(m_columns.size()));
+}
+
+bool GridModel::hasChildren(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return false;
+    const Node *parentNode = node(parent);
+    if (!parentNode)
+        return false;
+    switch (parentNode->kind) {
+    case Kind::Root:
+        return m_view && m_view->source() && childCount(parentNode) > 0;
+    case Kind::Group:
+        return true;
+    case Kind::Record:
+        for (GridView *detail : parentNode->view->details())
+            if (!parentNode->view->detailRows(parentNode->sourceRow, detail).isEmpty())
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+QString GridModel::groupText(const Node *node) const
+{
+    const GridGroup &group = node->group;
+    QString text = group.column->caption() + QStringLiteral(" : ") + group.text;
+    for (GridColumn *column : m_view->columns()) {
+        const QString summary = m_view->summaryText(column->groupRowSummary(), group.rows, column);
+        if (!summary.isEmpty())
+            text += QStringLiteral("   ") + summary;
+    }
+    return text;
+}
+
+bool GridModel::isEditable(const Node *node, const GridColumn *column) const
+{
+    return node->kind == Kind::Record && node->view == m_view && m_view->isEditable() && !column->isReadOnly()
+        && column->fieldIndex() >= 0 && m_view->source()->canModify();
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    const Node *item = node(index);
+    if (!item || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole))
+        return {};
+    const GridColumn *column = m_columns.value(index.column());
+    switch (item->kind) {
+    case Kind::NewItem:
+        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(m_view->newItemPrompt()) : QVariant();
+    case Kind::Group:
+        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(groupText(item)) : QVariant();
+    case Kind::GroupFooter:
+        if (!column)
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return m_view->summaryText(column->groupFooterSummary(), item->group.rows, column);
+    case Kind::Caption:
+    case Kind::Record:
+        if (item->view != m_view || item->kind == Kind::Caption) {
+            // A detail level shows its own columns across the row; the delegate lays them out.
+            if (role != Qt::DisplayRole || index.column() != 0)
+                return {};
+            QStringList texts;
+            for (const GridColumn *detailColumn : item->view->visibleColumns())
+                texts << (item->kind == Kind::Caption ? detailColumn->caption()
+                                                      : item->view->cellText(item->sourceRow, detailColumn));
+            return texts.join(QStringLiteral(" | "));
+        }
+        if (!column || column->fieldIndex() < 0)
+            return {};
+        if (role == Qt::TextAlignmentRole) {
+            const bool right = m_view->source()->isNumeric(column->fieldIndex()) && column->editor() != ColumnEditor::DropDown;
+            return QVariant::fromValue((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        if (role == Qt::EditRole)
+            return m_view->source()->editText(item->sourceRow, column->fieldIndex());
+        return m_view->cellText(item->sourceRow, column);
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const Node *item = node(index);
+    GridColumn *column = m_columns.value(index.column());
+    if (role != Qt::EditRole || !item || !column || !isEditable(item, column))
+        return false;
+    GridSource *source = m_view->source();
+    return guarded([&] {
+        if (source->currentRow() != item->sourceRow)
+            source->setCurrentRow(item->sourceRow);
+        QString text = value.toString();
+        if (column->onValidate)
+            column->onValidate(text);
+        source->setFieldText(column->fieldIndex(), text);
+    });
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    const GridColumn *column = m_columns.value(section);
+    if (!column)
+        return {};
+    if (role == Qt::DisplayRole)
+        return column->caption();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    const Node *item = node(index);
+    if (!item)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const GridColumn *column = m_columns.value(index.column());
+    if (column && isEditable(item, column) && column->editor() != ColumnEditor::CheckBox
+        && column->editor() != ColumnEditor::Hyperlink)
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+QModelIndex GridModel::recordIndex(int sourceRow, int column) const
+{
+    if (!m_view || !m_view->source())
+        return {};
+    Node *root = m_root.get();
+    build(root);
+    if (root->implied) {
+        const int explicitCount = int(root->children.size());
+        const int k = root->identity ? sourceRow : int(root->records.indexOf(sourceRow));
+        if (k < 0 || k >= childCount(root) - explicitCount)
+            return {};
+        return createIndex(explicitCount + k, column, root);
+    }
+    const QModelIndex found = find(root, m_view, sourceRow);
+    return found.isValid() ? found.siblingAtColumn(column) : found;
+}
+
+QModelIndex GridModel::findRecord(const GridView *view, int sourceRow) const
+{
+    if (view == m_view)
+        return recordIndex(sourceRow);
+    return find(m_root.get(), view, sourceRow);
+}
+
+QModelIndex GridModel::find(Node *parent, const GridView *view, int sourceRow) const
+{
+    auto search = [&](Node *child) -> QModelIndex {
+        if (child->kind == Kind::Record && child->view == view && child->sourceRow == sourceRow)
+            return indexOf(child);
+        if (child->kind == Kind::Group || (child->kind == Kind::Record && child->built))
+            return find(child, view, sourceRow);
+        return {};
+    };
+    if (parent->kind == Kind::Group)
+        build(parent);
+    for (const auto &child : parent->children)
+        if (QModelIndex found = search(child.get()); found.isValid())
+            return found;
+    for (const auto &[k, child] : parent->impliedNodes)
+        if (child->built)
+            if (QModelIndex found = find(child.get(), view, sourceRow); found.isValid())
+                return found;
+    return {};
+}
+
+} // namespace zelta::widgets

@@ -1,0 +1,88 @@
+// The tree a Grid shows for its root view: the new-item row, groups with their footers, the records,
+// and under each record the caption and records of each detail view (and theirs, level after level).
+// Records of an ungrouped root view are implied by the source's row numbers and only get a node when
+// something asks for their children, so a grid over many rows costs nothing up front; cells are read
+// from the source when painted.
+#pragma once
+
+#include "platform/widgets/GridView.h"
+
+#include <QAbstractItemModel>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace zelta::widgets {
+
+class GridModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum class Kind { Root, NewItem, Group, GroupFooter, Record, Caption };
+
+    struct Node
+    {
+        Kind kind = Kind::Root;
+        Node *parent = nullptr;
+        int row = 0;              // position under the parent
+        GridView *view = nullptr; // the view of a record or caption; the root view otherwise
+        int sourceRow = -1;       // records
+        GridGroup group;          // groups and group footers
+        bool built = false;       // children worked out
+        std::vector<std::unique_ptr<Node>> children;
+        // The root of an ungrouped view: its records follow the explicit children, one per entry of
+        // `records` (or per source row when `identity`), and get a node only when asked.
+        bool implied = false;
+        bool identity = false;
+        QList<int> records;
+        std::unordered_map<int, std::unique_ptr<Node>> impliedNodes;
+    };
+
+    explicit GridModel(QObject *parent = nullptr);
+    ~GridModel() override;
+
+    void setRootView(GridView *view);
+    GridView *rootView() const { return m_view; }
+
+    Node *node(const QModelIndex &index) const;
+    // Spanned rows show one thing across the whole row: groups, the new-item row, detail levels.
+    static bool isSpanned(const Node *node);
+    // The index of a record of the root view (with `column` among its visible columns); invalid when hidden.
+    QModelIndex recordIndex(int sourceRow, int column = 0) const;
+    // The index of a record of any view, among the rows worked out so far; invalid when not found.
+    QModelIndex findRecord(const GridView *view, int sourceRow) const;
+    QModelIndex indexOf(const Node *node, int column = 0) const;
+    // The root view's visible columns, as the tree's columns.
+    const QList<GridColumn *> &columns() const { return m_columns; }
+    // Rebuilds from the views (after their rows or columns changed).
+    void rebuild();
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The text of a group row: "Caption : value", followed by its row summaries.
+    QString groupText(const Node *node) const;
+    bool isEditable(const Node *node, const GridColumn *column) const;
+
+private:
+    Node *childAt(Node *parent, int row) const;
+    int childCount(const Node *parent) const;
+    void build(Node *node) const;
+    void addGroups(Node *parent, const QList<GridGroup> &groups) const;
+    void addRecords(Node *parent, GridView *view, const QList<int> &rows) const;
+    QModelIndex find(Node *parent, const GridView *view, int sourceRow) const;
+
+    GridView *m_view = nullptr;
+    QList<GridColumn *> m_columns;
+    std::unique_ptr<Node> m_root;
+};
+
+} // namespace zelta::widgets

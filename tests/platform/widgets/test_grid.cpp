@@ -1,0 +1,398 @@
+// Grids over row sources: cell navigation, master/detail levels, groups and summaries, in-grid editing.
+#include "platform/widgets/Grid.h"
+
+#include "TableSource.h"
+#include "WidgetTesting.h"
+#include "platform/widgets/GridModel.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace zelta::widgets;
+using test::TableSource;
+
+namespace {
+
+QString cellAt(Grid &grid, int row, int column)
+{
+    return grid.model()->index(row, column).data().toString();
+}
+
+// Invoices, their containers, the containers' product lines.
+struct ThreeLevels
+{
+    TableSource invoices{{"ID_INVOICE", "NUMERO_INVOICE"}, {{1, "INV-1"}, {2, "INV-2"}}, {"ID_INVOICE"}};
+    TableSource containers{{"ID_CONTAINER", "ID_INVOICE", "NUMERO_CONTAINER"},
+                           {{10, 1, "CONT-A"}, {11, 1, "CONT-B"}, {20, 2, "CONT-C"}},
+                           {"ID_CONTAINER", "ID_INVOICE"}};
+    TableSource lines{{"ID_CONTAINER", "PRODUTO", "QUANTIDADE"},
+                      {{10, "P1", 5.0}, {10, "P2", 7.0}, {11, "P3", 1.0}, {20, "P4", 2.0}},
+                      {"ID_CONTAINER", "QUANTIDADE"}};
+    GridView invoiceView{nullptr, "DTVInvoice"};
+    GridView containerView{nullptr, "DTVContainer"};
+    GridView lineView{nullptr, "DTVContainerProduto"};
+    Grid grid;
+
+    ThreeLevels()
+    {
+        invoiceView.addColumn("DTVInvoiceNUMERO_INVOICE", "NUMERO_INVOICE", "Invoice", 120);
+        containerView.addColumn("DTVContainerNUMERO", "NUMERO_CONTAINER", "Container", 120);
+        lineView.addColumn("DTVProdutoPRODUTO", "PRODUTO", "Produto", 80);
+        lineView.addColumn("DTVProdutoQUANTIDADE", "QUANTIDADE", "Quantidade", 80);
+        invoiceView.setSource(&invoices);
+        containerView.setSource(&containers);
+        lineView.setSource(&lines);
+        invoiceView.addDetail(&containerView, {"ID_INVOICE"}, {"ID_INVOICE"});
+        containerView.addDetail(&lineView, {"ID_CONTAINER"}, {"ID_CONTAINER"});
+        grid.setRootView(&invoiceView);
+        grid.resize(500, 300);
+        test::activate(&grid);
+    }
+
+    // The source rows of the records under `parent` that belong to `view`.
+    QList<int> recordsUnder(const QModelIndex &parent, const GridView *view)
+    {
+        QList<int> rows;
+        for (int r = 0; r < grid.model()->rowCount(parent); ++r) {
+            const GridModel::Node *node = grid.model()->node(grid.model()->index(r, 0, parent));
+            if (node->kind == GridModel::Kind::Record && node->view == view)
+                rows << node->sourceRow;
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST(GridLevels, EachRecordShowsOnlyItsOwnDetails)
+{
+    ThreeLevels f;
+    const QModelIndex invoice1 = f.grid.model()->recordIndex(0);
+    const QModelIndex invoice2 = f.grid.model()->recordIndex(1);
+    EXPECT_EQ(f.recordsUnder(invoice1, &f.containerView), (QList<int>{0, 1}));
+    EXPECT_EQ(f.recordsUnder(invoice2, &f.containerView), QList<int>{2});
+
+    f.grid.tree()->expand(invoice1);
+    const QModelIndex contA = f.grid.recordIndex(&f.containerView, 0);
+    const QModelIndex contB = f.grid.recordIndex(&f.containerView, 1);
+    EXPECT_EQ(f.recordsUnder(contA, &f.lineView), (QList<int>{0, 1}));
+    EXPECT_EQ(f.recordsUnder(contB, &f.lineView), QList<int>{2});
+    // The first child of a level is its caption row, showing the level's own columns.
+    EXPECT_EQ(f.grid.model()->index(0, 0, contA).data().toString(), QStringLiteral("Produto | Quantidade"));
+    EXPECT_EQ(f.grid.model()->index(1, 0, contA).data().toString(), QStringLiteral("P1 | 5"));
+}
+
+TEST(GridLevels, FocusingADetailRecordMovesEveryLevelAndTellsTheFocusedView)
+{
+    ThreeLevels f;
+    QList<GridView *> focused;
+    QObject::connect(&f.grid, &Grid::focusedViewChanged, [&](GridView *view) { focused << view; });
+    f.grid.setRecordExpanded(&f.invoiceView, 1, true);
+    const QModelIndex line = f.grid.recordIndex(&f.lineView, 3);
+    ASSERT_TRUE(line.isValid());
+    f.grid.tree()->setCurrentIndex(line);
+    EXPECT_EQ(f.invoices.currentRow(), 1);
+    EXPECT_EQ(f.containers.currentRow(), 2);
+    EXPECT_EQ(f.lines.currentRow(), 3);
+    EXPECT_EQ(f.grid.focusedView(), &f.lineView);
+
+    f.grid.focusRecord(0);
+    EXPECT_EQ(f.grid.focusedView(), &f.invoiceView);
+    EXPECT_EQ(f.invoices.currentRow(), 0);
+    EXPECT_EQ(focused, (QList<GridView *>{&f.lineView, &f.invoiceView}));
+}
+
+TEST(GridLevels, RightExpandsAndLeftCollapsesARecordWithAllItsLevels)
+{
+    ThreeLevels f;
+    f.grid.focusRecord(0);
+    f.grid.tree()->setFocus();
+    test::keyClick(f.grid.tree(), Qt::Key_Right);
+    const QModelIndex invoice1 = f.grid.model()->recordIndex(0);
+    const QModelIndex contA = f.grid.recordIndex(&f.containerView, 0);
+    const QModelIndex contB = f.grid.recordIndex(&f.containerView, 1);
+    EXPECT_TRUE(f.grid.tree()->isExpanded(invoice1));
+    EXPECT_TRUE(f.grid.tree()->isExpanded(contA));
+    EXPECT_TRUE(f.grid.tree()->isExpanded(contB));
+    EXPECT_FALSE(f.grid.tree()->isExpanded(f.grid.model()->recordIndex(1)));
+
+    test::keyClick(f.grid.tree(), Qt::Key_Left);
+    EXPECT_FALSE(f.grid.tree()->isExpanded(invoice1));
+    EXPECT_FALSE(f.grid.tree()->isExpanded(contA));
+    // Expanding the invoice alone again shows its containers closed.
+    f.grid.tree()->expand(invoice1);
+    EXPECT_FALSE(f.grid.tree()->isExpanded(f.grid.recordIndex(&f.containerView, 0)));
+}
+
+namespace {
+
+// A flat editable grid of three columns over three rows.
+struct Flat
+{
+    TableSource source{{"SELECIONADO", "PRODUTO", "QUANTIDADE", "VALOR"},
+                       {{"0", "P1", 5.0, 10.0}, {"1", "P2", 7.0, 20.5}, {"0", "P3", 1.0, 3.25}},
+                       {"QUANTIDADE", "VALOR"}};
+    GridView view{nullptr, "DTVProduto"};
+    Grid grid;
+    GridColumn *tick = view.addColumn("DTVProdutoSELECIONADO", "SELECIONADO", "", 30);
+    GridColumn *produto = view.addColumn("DTVProdutoPRODUTO", "PRODUTO", "Produto", 80);
+    GridColumn *quantidade = view.addColumn("DTVProdutoQUANTIDADE", "QUANTIDADE", "Quantidade", 90);
+    GridColumn *valor = view.addColumn("DTVProdutoVALOR", "VALOR", "Valor", 90);
+
+    Flat()
+    {
+        tick->setEditor(ColumnEditor::CheckBox);
+        tick->setCheckValues("1", "0");
+        view.setSource(&source);
+        view.setEditable(true);
+        grid.setRootView(&view);
+        grid.resize(500, 300);
+        test::activate(&grid);
+        grid.tree()->setFocus();
+    }
+};
+
+} // namespace
+
+TEST(GridEditing, EnterAndTabMoveCellToCellAndWrapToTheNextRecord)
+{
+    Flat f;
+    f.view.setEnterMovesToNextCell(true);
+    f.grid.focusRecord(0, f.produto);
+    test::keyClick(f.grid.tree(), Qt::Key_Return);
+    EXPECT_EQ(f.grid.focusedColumn(), f.quantidade);
+    test::keyClick(f.grid.tree(), Qt::Key_Tab);
+    EXPECT_EQ(f.grid.focusedColumn(), f.valor);
+    test::keyClick(f.grid.tree(), Qt::Key_Return);
+    EXPECT_EQ(f.grid.focusedColumn(), f.tick);
+    EXPECT_EQ(f.source.currentRow(), 1);
+    test::keyClick(f.grid.tree(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(f.grid.focusedColumn(), f.valor);
+    EXPECT_EQ(f.source.currentRow(), 0);
+}
+
+TEST(GridEditing, TypedCellIsWrittenAndEnterGoesOnEditingTheNextCell)
+{
+    Flat f;
+    f.view.setEnterMovesToNextCell(true);
+    f.grid.focusRecord(1, f.produto);
+    test::keyClicks(f.grid.tree(), QStringLiteral("X")); // typing opens the editor
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, f.grid.tree());
+    test::keyClicks(editor, QStringLiteral("9"));
+    test::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(f.source.log.contains(QStringLiteral("edit 1 PRODUTO=X9")));
+    EXPECT_EQ(f.grid.focusedColumn(), f.quantidade);
+    EXPECT_TRUE(f.grid.isEditing());
+}
+
+TEST(GridEditing, CheckColumnPostsAtOnce)
+{
+    Flat f;
+    const QRect cell = f.grid.cellRect(2, f.tick);
+    test::mouseClick(f.grid.tree()->viewport(), cell.center());
+    EXPECT_EQ(f.source.log, (QStringList{"current 2", "edit 2 SELECIONADO=1", "post"}));
+    EXPECT_EQ(f.source.value(2, 0).toString(), QStringLiteral("1"));
+    // Space on a focused check cell toggles it back.
+    f.grid.focusRecord(2, f.tick);
+    test::keyClick(f.grid.tree(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(f.source.value(2, 0).toString(), QStringLiteral("0"));
+}
+
+TEST(GridEditing, NewItemRowAppendsAndReadOnlyViewsRefuseEditing)
+{
+    Flat f;
+    f.view.setAllowInsert(true);
+    f.view.setNewItemRow(true);
+    EXPECT_EQ(cellAt(f.grid, 0, 0), QStringLiteral("Clique aqui para incluir um novo registro"));
+    test::mouseClick(f.grid.tree()->viewport(), f.grid.tree()->visualRect(f.grid.model()->index(0, 0)).center());
+    EXPECT_TRUE(f.source.log.contains(QStringLiteral("append")));
+    EXPECT_EQ(f.source.rowCount(), 4);
+    EXPECT_EQ(f.source.currentRow(), 3);
+
+    f.view.setEditable(false);
+    EXPECT_FALSE(f.grid.model()->recordIndex(0, 1).flags() & Qt::ItemIsEditable);
+    f.grid.focusRecord(0, f.tick);
+    test::keyClick(f.grid.tree(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    test::keyClick(f.grid.tree(), Qt::Key_Insert);
+    EXPECT_EQ(f.source.rowCount(), 4);
+    EXPECT_EQ(f.source.value(0, 0).toString(), QStringLiteral("0"));
+}
+
+TEST(GridEditing, CtrlDeleteAsksAndDeletesOnlyWhenTheViewAllowsIt)
+{
+    Flat f;
+    test::Responder responder;
+    f.grid.focusRecord(1);
+    test::keyClick(f.grid.tree(), Qt::Key_Delete, Qt::ControlModifier); // not allowed: nothing asked
+    f.view.setAllowDelete(true);
+    responder.answer(Grid::deleteQuestion(), ModalResult::No).answer(Grid::deleteQuestion(), ModalResult::Yes);
+    f.grid.focusRecord(1);
+    test::keyClick(f.grid.tree(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(f.source.rowCount(), 3);
+    test::keyClick(f.grid.tree(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(f.source.rowCount(), 2);
+    EXPECT_EQ(f.source.value(1, 1).toString(), QStringLiteral("P3"));
+}
+
+TEST(GridEditing, ButtonColumnAnswersF3)
+{
+    Flat f;
+    f.produto->setEditor(ColumnEditor::Button);
+    QList<int> pressed;
+    QObject::connect(f.produto, &GridColumn::buttonClicked, [&](int row) { pressed << row; });
+    f.grid.focusRecord(2, f.produto);
+    test::keyClick(f.grid.tree(), Qt::Key_F3);
+    f.grid.focusRecord(2, f.quantidade);
+    test::keyClick(f.grid.tree(), Qt::Key_F3);
+    EXPECT_EQ(pressed, QList<int>{2});
+}
+
+TEST(GridValues, DisplayValuesFormatsFilterAndFooter)
+{
+    Flat f;
+    f.valor->setDisplayFormat(QStringLiteral(",0.00;(,0.00)"));
+    f.valor->setFooterSummary({SummaryKind::Sum, QStringLiteral(",0.00"), {}});
+    f.quantidade->setFooterSummary({SummaryKind::Count, QStringLiteral(",0"), QStringLiteral("Itens: ")});
+    f.view.setShowFooter(true);
+    EXPECT_EQ(f.view.cellText(1, f.valor), QStringLiteral("20,50"));
+    EXPECT_DOUBLE_EQ(f.view.footerValue(f.valor).toDouble(), 33.75);
+
+    // A value written for display changes what the grid shows and sums, not the source.
+    f.view.setDisplayValue(0, f.valor, 1000.0);
+    EXPECT_EQ(f.view.cellText(0, f.valor), QStringLiteral("1.000,00"));
+    EXPECT_EQ(f.view.footerText(f.valor), QStringLiteral("1.023,75"));
+    EXPECT_DOUBLE_EQ(f.source.value(0, 3).toDouble(), 10.0);
+    EXPECT_EQ(f.view.footerText(f.quantidade), QStringLiteral("Itens: 3"));
+
+    f.view.setRecordFilter([&](int row) { return f.source.value(row, 2).toDouble() > 2; });
+    EXPECT_EQ(f.view.filteredRows(), (QList<int>{0, 1}));
+    EXPECT_EQ(f.grid.model()->rowCount(), 2);
+    EXPECT_EQ(f.view.footerText(f.quantidade), QStringLiteral("Itens: 2"));
+
+    // Reading the rows again forgets the written values.
+    emit f.source.reset();
+    EXPECT_EQ(f.view.cellText(0, f.valor), QStringLiteral("10,00"));
+}
+
+TEST(GridValues, BandsSpanTheirVisibleColumns)
+{
+    Flat f;
+    const int sale = f.view.addBand(QStringLiteral("Venda"));
+    const int shipped = f.view.addBand(QStringLiteral("Estufado"));
+    f.tick->setBand(sale);
+    f.produto->setBand(sale);
+    f.quantidade->setBand(shipped);
+    f.valor->setBand(sale);
+    EXPECT_EQ(f.view.visibleColumns(), (QList<GridColumn *>{f.tick, f.produto, f.valor, f.quantidade}));
+    EXPECT_EQ(f.view.bandWidth(sale), 30 + 80 + 90);
+    f.produto->setVisible(false);
+    EXPECT_EQ(f.view.bandWidth(sale), 30 + 90);
+    EXPECT_EQ(f.grid.tree()->header()->sectionSize(2), 90);
+}
+
+namespace {
+
+// Produced boxes grouped by production line and date.
+struct Labels
+{
+    TableSource source{{"LINHA", "DATA", "NUMERO", "PECAS", "PESO"},
+                       {{"Linha 2", "02/05", "E1", 3.0, 10.5},
+                        {"Linha 1", "01/05", "E2", 1.0, 2.0},
+                        {"Linha 2", "01/05", "E3", 2.0, 4.25},
+                        {"Linha 1", "01/05", "E4", 4.0, 8.0},
+                        {"Linha 2", "02/05", "E5", 5.0, 1.0}},
+                       {"PECAS", "PESO"}};
+    GridView view{nullptr, "DbtvEtiquetas"};
+    Grid grid;
+    GridColumn *linha = view.addColumn("DbtvEtiquetasLINHA", "LINHA", "Linha Produção", 100);
+    GridColumn *data = view.addColumn("DbtvEtiquetasDATA", "DATA", "Data Produção", 80);
+    GridColumn *numero = view.addColumn("DbtvEtiquetasNUMERO", "NUMERO", "N° Etiqueta", 80);
+    GridColumn *pecas = view.addColumn("DbtvEtiquetasPECAS", "PECAS", "Peças", 60);
+    GridColumn *peso = view.addColumn("DbtvEtiquetasPESO", "PESO", "Peso Líq.", 80);
+
+    Labels()
+    {
+        linha->setVisible(false);
+        linha->setGroupIndex(0);
+        data->setVisible(false);
+        data->setGroupIndex(1);
+        numero->setGroupRowSummary({SummaryKind::Count, QStringLiteral(",0"), QStringLiteral("Etiquetas -> ")});
+        for (GridColumn *column : {pecas, peso}) {
+            column->setGroupFooterSummary({SummaryKind::Sum, column == pecas ? QStringLiteral(",0") : QStringLiteral(",0.000"), {}});
+            column->setFooterSummary({SummaryKind::Sum, column == pecas ? QStringLiteral(",0") : QStringLiteral(",0.000"), {}});
+        }
+        view.setGroupFooters(GroupFooters::WhenExpanded);
+        view.setShowFooter(true);
+        view.setSource(&source);
+        grid.setRootView(&view);
+        grid.resize(500, 400);
+        test::activate(&grid);
+    }
+};
+
+} // namespace
+
+TEST(GridGroups, GroupsSummariesAndFootersMatchTheData)
+{
+    Labels f;
+    const QList<GridGroup> lines = f.view.groups();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Linha 1"));
+    EXPECT_EQ(lines[0].rows, (QList<int>{1, 3}));
+    EXPECT_EQ(lines[1].rows, (QList<int>{2, 0, 4})); // grid order: date after date
+    const QList<GridGroup> dates = f.view.subgroups(lines[1]);
+    ASSERT_EQ(dates.size(), 2);
+    EXPECT_EQ(dates[0].text, QStringLiteral("01/05"));
+    EXPECT_EQ(dates[1].rows, (QList<int>{0, 4}));
+    // Records in grid order: group after group.
+    EXPECT_EQ(f.view.filteredRows(), (QList<int>{1, 3, 2, 0, 4}));
+
+    // Group rows carry the caption, the value and the row summary.
+    GridModel *model = f.grid.model();
+    const QModelIndex linha2 = model->index(1, 0);
+    EXPECT_EQ(linha2.data().toString(), QStringLiteral("Linha Produção : Linha 2   Etiquetas -> 3"));
+    // Under an expanded date group: its records, then its footer with the sums under their columns.
+    f.grid.expandAll();
+    const QModelIndex date0205 = model->index(1, 0, linha2);
+    EXPECT_EQ(date0205.data().toString(), QStringLiteral("Data Produção : 02/05   Etiquetas -> 2"));
+    ASSERT_EQ(model->rowCount(date0205), 3);
+    const QModelIndex footer = model->index(2, 0, date0205);
+    EXPECT_EQ(model->node(footer)->kind, GridModel::Kind::GroupFooter);
+    const int pecasColumn = int(model->columns().indexOf(f.pecas));
+    const int pesoColumn = int(model->columns().indexOf(f.peso));
+    EXPECT_EQ(footer.siblingAtColumn(pecasColumn).data().toString(), QStringLiteral("8"));
+    EXPECT_EQ(footer.siblingAtColumn(pesoColumn).data().toString(), QStringLiteral("11,500"));
+    // The line's own footer closes the line.
+    const QModelIndex lineFooter = model->index(2, 0, linha2);
+    EXPECT_EQ(lineFooter.siblingAtColumn(pesoColumn).data().toString(), QStringLiteral("15,750"));
+
+    EXPECT_EQ(f.view.footerText(f.pecas), QStringLiteral("15"));
+    EXPECT_EQ(f.view.footerText(f.peso), QStringLiteral("25,750"));
+    EXPECT_DOUBLE_EQ(f.view.footerValue(f.peso).toDouble(), 25.75);
+}
+
+TEST(GridGroups, GroupsKeepTheirExpansionWhenTheRowsAreReadAgain)
+{
+    Labels f;
+    GridModel *model = f.grid.model();
+    f.grid.tree()->expand(model->index(1, 0));
+    emit f.source.reset();
+    EXPECT_TRUE(f.grid.tree()->isExpanded(model->index(1, 0)));
+    EXPECT_FALSE(f.grid.tree()->isExpanded(model->index(0, 0)));
+}
+
+TEST(GridGroups, AlwaysShownGroupFootersFollowTheirGroup)
+{
+    Labels f;
+    f.data->setGroupIndex(-1);
+    f.view.setGroupFooters(GroupFooters::Always);
+    GridModel *model = f.grid.model();
+    ASSERT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->node(model->index(1, 0))->kind, GridModel::Kind::GroupFooter);
+    const int pecasColumn = int(model->columns().indexOf(f.pecas));
+    EXPECT_EQ(model->index(1, pecasColumn).data().toString(), QStringLiteral("5"));
+    EXPECT_EQ(model->index(3, pecasColumn).data().toString(), QStringLiteral("10"));
+}
