@@ -1,16 +1,85 @@
 #include "appdb/AppDb.h"
 
-#include <QFile>
+#include "appdb/AppServer.h"
+#include "appdb/Scripts.h"
+#include "platform/db/Session.h"
 
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <mutex>
 #include <stdexcept>
 
 namespace zelta::appdb {
+namespace {
 
-void createDatabase(const QString &path, bool /*withDemo*/)
+// The installed server when it is ours; installs ours when another one (or none) is installed.
+AppServer &server()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()).toStdString());
+    if (auto *installed = dynamic_cast<AppServer *>(db::installedServer()))
+        return *installed;
+    installServer();
+    return dynamic_cast<AppServer &>(*db::installedServer());
+}
+
+// Every process that links zelta_appdb gets the application's server.
+const bool serverInstalledAtStartUp = [] {
+    installServer();
+    return true;
+}();
+
+void copyDatabase(sqlite3 *from, sqlite3 *to)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        throw std::runtime_error(sqlite3_errmsg(to));
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(to));
+}
+
+} // namespace
+
+void installServer()
+{
+    db::installServer(std::make_shared<AppServer>());
+}
+
+void installServer(const ServerSettings &settings)
+{
+    db::installServer(std::make_shared<AppServer>(settings));
+}
+
+void createDatabase(const QString &path, bool withDemo)
+{
+    if (QFileInfo::exists(path))
+        throw std::runtime_error(QStringLiteral("%1 already exists").arg(path).toStdString());
+    AppServer &appServer = server();
+    auto session = db::Session::open(path);
+    appServer.createSchema(*session);
+    if (withDemo)
+        loadDemoData(*session);
+}
+
+void storeUser(db::Session &session, const QString &user, const QString &password)
+{
+    server().storeUser(session, user, password);
+}
+
+std::unique_ptr<db::Session> openTestSession(const QString &name)
+{
+    static std::once_flag built;
+    static std::unique_ptr<db::Session> schemaTemplate;
+    AppServer &appServer = server();
+    std::call_once(built, [&] {
+        schemaTemplate = db::Session::open(QStringLiteral("memory:zelta-appdb-schema-template"));
+        appServer.createSchema(*schemaTemplate);
+    });
+    auto session = db::Session::open(QStringLiteral("memory:") + name);
+    copyDatabase(schemaTemplate->handle(), session->handle());
+    appServer.setUpSession(*session);
+    return session;
 }
 
 } // namespace zelta::appdb

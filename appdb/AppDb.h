@@ -1,12 +1,38 @@
 // The stand-in database server: application schema, stored-code stand-ins, logins and demo data.
+// Linking zelta_appdb installs the server in the process (see installServer).
 #pragma once
 
 #include <QString>
 
+#include <memory>
+
+namespace zelta::db {
+class Session;
+}
+
 namespace zelta::appdb {
 
-// Creates the database file `path` with the application schema, and the demo data when `withDemo`.
-// Throws when the file cannot be created.
+struct ServerSettings;
+
+// Installs the application's server as the database server of this process, with the settings
+// loaded on first use (ServerSettings::load) or the given ones. Every process that links
+// zelta_appdb runs the first form at start-up.
+void installServer();
+void installServer(const ServerSettings &settings);
+
+// Creates the database file `path` with the application schema, and the demo data when
+// `withDemo`. Throws when the file exists or cannot be created.
 void createDatabase(const QString &path, bool withDemo);
+
+// Adds the demo data set (companies, clients, products, orders, invoices, containers, lots and the
+// demo users) to a database that has the schema.
+void loadDemoData(db::Session &session);
+
+// Creates the login `user` or changes its password.
+void storeUser(db::Session &session, const QString &user, const QString &password);
+
+// A session on a new private in-memory database "memory:<name>" that already holds the schema.
+// The schema is built once per process and copied, so this is cheap enough for every test.
+std::unique_ptr<db::Session> openTestSession(const QString &name);
 
 } // namespace zelta::appdb

@@ -1,0 +1,71 @@
+// The demo data set: the rows of demo/demo.sql, the plants' logos and the demo users' logins.
+#include "appdb/AppDb.h"
+#include "appdb/AppServer.h"
+#include "appdb/Scripts.h"
+#include "platform/db/Session.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <stdexcept>
+
+namespace zelta::appdb {
+namespace {
+
+// The demo users; their rights are rows of demo.sql, their password a setting.
+constexpr const char *DemoUsers[] = {"ZELTA", "VENDAS", "CONSULTA"};
+
+struct DemoLogo
+{
+    int company;
+    QRgb colour;
+};
+
+constexpr DemoLogo DemoLogos[] = {{1, qRgb(150, 20, 30)}, {2, qRgb(20, 80, 150)}, {3, qRgb(30, 110, 50)}};
+
+// A small PNG: a coloured frame around a white field with a stripe of the company's colour,
+// drawn pixel by pixel so that no font or GUI is needed.
+QByteArray logoPng(QRgb colour)
+{
+    QImage image(96, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool frame = x < 3 || y < 3 || x >= image.width() - 3 || y >= image.height() - 3;
+            const bool stripe = (x + y) % 24 < 8 && y > 12 && y < 36;
+            image.setPixel(x, y, frame || stripe ? colour : qRgb(255, 255, 255));
+        }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+void loadDemoData(db::Session &session)
+{
+    auto *server = dynamic_cast<AppServer *>(db::installedServer());
+    if (!server)
+        throw std::runtime_error("the application's database server is not installed");
+    const QString password = server->settings().demoPassword;
+    if (password.isEmpty())
+        throw std::runtime_error("no password for the demo users in the server settings");
+
+    session.startTransaction();
+    try {
+        runScript(session, demoScript());
+        for (const DemoLogo &logo : DemoLogos)
+            session.execute(QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :EMPRESA"),
+                            {{QStringLiteral("LOGOTIPO"), logoPng(logo.colour)}, {QStringLiteral("EMPRESA"), logo.company}});
+        for (const char *user : DemoUsers)
+            server->storeUser(session, QLatin1String(user), password);
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        throw;
+    }
+}
+
+} // namespace zelta::appdb

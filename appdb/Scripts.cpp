@@ -1,0 +1,58 @@
+#include "appdb/Scripts.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Session.h"
+#include "platform/sql/Translator.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace zelta::appdb {
+namespace {
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("cannot read %1").arg(path).toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QStringList schemaScripts()
+{
+    QStringList scripts{QStringLiteral(":/appdb/server/server.sql")};
+    for (const char *schema : {"zelta", "zelta_ven", "zelta_fis", "zelta_fin", "zelta_mat", "zelta_pcp",
+                               "zelta_ger", "zelta_pec", "zelta_rh"})
+        scripts << QStringLiteral(":/appdb/schema/%1.sql").arg(QLatin1String(schema));
+    scripts << QStringLiteral(":/appdb/schema/views.sql");
+    return scripts;
+}
+
+QString sequenceScript()
+{
+    return QStringLiteral(":/appdb/schema/sequences.sql");
+}
+
+QString demoScript()
+{
+    return QStringLiteral(":/appdb/demo/demo.sql");
+}
+
+void runScript(db::Session &session, const QString &resourcePath)
+{
+    const QStringList statements = sql::splitScript(readResource(resourcePath));
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        try {
+            session.execute(statements[i]);
+        } catch (const db::DatabaseError &error) {
+            throw std::runtime_error(QStringLiteral("%1, statement %2: %3")
+                                         .arg(resourcePath).arg(i + 1).arg(error.message())
+                                         .toStdString());
+        }
+    }
+}
+
+} // namespace zelta::appdb

@@ -1,0 +1,24 @@
+// Settings of the stand-in database server: the role password, the demo users' password, what
+// SET_NLS_PARAMETERS puts on a session, and the cost of newly stored password hashes. No secret
+// lives in the code: they come from a settings file or the environment.
+#pragma once
+
+#include <QString>
+
+namespace zelta::appdb {
+
+struct ServerSettings
+{
+    QString rolePassword;                      // of the role ZELTA_USER
+    QString demoPassword;                      // of the demo users
+    QString nlsNumericCharacters = QStringLiteral(",.");
+    QString nlsDateFormat = QStringLiteral("DD/MM/YYYY");
+    int passwordIterations = 600000;
+
+    // The INI file named by ZELTA_APPDB_SETTINGS, else the demo settings shipped with the server
+    // (:/appdb/demo/demo.ini); ZELTA_ROLE_PASSWORD and ZELTA_DEMO_PASSWORD override the passwords.
+    static ServerSettings load();
+    static ServerSettings fromFile(const QString &path);
+};
+
+} // namespace zelta::appdb

@@ -1,0 +1,81 @@
+// The demo database: created in a file, it opens with the schema, the plants with their SIF
+// numbers and logos, orders down to their production lots, and demo users who can log in.
+#include "TestServer.h"
+
+#include "platform/db/DatabaseError.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace zelta;
+using appdb::testing::AppDbTest;
+
+class DemoTest : public AppDbTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AppDbTest::SetUpTestSuite();
+        directory = std::make_unique<QTemporaryDir>();
+        path = directory->filePath(QStringLiteral("demo.db"));
+        appdb::createDatabase(path, true);
+    }
+    static void TearDownTestSuite() { directory.reset(); }
+
+    static inline std::unique_ptr<QTemporaryDir> directory;
+    static inline QString path;
+};
+
+TEST_F(DemoTest, PlantsHaveSifNumbersAndLogos)
+{
+    auto session = db::Session::open(path);
+    int plants = 0;
+    for (db::Cursor rows = session->select(QStringLiteral("SELECT CODIGO_EMPRESA, SIF, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY 1"));
+         rows.next(); ++plants) {
+        EXPECT_GT(rows.integer(1), 0);
+        EXPECT_FALSE(QImage::fromData(rows.blob(2)).isNull()) << rows.integer(0);
+    }
+    EXPECT_EQ(plants, 3);
+}
+
+TEST_F(DemoTest, OrdersReachTheirItemsInvoicesContainersAndLots)
+{
+    auto session = db::Session::open(path);
+    const QString sql = QStringLiteral(
+        "SELECT COUNT(DISTINCT I.ID_ORDEM_VENDA_ITEM), COUNT(DISTINCT N.ID_INVOICE), COUNT(DISTINCT C.ID_CONTAINER), "
+        "       COUNT(DISTINCT L.ID_LOTE_ENTRADA) "
+        "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.ORDEM_VENDA_ITEM I, ZELTA_VEN.INVOICE N, ZELTA_VEN.CONTAINER C, "
+        "       ZELTA_PCP.LOTE_ENTRADA L "
+        " WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND N.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA "
+        "   AND C.ID_INVOICE = N.ID_INVOICE AND L.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND O.ID_ORDEM_VENDA = 1");
+    db::Cursor counts = session->select(sql);
+    ASSERT_TRUE(counts.next());
+    EXPECT_EQ(counts.integer(0), 2);
+    EXPECT_EQ(counts.integer(1), 2);
+    EXPECT_EQ(counts.integer(2), 2);
+    EXPECT_EQ(counts.integer(3), 4);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.PRODUTO WHERE COMESTIVEL = 0")).toInteger(), 3);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(DISTINCT ID_PAIS) FROM ZELTA_VEN.ENTIDADE")).toInteger(), 6);
+}
+
+TEST_F(DemoTest, DemoUsersLogInWithTheDemoPasswordAndSeeTheirCompanies)
+{
+    auto session = db::Session::logIn(path, QStringLiteral("VENDAS"), appdb::testing::testSettings().demoPassword);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA.EMPRESAS_PERMITIDAS")).toInteger(), 2);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NVL(zelta.pkg_zelta.get_NO_DELETE,0) FROM DUAL")).toInteger(), 1);
+    EXPECT_THROW(db::Session::logIn(path, QStringLiteral("VENDAS"), QStringLiteral("demo123x")), db::DatabaseError);
+}
+
+TEST_F(DemoTest, SequencesContinueAboveTheDemoIds)
+{
+    auto session = db::Session::open(path);
+    const qint64 next = session->selectValue(QStringLiteral("SELECT ZELTA_VEN.SQ_ORDEM_VENDA.NEXTVAL SEQUENCIAL FROM DUAL")).toInteger();
+    EXPECT_GT(next, session->selectValue(QStringLiteral("SELECT MAX(ID_ORDEM_VENDA) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger());
+}
+
+TEST_F(DemoTest, ExistingFileIsNeverOverwritten)
+{
+    EXPECT_THROW(appdb::createDatabase(path, false), std::runtime_error);
+    auto session = db::Session::open(path);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger(), 3);
+}
