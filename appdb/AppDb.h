@@ -32,7 +32,8 @@ void loadDemoData(db::Session &session);
 void storeUser(db::Session &session, const QString &user, const QString &password);
 
 // A session on a new private in-memory database "memory:<name>" that already holds the schema.
-// The schema is built once per process and copied, so this is cheap enough for every test.
+// The schema is built once per process and copied, so this is cheap enough for every test. Use a
+// name not used before in the process: sequence counters are remembered per database name.
 std::unique_ptr<db::Session> openTestSession(const QString &name);
 
 } // namespace zelta::appdb
