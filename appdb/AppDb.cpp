@@ -8,7 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <mutex>
 #include <stdexcept>
 
 namespace zelta::appdb {
@@ -69,13 +68,14 @@ void storeUser(db::Session &session, const QString &user, const QString &passwor
 
 std::unique_ptr<db::Session> openTestSession(const QString &name)
 {
-    static std::once_flag built;
-    static std::unique_ptr<db::Session> schemaTemplate;
     AppServer &appServer = server();
-    std::call_once(built, [&] {
-        schemaTemplate = db::Session::open(QStringLiteral("memory:zelta-appdb-schema-template"));
-        appServer.createSchema(*schemaTemplate);
-    });
+    // Built on first use; as a static initialised by the session itself it is destroyed before
+    // the session layer's own statics at exit.
+    static const std::unique_ptr<db::Session> schemaTemplate = [&] {
+        auto session = db::Session::open(QStringLiteral("memory:zelta-appdb-schema-template"));
+        appServer.createSchema(*session);
+        return session;
+    }();
     auto session = db::Session::open(QStringLiteral("memory:") + name);
     copyDatabase(schemaTemplate->handle(), session->handle());
     appServer.setUpSession(*session);

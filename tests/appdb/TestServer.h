@@ -13,7 +13,7 @@ namespace zelta::appdb::testing {
 inline ServerSettings testSettings()
 {
     ServerSettings settings;
-    settings.rolePassword = QStringLiteral("role-test-password");
+    settings.rolePassword = QStringLiteral("RoleTestPassword1");
     settings.demoPassword = QStringLiteral("demo-test-password");
     settings.nlsNumericCharacters = QStringLiteral(",.");
     settings.nlsDateFormat = QStringLiteral("DD/MM/YYYY");

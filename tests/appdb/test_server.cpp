@@ -79,11 +79,11 @@ TEST_F(ServerTest, ChangingAPasswordReplacesTheOldOne)
 TEST_F(ServerTest, SetRoleChecksTheRolePassword)
 {
     auto session = freshSession();
-    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY role-test-password"));
+    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY RoleTestPassword1"));
     EXPECT_EQ(session->state().role, QStringLiteral("ZELTA_USER"));
 
     EXPECT_EQ(oraCodeOf([&] { session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY wrong")); }), 1979);
-    EXPECT_EQ(oraCodeOf([&] { session->execute(QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY role-test-password")); }),
+    EXPECT_EQ(oraCodeOf([&] { session->execute(QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY RoleTestPassword1")); }),
               db::ora::RoleNotGranted);
 }
 
