@@ -1,0 +1,47 @@
+// An in-memory dataset filled from a provider: opening it opens the provider's dataset (with its
+// current SQL and parameters), copies its fields and rows, and closes it again when it was closed
+// before. Reopening runs the provider's dataset again.
+#pragma once
+
+#include "platform/data/DataSet.h"
+
+#include <QPointer>
+
+namespace zelta::data {
+
+class Provider : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Provider(QObject *owner = nullptr) : QObject(owner) {}
+
+    DataSet *dataSet() const { return m_dataSet.data(); }
+    void setDataSet(DataSet *dataSet) { m_dataSet = dataSet; }
+
+private:
+    QPointer<DataSet> m_dataSet;
+};
+
+class ClientDataSet : public DataSet
+{
+    Q_OBJECT
+public:
+    explicit ClientDataSet(QObject *owner = nullptr) : DataSet(owner) {}
+
+    Provider *provider() const { return m_provider.data(); }
+    void setProvider(Provider *provider);
+
+    // Edits stay in memory (the change log), unless read-only.
+    bool canModify() const override { return !m_readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+protected:
+    void openData() override;
+
+private:
+    QPointer<Provider> m_provider;
+    bool m_readOnly = false;
+};
+
+} // namespace zelta::data

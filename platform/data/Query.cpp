@@ -1,0 +1,553 @@
+#include "platform/data/Query.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/SqlParams.h"
+#include "platform/data/UpdateSql.h"
+#include "platform/db/Binds.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Session.h"
+
+#include <QRegularExpression>
+#include <QtDebug>
+
+namespace zelta::data {
+
+namespace {
+
+[[noreturn]] void queryError(const QString &message)
+{
+    throw db::DatabaseError(0, message);
+}
+
+// --- Field types from the result columns --------------------------------------------------
+
+struct DeclaredType
+{
+    QString base;       // "NUMBER", "VARCHAR2", ... upper case; empty when not declared
+    int precision = -1; // or the size of a text type
+    int scale = -1;
+};
+
+DeclaredType parseDeclaredType(const QString &declared)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?(?:BYTE|CHAR)?\s*\))?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    DeclaredType type;
+    const auto match = pattern.match(declared);
+    if (!match.hasMatch())
+        return type;
+    type.base = match.captured(1).toUpper();
+    if (match.hasCaptured(2))
+        type.precision = match.captured(2).toInt();
+    if (match.hasCaptured(3))
+        type.scale = match.captured(3).toInt();
+    return type;
+}
+
+bool isNumberBase(const QString &base)
+{
+    static const QStringList names{QStringLiteral("NUMBER"), QStringLiteral("NUMERIC"), QStringLiteral("DECIMAL"),
+                                   QStringLiteral("INTEGER"), QStringLiteral("INT"), QStringLiteral("SMALLINT"),
+                                   QStringLiteral("FLOAT"), QStringLiteral("REAL"), QStringLiteral("DOUBLE PRECISION"),
+                                   QStringLiteral("BINARY_DOUBLE"), QStringLiteral("BINARY_FLOAT")};
+    return names.contains(base);
+}
+
+// The first generation reads every NUMBER as a float (integers and BCD are off); the second maps
+// NUMBER(p, s) by its precision and scale.
+DataType numberType(Generation generation, const DeclaredType &declared)
+{
+    if (generation == Generation::First)
+        return DataType::Float;
+    const bool fixedPoint = declared.base == u"NUMBER" || declared.base == u"NUMERIC" || declared.base == u"DECIMAL";
+    if (!fixedPoint)
+        return declared.base.isEmpty() || declared.base.startsWith(u"INT") || declared.base == u"SMALLINT"
+                   ? DataType::FmtBcd
+                   : DataType::Float;
+    if (declared.precision < 0)
+        return DataType::FmtBcd;
+    if (declared.scale > 0)
+        return DataType::Float;
+    if (declared.precision <= 2)
+        return DataType::Shortint;
+    if (declared.precision <= 4)
+        return DataType::Smallint;
+    if (declared.precision <= 8)
+        return DataType::Integer;
+    return DataType::FmtBcd;
+}
+
+// What a column holds, when its declared type does not say: the first value that is not null.
+FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int observedCell, int observedSize)
+{
+    FieldDef def;
+    def.name = column.name;
+    const DeclaredType declared = parseDeclaredType(column.declaredType);
+    const DataType dateType = generation == Generation::First ? DataType::DateTime : DataType::TimeStamp;
+    if (column.isDate || declared.base == u"DATE" || declared.base.startsWith(u"TIMESTAMP")) {
+        def.dataType = dateType;
+    } else if (isNumberBase(declared.base)) {
+        def.dataType = numberType(generation, declared);
+    } else if (declared.base.contains(u"CHAR")) {
+        def.dataType = DataType::String;
+        def.size = declared.precision > 0 ? declared.precision : column.size;
+    } else if (declared.base == u"CLOB" || declared.base == u"NCLOB" || declared.base == u"LONG") {
+        def.dataType = DataType::Memo;
+    } else if (declared.base == u"BLOB" || declared.base.contains(u"RAW")) {
+        def.dataType = DataType::Blob;
+    } else {
+        switch (CellType(observedCell)) {
+        case CellType::Integer:
+        case CellType::Double: def.dataType = numberType(generation, {}); break;
+        case CellType::Date: def.dataType = dateType; break;
+        case CellType::Blob: def.dataType = DataType::Blob; break;
+        default:
+            def.dataType = DataType::String;
+            def.size = column.size > 0 ? column.size : observedSize;
+            break;
+        }
+    }
+    return def;
+}
+
+// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", the stored form of a DATE, read without QDateTime parsing.
+bool parseStoredDate(QStringView text, qint64 &packed)
+{
+    auto number = [&](int from, int length, int &out) {
+        out = 0;
+        for (int i = from; i < from + length; ++i) {
+            if (i >= text.size() || !text[i].isDigit())
+                return false;
+            out = out * 10 + text[i].digitValue();
+        }
+        return true;
+    };
+    int year, month, day, hour = 0, minute = 0, second = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day))
+        return false;
+    if (text.size() > 10 && !(number(11, 2, hour) && number(14, 2, minute) && number(17, 2, second)))
+        return false;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    packed = packDate(QDateTime(date, time));
+    return true;
+}
+
+// --- Generated statements -----------------------------------------------------------------
+
+bool isPlainName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$#]*$"));
+    return plain.match(name).hasMatch();
+}
+
+QString columnName(const Field &field)
+{
+    const QString &name = field.fieldName();
+    return isPlainName(name) ? name : u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+QString bindName(const QString &prefix, const Field &field)
+{
+    return prefix + (isPlainName(field.fieldName()) ? field.fieldName() : QString::number(field.index() + 1));
+}
+
+} // namespace
+
+// --- SQL text ---------------------------------------------------------------------------------
+
+void SqlText::addLine(const QString &line)
+{
+    m_lines.append(line);
+    changed();
+}
+
+void SqlText::insert(int index, const QString &line)
+{
+    m_lines.insert(index, line);
+    changed();
+}
+
+void SqlText::replace(int index, const QString &line)
+{
+    m_lines[index] = line;
+    changed();
+}
+
+void SqlText::remove(int index)
+{
+    m_lines.removeAt(index);
+    changed();
+}
+
+void SqlText::clear()
+{
+    m_lines.clear();
+    changed();
+}
+
+void SqlText::setLines(const QStringList &lines)
+{
+    m_lines = lines;
+    changed();
+}
+
+void SqlText::setText(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    m_lines = text.isEmpty() ? QStringList() : text.split(lineBreak);
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty() && text.endsWith(u'\n'))
+        m_lines.removeLast();
+    changed();
+}
+
+void SqlText::changed()
+{
+    if (m_onChange)
+        m_onChange();
+}
+
+// --- Query ------------------------------------------------------------------------------------
+
+Query::Query(Generation generation, QObject *owner) : DataSet(owner), m_generation(generation)
+{
+    m_sql.m_onChange = [this] { sqlChanged(); };
+}
+
+Query::~Query()
+{
+    closeData();
+}
+
+void Query::setDatabaseName(const QString &name)
+{
+    close();
+    m_databaseName = name;
+}
+
+db::Connection *Query::connection() const
+{
+    return m_connection.data();
+}
+
+void Query::setConnection(db::Connection *connection)
+{
+    close();
+    m_connection = connection;
+}
+
+db::DatabaseLink &Query::link() const
+{
+    if (m_generation == Generation::First) {
+        if (db::Database *database = db::Database::find(m_databaseName))
+            return *database;
+        queryError(QStringLiteral("Unknown database '%1'").arg(m_databaseName));
+    }
+    if (!m_connection)
+        queryError(QStringLiteral("%1: Connection is not defined").arg(objectName()));
+    return *m_connection;
+}
+
+db::Session &Query::session() const
+{
+    return link().session();
+}
+
+void Query::sqlChanged()
+{
+    close();
+    m_params.rebuild(parameterNames(m_sql.text()));
+}
+
+void Query::execSql()
+{
+    m_rowsAffected = session().execute(m_sql.text(), m_params.binds());
+}
+
+void Query::openData()
+{
+    db::DatabaseLink &database = link();
+    db::Session &session = database.session();
+    takeMasterParams();
+    db::Cursor cursor = session.select(m_sql.text(), m_params.binds());
+    fetch(cursor);
+    m_openOn = &database;
+    m_openId = database.addDataSet([this] { close(); });
+}
+
+void Query::closeData()
+{
+    if (m_openOn)
+        m_openOn->removeDataSet(m_openId);
+    m_openOn = nullptr;
+}
+
+void Query::fetch(db::Cursor &cursor)
+{
+    const int columns = cursor.columnCount();
+    std::vector<bool> dateColumn(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c)
+        dateColumn[size_t(c)] = cursor.column(c).isDate
+                             || parseDeclaredType(cursor.column(c).declaredType).base == u"DATE";
+    std::vector<int> observedCell(size_t(columns), int(CellType::Null));
+    std::vector<int> observedSize(size_t(columns), 0);
+
+    RowStore &rows = rowStore();
+    rows.reset(columns);
+    RecordWriter writer;
+    while (cursor.next()) {
+        writer.begin(columns);
+        for (int c = 0; c < columns; ++c) {
+            const size_t k = size_t(c);
+            CellType written = CellType::Null;
+            switch (cursor.type(c)) {
+            case db::ValueType::Null: writer.setNull(c); break;
+            case db::ValueType::Integer:
+                writer.setInteger(c, cursor.integer(c));
+                written = CellType::Integer;
+                break;
+            case db::ValueType::Double:
+                writer.setDouble(c, cursor.real(c));
+                written = CellType::Double;
+                break;
+            case db::ValueType::Blob:
+                writer.setBlob(c, cursor.blob(c));
+                written = CellType::Blob;
+                break;
+            case db::ValueType::Date:
+            case db::ValueType::Text: {
+                const QString text = cursor.text(c);
+                qint64 packed = 0;
+                if ((dateColumn[k] || cursor.type(c) == db::ValueType::Date) && parseStoredDate(text, packed)) {
+                    writer.setDate(c, packed);
+                    written = CellType::Date;
+                } else {
+                    writer.setText(c, text);
+                    written = CellType::Text;
+                    observedSize[k] = std::max(observedSize[k], int(text.size()));
+                }
+                break;
+            }
+            }
+            if (observedCell[k] == int(CellType::Null))
+                observedCell[k] = int(written);
+        }
+        rows.appendFetched(writer.record());
+    }
+
+    QList<FieldDef> defs;
+    for (int c = 0; c < columns; ++c)
+        defs << fieldDef(m_generation, cursor.column(c), observedCell[size_t(c)], observedSize[size_t(c)]);
+    defineFields(defs);
+}
+
+// --- Master/detail ----------------------------------------------------------------------------
+
+void Query::MasterLink::dataEvent(DataEvent event, Field *)
+{
+    if (event == DataEvent::Scrolled || event == DataEvent::DataSetChanged)
+        m_detail.refreshFromMaster();
+}
+
+void Query::takeMasterParams()
+{
+    const DataSet *masterDataSet = m_master.dataSet();
+    if (!masterDataSet || !masterDataSet->isActive())
+        return;
+    const DataSet &master = *masterDataSet;
+    for (int i = 0; i < m_params.count(); ++i) {
+        Param &param = m_params[i];
+        if (param.isBound())
+            continue;
+        const Field &field = master.fieldByName(param.name());
+        param.assignUnbound(field.dataType(), field.value());
+    }
+}
+
+void Query::refreshFromMaster()
+{
+    const DataSet *master = m_master.dataSet();
+    if (!isActive() || !master || !master->isActive())
+        return;
+    close();
+    open();
+}
+
+// --- Cached updates ---------------------------------------------------------------------------
+
+bool Query::canModify() const
+{
+    if (!cachedUpdates())
+        return false;
+    return m_generation == Generation::First ? !m_updateObject.isNull() : !m_readOnly;
+}
+
+UpdateSql *Query::updateObject() const
+{
+    return m_updateObject.data();
+}
+
+void Query::setUpdateObject(UpdateSql *updateObject)
+{
+    m_updateObject = updateObject;
+}
+
+void Query::applyUpdates()
+{
+    if (applyUpdates(0) > 0)
+        throw m_updateErrors.front();
+}
+
+int Query::applyUpdates(int maxErrors)
+{
+    checkActive();
+    if (isEditing())
+        post();
+    m_updateErrors.clear();
+    if (!updatesPending())
+        return 0;
+    db::DatabaseLink &database = link();
+    db::Session &session = database.session();
+    const bool ownTransaction = !session.inTransaction();
+    if (ownTransaction)
+        session.startTransaction();
+    int failures = 0;
+    try {
+        const RowStore &rows = rowStore();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.row(i).status == UpdateStatus::Unmodified)
+                continue;
+            try {
+                applyRow(session, i);
+            } catch (const db::DatabaseError &error) {
+                m_updateErrors.push_back(error);
+                if (++failures > maxErrors && maxErrors >= 0)
+                    break;
+            }
+        }
+    } catch (...) {
+        if (ownTransaction)
+            session.rollback();
+        throw;
+    }
+    if (ownTransaction)
+        failures > 0 ? session.rollback() : session.commit();
+    return failures;
+}
+
+void Query::applyRow(db::Session &session, int storedIndex)
+{
+    db::Binds binds;
+    const QString text = m_generation == Generation::First ? userStatement(storedIndex, binds)
+                                                           : generatedStatement(storedIndex, binds);
+    if (text.isEmpty())
+        return;
+    const qint64 changed = session.execute(text, binds);
+    if (changed == 1)
+        return;
+    if (m_generation == Generation::First)
+        queryError(QStringLiteral("Update failed"));
+    queryError(QStringLiteral("Update command updated [%1] instead of [1] record").arg(changed));
+}
+
+// The update object's statement for the row's status, bound by field name; empty when the
+// statement is only a comment.
+QString Query::userStatement(int storedIndex, db::Binds &binds) const
+{
+    if (!m_updateObject)
+        queryError(QStringLiteral("%1: No update object to apply the cached updates").arg(objectName()));
+    const StoredRow &row = rowStore().row(storedIndex);
+    const UpdateKind kind = row.status == UpdateStatus::Inserted ? UpdateKind::Insert
+                          : row.status == UpdateStatus::Deleted  ? UpdateKind::Delete
+                                                                 : UpdateKind::Modify;
+    const QString &text = m_updateObject->sql(kind);
+    if (text.trimmed().isEmpty())
+        queryError(QStringLiteral("No SQL statement available"));
+    if (isCommentOnly(text))
+        return {};
+    const RecordView original = rowStore().original(storedIndex);
+    const RecordView current = row.status == UpdateStatus::Deleted ? original : rowStore().current(storedIndex);
+    for (const QString &name : parameterNames(text)) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const Field *field = findField(old ? name.mid(4) : name);
+        if (!field)
+            qDebug() << objectName() << "binds NULL to" << name << ": no field of that name";
+        binds.set(name, field ? field->bindValue(old ? original : current) : db::Value());
+    }
+    return text;
+}
+
+// The statement generated for the update table from the fields' provider flags; empty when a
+// modified row changed no updatable field.
+QString Query::generatedStatement(int storedIndex, db::Binds &binds) const
+{
+    if (m_updateTableName.trimmed().isEmpty())
+        queryError(QStringLiteral("%1: No update table to apply the cached updates").arg(objectName()));
+    const StoredRow &row = rowStore().row(storedIndex);
+    const RecordView original = rowStore().original(storedIndex);
+    const RecordView current = rowStore().current(storedIndex);
+    QStringList columns;
+    QStringList values;
+    for (int i = 0; i < fieldCount(); ++i) {
+        const Field &f = field(i);
+        if (!f.providerFlags().testFlag(ProviderFlag::InUpdate))
+            continue;
+        if (row.status == UpdateStatus::Modified && f.readCell(current) == f.readCell(original))
+            continue;
+        const QString bind = bindName(QStringLiteral("NEW_"), f);
+        binds.set(bind, f.bindValue(current));
+        columns << columnName(f);
+        values << u':' + bind;
+    }
+    switch (row.status) {
+    case UpdateStatus::Inserted:
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(m_updateTableName, columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+    case UpdateStatus::Modified: {
+        if (columns.isEmpty())
+            return {};
+        QStringList assignments;
+        for (int i = 0; i < columns.size(); ++i)
+            assignments << columns[i] + QLatin1String(" = ") + values[i];
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(m_updateTableName, assignments.join(QLatin1String(", ")), whereClause(original, binds));
+    }
+    case UpdateStatus::Deleted:
+        return QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_updateTableName, whereClause(original, binds));
+    case UpdateStatus::Unmodified: break;
+    }
+    return {};
+}
+
+// The row's key fields compared with their original values; without key fields, the where fields.
+QString Query::whereClause(const RecordView &original, db::Binds &binds) const
+{
+    QList<const Field *> fields;
+    for (const ProviderFlag flag : {ProviderFlag::InKey, ProviderFlag::InWhere}) {
+        for (int i = 0; i < fieldCount(); ++i)
+            if (field(i).providerFlags().testFlag(flag))
+                fields << &field(i);
+        if (!fields.isEmpty())
+            break;
+    }
+    if (fields.isEmpty())
+        queryError(QStringLiteral("%1: No key fields to locate the row in %2").arg(objectName(), m_updateTableName));
+    QStringList conditions;
+    for (const Field *f : fields) {
+        const db::Value value = f->bindValue(original);
+        if (value.isNull()) {
+            conditions << columnName(*f) + QLatin1String(" IS NULL");
+            continue;
+        }
+        const QString bind = bindName(QStringLiteral("OLD_"), *f);
+        binds.set(bind, value);
+        conditions << columnName(*f) + QLatin1String(" = :") + bind;
+    }
+    return conditions.join(QLatin1String(" AND "));
+}
+
+} // namespace zelta::data

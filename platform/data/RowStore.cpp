@@ -1,0 +1,135 @@
+#include "platform/data/RowStore.h"
+
+#include <algorithm>
+
+namespace zelta::data {
+
+namespace {
+constexpr qint64 kMsecsPerDay = 86400000;
+}
+
+qint64 packDate(const QDateTime &value)
+{
+    return value.date().toJulianDay() * kMsecsPerDay + value.time().msecsSinceStartOfDay();
+}
+
+QDateTime unpackDate(qint64 packed)
+{
+    return QDateTime(QDate::fromJulianDay(packed / kMsecsPerDay),
+                     QTime::fromMSecsSinceStartOfDay(int(packed % kMsecsPerDay)));
+}
+
+const uchar *RecordArena::store(const QByteArray &record)
+{
+    const qsizetype size = (record.size() + 7) & ~qsizetype(7);
+    if (size > m_left) {
+        const qsizetype chunk = std::max(kChunkSize, size);
+        m_chunks.push_back(std::make_unique<uchar[]>(size_t(chunk)));
+        m_next = m_chunks.back().get();
+        m_left = chunk;
+        m_allocated += chunk;
+    }
+    uchar *stored = m_next;
+    std::memcpy(stored, record.constData(), size_t(record.size()));
+    m_next += size;
+    m_left -= size;
+    return stored;
+}
+
+void RecordArena::clear()
+{
+    m_chunks.clear();
+    m_next = nullptr;
+    m_left = 0;
+    m_allocated = 0;
+}
+
+void RecordWriter::begin(int columns)
+{
+    m_columns = columns;
+    const qsizetype header = RecordView::slotsOffset(columns) + 8 * qsizetype(columns);
+    m_buffer.resize(header);
+    std::memset(m_buffer.data(), 0, size_t(header));
+}
+
+void RecordWriter::setText(int column, const QString &text)
+{
+    setText(column, QByteArrayView(text.toUtf8()));
+}
+
+void RecordWriter::setBytes(int column, CellType type, QByteArrayView bytes)
+{
+    const RecordView::Span span{quint32(m_buffer.size()), quint32(bytes.size())};
+    m_buffer.append(bytes.data(), bytes.size());
+    setCell(column, type, span);
+}
+
+void RecordWriter::copyCell(int column, const RecordView &from)
+{
+    switch (from.type(column)) {
+    case CellType::Null: setNull(column); break;
+    case CellType::Integer: setInteger(column, from.integer(column)); break;
+    case CellType::Double: setDouble(column, from.real(column)); break;
+    case CellType::Date: setDate(column, from.packedDate(column)); break;
+    case CellType::Text: setText(column, from.bytes(column)); break;
+    case CellType::Blob: setBlob(column, from.bytes(column)); break;
+    }
+}
+
+void RowStore::reset(int columns)
+{
+    m_columns = columns;
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_arena.clear();
+}
+
+void RowStore::appendFetched(const QByteArray &record)
+{
+    const uchar *stored = m_arena.store(record);
+    m_rows.push_back({stored, stored, m_nextId++, UpdateStatus::Unmodified});
+}
+
+void RowStore::insertNew(int index, const QByteArray &record)
+{
+    m_rows.insert(m_rows.begin() + index, {m_arena.store(record), nullptr, m_nextId++, UpdateStatus::Inserted});
+}
+
+void RowStore::replaceCurrent(int index, const QByteArray &record, UpdateStatus status)
+{
+    StoredRow &row = m_rows[size_t(index)];
+    row.current = m_arena.store(record);
+    row.status = status;
+}
+
+void RowStore::restoreOriginal(int index)
+{
+    StoredRow &row = m_rows[size_t(index)];
+    row.current = row.original;
+    row.status = UpdateStatus::Unmodified;
+}
+
+void RowStore::acceptCurrent(int index)
+{
+    StoredRow &row = m_rows[size_t(index)];
+    row.original = row.current;
+    row.status = UpdateStatus::Unmodified;
+}
+
+void RowStore::remove(int index)
+{
+    m_rows.erase(m_rows.begin() + index);
+}
+
+int RowStore::indexOfId(quint32 id) const
+{
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [id](const StoredRow &r) { return r.id == id; });
+    return found == m_rows.end() ? -1 : int(found - m_rows.begin());
+}
+
+qsizetype RowStore::bytesAllocated() const
+{
+    return m_arena.bytesAllocated() + qsizetype(m_rows.capacity() * sizeof(StoredRow));
+}
+
+} // namespace zelta::data
