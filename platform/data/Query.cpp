@@ -118,9 +118,10 @@ bool parseStoredDate(QStringView text, qint64 &packed)
     auto number = [&](int from, int length, int &out) {
         out = 0;
         for (int i = from; i < from + length; ++i) {
-            if (i >= text.size() || !text[i].isDigit())
+            const char16_t c = i < text.size() ? text[i].unicode() : u' ';
+            if (c < u'0' || c > u'9')
                 return false;
-            out = out * 10 + text[i].digitValue();
+            out = out * 10 + (c - u'0');
         }
         return true;
     };
@@ -133,7 +134,7 @@ bool parseStoredDate(QStringView text, qint64 &packed)
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return false;
-    packed = packDate(QDateTime(date, time));
+    packed = packDate(date, time);
     return true;
 }
 
@@ -304,7 +305,8 @@ void Query::fetch(db::Cursor &cursor)
         for (int c = 0; c < columns; ++c) {
             const size_t k = size_t(c);
             CellType written = CellType::Null;
-            switch (cursor.type(c)) {
+            const db::ValueType type = cursor.type(c);
+            switch (type) {
             case db::ValueType::Null: writer.setNull(c); break;
             case db::ValueType::Integer:
                 writer.setInteger(c, cursor.integer(c));
@@ -322,7 +324,7 @@ void Query::fetch(db::Cursor &cursor)
             case db::ValueType::Text: {
                 const QString text = cursor.text(c);
                 qint64 packed = 0;
-                if ((dateColumn[k] || cursor.type(c) == db::ValueType::Date) && parseStoredDate(text, packed)) {
+                if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
                     writer.setDate(c, packed);
                     written = CellType::Date;
                 } else {

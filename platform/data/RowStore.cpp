@@ -1,5 +1,7 @@
 #include "platform/data/RowStore.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 
 namespace zelta::data {
@@ -10,7 +12,12 @@ constexpr qint64 kMsecsPerDay = 86400000;
 
 qint64 packDate(const QDateTime &value)
 {
-    return value.date().toJulianDay() * kMsecsPerDay + value.time().msecsSinceStartOfDay();
+    return packDate(value.date(), value.time());
+}
+
+qint64 packDate(const QDate &date, const QTime &time)
+{
+    return date.toJulianDay() * kMsecsPerDay + time.msecsSinceStartOfDay();
 }
 
 QDateTime unpackDate(qint64 packed)
@@ -54,7 +61,13 @@ void RecordWriter::begin(int columns)
 
 void RecordWriter::setText(int column, const QString &text)
 {
-    setText(column, QByteArrayView(text.toUtf8()));
+    // Encodes straight into the record, without a temporary UTF-8 copy.
+    static thread_local QStringEncoder encoder(QStringEncoder::Utf8);
+    const qsizetype offset = m_buffer.size();
+    m_buffer.resize(offset + text.size() * 3);
+    char *end = encoder.appendToBuffer(m_buffer.data() + offset, text);
+    m_buffer.resize(end - m_buffer.constData());
+    setCell(column, CellType::Text, RecordView::Span{quint32(offset), quint32(m_buffer.size() - offset)});
 }
 
 void RecordWriter::setBytes(int column, CellType type, QByteArrayView bytes)

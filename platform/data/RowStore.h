@@ -22,6 +22,7 @@ enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 
 // Dates are kept as one integer: Julian day x 86 400 000 + milliseconds of the day.
 qint64 packDate(const QDateTime &value);
+qint64 packDate(const QDate &date, const QTime &time);
 QDateTime unpackDate(qint64 packed);
 
 // A read-only view of one stored record. A null view (no record) reads as all nulls.
