@@ -113,7 +113,8 @@ int compareUpper(QStringView word, std::string_view name)
 {
     const auto n = std::min<std::size_t>(std::size_t(word.size()), name.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const char16_t w = word[qsizetype(i)].toUpper().unicode();
+        const char16_t c = word[qsizetype(i)].unicode();
+        const char16_t w = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
         const auto k = char16_t(name[i]);
         if (w != k)
             return w < k ? -1 : 1;

@@ -142,15 +142,7 @@ private:
     // The type of `column` in `item`; false when the item does not have it.
     bool columnOf(FromItem &item, const QString &column, TypeHint &type)
     {
-        std::vector<PassContext::Column> columns;
-        m_context.itemColumns(item, columns);
-        for (const PassContext::Column &c : columns) {
-            if (c.name == column) {
-                type = c.type;
-                return true;
-            }
-        }
-        return false;
+        return m_context.findColumn(item, column, type);
     }
 
     bool anyItemHasColumn(const QString &column, TypeHint &type)

@@ -29,11 +29,15 @@ TypeHint typeFromDeclared(const QString &declared)
 
 } // namespace
 
-const QStringList &PassContext::tableColumns(const QString &sqliteTable)
+const std::vector<PassContext::Column> &PassContext::tableColumns(const QString &sqliteTable)
 {
-    auto it = columnCache.find(sqliteTable);
-    if (it == columnCache.end())
-        it = columnCache.insert(sqliteTable, catalog.columns(sqliteTable));
+    auto it = tableCache.find(sqliteTable);
+    if (it == tableCache.end()) {
+        std::vector<Column> columns;
+        for (const QString &name : catalog.columns(sqliteTable))
+            columns.push_back({name, typeFromDeclared(catalog.columnType(sqliteTable, name))});
+        it = tableCache.insert(sqliteTable, std::move(columns));
+    }
     return it.value();
 }
 
@@ -56,10 +60,26 @@ bool PassContext::itemColumns(const FromItem &item, std::vector<Column> &out)
         return queryColumns(*item.subquery, out);
     if (item.sqliteName.isEmpty())
         return false;
-    const QStringList &names = tableColumns(item.sqliteName);
-    for (const QString &name : names)
-        out.push_back({name, typeFromDeclared(catalog.columnType(item.sqliteName, name))});
-    return !names.isEmpty();
+    const std::vector<Column> &columns = tableColumns(item.sqliteName);
+    out.insert(out.end(), columns.begin(), columns.end());
+    return !columns.empty();
+}
+
+bool PassContext::findColumn(const FromItem &item, const QString &name, TypeHint &type)
+{
+    std::vector<Column> subqueryColumns;
+    const std::vector<Column> *columns = &subqueryColumns;
+    if (item.subquery)
+        queryColumns(*item.subquery, subqueryColumns);
+    else if (!item.sqliteName.isEmpty())
+        columns = &tableColumns(item.sqliteName);
+    for (const Column &c : *columns) {
+        if (c.name == name) {
+            type = c.type;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PassContext::queryColumns(const Query &query, std::vector<Column> &out)
@@ -144,17 +164,20 @@ int ast::FromItem::firstToken() const
     return subquery ? open : table.parts[0];
 }
 
-QString ast::FromItem::exposedName(const TokenList &tokens) const
+const QString &ast::FromItem::exposedName(const TokenList &tokens) const
 {
+    if (!exposed.isEmpty())
+        return exposed;
     if (alias >= 0) {
         const QStringView text = tokens.textOf(alias);
         if (tokens[alias].kind == TokenKind::QuotedIdentifier)
-            return text.mid(1, text.size() - 2).toString();
-        return text.toString().toUpper();
+            exposed = text.mid(1, text.size() - 2).toString();
+        else
+            exposed = text.toString().toUpper();
+    } else {
+        exposed = addedAlias.isEmpty() ? tableName : addedAlias;
     }
-    if (!addedAlias.isEmpty())
-        return addedAlias;
-    return tableName;
+    return exposed;
 }
 
 int ast::firstToken(const Expr *e)

@@ -18,21 +18,24 @@ struct PassContext
     const Catalog &catalog;
     const TranslateOptions &options;
     std::vector<std::pair<int, QString>> binds; // (offset in the text, upper-case name)
-    QHash<QString, QStringList> columnCache;
 
-    // The columns of a table (SQLite name), asked of the catalog once per translation.
-    const QStringList &tableColumns(const QString &sqliteTable);
-    // A name as compared: unquoted names in upper case, quoted ones as written without quotes.
-    QString nameKey(int token) const;
     // A column of a query block or table as seen from outside it.
     struct Column
     {
         QString name;
         TypeHint type = TypeHint::Unknown;
     };
+    QHash<QString, std::vector<Column>> tableCache;
+
+    // The columns of a table (SQLite name), asked of the catalog once per translation.
+    const std::vector<Column> &tableColumns(const QString &sqliteTable);
+    // A name as compared: unquoted names in upper case, quoted ones as written without quotes.
+    QString nameKey(int token) const;
     // The columns an item of FROM offers; false when they cannot all be known.
     bool itemColumns(const ast::FromItem &item, std::vector<Column> &out);
     bool queryColumns(const ast::Query &query, std::vector<Column> &out);
+    // Whether `item` offers the column `name`, and its type.
+    bool findColumn(const ast::FromItem &item, const QString &name, TypeHint &type);
     void addBind(int token, const QString &name);
 };
 

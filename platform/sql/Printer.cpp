@@ -26,13 +26,24 @@ QString quotedName(const QString &name)
     return u'"' + quoted + u'"';
 }
 
+bool isSqliteKeyword(QStringView upper)
+{
+    constexpr qsizetype longest = 17; // CURRENT_TIMESTAMP
+    char ascii[longest];
+    if (upper.size() > longest)
+        return false;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        if (upper[i].unicode() >= 128)
+            return false;
+        ascii[i] = char(upper[i].unicode());
+    }
+    return sqlite3_keyword_check(ascii, int(upper.size())) != 0;
+}
+
 // An upper-case name as SQLite must see it: quoted when it is one of SQLite's keywords.
 QString sqliteIdentifier(const QString &upper)
 {
-    const QByteArray utf8 = upper.toUtf8();
-    if (sqlite3_keyword_check(utf8.constData(), int(utf8.size())))
-        return quotedName(upper);
-    return upper;
+    return isSqliteKeyword(upper) ? quotedName(upper) : upper;
 }
 
 const char *operatorSymbol(Operator op)
@@ -82,6 +93,7 @@ public:
 private:
     // Output primitives.
     void append(QStringView text);
+    void appendUpper(QStringView text);
     void trivia(int token);
     void token(int token);
     void tokenAs(int token, QStringView text);
@@ -134,7 +146,7 @@ void Printer::token(int t)
     trivia(t);
     const Token &tok = m_tokens[t];
     if (tok.kind == TokenKind::Identifier || tok.kind == TokenKind::Bind)
-        append(m_tokens.textOf(t).toString().toUpper());
+        appendUpper(m_tokens.textOf(t));
     else if (tok.op == Op::Ne)
         append(u"<>");
     else
@@ -169,10 +181,30 @@ void Printer::keyword(int t, const char *fallback)
 void Printer::name(int t)
 {
     trivia(t);
-    if (m_tokens[t].kind == TokenKind::QuotedIdentifier)
+    if (m_tokens[t].kind == TokenKind::QuotedIdentifier) {
         append(m_tokens.textOf(t));
-    else
-        append(sqliteIdentifier(m_tokens.textOf(t).toString().toUpper()));
+        return;
+    }
+    const QStringView text = m_tokens.textOf(t);
+    appendUpper(text);
+    const qsizetype nameStart = m_out.size() - text.size();
+    const QStringView upper = QStringView(m_out).mid(nameStart);
+    if (isSqliteKeyword(upper)) {
+        const QString quoted = quotedName(upper.toString());
+        m_out.truncate(nameStart);
+        m_out += quoted;
+    }
+}
+
+// Appends `text` in upper case, one character for one.
+void Printer::appendUpper(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    if (!m_out.isEmpty() && isWordCharacter(m_out.back()) && isWordCharacter(text.front()))
+        m_out += u' ';
+    for (const QChar c : text)
+        m_out += c.unicode() < 128 ? QChar(c.unicode() >= 'a' && c.unicode() <= 'z' ? c.unicode() - 32 : c.unicode()) : c.toUpper();
 }
 
 void Printer::nameParts(const Name &n, bool asIdentifiers)

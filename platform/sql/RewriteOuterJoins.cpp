@@ -121,11 +121,8 @@ private:
         const QString name = m_context.nameKey(n.parts[0]);
         int found = -1;
         for (std::size_t i = 0; i < core.fromItems.size(); ++i) {
-            std::vector<PassContext::Column> itemColumns;
-            m_context.itemColumns(core.fromItems[i], itemColumns);
-            const bool has = std::any_of(itemColumns.begin(), itemColumns.end(),
-                                         [&](const PassContext::Column &c) { return c.name == name; });
-            if (!has)
+            TypeHint type;
+            if (!m_context.findColumn(core.fromItems[i], name, type))
                 continue;
             if (found >= 0) {
                 if (!mustFind)

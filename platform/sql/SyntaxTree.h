@@ -143,8 +143,10 @@ struct FromItem
     bool joinAdded = false;    // LEFT JOIN made by the outer-join pass
 
     int firstToken() const;
-    // The name that qualifies columns of this item: the alias, else the table name.
-    QString exposedName(const TokenList &tokens) const;
+    // The name that qualifies columns of this item: the alias, else the table name. Kept once
+    // known, since every qualified column asks for it.
+    const QString &exposedName(const TokenList &tokens) const;
+    mutable QString exposed;
 };
 
 struct SelectCore
