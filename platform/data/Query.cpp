@@ -476,8 +476,10 @@ QString Query::userStatement(int storedIndex, db::Binds &binds) const
     for (const QString &name : parameterNames(text)) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const Field *field = findField(old ? name.mid(4) : name);
+#ifndef NDEBUG
         if (!field)
             qDebug() << objectName() << "binds NULL to" << name << ": no field of that name";
+#endif
         binds.set(name, field ? field->bindValue(old ? original : current) : db::Value());
     }
     return text;

@@ -99,6 +99,30 @@ TEST_F(CachedUpdatesTest, FailedApplyLeavesTheLogAndTheTransactionToTheCaller)
     EXPECT_EQ(names(), (QStringList{"Primeiro", "Bruno", "Carla"}));
 }
 
+TEST_F(CachedUpdatesTest, ListsWriteAtOnceFromAfterPostAndAfterDelete)
+{
+    auto items = cachedItems();
+    const auto writeNow = [](DataSet &d) {
+        auto &q = static_cast<Query &>(d);
+        q.applyUpdates();
+        q.commitUpdates();
+    };
+    items->afterPost = writeNow;
+    items->afterDelete = writeNow;
+    items->edit();
+    items->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Agora"));
+    items->post();
+    EXPECT_EQ(names(QStringLiteral("ID = 1")), QStringList{"Agora"});
+    EXPECT_FALSE(items->updatesPending());
+
+    // Inside an editor's transaction the work waits for its commit or rollback.
+    database.startTransaction();
+    items->deleteRecord();
+    EXPECT_EQ(items->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Bruno"));
+    database.rollback();
+    EXPECT_EQ(names(), (QStringList{"Agora", "Bruno", "Carla"}));
+}
+
 TEST_F(CachedUpdatesTest, AStatementThatChangesNoRowFails)
 {
     auto items = cachedItems();
