@@ -4,6 +4,7 @@
 #include "appdb/Scripts.h"
 #include "platform/db/Session.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -55,10 +56,17 @@ void createDatabase(const QString &path, bool withDemo)
     if (QFileInfo::exists(path))
         throw std::runtime_error(QStringLiteral("%1 already exists").arg(path).toStdString());
     AppServer &appServer = server();
-    auto session = db::Session::open(path);
-    appServer.createSchema(*session);
-    if (withDemo)
-        loadDemoData(*session);
+    try {
+        auto session = db::Session::open(path);
+        appServer.createSchema(*session);
+        if (withDemo)
+            loadDemoData(*session);
+    } catch (...) {
+        // A half-made database would only stand in the way of the next attempt.
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(path + QLatin1String(suffix));
+        throw;
+    }
 }
 
 void storeUser(db::Session &session, const QString &user, const QString &password)

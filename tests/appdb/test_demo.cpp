@@ -79,3 +79,14 @@ TEST_F(DemoTest, ExistingFileIsNeverOverwritten)
     auto session = db::Session::open(path);
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger(), 3);
 }
+
+TEST_F(DemoTest, FailedCreationLeavesNoFile)
+{
+    appdb::ServerSettings withoutDemoPassword = appdb::testing::testSettings();
+    withoutDemoPassword.demoPassword.clear();
+    appdb::installServer(withoutDemoPassword);
+    const QString failed = directory->filePath(QStringLiteral("failed.db"));
+    EXPECT_THROW(appdb::createDatabase(failed, true), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(failed));
+    appdb::installServer(appdb::testing::testSettings());
+}
