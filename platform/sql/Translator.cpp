@@ -23,6 +23,20 @@ QStringList bindNames(PassContext &context)
     return names;
 }
 
+// The binds a block's caller must supply: every :NAME of its text.
+QStringList blockBinds(const TokenList &tokens)
+{
+    QStringList names;
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Bind)
+            continue;
+        const QString name = tokens.textOf(i).mid(1).toString().toUpper();
+        if (!names.contains(name))
+            names.push_back(name);
+    }
+    return names;
+}
+
 void runPasses(ast::Statement &s, PassContext &context)
 {
     resolveNames(s, context);
@@ -47,6 +61,7 @@ Translation translate(const QString &oracleText, const Catalog &catalog, const T
     switch (s.kind) {
     case StatementKind::Block:
         t.block = parseBlock(tokens);
+        t.binds = blockBinds(tokens);
         return t;
     case StatementKind::CreateSequence:
         t.sequence = s.sequence;

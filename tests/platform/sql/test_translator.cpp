@@ -209,6 +209,10 @@ TEST(TranslatorStatements, KindsWithoutSqliteText)
     EXPECT_EQ(block.kind, StatementKind::Block);
     ASSERT_TRUE(block.block);
     EXPECT_EQ(block.block->body.size(), 1u);
+    EXPECT_EQ(translate(QStringLiteral("begin zelta.pkg_zelta.set_empresa(:Empresa); update t set a = :x where b = :EMPRESA; end;"),
+                        catalog)
+                  .binds,
+              (QStringList{QStringLiteral("EMPRESA"), QStringLiteral("X")}));
 }
 
 TEST(TranslatorDates, RewriteArithmeticOnDates)
