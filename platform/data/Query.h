@@ -110,8 +110,10 @@ public:
     //
     // Throws the first failure.
     void applyUpdates();
-    // Applies every row it can and returns the number of rows that failed (0 is success). Stops
-    // after more than `maxErrors` failures; -1 never stops. The failures are in updateErrors().
+    // Applies every row it can and returns the number of rows that failed: anything but 0 is a
+    // failure the caller must handle like an exception (roll back, keep the edit). In a transaction
+    // of its own, one failed row rolls back every row. Stops after more than `maxErrors` failures;
+    // -1 never stops. The failures are in updateErrors().
     [[nodiscard]] int applyUpdates(int maxErrors);
     const std::vector<db::DatabaseError> &updateErrors() const { return m_updateErrors; }
 

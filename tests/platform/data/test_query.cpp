@@ -84,6 +84,13 @@ TEST_F(QueryTest, FieldTypesOfBothGenerations)
         EXPECT_EQ(error.message(), QStringLiteral("Field 'nada' not found"));
     }
     second.close();
+
+    // The query does not own its connection and forgets it when it goes.
+    auto gone = std::make_unique<db::Connection>();
+    second.setConnection(gone.get());
+    gone.reset();
+    EXPECT_EQ(second.connection(), nullptr);
+    EXPECT_THROW(second.open(), db::DatabaseError);
 }
 
 TEST_F(QueryTest, TextAndDisplayTextOfFields)
