@@ -19,6 +19,7 @@ constexpr std::array KnownErrors{
     KnownError{1017, "Usuário ou senha inválidos."},
     KnownError{1400, "Campo obrigatório não informado.", "Campo obrigatório não informado: %1."},
     KnownError{1403, "Nenhum registro encontrado."},
+    KnownError{1407, "Campo obrigatório não pode ficar vazio.", "Campo obrigatório não pode ficar vazio: %1."},
     KnownError{1427, "A consulta retornou mais de um registro onde se esperava apenas um."},
     KnownError{1476, "Divisão por zero."},
     KnownError{1722, "Número inválido."},

@@ -167,6 +167,8 @@ TEST_F(ServerTest, ErrorMessageIsReadableForTheUser)
         {"ORA-01400: cannot insert NULL into (\"ZELTA_VEN\".\"INVOICE\".\"ID_ORDEM_VENDA\")",
          "Campo obrigatório não informado: ZELTA_VEN.INVOICE.ID_ORDEM_VENDA."},
         {"ORA-02292: integrity constraint violated - child record found", "Existem registros dependentes deste registro."},
+        {"ORA-12899: value too large for column \"ZELTA_VEN\".\"INVOICE\".\"NUMERO_INVOICE\" (actual: 31, maximum: 30)",
+         "Valor muito grande para o campo ZELTA_VEN.INVOICE.NUMERO_INVOICE."},
         {"ORA-20001: Container já liberado para faturamento.\nORA-06512: at \"ZELTA_VEN.PKG_CONTAINER\", line 88",
          "Container já liberado para faturamento."},
         {"ORA-00942: table or view does not exist", "table or view does not exist"},
