@@ -103,6 +103,7 @@ private:
     void nameParts(const Name &n, bool asIdentifiers);
     void skipTrivia(int from, int to);
 
+    void comma(int nextToken);
     void exprList(const std::vector<Expr *> &list);
     void query(const Query &q);
     void core(const SelectCore &c);
@@ -227,11 +228,20 @@ void Printer::skipTrivia(int from, int to)
         m_triviaDone[std::size_t(t)] = true;
 }
 
+// The comma before a list element: the one written before it, with its trivia, when there is one.
+void Printer::comma(int nextToken)
+{
+    if (nextToken > 0 && m_tokens[nextToken - 1].op == Op::Comma)
+        token(nextToken - 1);
+    else
+        m_out += u',';
+}
+
 void Printer::exprList(const std::vector<Expr *> &list)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0)
-            m_out += u',';
+            comma(firstToken(list[i]));
         expr(list[i]);
     }
 }
@@ -410,7 +420,7 @@ void Printer::orderBy(int orderToken, const std::vector<OrderItem> &items)
     for (std::size_t i = 0; i < items.size(); ++i) {
         const OrderItem &item = items[i];
         if (i > 0)
-            m_out += u',';
+            comma(firstToken(item.expr));
         expr(item.expr);
         token(item.direction);
         if (item.nulls >= 0) {
@@ -469,7 +479,7 @@ void Printer::core(const SelectCore &c)
     for (std::size_t i = 0; i < c.items.size(); ++i) {
         const SelectItem &item = c.items[i];
         if (i > 0)
-            m_out += u',';
+            comma(firstToken(item.expr));
         expr(item.expr);
         if (item.alias >= 0) {
             token(item.asToken);
@@ -488,7 +498,7 @@ void Printer::core(const SelectCore &c)
                 word(u"LEFT JOIN");
                 m_out += u' ';
             } else if (item.join == JoinKind::Comma) {
-                m_out += u',';
+                comma(item.firstToken());
             } else {
                 for (int t : item.joinTokens)
                     token(t);
@@ -503,7 +513,7 @@ void Printer::core(const SelectCore &c)
             token(item.usingOpen);
             for (std::size_t k = 0; k < item.usingColumns.size(); ++k) {
                 if (k > 0)
-                    m_out += u',';
+                    comma(item.usingColumns[k]);
                 name(item.usingColumns[k]);
             }
             token(item.usingClose);
@@ -592,7 +602,7 @@ void Printer::statement(const Statement &s)
             token(s.columnsOpen);
             for (std::size_t i = 0; i < s.insertColumns.size(); ++i) {
                 if (i > 0)
-                    m_out += u',';
+                    comma(s.insertColumns[i]);
                 name(s.insertColumns[i]);
             }
             token(s.columnsClose);
@@ -619,7 +629,7 @@ void Printer::statement(const Statement &s)
         for (std::size_t i = 0; i < s.setClauses.size(); ++i) {
             const SetClause &clause = s.setClauses[i];
             if (i > 0)
-                m_out += u',';
+                comma(clause.open >= 0 ? clause.open : firstToken(clause.targets.front()));
             token(clause.open);
             exprList(clause.targets);
             token(clause.close);

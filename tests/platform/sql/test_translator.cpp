@@ -38,6 +38,8 @@ TEST(TranslatorNames, MapSchemasTablesColumnsAndBinds)
          "SELECT (SELECT COUNT(1) FROM ZELTA_VEN__ORDEM_VENDA_ITEM I WHERE I.ID_ORDEM_VENDA = ORDEM_VENDA.ID_ORDEM_VENDA) N "
          "FROM ZELTA_VEN__ORDEM_VENDA AS ORDEM_VENDA"},
         {"N13 DUAL with an alias", "select 1 x from dual t", "SELECT 1 X FROM DUAL T"},
+        {"N14 comments before commas stay", "select 1 a /*1*/, nvl(2 /*2*/, 3) b from dual d /*3*/, dual e",
+         "SELECT 1 A /*1*/, ORA_NVL(2 /*2*/, 3) B FROM DUAL D /*3*/, DUAL E"},
     };
     expectTexts(cases);
 }
