@@ -136,10 +136,18 @@ void toDate(Call &call)
         return call.resultNull();
     const QString dateFormat = call.session().dateFormat();
     const QString mask = call.count() > 1 ? call.text(1) : dateFormat;
-    // A date given to TO_DATE goes through its text in the session's format, as in Oracle.
+    // A date given to TO_DATE goes through its text in the session's format, as in Oracle. A DATE
+    // is stored as ISO text, so a text argument in that form may be either: text that the mask
+    // reads as written is taken as text ('2024-03-01' with 'YYYY-MM-DD').
     const std::optional<DateValue> date = call.storedDate(0);
-    const QString text = date ? formatDate(*date, dateFormat) : call.text(0);
-    call.resultText(parseDate(text, mask, call.today()).toText());
+    if (date) {
+        try {
+            return call.resultText(parseDate(call.text(0), mask, call.today()).toText());
+        } catch (const db::DatabaseError &) {
+            return call.resultText(parseDate(formatDate(*date, dateFormat), mask, call.today()).toText());
+        }
+    }
+    call.resultText(parseDate(call.text(0), mask, call.today()).toText());
 }
 
 void castVarchar2(Call &call)

@@ -101,6 +101,8 @@ TEST_F(FormatModels, ToDateIsLenientAboutSeparators)
         {"ORA_TO_DATE('12:10 AM', 'HH12:MI AM')", "'2024-03-01 00:10:00'"},
         {"ORA_TO_DATE('01/01/95', 'DD/MM/RR')", "'1995-01-01 00:00:00'"},
         {"ORA_TO_DATE('01/01/24', 'DD/MM/RR')", "'2024-01-01 00:00:00'"},
+        {"ORA_TO_DATE('2024-03-01', 'YYYY-MM-DD')", "'2024-03-01 00:00:00'"},
+        {"ORA_TO_DATE('2024-03-01 10:11:12', 'YYYY-MM-DD HH24:MI:SS')", "'2024-03-01 10:11:12'"},
         {"ORA_TO_DATE('01/01/95', 'DD/MM/YY')", "'2095-01-01 00:00:00'"},
         {"ORA_TO_DATE('Dia 05/03/2024', '\"Dia\" DD/MM/YYYY')", "'2024-03-05 00:00:00'"},
         {"ORA_TO_DATE('31/01/2024')", "'2024-01-31 00:00:00'"},
