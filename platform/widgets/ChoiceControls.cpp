@@ -1,13 +1,42 @@
 #include "platform/widgets/ChoiceControls.h"
 
+#include "platform/data/DataSetModel.h"
+#include "platform/data/Field.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/ExceptionBoundary.h"
+
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace zelta::widgets {
+namespace {
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
+QString fieldText(const FieldLink &link)
+{
+    const data::Field *field = link.field();
+    return field ? field->text() : QString();
+}
+
+// Writes a choice of the user into the bound field; false (with a beep) when the dataset cannot edit or
+// the field refuses the value.
+bool writeChoice(FieldLink &link, const QString &value)
+{
+    if (!link.startEdit()) {
+        Dialogs::beep();
+        return false;
+    }
+    return guarded([&] { link.write([&](data::Field &field) { field.setText(value); }); });
+}
+
+} // namespace
+
+CheckBox::CheckBox(const QString &caption, QWidget *parent)
+    : QCheckBox(caption, parent), m_link([this] { showField(); }, [] {})
+{}
 
 void CheckBox::setValues(const QString &checked, const QString &unchecked)
 {
@@ -20,13 +49,48 @@ void CheckBox::setValue(const QString &value)
     setChecked(value.compare(m_checked, Qt::CaseInsensitive) == 0);
 }
 
-RadioGroup::RadioGroup(const QString &caption, QWidget *parent) : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this))
+void CheckBox::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_link.bind(source, fieldName);
+}
+
+void CheckBox::showField()
+{
+    setValue(fieldText(m_link));
+}
+
+void CheckBox::nextCheckState()
+{
+    if (!m_link.isBound()) {
+        QCheckBox::nextCheckState();
+        return;
+    }
+    const QString value = isChecked() ? m_unchecked : m_checked;
+    if (writeChoice(m_link, value))
+        QCheckBox::nextCheckState();
+}
+
+RadioGroup::RadioGroup(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this)),
+      m_link([this] { setValue(fieldText(m_link)); }, [] {})
 {
     new QGridLayout(this);
-    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) {
-        choose(index);
-        emit clicked(index);
-    });
+    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::userChose);
+}
+
+void RadioGroup::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_link.bind(source, fieldName);
+}
+
+void RadioGroup::userChose(int index)
+{
+    if (m_link.isBound() && !writeChoice(m_link, valueAt(index))) {
+        setItemIndex(m_index); // refused: the previous choice stays
+        return;
+    }
+    choose(index);
+    emit clicked(index);
 }
 
 void RadioGroup::setItems(const QStringList &captions)
@@ -114,14 +178,25 @@ void RadioGroup::setValue(const QString &value)
     setItemIndex(-1);
 }
 
-ComboBox::ComboBox(Style style, QWidget *parent) : QComboBox(parent), m_style(style)
+ComboBox::ComboBox(Style style, QWidget *parent)
+    : QComboBox(parent), ExitingControl(this), m_style(style), m_link([this] { showField(); }, [this] { commitInput(); })
 {
     setEditable(style == Style::DropDown);
     setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (m_link.isBound() && !writeChoice(m_link, value()))
+            showField();
+        m_typed = false;
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!m_showing)
+            m_typed = true;
+    });
 }
 
 void ComboBox::setItems(const QStringList &captions, const QStringList &values)
 {
+    const QSignalBlocker blocker(this);
     clear();
     for (qsizetype i = 0; i < captions.size(); ++i)
         addItem(captions[i], i < values.size() ? values[i] : captions[i]);
@@ -141,6 +216,150 @@ void ComboBox::setValue(const QString &value)
     setCurrentIndex(index);
     if (index < 0 && m_style == Style::DropDown)
         setEditText(value);
+}
+
+void ComboBox::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_link.bind(source, fieldName);
+}
+
+void ComboBox::showField()
+{
+    m_showing = true;
+    setValue(fieldText(m_link));
+    m_showing = false;
+    m_typed = false;
+}
+
+void ComboBox::commitInput()
+{
+    if (!m_typed || !m_link.isBound())
+        return;
+    m_typed = false;
+    if (!m_link.startEdit())
+        return;
+    const QString typed = value();
+    m_link.write([&](data::Field &field) { field.setText(typed); });
+}
+
+void ComboBox::focusInEvent(QFocusEvent *event)
+{
+    focusEntered();
+    QComboBox::focusInEvent(event);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    focusLeft(event->reason());
+}
+
+LookupComboBox::LookupComboBox(QWidget *parent) : QComboBox(parent), m_link([this] { showField(); }, [] {})
+{
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (m_link.isBound() && !writeChoice(m_link, keyAt(row))) {
+            showField();
+            return;
+        }
+        m_key = keyAt(row);
+        guarded([&] { choose(row); });
+    });
+}
+
+LookupComboBox::~LookupComboBox() = default;
+
+void LookupComboBox::setListSource(data::DataSource *list, const QString &keyField, const QString &listField)
+{
+    delete m_list;
+    m_keyField = keyField;
+    m_listField = listField;
+    m_list = new data::DataSetModel(list, this);
+    // Each time the list is read again, the combo shows its list field and its key again.
+    auto follow = [this] {
+        const QSignalBlocker blocker(this);
+        setModelColumn(std::max(0, columnOf(m_listField)));
+        showField();
+    };
+    connect(m_list, &QAbstractItemModel::modelReset, this, follow);
+    setModel(m_list);
+    follow();
+}
+
+void LookupComboBox::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_link.bind(source, fieldName);
+}
+
+int LookupComboBox::columnOf(const QString &fieldName) const
+{
+    for (int column = 0; m_list && column < m_list->columnCount(); ++column)
+        if (m_list->fieldAt(column)->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return column;
+    return -1;
+}
+
+QString LookupComboBox::keyAt(int row) const
+{
+    const int column = columnOf(m_keyField);
+    if (!m_list || column < 0 || row < 0)
+        return {};
+    return m_list->data(m_list->index(row, column), Qt::EditRole).toString();
+}
+
+int LookupComboBox::rowOfKey(const QString &key) const
+{
+    if (!m_list || key.isEmpty())
+        return -1;
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        if (keyAt(row) == key)
+            return row;
+    return -1;
+}
+
+void LookupComboBox::choose(int row)
+{
+    if (m_list && row >= 0 && m_list->currentRow() != row)
+        m_list->setCurrentRow(row);
+}
+
+QString LookupComboBox::keyValue() const
+{
+    return m_link.isBound() ? fieldText(m_link) : m_key;
+}
+
+void LookupComboBox::setKeyValue(const QString &key)
+{
+    m_key = key;
+    const int row = rowOfKey(key);
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(row);
+    choose(row);
+}
+
+void LookupComboBox::showField()
+{
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(rowOfKey(keyValue()));
+}
+
+void LookupComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit closedUp();
+}
+
+DataLabel::DataLabel(QWidget *parent)
+    : QLabel(parent), m_link(
+                          [this] {
+                              const data::Field *field = m_link.field();
+                              setText(field ? field->displayText() : QString());
+                          },
+                          [] {})
+{}
+
+void DataLabel::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_link.bind(source, fieldName);
 }
 
 } // namespace zelta::widgets

@@ -1,15 +1,25 @@
 // Controls that choose among values: the check box with its checked and unchecked values ('1'/'0'),
-// the radio group (items in several columns, each with its stored value) and the combo box (free text
-// or a fixed drop-down list, each item with an optional stored value).
+// the radio group (items in several columns, each with its stored value), the combo box (free text
+// or a fixed drop-down list, each item with an optional stored value), the lookup combo over the rows
+// of a small dataset, and the data label. Each may be bound to a field: it shows the field, and a choice
+// of the user starts an edit and writes the field at once (a free-text combo writes when left).
 #pragma once
+
+#include "platform/widgets/ExitingControl.h"
+#include "platform/widgets/FieldLink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStringList>
 
 class QButtonGroup;
 class QRadioButton;
+
+namespace zelta::data {
+class DataSetModel;
+}
 
 namespace zelta::widgets {
 
@@ -28,9 +38,18 @@ public:
     // Ticks the box when `value` is the checked value (ignoring case); anything else leaves it clear.
     void setValue(const QString &value);
 
+    void bind(data::DataSource *source, const QString &fieldName);
+    const FieldLink &link() const { return m_link; }
+
+protected:
+    void nextCheckState() override;
+
 private:
+    void showField();
+
     QString m_checked = QStringLiteral("True");
     QString m_unchecked = QStringLiteral("False");
+    FieldLink m_link;
 };
 
 class RadioGroup : public QGroupBox
@@ -54,6 +73,9 @@ public:
     void setValue(const QString &value);
     QRadioButton *button(int index) const;
 
+    void bind(data::DataSource *source, const QString &fieldName);
+    const FieldLink &link() const { return m_link; }
+
 signals:
     // The user chose an item.
     void clicked(int index);
@@ -65,14 +87,17 @@ private:
     void choose(int index);
     QString valueAt(int index) const;
 
+    void userChose(int index);
+
     QStringList m_items;
     QStringList m_values;
     int m_columns = 1;
     int m_index = -1;
     QButtonGroup *m_buttons;
+    FieldLink m_link;
 };
 
-class ComboBox : public QComboBox
+class ComboBox : public QComboBox, public ExitingControl
 {
     Q_OBJECT
 public:
@@ -87,8 +112,75 @@ public:
     // Chooses the item with `value`; a free-text combo shows an unknown value as typed text.
     void setValue(const QString &value);
 
+    void bind(data::DataSource *source, const QString &fieldName);
+    const FieldLink &link() const { return m_link; }
+
+protected:
+    void commitInput() override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
+    void showField();
+
     Style m_style;
+    FieldLink m_link;
+    bool m_showing = false;
+    bool m_typed = false;
+};
+
+// A drop-down over the rows of a list dataset: shows the list field, stores the key field. Bound to a field,
+// it shows the list text of the row whose key is the field's value and writes the chosen key into it;
+// unbound, it keeps a key of its own. Either way choosing a row moves the list dataset to it.
+class LookupComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit LookupComboBox(QWidget *parent = nullptr);
+    ~LookupComboBox() override;
+
+    void setListSource(data::DataSource *list, const QString &keyField, const QString &listField);
+    void bind(data::DataSource *source, const QString &fieldName);
+    const FieldLink &link() const { return m_link; }
+
+    // The key of the chosen row, as text; empty when none.
+    QString keyValue() const;
+    // Chooses the row with this key (moving the list dataset there); no row matches: nothing chosen.
+    void setKeyValue(const QString &key);
+
+signals:
+    // The drop-down closed (the original's close-up event).
+    void closedUp();
+
+protected:
+    void hidePopup() override;
+
+private:
+    void showField();
+    int rowOfKey(const QString &key) const;
+    void choose(int row);
+
+    int columnOf(const QString &fieldName) const;
+    QString keyAt(int row) const;
+
+    data::DataSetModel *m_list = nullptr;
+    QString m_key; // the key of an unbound combo
+    QString m_keyField;
+    QString m_listField;
+    FieldLink m_link;
+    bool m_showing = false;
+};
+
+// Shows a field's display text (the original's data text).
+class DataLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit DataLabel(QWidget *parent = nullptr);
+    void bind(data::DataSource *source, const QString &fieldName);
+
+private:
+    FieldLink m_link;
 };
 
 } // namespace zelta::widgets

@@ -1,5 +1,6 @@
 #include "platform/widgets/Edits.h"
 
+#include "platform/data/Field.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QFocusEvent>
@@ -19,14 +20,32 @@ QColor backgroundColor(const QWidget *control)
     return control->palette().color(QPalette::Base);
 }
 
-LineEditControl::LineEditControl(QWidget *parent) : QLineEdit(parent), ExitingControl(this)
+bool modifiesText(const QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
+        return true;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    const QChar typed = typedCharacter(event);
+    return !typed.isNull() && typed.isPrint() && !(event->modifiers() & Qt::ControlModifier);
+}
+
+LineEditControl::LineEditControl(QWidget *parent)
+    : QLineEdit(parent), ExitingControl(this), m_link([this] { showField(m_link.field()); }, [this] { commitInput(); })
 {
     connect(this, &QLineEdit::textEdited, this, [this] { m_userModified = true; });
 }
 
+void LineEditControl::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_userModified = false;
+    m_link.bind(source, fieldName);
+}
+
 void LineEditControl::loadText(const QString &text)
 {
-    setText(text);
+    if (text != this->text())
+        setText(text);
     m_userModified = false;
 }
 
@@ -37,16 +56,49 @@ void LineEditControl::typeText(const QString &text)
     emit textEdited(text);
 }
 
+void LineEditControl::commitInput()
+{
+    if (!m_userModified)
+        return;
+    acceptInput();
+    if (m_link.isBound())
+        m_link.write([this](data::Field &field) { writeField(field); });
+    m_userModified = false;
+    if (m_link.isBound())
+        showField(m_link.field());
+}
+
 void LineEditControl::focusInEvent(QFocusEvent *event)
 {
     focusEntered();
     QLineEdit::focusInEvent(event);
+    if (m_link.isBound() && !m_userModified)
+        showField(m_link.field()); // the editing form of the value ("1234,5" for "1.234,50")
 }
 
 void LineEditControl::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     focusLeft(event->reason());
+    if (m_link.isBound() && !m_userModified)
+        showField(m_link.field());
+}
+
+void LineEditControl::keyPressEvent(QKeyEvent *event)
+{
+    if (m_link.isBound()) {
+        if (event->key() == Qt::Key_Escape && m_userModified) {
+            // Esc gives back the field's value.
+            m_userModified = false;
+            showField(m_link.field());
+            return;
+        }
+        if (modifiesText(event) && !isReadOnly() && !m_link.startEdit()) {
+            Dialogs::beep();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 Edit::Edit(QWidget *parent) : LineEditControl(parent) {}
@@ -59,6 +111,14 @@ void Edit::setCharCase(CharCase charCase)
 
 void Edit::setEditMask(const QString &mask)
 {
+    m_ownMask = mask;
+    applyMask(mask);
+}
+
+void Edit::applyMask(const QString &mask)
+{
+    if (mask == m_mask.original())
+        return;
     const QString current = value();
     m_mask = EditMask(mask);
     setInputMask(m_mask.inputMask());
@@ -75,6 +135,30 @@ void Edit::setValue(const QString &value)
     loadText(value);
 }
 
+void Edit::acceptInput()
+{
+    if (!m_mask.accepts(displayText()))
+        throw InputError(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações."));
+}
+
+void Edit::showField(const data::Field *field)
+{
+    if (m_ownMask.isEmpty())
+        applyMask(field ? field->editMask() : QString());
+    if (!field) {
+        loadText({});
+        return;
+    }
+    // A masked edit always shows the value through its mask; otherwise the display form unless typing.
+    const bool editing = (hasFocus() && link().canModify()) || !m_mask.isEmpty();
+    loadText(editing ? field->text() : field->displayText());
+}
+
+void Edit::writeField(data::Field &field)
+{
+    field.setText(value());
+}
+
 void Edit::keyPressEvent(QKeyEvent *event)
 {
     const QChar typed = typedCharacter(event);
@@ -88,13 +172,8 @@ void Edit::keyPressEvent(QKeyEvent *event)
     LineEditControl::keyPressEvent(event);
 }
 
-void Edit::commitInput()
-{
-    if (userModified() && !m_mask.accepts(displayText()))
-        throw InputError(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações."));
-}
-
-Memo::Memo(QWidget *parent) : QPlainTextEdit(parent), ExitingControl(this)
+Memo::Memo(QWidget *parent)
+    : QPlainTextEdit(parent), ExitingControl(this), m_link([this] { showField(); }, [this] { commitInput(); })
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -103,11 +182,33 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent), ExitingControl(this)
     });
 }
 
+void Memo::bind(data::DataSource *source, const QString &fieldName)
+{
+    m_userModified = false;
+    m_link.bind(source, fieldName);
+}
+
+void Memo::showField()
+{
+    const data::Field *field = m_link.field();
+    loadText(field ? field->asString() : QString());
+}
+
 void Memo::loadText(const QString &text)
 {
-    m_loading = true;
-    setPlainText(text);
-    m_loading = false;
+    if (text != toPlainText()) {
+        m_loading = true;
+        setPlainText(text);
+        m_loading = false;
+    }
+    m_userModified = false;
+}
+
+void Memo::commitInput()
+{
+    if (!m_userModified || !m_link.isBound())
+        return;
+    m_link.write([this](data::Field &field) { field.setAsString(toPlainText()); });
     m_userModified = false;
 }
 
@@ -121,6 +222,22 @@ void Memo::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
     focusLeft(event->reason());
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    if (m_link.isBound()) {
+        if (event->key() == Qt::Key_Escape && m_userModified) {
+            showField();
+            return;
+        }
+        const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if ((modifiesText(event) || newLine) && !isReadOnly() && !m_link.startEdit()) {
+            Dialogs::beep();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace zelta::widgets

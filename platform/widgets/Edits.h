@@ -1,9 +1,12 @@
 // Text editing controls: the one-line edit (letter case, edit mask in the original's syntax) and the
-// memo, both with the exit step and a settable background colour.
+// memo, both with the exit step, a settable background colour, and, when bound to a field of a data
+// source, the original's data-aware behaviour: they show the field, start an edit when the user types
+// in browse state, write their pending text on exit or when the dataset asks, and Esc restores the field.
 #pragma once
 
 #include "platform/widgets/EditMask.h"
 #include "platform/widgets/ExitingControl.h"
+#include "platform/widgets/FieldLink.h"
 #include "platform/widgets/Keyboard.h"
 
 #include <QColor>
@@ -22,29 +25,46 @@ inline const QColor Menu = QColor(240, 240, 240);
 void setBackgroundColor(QWidget *control, const QColor &color);
 QColor backgroundColor(const QWidget *control);
 
-// A one-line edit with the exit step; the base of the edits below. It tracks whether the user typed
-// since its text was last loaded, which is what decides whether leaving it writes anything.
+// Whether a key changes the text of an edit (a character, Backspace, Delete, paste, cut).
+bool modifiesText(const QKeyEvent *event);
+
+// A one-line edit with the exit step and the data link; the base of the edits below. It tracks whether
+// the user typed since its text was last shown, which decides whether leaving it writes anything.
 class LineEditControl : public QLineEdit, public ExitingControl
 {
     Q_OBJECT
 public:
     explicit LineEditControl(QWidget *parent = nullptr);
 
+    // Binds the edit to a field of `source`'s dataset; a null source unbinds it.
+    void bind(data::DataSource *source, const QString &fieldName);
+    const FieldLink &link() const { return m_link; }
+
     bool userModified() const { return m_userModified; }
     void setColor(const QColor &color) { setBackgroundColor(this, color); }
     QColor color() const { return backgroundColor(this); }
 
 protected:
-    // Shows `text` as loaded (not typed by the user).
+    // Shows `text` as loaded (not typed by the user); the cursor stays when the text is the same.
     void loadText(const QString &text);
     // Shows `text` as if the user had typed it (a value picked from a drop-down).
     void typeText(const QString &text);
     void clearUserModified() { m_userModified = false; }
 
+    // Checks and takes what the user typed (throws InputError to refuse it).
+    virtual void acceptInput() {}
+    // Shows the field's value (nullptr: the dataset is closed or the edit unbound).
+    virtual void showField(const data::Field *field) = 0;
+    // Writes the accepted input into the field.
+    virtual void writeField(data::Field &field) = 0;
+
+    void commitInput() override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    FieldLink m_link;
     bool m_userModified = false;
 };
 
@@ -56,7 +76,8 @@ public:
 
     void setCharCase(CharCase charCase);
     CharCase charCase() const { return m_charCase; }
-    // A mask in the original's syntax ("!99/99/0000;1;_"); empty removes it.
+    // A mask in the original's syntax ("!99/99/0000;1;_"); empty removes it. A bound edit without a mask of
+    // its own takes the field's.
     void setEditMask(const QString &mask);
     const EditMask &editMask() const { return m_mask; }
 
@@ -66,12 +87,17 @@ public:
 
 protected:
     // Refuses a masked text that the user left incomplete.
-    void commitInput() override;
+    void acceptInput() override;
+    void showField(const data::Field *field) override;
+    void writeField(data::Field &field) override;
     // Refuses, with a beep, a character that the mask does not take where it is typed.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void applyMask(const QString &mask);
+
     CharCase m_charCase = CharCase::Normal;
+    QString m_ownMask;
     EditMask m_mask;
 };
 
@@ -81,16 +107,22 @@ class Memo : public QPlainTextEdit, public ExitingControl
 public:
     explicit Memo(QWidget *parent = nullptr);
 
+    void bind(data::DataSource *source, const QString &fieldName);
+    const FieldLink &link() const { return m_link; }
     void setColor(const QColor &color) { setBackgroundColor(this, color); }
     bool userModified() const { return m_userModified; }
 
 protected:
     void loadText(const QString &text);
-    void clearUserModified() { m_userModified = false; }
+    void commitInput() override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showField();
+
+    FieldLink m_link;
     bool m_userModified = false;
     bool m_loading = false;
 };

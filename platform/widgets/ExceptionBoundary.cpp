@@ -1,5 +1,7 @@
 #include "platform/widgets/ExceptionBoundary.h"
 
+#include "platform/data/Abort.h"
+
 #include "platform/widgets/Dialogs.h"
 
 #include <QString>
@@ -41,6 +43,12 @@ ExceptionHandler setApplicationExceptionHandler(ExceptionHandler handler)
 void handleException(std::exception_ptr exception) noexcept
 {
     try {
+        std::rethrow_exception(exception);
+    } catch (const data::Abort &) {
+        return;
+    } catch (...) {
+    }
+    try {
         const ExceptionHandler &handler = installedHandler();
         if (handler)
             handler(exception);
@@ -57,6 +65,8 @@ bool guarded(const std::function<void()> &handler) noexcept
     try {
         handler();
         return true;
+    } catch (const data::Abort &) {
+        return false; // the silent abort: the operation ends here, and nobody is told
     } catch (...) {
         handleException(std::current_exception());
         return false;

@@ -568,7 +568,8 @@ void Grid::setRootView(GridView *view)
     if (view) {
         m_connections << connect(view, &GridView::structureChanged, this, &Grid::rebuild)
                       << connect(view, &GridView::rowsChanged, this, &Grid::rebuild)
-                      << connect(view, &GridView::rowChanged, this, &Grid::sourceRowChanged);
+                      << connect(view, &GridView::rowChanged, this, &Grid::sourceRowChanged)
+                      << connect(view, &GridView::valuesChanged, this, &Grid::valuesChanged);
         for (GridView *detail : view->details())
             m_connections << connect(detail, &GridView::rowChanged, m_tree->viewport(), qOverload<>(&QWidget::update));
     }
@@ -791,6 +792,17 @@ void Grid::sourceCurrentChanged(int row)
     if (node && node->kind == Kind::Record && node->sourceRow == row)
         return;
     syncToSources();
+}
+
+void Grid::valuesChanged()
+{
+    // Values decide the groups, the filter and the detail rows; otherwise painting again is enough.
+    if (!m_view->groupColumns().isEmpty() || m_view->isFiltered() || !m_view->details().isEmpty()) {
+        rebuild();
+        return;
+    }
+    m_tree->viewport()->update();
+    m_footer->update();
 }
 
 void Grid::sourceRowChanged(int row)

@@ -72,6 +72,7 @@ private:
     void rebuild();
     void layoutColumns();
     void sourceRowChanged(int row);
+    void valuesChanged();
     void sourceCurrentChanged(int row);
     void treeCurrentChanged(const QModelIndex &current);
     void syncToSources();

@@ -48,8 +48,10 @@ public:
     virtual void deleteRow();
 
 signals:
-    // The rows changed as a whole: opened, closed, posted, deleted, filtered.
+    // The rows changed as a whole: opened, closed, inserted, deleted, filtered.
     void reset();
+    // The same rows, whose values may all have changed (a post, an edit started or ended).
+    void refreshed();
     // One row's values changed (an edit in progress).
     void rowChanged(int row);
     void currentRowChanged(int row);

@@ -1,6 +1,7 @@
 #include "platform/widgets/GridView.h"
 
-#include "platform/widgets/ValueEdits.h"
+#include "platform/data/Formats.h"
+#include "platform/widgets/DataSetGridSource.h"
 
 #include <QCollator>
 
@@ -215,6 +216,7 @@ GridView::GridView(QObject *owner, const QString &name) : QObject(owner)
     // Connected first, so that the caches are gone before anyone else hears of a change.
     connect(this, &GridView::rowsChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::rowChanged, this, &GridView::forgetCaches);
+    connect(this, &GridView::valuesChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::structureChanged, this, &GridView::forgetCaches);
 }
 
@@ -233,6 +235,7 @@ void GridView::setSource(GridSource *source)
     m_source = source;
     if (source) {
         m_sourceConnections << connect(source, &GridSource::reset, this, &GridView::sourceReset)
+                            << connect(source, &GridSource::refreshed, this, &GridView::valuesChanged)
                             << connect(source, &GridSource::rowChanged, this, &GridView::rowChanged);
     }
     sourceReset();
@@ -245,6 +248,13 @@ void GridView::sourceReset()
     for (GridColumn *column : std::as_const(m_columns))
         column->m_fieldIndex = -2;
     emit rowsChanged();
+}
+
+void GridView::setDataSource(data::DataSource *source)
+{
+    delete m_ownSource;
+    m_ownSource = source ? new DataSetGridSource(source, this) : nullptr;
+    setSource(m_ownSource);
 }
 
 GridColumn *GridView::addColumn(const QString &name, const QString &fieldName, const QString &caption, int width)
@@ -338,6 +348,7 @@ void GridView::addDetail(GridView *detail, const QStringList &masterKeyFields, c
     m_details << detail;
     m_detailLinks << Detail{detail, masterKeyFields, detailKeyFields};
     connect(detail, &GridView::rowsChanged, this, &GridView::rowsChanged);
+    connect(detail, &GridView::valuesChanged, this, &GridView::rowsChanged);
     connect(detail, &GridView::structureChanged, this, &GridView::structureChanged);
     emit rowsChanged();
 }
@@ -556,14 +567,7 @@ QString GridView::footerText(const GridColumn *column) const
 
 QString GridView::formatNumber(const QString &format, double value)
 {
-    const QString positive = format.section(u';', 0, 0);
-    const qsizetype point = positive.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(positive.size() - point - 1);
-    if (format.isEmpty()) {
-        QString text = QString::number(value, 'g', 15);
-        return text.replace(u'.', u',');
-    }
-    return numberText(value, decimals, positive.contains(u','));
+    return format.isEmpty() ? data::floatToText(value) : data::formatFloat(format, value);
 }
 
 } // namespace zelta::widgets

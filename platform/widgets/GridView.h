@@ -18,6 +18,10 @@
 #include <functional>
 #include <optional>
 
+namespace zelta::data {
+class DataSource;
+}
+
 namespace zelta::widgets {
 
 class GridView;
@@ -159,6 +163,8 @@ public:
 
     GridSource *source() const { return m_source; }
     void setSource(GridSource *source);
+    // Shows the dataset of a data source (through a source the view owns).
+    void setDataSource(data::DataSource *source);
 
     GridColumn *addColumn(const QString &name, const QString &fieldName, const QString &caption, int width = 80);
     const QList<GridColumn *> &columns() const { return m_columns; }
@@ -231,8 +237,10 @@ public:
 signals:
     // Columns, bands or options changed: the grid lays itself out again.
     void structureChanged();
-    // The rows changed (read again, filtered, display values written).
+    // The rows changed (read again, filtered, grouped).
     void rowsChanged();
+    // The same rows, whose values may all have changed.
+    void valuesChanged();
     void rowChanged(int row);
     void titleClicked(zelta::widgets::GridColumn *column);
     void cellDoubleClicked(int row, zelta::widgets::GridColumn *column);
@@ -250,6 +258,7 @@ private:
     const Detail *detailLink(const GridView *detail) const;
 
     QPointer<GridSource> m_source;
+    GridSource *m_ownSource = nullptr;
     QList<GridColumn *> m_columns;
     QStringList m_bands;
     bool m_editable = false;

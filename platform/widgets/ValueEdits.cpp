@@ -1,5 +1,7 @@
 #include "platform/widgets/ValueEdits.h"
 
+#include "platform/data/Field.h"
+
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -97,16 +99,13 @@ void NumericEdit::updateValidator()
 
 void NumericEdit::display(bool editing)
 {
-    if (!m_value)
-        setText({});
-    else
-        setText(numberText(*m_value, m_decimals, m_thousands && !editing));
+    const QString shown = m_value ? numberText(*m_value, m_decimals, m_thousands && !editing) : QString();
+    if (shown != text())
+        setText(shown);
 }
 
-void NumericEdit::commitInput()
+void NumericEdit::acceptInput()
 {
-    if (!userModified())
-        return;
     const QString typed = text().trimmed();
     if (typed.isEmpty()) {
         m_value.reset();
@@ -116,7 +115,21 @@ void NumericEdit::commitInput()
             throw InputError(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
         m_value = rounded(*parsed, m_decimals);
     }
+}
+
+void NumericEdit::showField(const data::Field *field)
+{
+    m_value = field && !field->isNull() ? std::optional<double>(rounded(field->asFloat(), m_decimals)) : std::nullopt;
+    display(hasFocus());
     clearUserModified();
+}
+
+void NumericEdit::writeField(data::Field &field)
+{
+    if (m_value)
+        field.setAsFloat(*m_value);
+    else
+        field.clear();
 }
 
 void NumericEdit::focusInEvent(QFocusEvent *event)
@@ -176,10 +189,8 @@ void DateEdit::showCalendar()
     calendar->show();
 }
 
-void DateEdit::commitInput()
+void DateEdit::acceptInput()
 {
-    if (!userModified())
-        return;
     const QString typed = m_mask.valueFromText(displayText());
     if (typed.isEmpty()) {
         m_date.reset();
@@ -189,7 +200,16 @@ void DateEdit::commitInput()
             throw InputError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
         m_date = parsed;
     }
-    clearUserModified();
+}
+
+void DateEdit::showField(const data::Field *field)
+{
+    setDate(field && !field->isNull() ? std::optional<QDate>(field->asDateTime().date()) : std::nullopt);
+}
+
+void DateEdit::writeField(data::Field &field)
+{
+    field.setAsDateTime(m_date ? QDateTime(*m_date, QTime(0, 0)) : QDateTime());
 }
 
 TimeEdit::TimeEdit(QWidget *parent, bool withSeconds)
@@ -211,10 +231,8 @@ void TimeEdit::setTime(std::optional<QTime> time)
     loadText(m_time ? m_time->toString(format()) : QString());
 }
 
-void TimeEdit::commitInput()
+void TimeEdit::acceptInput()
 {
-    if (!userModified())
-        return;
     const QString typed = m_mask.valueFromText(displayText());
     if (typed.isEmpty()) {
         m_time.reset();
@@ -224,7 +242,21 @@ void TimeEdit::commitInput()
             throw InputError(QStringLiteral("'%1' não é uma hora válida").arg(displayText()));
         m_time = parsed;
     }
-    clearUserModified();
+}
+
+void TimeEdit::showField(const data::Field *field)
+{
+    setTime(field && !field->isNull() ? std::optional<QTime>(field->asDateTime().time()) : std::nullopt);
+}
+
+void TimeEdit::writeField(data::Field &field)
+{
+    if (!m_time) {
+        field.clear();
+        return;
+    }
+    const QDate day = field.isNull() ? QDate(1899, 12, 30) : field.asDateTime().date();
+    field.setAsDateTime(QDateTime(day, *m_time));
 }
 
 } // namespace zelta::widgets

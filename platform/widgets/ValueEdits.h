@@ -28,7 +28,9 @@ public:
     void setValue(std::optional<double> value);
 
 protected:
-    void commitInput() override;
+    void acceptInput() override;
+    void showField(const data::Field *field) override;
+    void writeField(data::Field &field) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -57,7 +59,10 @@ public:
     void showCalendar();
 
 protected:
-    void commitInput() override;
+    void acceptInput() override;
+    void showField(const data::Field *field) override;
+    // A date without time.
+    void writeField(data::Field &field) override;
 
 private:
     EditMask m_mask;
@@ -74,7 +79,10 @@ public:
     void setTime(std::optional<QTime> time);
 
 protected:
-    void commitInput() override;
+    void acceptInput() override;
+    void showField(const data::Field *field) override;
+    // The time on the field's own date (the original's day zero, 30/12/1899, when it has none).
+    void writeField(data::Field &field) override;
 
 private:
     QString format() const;

@@ -2,6 +2,7 @@
 #include "platform/widgets/ExceptionBoundary.h"
 
 #include "WidgetTesting.h"
+#include "platform/data/Abort.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QPushButton>
@@ -85,4 +86,18 @@ TEST(ExceptionBoundary, AFailingHandlerDoesNotEscape)
         setApplicationExceptionHandler([](std::exception_ptr) { throw std::logic_error("handler broke"); });
     EXPECT_FALSE(guarded([] { throw std::runtime_error("original"); }));
     setApplicationExceptionHandler(previous);
+}
+
+TEST(ExceptionBoundary, TheSilentAbortEndsTheHandlerQuietly)
+{
+    RecordingHandler handler;
+    test::Responder responder; // no message box either
+    bool after = false;
+    EXPECT_FALSE(guarded([&] {
+        zelta::data::silentAbort();
+        after = true;
+    }));
+    EXPECT_FALSE(after);
+    handleException(std::make_exception_ptr(zelta::data::Abort()));
+    EXPECT_TRUE(handler.messages.isEmpty());
 }

@@ -1,0 +1,248 @@
+// Data-aware controls bound through a data source: showing, auto-edit, writing on exit and on the
+// dataset's request, Esc, refused input, choices written at once, lookups.
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/ValueEdits.h"
+
+#include "WidgetData.h"
+#include "WidgetTesting.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace zelta::widgets;
+using zelta::data::DataSetState;
+
+namespace {
+
+class DataControls : public test::WidgetDataTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetDataTest::SetUp();
+        orders = &open(QStringLiteral("SELECT * FROM ORDEM ORDER BY ID"));
+        source = &sourceOf(*orders);
+        new QVBoxLayout(&window);
+    }
+
+    template<typename T>
+    T *add()
+    {
+        auto *control = new T;
+        window.layout()->addWidget(control);
+        return control;
+    }
+
+    void show()
+    {
+        window.layout()->addWidget(other);
+        test::activate(&window);
+    }
+
+    QString field(const char *name) const { return orders->fieldByName(QString::fromUtf8(name)).asString(); }
+
+    zelta::data::Query *orders = nullptr;
+    zelta::data::DataSource *source = nullptr;
+    QWidget window;
+    QLineEdit *other = new QLineEdit;
+};
+
+} // namespace
+
+TEST_F(DataControls, TypingStartsAnEditAndLeavingWritesTheField)
+{
+    auto *descricao = add<Edit>();
+    descricao->bind(source, QStringLiteral("DESCRICAO"));
+    show();
+    EXPECT_EQ(descricao->text(), QStringLiteral("Carne bovina"));
+
+    test::focus(descricao);
+    descricao->selectAll();
+    test::keyClicks(descricao, QStringLiteral("Couro"));
+    EXPECT_EQ(orders->state(), DataSetState::Edit);
+    EXPECT_EQ(field("DESCRICAO"), QStringLiteral("Carne bovina")); // not before the edit is left
+    test::focus(other);
+    EXPECT_EQ(field("DESCRICAO"), QStringLiteral("Couro"));
+
+    // Scrolling shows the next record.
+    orders->post();
+    orders->next();
+    EXPECT_EQ(descricao->text(), QStringLiteral("Miúdos"));
+}
+
+TEST_F(DataControls, PendingTextIsWrittenWhenTheActiveControlIsClearedOrThePostAsks)
+{
+    auto *descricao = add<Edit>();
+    descricao->bind(source, QStringLiteral("DESCRICAO"));
+    show();
+    test::focus(descricao);
+    descricao->selectAll();
+    test::keyClicks(descricao, QStringLiteral("Osso"));
+    clearActiveControl(&window);
+    EXPECT_EQ(field("DESCRICAO"), QStringLiteral("Osso"));
+
+    test::focus(descricao);
+    descricao->selectAll();
+    test::keyClicks(descricao, QStringLiteral("Chifre"));
+    orders->post(); // the post asks linked controls for their pending text first
+    EXPECT_EQ(orders->state(), DataSetState::Browse);
+    EXPECT_EQ(field("DESCRICAO"), QStringLiteral("Chifre"));
+}
+
+TEST_F(DataControls, EscGivesTheFieldBackAndWithoutAutoEditTypingIsRefused)
+{
+    test::Responder responder;
+    auto *descricao = add<Edit>();
+    descricao->bind(source, QStringLiteral("DESCRICAO"));
+    show();
+    test::focus(descricao);
+    test::keyClicks(descricao, QStringLiteral("xyz"));
+    test::keyClick(descricao, Qt::Key_Escape);
+    EXPECT_EQ(descricao->text(), QStringLiteral("Carne bovina"));
+    test::focus(other);
+    EXPECT_EQ(field("DESCRICAO"), QStringLiteral("Carne bovina"));
+
+    orders->cancel();
+    source->setAutoEdit(false);
+    test::focus(descricao);
+    test::keyClicks(descricao, QStringLiteral("x"));
+    EXPECT_EQ(descricao->text(), QStringLiteral("Carne bovina"));
+    EXPECT_EQ(orders->state(), DataSetState::Browse);
+    EXPECT_EQ(responder.beeps(), 1);
+
+    // A read-only field refuses typing as well.
+    source->setAutoEdit(true);
+    orders->fieldByName(QStringLiteral("DESCRICAO")).setReadOnly(true);
+    test::keyClicks(descricao, QStringLiteral("y"));
+    EXPECT_EQ(responder.beeps(), 2);
+}
+
+TEST_F(DataControls, TextTheFieldRefusesKeepsTheFocusAndShowsTheError)
+{
+    test::Responder responder;
+    responder.answer({}, ModalResult::Ok);
+    auto *valor = add<Edit>();
+    valor->bind(source, QStringLiteral("VALOR"));
+    show();
+    test::focus(valor);
+    EXPECT_EQ(valor->text(), QStringLiteral("1234,5")); // the editing form while focused
+    valor->selectAll();
+    test::keyClicks(valor, QStringLiteral("abc"));
+    test::focus(other);
+    EXPECT_TRUE(valor->hasFocus());
+    ASSERT_EQ(responder.asked().size(), 1);
+    EXPECT_EQ(responder.asked()[0].kind, MessageKind::Error);
+    EXPECT_DOUBLE_EQ(orders->fieldByName(QStringLiteral("VALOR")).asFloat(), 1234.5);
+}
+
+TEST_F(DataControls, ValueEditsReadAndWriteTypedFields)
+{
+    auto *valor = add<NumericEdit>();
+    auto *data = add<DateEdit>();
+    valor->setDecimals(2);
+    valor->bind(source, QStringLiteral("VALOR"));
+    data->bind(source, QStringLiteral("DATA"));
+    show();
+    test::focus(other);
+    EXPECT_EQ(valor->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(data->text(), QStringLiteral("05/03/2024"));
+
+    test::focus(valor);
+    valor->selectAll();
+    test::keyClicks(valor, QStringLiteral("99.5"));
+    test::focus(data);
+    data->selectAll();
+    test::keyClick(data, Qt::Key_Delete);
+    test::focus(other);
+    EXPECT_DOUBLE_EQ(orders->fieldByName(QStringLiteral("VALOR")).asFloat(), 99.5);
+    EXPECT_TRUE(orders->fieldByName(QStringLiteral("DATA")).isNull());
+
+    test::focus(data);
+    data->setCursorPosition(0);
+    test::keyClicks(data, QStringLiteral("29022024"));
+    test::focus(other);
+    EXPECT_EQ(orders->fieldByName(QStringLiteral("DATA")).asDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+
+    orders->post();
+    orders->last(); // NULL value and date
+    EXPECT_EQ(valor->text(), QString());
+    EXPECT_EQ(data->date(), std::nullopt);
+}
+
+TEST_F(DataControls, ChoicesAreWrittenAtOnce)
+{
+    auto *ativo = add<CheckBox>();
+    auto *categoria = add<RadioGroup>();
+    auto *tipo = add<ComboBox>();
+    ativo->setValues(QStringLiteral("1"), QStringLiteral("0"));
+    ativo->bind(source, QStringLiteral("ATIVO"));
+    categoria->setItems({QStringLiteral("Com Contrato"), QStringLiteral("Sem Contrato")});
+    categoria->setValues({QStringLiteral("C"), QStringLiteral("S")});
+    categoria->bind(source, QStringLiteral("CATEGORIA"));
+    tipo->setItems({QStringLiteral("Com Contrato"), QStringLiteral("Sem Contrato")}, {QStringLiteral("C"), QStringLiteral("S")});
+    tipo->bind(source, QStringLiteral("CATEGORIA"));
+    show();
+    EXPECT_TRUE(ativo->isChecked());
+    EXPECT_EQ(categoria->itemIndex(), 0);
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("Com Contrato"));
+
+    ativo->click();
+    EXPECT_EQ(orders->state(), DataSetState::Edit);
+    EXPECT_EQ(field("ATIVO"), QStringLiteral("0"));
+    categoria->button(1)->click();
+    EXPECT_EQ(field("CATEGORIA"), QStringLiteral("S"));
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("Sem Contrato")); // the other control of the field follows
+
+    orders->post();
+    orders->last(); // NULLs: nothing ticked, nothing chosen
+    EXPECT_FALSE(ativo->isChecked());
+    EXPECT_EQ(categoria->itemIndex(), -1);
+    EXPECT_EQ(tipo->currentIndex(), -1);
+}
+
+TEST_F(DataControls, LookupComboShowsTheListTextAndWritesTheKey)
+{
+    zelta::data::Query &companies = open(QStringLiteral("SELECT CODIGO, RAZAO FROM EMPRESA ORDER BY CODIGO"));
+    zelta::data::DataSource &companySource = sourceOf(companies);
+    auto *empresa = add<LookupComboBox>();
+    empresa->setListSource(&companySource, QStringLiteral("CODIGO"), QStringLiteral("RAZAO"));
+    empresa->bind(source, QStringLiteral("EMPRESA"));
+    auto *razao = add<DataLabel>();
+    razao->bind(&companySource, QStringLiteral("RAZAO"));
+    show();
+    EXPECT_EQ(empresa->currentText(), QStringLiteral("Frigorífico Norte"));
+
+    empresa->setCurrentIndex(2);
+    emit empresa->activated(2); // the user's choice
+    EXPECT_EQ(field("EMPRESA"), QStringLiteral("30"));
+    EXPECT_EQ(companies.recNo(), 3); // the list dataset stands on the chosen row
+    EXPECT_EQ(razao->text(), QStringLiteral("Frigorífico Oeste"));
+
+    // Unbound: the combo keeps its own key and moves the list dataset when the key is set.
+    LookupComboBox own;
+    own.setListSource(&companySource, QStringLiteral("CODIGO"), QStringLiteral("RAZAO"));
+    own.setKeyValue(QStringLiteral("20"));
+    EXPECT_EQ(own.currentText(), QStringLiteral("Frigorífico Sul"));
+    EXPECT_EQ(own.keyValue(), QStringLiteral("20"));
+    EXPECT_EQ(companies.recNo(), 2);
+}
+
+TEST_F(DataControls, MemoWritesOnExitAndKeepsItsLines)
+{
+    auto *observacao = add<Memo>();
+    observacao->bind(source, QStringLiteral("OBSERVACAO"));
+    show();
+    orders->next();
+    EXPECT_EQ(observacao->toPlainText(), QStringLiteral("linha 1"));
+    test::focus(observacao);
+    observacao->moveCursor(QTextCursor::End);
+    test::keyClick(observacao, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    test::keyClicks(observacao, QStringLiteral("linha 2"));
+    test::focus(other);
+    EXPECT_EQ(field("OBSERVACAO"), QStringLiteral("linha 1\nlinha 2"));
+}
