@@ -1,63 +1,102 @@
-// zelta-sql: creates application databases and runs Oracle-dialect statements against them.
-#include "appdb/AppDb.h"
+// zelta-sql: creates application databases, translates Oracle-dialect statements and checks or runs
+// them against a database, and adds logins.
+#include "tools/zelta-sql/Commands.h"
+#include "tools/zelta-sql/Console.h"
+
+#include "platform/db/Session.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <exception>
 
+namespace zelta::sqltool {
 namespace {
 
-const char kUsage[] =
-    "Usage: zelta-sql COMMAND ...\n"
-    "  init DB [--demo] [--force]   create a database with the application schema (and demo data)\n";
+const Command kCommands[] = {
+    {"init", "DB [--demo] [--force]",
+     "create a database with the application schema (--demo: and the demo data; --force: replace DB)", initCommand},
+    {"translate", "[FILE]", "print the SQLite text of each statement", translateCommand},
+    {"check", "DB [FILE]", "prepare each statement against DB; one line per statement, ok or error", checkCommand},
+    {"run", "DB [FILE] [--bind NAME=VALUE]... [--user NAME] [--company N]",
+     "run each statement; a query prints its rows as tab-separated values under a header row", runCommand},
+    {"user add", "DB NAME", "add the login NAME, or change its password; the password is read from standard input",
+     userAddCommand},
+};
 
-int init(const QStringList &args)
+QString usageLine(const Command &command)
 {
-    QString path;
-    bool demo = false;
-    bool force = false;
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--demo"))
-            demo = true;
-        else if (arg == QLatin1String("--force"))
-            force = true;
-        else
-            path = arg;
+    return QStringLiteral("  zelta-sql %1 %2").arg(QLatin1String(command.name), QLatin1String(command.usage));
+}
+
+QString help()
+{
+    QStringList lines{QStringLiteral("Usage: zelta-sql COMMAND ...")};
+    for (const Command &command : kCommands)
+        lines << usageLine(command) << QStringLiteral("      %1").arg(QLatin1String(command.summary));
+    lines << QString()
+          << QStringLiteral("Statements are read from FILE, or from standard input without FILE, and are separated by")
+          << QStringLiteral("lines holding only \"/\". --bind values bind as text. run --user reads the password from")
+          << QStringLiteral("ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from standard input.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The command named by the first one or two arguments; `words` tells how many it took.
+const Command *findCommand(const QStringList &arguments, qsizetype &words)
+{
+    for (const Command &command : kCommands) {
+        const QStringList name = QString::fromLatin1(command.name).split(QLatin1Char(' '));
+        if (arguments.mid(0, name.size()) == name) {
+            words = name.size();
+            return &command;
+        }
     }
-    if (path.isEmpty()) {
-        std::fputs(kUsage, stderr);
+    return nullptr;
+}
+
+int dispatch(const QStringList &arguments)
+{
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        printOut(help());
+        return 0;
+    }
+    qsizetype words = 0;
+    const Command *command = findCommand(arguments, words);
+    if (!command) {
+        printErr(arguments.isEmpty() ? help()
+                                     : QStringLiteral("zelta-sql: unknown command %1\n%2").arg(arguments.first(), help()));
         return 2;
     }
-    if (QFileInfo::exists(path) && !force) {
-        std::fprintf(stderr, "zelta-sql: %s exists; use --force to overwrite it\n", qPrintable(path));
+    try {
+        return command->run(arguments.mid(words));
+    } catch (const UsageError &error) {
+        printErr(QStringLiteral("zelta-sql %1: %2\nUsage:\n%3")
+                     .arg(QLatin1String(command->name), QString::fromUtf8(error.what()), usageLine(*command)));
+        return 2;
+    } catch (const std::exception &error) {
+        printErr(QStringLiteral("zelta-sql %1: %2").arg(QLatin1String(command->name), QString::fromUtf8(error.what())));
         return 1;
     }
-    QFile::remove(path);
-    zelta::appdb::createDatabase(path, demo);
-    return 0;
 }
 
 } // namespace
 
+void requireExistingDatabase(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw std::runtime_error(QStringLiteral("%1: no such database").arg(path).toStdString());
+}
+
+std::unique_ptr<db::Session> openExistingDatabase(const QString &path)
+{
+    requireExistingDatabase(path);
+    return db::Session::open(path);
+}
+
+} // namespace zelta::sqltool
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 2 : 0;
-    }
-    const QString command = args.takeFirst();
-    try {
-        if (command == QLatin1String("init"))
-            return init(args);
-        std::fprintf(stderr, "zelta-sql: unknown command %s\n%s", qPrintable(command), kUsage);
-        return 2;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "zelta-sql: %s\n", error.what());
-        return 1;
-    }
+    return zelta::sqltool::dispatch(app.arguments().mid(1));
 }

@@ -1,0 +1,356 @@
+// Runs the real zelta-sql on temporary databases and scripts, as an administrator would.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+class ZeltaSql : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // Cheap password hashes keep the logins of these tests fast.
+        writeFile(QStringLiteral("server.ini"),
+                  "[server]\nrole_password=test-role\npassword_iterations=1000\n[demo]\nuser_password=test-demo\n");
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.remove(QStringLiteral("ZELTA_PASSWORD"));
+        m_env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), path(QStringLiteral("server.ini")));
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+
+    ToolRun run(const QStringList &arguments, const QByteArray &input = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-sql"), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // A new database with the application schema.
+    QString initDatabase(const QString &name = QStringLiteral("app.db"))
+    {
+        const ToolRun init = run({QStringLiteral("init"), path(name)});
+        EXPECT_EQ(init.exitCode, 0) << init.err.toStdString();
+        return path(name);
+    }
+
+    ToolRun runScript(const QString &db, const QByteArray &script, QStringList options = {})
+    {
+        return run(QStringList{QStringLiteral("run"), db} + options, script);
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+};
+
+// --- command line ---
+
+TEST_F(ZeltaSql, HelpListsEveryCommand)
+{
+    const ToolRun help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char *word : {"init", "--demo", "--force", "translate", "check", "run", "--bind", "--user",
+                             "--company", "user add"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
+}
+
+TEST_F(ZeltaSql, BadCommandLinesExitTwoWithUsage)
+{
+    const QString db = initDatabase();
+    const QList<QStringList> cases = {
+        {},
+        {"nonsense"},
+        {"init"},
+        {"init", "a.db", "b.db"},
+        {"init", "a.db", "--bogus"},
+        {"check"},
+        {"run", db, "--bind"},
+        {"run", db, "--bind", "NOVALUE"},
+        {"run", db, "--company", "first"},
+        {"run", db, "--user", "A", "--user", "B"},
+        {"user", "add", db},
+        {"user", "remove", db, "X"},
+    };
+    for (const QStringList &arguments : cases) {
+        const ToolRun bad = run(arguments);
+        EXPECT_EQ(bad.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains(QLatin1String("Usage"))) << bad.err.toStdString();
+    }
+}
+
+TEST_F(ZeltaSql, CommandsOnAMissingDatabaseFailWithoutCreatingIt)
+{
+    const QString missing = path(QStringLiteral("missing.db"));
+    for (const QStringList &arguments : {QStringList{"check", missing}, QStringList{"run", missing},
+                                         QStringList{"user", "add", missing, "ANA"}}) {
+        const ToolRun failed = run(arguments, "SELECT 1 FROM DUAL\n");
+        EXPECT_EQ(failed.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(failed.err.contains(QLatin1String("no such database"))) << failed.err.toStdString();
+        EXPECT_FALSE(QFile::exists(missing));
+    }
+}
+
+// --- init ---
+
+TEST_F(ZeltaSql, InitRefusesAnExistingFileUnlessForced)
+{
+    const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.SCRATCH (ID NUMBER)\n").exitCode, 0);
+
+    const ToolRun refused = run({QStringLiteral("init"), db});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("--force"))) << refused.err.toStdString();
+    EXPECT_EQ(runScript(db, "SELECT COUNT(*) FROM ZELTA.SCRATCH\n").exitCode, 0) << "the old database is kept";
+
+    const ToolRun forced = run({QStringLiteral("init"), db, QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    const ToolRun gone = runScript(db, "SELECT COUNT(*) FROM ZELTA.SCRATCH\n");
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_TRUE(gone.err.contains(QLatin1String("ORA-00942"))) << gone.err.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"app.db", "server.ini"}))
+        << "no building or journal files are left behind";
+}
+
+TEST_F(ZeltaSql, InitForceReplacesAFileThatIsNoDatabase)
+{
+    const QString db = writeFile(QStringLiteral("junk.db"), "not a database\n");
+    EXPECT_EQ(run({QStringLiteral("init"), db, QStringLiteral("--force")}).exitCode, 0);
+    const ToolRun count = runScript(db, "SELECT COUNT(*) AS N FROM ZELTA_VEN.ORDEM_VENDA\n");
+    EXPECT_EQ(count.out, QStringLiteral("N\n0\n")) << count.err.toStdString();
+}
+
+TEST_F(ZeltaSql, InitDemoFillsTheDatabase)
+{
+    const QString db = path(QStringLiteral("demo.db"));
+    ASSERT_EQ(run({QStringLiteral("init"), db, QStringLiteral("--demo")}).exitCode, 0);
+    const ToolRun count = runScript(db, "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA\n");
+    ASSERT_EQ(count.exitCode, 0) << count.err.toStdString();
+    EXPECT_GT(count.out.split(QLatin1Char('\n')).value(1).toInt(), 0) << count.out.toStdString();
+}
+
+TEST_F(ZeltaSql, InitIntoAMissingFolderFailsCleanly)
+{
+    const ToolRun failed = run({QStringLiteral("init"), path(QStringLiteral("no/such/folder/app.db"))});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_FALSE(failed.err.isEmpty());
+}
+
+// --- translate ---
+
+TEST_F(ZeltaSql, TranslatePrintsEachStatementAndABlocksStatements)
+{
+    const ToolRun translated = run({QStringLiteral("translate")},
+                                   "SELECT O.ID_ORDEM_VENDA, C.RAZAO_SOCIAL\n"
+                                   "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
+                                   " WHERE C.CODIGO_CLIENTE (+) = O.CODIGO_CLIENTE\n"
+                                   "/\n"
+                                   "BEGIN\n"
+                                   "  FOR REG IN (SELECT ID_ORDEM_VENDA FROM ZELTA_VEN.ORDEM_VENDA) LOOP\n"
+                                   "    UPDATE ZELTA_VEN.ORDEM_VENDA SET OBSERVACAO = 'x' || NULL\n"
+                                   "     WHERE ID_ORDEM_VENDA = REG.ID_ORDEM_VENDA;\n"
+                                   "  END LOOP;\n"
+                                   "  COMMIT;\n"
+                                   "END;\n"
+                                   "/\n"
+                                   "CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 5\n"
+                                   "/\n");
+    EXPECT_EQ(translated.exitCode, 0) << translated.err.toStdString();
+    const QStringList pieces = translated.out.split(QStringLiteral("\n/\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(pieces.size(), 4) << translated.out.toStdString();
+    EXPECT_TRUE(pieces[0].contains(QLatin1String("LEFT JOIN"))) << pieces[0].toStdString();
+    EXPECT_FALSE(pieces[0].contains(QLatin1String("(+)")));
+    EXPECT_TRUE(pieces[1].startsWith(QLatin1String("SELECT"))) << "the loop's query";
+    EXPECT_TRUE(pieces[2].startsWith(QLatin1String("UPDATE"))) << pieces[2].toStdString();
+    EXPECT_TRUE(pieces[2].contains(QLatin1String(":REG__ID_ORDEM_VENDA"))) << "the loop record as a bind";
+    EXPECT_TRUE(pieces[3].startsWith(QLatin1String("--"))) << "a sequence has no SQLite text";
+}
+
+TEST_F(ZeltaSql, TranslateReportsEachFailureWithItsPlace)
+{
+    const QString script = writeFile(QStringLiteral("bad.sql"),
+                                      "SELECT 1 FROM DUAL\n"
+                                      "/\n"
+                                      "\n"
+                                      "SELECT FROM DUAL\n"
+                                      "/\n"
+                                      "SELECT NO_SUCH_FUNCTION(1) FROM DUAL\n"
+                                      "/\n"
+                                      "SELECT 2 FROM DUAL\n");
+    const ToolRun translated = run({QStringLiteral("translate"), script});
+    EXPECT_EQ(translated.exitCode, 1);
+    EXPECT_EQ(translated.out.count(QLatin1String("\n/\n")), 2) << "the good statements still print";
+    const QStringList errors = translated.err.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(errors.size(), 2) << translated.err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith(script + QLatin1String(", statement 2 (line 4): ORA-"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String("line 1, column"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains(QLatin1String("statement 3 (line 6)"))) << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].contains(QLatin1String("NO_SUCH_FUNCTION"))) << errors[1].toStdString();
+}
+
+// --- check ---
+
+TEST_F(ZeltaSql, CheckPrintsOneLinePerStatement)
+{
+    const QString db = initDatabase();
+    const QByteArray script = "SELECT ID_ORDEM_VENDA FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :ID\n"
+                              "/\n"
+                              "SELECT * FROM ZELTA_VEN.NO_SUCH_TABLE\n"
+                              "/\n"
+                              "BEGIN\n"
+                              "  ZELTA.PKG_ZELTA.SET_EMPRESA(1);\n"
+                              "  DELETE ZELTA.CLAUSULA_IN;\n"
+                              "END;\n"
+                              "/\n"
+                              "BEGIN\n"
+                              "  UPDATE ZELTA_VEN.ORDEM_VENDA SET NO_SUCH_COLUMN = 1;\n"
+                              "END;\n";
+    const ToolRun checked = run({QStringLiteral("check"), db}, script);
+    EXPECT_EQ(checked.exitCode, 1);
+    const QStringList lines = checked.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << checked.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("ok"));
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("error: ORA-00942"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("ok"));
+    EXPECT_TRUE(lines[3].startsWith(QLatin1String("error: "))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains(QLatin1String("NO_SUCH_COLUMN"))) << lines[3].toStdString();
+
+    const QString good = writeFile(QStringLiteral("good.sql"), "SELECT 1 FROM DUAL\n/\nSELECT SYSDATE FROM DUAL\n");
+    const ToolRun allGood = run({QStringLiteral("check"), db, good});
+    EXPECT_EQ(allGood.exitCode, 0);
+    EXPECT_EQ(allGood.out, QStringLiteral("ok\nok\n"));
+}
+
+// --- run ---
+
+TEST_F(ZeltaSql, RunPrintsRowsWithHeaderBindsAndNullAsEmpty)
+{
+    const QString db = initDatabase();
+    const ToolRun ran = runScript(db,
+                                  "CREATE TABLE ZELTA.TESTE (\n"
+                                  "  ID NUMBER NOT NULL, NOME VARCHAR2(40), VALOR NUMBER(12,2), DATA DATE,\n"
+                                  "  CONSTRAINT PK_TESTE PRIMARY KEY (ID))\n"
+                                  "/\n"
+                                  "CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 10\n"
+                                  "/\n"
+                                  "INSERT INTO ZELTA.TESTE (ID, NOME, VALOR, DATA)\n"
+                                  "VALUES (ZELTA.SQ_TESTE.NEXTVAL, :NOME, 2.5, TO_DATE('01/02/2024', 'DD/MM/YYYY'))\n"
+                                  "/\n"
+                                  "INSERT INTO ZELTA.TESTE (ID, NOME) VALUES (ZELTA.SQ_TESTE.NEXTVAL, '')\n"
+                                  "/\n"
+                                  "INSERT INTO ZELTA.TESTE (ID, NOME) VALUES (ZELTA.SQ_TESTE.NEXTVAL, 'a' || CHR(9) || 'b')\n"
+                                  "/\n"
+                                  "SELECT ID, NOME, VALOR, DATA, id + 1 AS \"next\" FROM ZELTA.TESTE WHERE ID >= :MINIMO ORDER BY ID\n",
+                                  {QStringLiteral("--bind"), QStringLiteral("NOME=Ana Lúcia"), QStringLiteral("--bind"),
+                                   QStringLiteral(":minimo=10")});
+    EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, QStringLiteral("ID\tNOME\tVALOR\tDATA\tnext\n"
+                                      "10\tAna Lúcia\t2.5\t2024-02-01 00:00:00\t11\n"
+                                      "11\t\t\t\t12\n"
+                                      "12\ta\\tb\t\t\t13\n"));
+}
+
+TEST_F(ZeltaSql, RunStopsAtTheFirstFailure)
+{
+    const QString db = initDatabase();
+    const QString script = writeFile(QStringLiteral("run.sql"),
+                                     "CREATE TABLE ZELTA.TESTE (ID NUMBER)\n"
+                                     "/\n"
+                                     "INSERT INTO ZELTA.TESTE (ID) VALUES (1)\n"
+                                     "/\n"
+                                     "SELECT ID FROM ZELTA.TESTE WHERE ID = :AUSENTE\n"
+                                     "/\n"
+                                     "INSERT INTO ZELTA.TESTE (ID) VALUES (2)\n");
+    const ToolRun failed = run({QStringLiteral("run"), db, script});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains(QLatin1String("statement 3 (line 5): ORA-01008"))) << failed.err.toStdString();
+    const ToolRun rows = runScript(db, "SELECT ID FROM ZELTA.TESTE\n");
+    EXPECT_EQ(rows.out, QStringLiteral("ID\n1\n")) << "what ran before stays; nothing after runs";
+}
+
+TEST_F(ZeltaSql, RunSetsTheSessionCompany)
+{
+    const QString db = initDatabase();
+    const ToolRun ran = runScript(db, "SELECT ZELTA.PKG_ZELTA.GET_EMPRESA AS EMPRESA FROM DUAL\n",
+                                  {QStringLiteral("--company"), QStringLiteral("7")});
+    EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, QStringLiteral("EMPRESA\n7\n"));
+}
+
+// --- logins ---
+
+TEST_F(ZeltaSql, UserAddThenLogInWithTheRightPasswordOnly)
+{
+    const QString db = initDatabase();
+    const ToolRun added = run({QStringLiteral("user"), QStringLiteral("add"), db, QStringLiteral("ana")}, "s3cr3t pass\n");
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+
+    const QString whoAmI = writeFile(QStringLiteral("who.sql"), "SELECT USER FROM DUAL\n");
+    const QStringList logIn = {QStringLiteral("run"), db, whoAmI, QStringLiteral("--user"), QStringLiteral("ana")};
+    const ToolRun right = run(logIn, "s3cr3t pass\n");
+    EXPECT_EQ(right.exitCode, 0) << right.err.toStdString();
+    EXPECT_EQ(right.out, QStringLiteral("USER\nANA\n"));
+
+    const ToolRun wrong = run(logIn, "s3cr3t\n");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains(QLatin1String("ORA-01017: invalid username/password; logon denied"))) << wrong.err.toStdString();
+    EXPECT_TRUE(wrong.out.isEmpty());
+
+    m_env.insert(QStringLiteral("ZELTA_PASSWORD"), QStringLiteral("s3cr3t pass"));
+    EXPECT_EQ(run(logIn).out, QStringLiteral("USER\nANA\n")) << "the password from the environment";
+
+    const ToolRun stored = runScript(db, "SELECT SENHA_HASH FROM ZELTA.SERVIDOR_USUARIO WHERE USUARIO = 'ANA'\n");
+    EXPECT_EQ(stored.out.count(QLatin1Char('\n')), 2) << stored.out.toStdString();
+    EXPECT_FALSE(stored.out.contains(QLatin1String("s3cr3t"))) << "only a hash is stored";
+}
+
+TEST_F(ZeltaSql, UserAddChangesThePasswordAndRefusesAnEmptyOne)
+{
+    const QString db = initDatabase();
+    const QStringList add = {QStringLiteral("user"), QStringLiteral("add"), db, QStringLiteral("ANA")};
+    ASSERT_EQ(run(add, "first\n").exitCode, 0);
+    ASSERT_EQ(run(add, "second\n").exitCode, 0);
+    for (const QByteArray &input : {QByteArray("\n"), QByteArray()}) {
+        const ToolRun empty = run(add, input);
+        EXPECT_EQ(empty.exitCode, 1);
+        EXPECT_TRUE(empty.err.contains(QLatin1String("password"))) << empty.err.toStdString();
+    }
+    const QString whoAmI = writeFile(QStringLiteral("who.sql"), "SELECT USER FROM DUAL\n");
+    const QStringList logIn = {QStringLiteral("run"), db, whoAmI, QStringLiteral("--user"), QStringLiteral("ANA")};
+    EXPECT_EQ(run(logIn, "first\n").exitCode, 1);
+    EXPECT_EQ(run(logIn, "second\n").exitCode, 0);
+}
+
+TEST_F(ZeltaSql, LoginWithStatementsOnStandardInputNeedsAnotherPasswordSource)
+{
+    const QString db = initDatabase();
+    const ToolRun refused = runScript(db, "SELECT 1 FROM DUAL\n", {QStringLiteral("--user"), QStringLiteral("ANA")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("ZELTA_PASSWORD"))) << refused.err.toStdString();
+}
+
+} // namespace

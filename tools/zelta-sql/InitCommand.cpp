@@ -1,0 +1,74 @@
+// zelta-sql init DB [--demo] [--force]: a new database with the application schema. The database is
+// built beside DB under another name and moved over DB only when it is complete, so a failure leaves
+// no half-built file and --force never loses the old database to a failed build.
+#include "tools/zelta-sql/CommandLine.h"
+#include "tools/zelta-sql/Commands.h"
+
+#include "appdb/AppDb.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace zelta::sqltool {
+namespace {
+
+// SQLite's companion files of a database. A stale write-ahead log left beside a new file would be
+// replayed into it.
+const char *const kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+void removeFile(const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw std::runtime_error(QStringLiteral("cannot remove %1").arg(path).toStdString());
+}
+
+void removeCompanions(const QString &database)
+{
+    for (const char *suffix : kCompanionSuffixes)
+        removeFile(database + QLatin1String(suffix));
+}
+
+void removeDatabase(const QString &database)
+{
+    removeFile(database);
+    removeCompanions(database);
+}
+
+void replace(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw std::runtime_error(
+            QStringLiteral("cannot move the new database to %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
+}
+
+} // namespace
+
+int initCommand(const QStringList &arguments)
+{
+    const CommandLine line(arguments, {.minOperands = 1, .maxOperands = 1, .flags = {"--demo", "--force"}});
+    const QString path = line.operand(0);
+    if (QFileInfo::exists(path) && !line.hasFlag(QStringLiteral("--force")))
+        throw std::runtime_error(QStringLiteral("%1 exists; use --force to replace it").arg(path).toStdString());
+    if (QFileInfo(path).isDir())
+        throw std::runtime_error(QStringLiteral("%1 is a folder").arg(path).toStdString());
+
+    const QString building = QStringLiteral("%1.init-%2").arg(path).arg(QCoreApplication::applicationPid());
+    removeDatabase(building);
+    try {
+        appdb::createDatabase(building, line.hasFlag(QStringLiteral("--demo")));
+        removeCompanions(path);
+        replace(building, path);
+    } catch (...) {
+        removeDatabase(building);
+        throw;
+    }
+    return 0;
+}
+
+} // namespace zelta::sqltool

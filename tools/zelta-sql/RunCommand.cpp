@@ -1,0 +1,140 @@
+// zelta-sql run DB [FILE] [--bind NAME=VALUE]... [--user NAME] [--company N]: runs each statement in
+// turn and stops at the first that fails. A query prints a header row of its column names and its
+// rows as tab-separated values: NULL is an empty field; a tab, a line break or a backslash inside a
+// value is written \t, \n, \r or \\, and a BLOB as \x and its bytes in hex, so that every row stays
+// one line.
+#include "tools/zelta-sql/CommandLine.h"
+#include "tools/zelta-sql/Commands.h"
+#include "tools/zelta-sql/Console.h"
+#include "tools/zelta-sql/Script.h"
+
+#include "platform/db/Session.h"
+#include "platform/sql/Translator.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace zelta::sqltool {
+namespace {
+
+const QLatin1String kPasswordVariable("ZELTA_PASSWORD");
+
+QString escapeField(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\t': escaped += QLatin1String("\\t"); break;
+        case u'\n': escaped += QLatin1String("\\n"); break;
+        case u'\r': escaped += QLatin1String("\\r"); break;
+        case u'\\': escaped += QLatin1String("\\\\"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString field(const db::Value &value)
+{
+    if (value.type() == db::ValueType::Blob)
+        return QLatin1String("\\x") + QString::fromLatin1(value.toBlob().toHex());
+    return escapeField(value.toText());
+}
+
+void printRows(db::Cursor &cursor)
+{
+    QStringList row;
+    for (int i = 0; i < cursor.columnCount(); ++i)
+        row << escapeField(cursor.column(i).name);
+    printOut(row.join(QLatin1Char('\t')));
+    while (cursor.next()) {
+        row.clear();
+        for (int i = 0; i < cursor.columnCount(); ++i)
+            row << field(cursor.value(i));
+        printOut(row.join(QLatin1Char('\t')));
+    }
+}
+
+db::Binds parseBinds(const QStringList &assignments)
+{
+    db::Binds binds;
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            throw UsageError(QStringLiteral("--bind takes NAME=VALUE, not %1").arg(assignment).toStdString());
+        binds.set(assignment.left(equals), assignment.mid(equals + 1));
+    }
+    return binds;
+}
+
+// The password of --user: from ZELTA_PASSWORD, else typed on the terminal, else the first line of
+// standard input, which is free only when the statements come from a file.
+QString userPassword(const QString &user, bool statementsFromFile)
+{
+    if (qEnvironmentVariableIsSet(kPasswordVariable.data()))
+        return qEnvironmentVariable(kPasswordVariable.data());
+    if (!standardInputIsTerminal() && !statementsFromFile)
+        throw UsageError("--user with statements on standard input needs ZELTA_PASSWORD or a terminal; or give FILE");
+    return readPassword(QStringLiteral("Password for %1: ").arg(user));
+}
+
+std::unique_ptr<db::Session> openSession(const QString &path, const CommandLine &line)
+{
+    if (!line.hasOption(QStringLiteral("--user")))
+        return openExistingDatabase(path);
+    requireExistingDatabase(path);
+    const QString user = line.value(QStringLiteral("--user"));
+    return db::Session::logIn(path, user, userPassword(user, !line.operand(1).isEmpty()));
+}
+
+// The company of --company, read before anything runs.
+std::optional<double> companyOption(const CommandLine &line)
+{
+    if (!line.hasOption(QStringLiteral("--company")))
+        return std::nullopt;
+    const QString company = line.value(QStringLiteral("--company"));
+    bool isNumber = false;
+    const double number = company.toDouble(&isNumber);
+    if (!isNumber)
+        throw UsageError(QStringLiteral("--company takes a company number, not %1").arg(company).toStdString());
+    return number;
+}
+
+void runStatement(db::Session &session, const QString &text, const db::Binds &binds)
+{
+    if (session.translate(text).kind == sql::StatementKind::Select) {
+        db::Cursor cursor = session.select(text, binds);
+        printRows(cursor);
+    } else {
+        session.execute(text, binds);
+    }
+}
+
+} // namespace
+
+int runCommand(const QStringList &arguments)
+{
+    const CommandLine line(arguments, {.minOperands = 1,
+                                       .maxOperands = 2,
+                                       .options = {QStringLiteral("--user"), QStringLiteral("--company")},
+                                       .repeatable = {QStringLiteral("--bind")}});
+    const db::Binds binds = parseBinds(line.values(QStringLiteral("--bind")));
+    const std::optional<double> company = companyOption(line);
+    const std::unique_ptr<db::Session> session = openSession(line.operand(0), line);
+    if (company)
+        session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;"),
+                         {{QStringLiteral("EMPRESA"), *company}});
+    const Script script = readScript(line.operand(1));
+    for (qsizetype i = 0; i < script.statements.size(); ++i) {
+        try {
+            runStatement(*session, script.statements.at(i).text, binds);
+        } catch (const db::DatabaseError &error) {
+            printErr(QStringLiteral("%1: %2").arg(script.where(i), error.message()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace zelta::sqltool
