@@ -8,7 +8,7 @@ CommandLine::CommandLine(const QStringList &arguments, const CommandSyntax &synt
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (!argument.startsWith(QLatin1String("--")) || argument == QLatin1String("--")) {
+        if (!argument.startsWith(QLatin1String("--"))) {
             m_operands.append(argument);
         } else if (syntax.flags.contains(argument)) {
             m_flags.insert(argument);
