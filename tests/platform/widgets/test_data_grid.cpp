@@ -1,0 +1,165 @@
+// Grids over datasets: master/detail levels over whole datasets, check columns posting at once, sums,
+// the plain data grid's selected index and title clicks.
+#include "platform/widgets/DataGrid.h"
+
+#include "WidgetData.h"
+#include "WidgetTesting.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/widgets/GridModel.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace zelta::widgets;
+using zelta::data::DataSetState;
+
+namespace {
+
+class DataGrids : public test::WidgetDataTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetDataTest::SetUp();
+        for (const char *statement : {
+                 "INSERT INTO INVOICE VALUES (1, 'INV-1', 100)",
+                 "INSERT INTO INVOICE VALUES (2, 'INV-2', 250.5)",
+                 "INSERT INTO CONTAINER VALUES (10, 1, 'CONT-A')",
+                 "INSERT INTO CONTAINER VALUES (11, 1, 'CONT-B')",
+                 "INSERT INTO CONTAINER VALUES (20, 2, 'CONT-C')",
+                 "INSERT INTO CONTAINER_PRODUTO VALUES (10, 'P1', 5.5)",
+                 "INSERT INTO CONTAINER_PRODUTO VALUES (10, 'P2', 7)",
+                 "INSERT INTO CONTAINER_PRODUTO VALUES (11, 'P3', 1)",
+                 "INSERT INTO CONTAINER_PRODUTO VALUES (20, 'P4', 2)",
+             })
+            session->execute(QString::fromUtf8(statement));
+    }
+};
+
+} // namespace
+
+TEST_F(DataGrids, ThreeLevelsShowTheFocusedInvoicesContainersAndTheirProductLines)
+{
+    zelta::data::Query &invoices = open(QStringLiteral("SELECT * FROM INVOICE ORDER BY ID_INVOICE"));
+    zelta::data::Query &containers = open(QStringLiteral("SELECT * FROM CONTAINER ORDER BY ID_CONTAINER"));
+    zelta::data::Query &lines = open(QStringLiteral("SELECT * FROM CONTAINER_PRODUTO ORDER BY ID_CONTAINER, PRODUTO"));
+    GridView invoiceView(nullptr, QStringLiteral("DTVInvoice"));
+    GridView containerView(nullptr, QStringLiteral("DTVContainer"));
+    GridView lineView(nullptr, QStringLiteral("DTVContainerProduto"));
+    invoiceView.addColumn(QStringLiteral("c1"), QStringLiteral("NUMERO_INVOICE"), QStringLiteral("Invoice"));
+    GridColumn *valor = invoiceView.addColumn(QStringLiteral("c2"), QStringLiteral("VALOR"), QStringLiteral("Valor"));
+    valor->setFooterSummary({SummaryKind::Sum, QStringLiteral(",0.00"), {}});
+    containerView.addColumn(QStringLiteral("c3"), QStringLiteral("NUMERO_CONTAINER"), QStringLiteral("Container"));
+    lineView.addColumn(QStringLiteral("c4"), QStringLiteral("PRODUTO"), QStringLiteral("Produto"));
+    lineView.addColumn(QStringLiteral("c5"), QStringLiteral("PESO"), QStringLiteral("Peso"))
+        ->setDisplayFormat(QStringLiteral(",0.000"));
+    invoiceView.setDataSource(&sourceOf(invoices));
+    containerView.setDataSource(&sourceOf(containers));
+    lineView.setDataSource(&sourceOf(lines));
+    invoiceView.addDetail(&containerView, {QStringLiteral("ID_INVOICE")}, {QStringLiteral("ID_INVOICE")});
+    containerView.addDetail(&lineView, {QStringLiteral("ID_CONTAINER")}, {QStringLiteral("ID_CONTAINER")});
+    Grid grid;
+    grid.setRootView(&invoiceView);
+    test::activate(&grid);
+
+    EXPECT_EQ(invoiceView.footerText(valor), QStringLiteral("350,50"));
+    grid.setRecordExpanded(&invoiceView, 0, true);
+    GridModel *model = grid.model();
+    const QModelIndex invoice1 = model->recordIndex(0);
+    ASSERT_EQ(model->rowCount(invoice1), 3); // caption, CONT-A, CONT-B
+    EXPECT_EQ(model->index(1, 0, invoice1).data().toString(), QStringLiteral("CONT-A"));
+    EXPECT_EQ(model->index(2, 0, invoice1).data().toString(), QStringLiteral("CONT-B"));
+    const QModelIndex contA = model->index(1, 0, invoice1);
+    ASSERT_EQ(model->rowCount(contA), 3);
+    EXPECT_EQ(model->index(1, 0, contA).data().toString(), QStringLiteral("P1 | 5,500"));
+    EXPECT_EQ(model->index(2, 0, contA).data().toString(), QStringLiteral("P2 | 7,000"));
+
+    // Focusing a product line of CONT-B moves every dataset to its record.
+    grid.tree()->setCurrentIndex(model->index(1, 0, model->index(2, 0, invoice1)));
+    EXPECT_EQ(grid.focusedView(), &lineView);
+    EXPECT_EQ(invoices.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("INV-1"));
+    EXPECT_EQ(containers.fieldByName(QStringLiteral("NUMERO_CONTAINER")).asString(), QStringLiteral("CONT-B"));
+    EXPECT_EQ(lines.fieldByName(QStringLiteral("PRODUTO")).asString(), QStringLiteral("P3"));
+
+    // Moving the invoice dataset in code moves the grid's focus to that invoice.
+    invoices.last();
+    EXPECT_EQ(grid.focusedView(), &invoiceView);
+    EXPECT_EQ(model->node(grid.tree()->currentIndex())->sourceRow, 1);
+}
+
+TEST_F(DataGrids, CheckColumnPostsIntoTheCacheAtOnce)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO, ATIVO, VALOR FROM ORDEM ORDER BY ID"));
+    GridView view(nullptr, QStringLiteral("cxGridPrincipalDBTableView1"));
+    GridColumn *tick = view.addColumn(QStringLiteral("tick"), QStringLiteral("ATIVO"), QString(), 30);
+    view.addColumn(QStringLiteral("desc"), QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 120);
+    tick->setEditor(ColumnEditor::CheckBox);
+    tick->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    view.setEditable(true);
+    view.setDataSource(&sourceOf(orders));
+    Grid grid;
+    grid.setRootView(&view);
+    grid.resize(400, 200);
+    test::activate(&grid);
+
+    test::mouseClick(grid.tree()->viewport(), grid.cellRect(1, tick).center());
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+    EXPECT_TRUE(orders.updatesPending());
+    EXPECT_EQ(orders.recNo(), 2);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("1"));
+    test::mouseClick(grid.tree()->viewport(), grid.cellRect(2, tick).center());
+    EXPECT_EQ(orders.recNo(), 3);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("1"));
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+}
+
+TEST_F(DataGrids, TypedCellGoesIntoTheFieldAndPostsWhenTheRecordIsLeft)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO FROM ORDEM ORDER BY ID"));
+    DataGrid grid;
+    grid.setObjectName(QStringLiteral("DBGrid1"));
+    grid.addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 60);
+    GridColumn *descricao = grid.addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160);
+    grid.setDataSource(&sourceOf(orders));
+    grid.resize(400, 200);
+    test::activate(&grid);
+
+    grid.focusRecord(0, descricao);
+    test::keyClicks(grid.tree(), QStringLiteral("C"));
+    QWidget *editor = QApplication::focusWidget();
+    test::keyClicks(editor, QStringLiteral("ouro"));
+    test::keyClick(editor, Qt::Key_Tab); // next cell: the first of the next record
+    EXPECT_EQ(orders.recNo(), 2);
+    EXPECT_EQ(grid.selectedIndex(), 0);
+    orders.first();
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Couro"));
+    EXPECT_TRUE(orders.updatesPending());
+}
+
+TEST_F(DataGrids, DataGridSelectedIndexFieldCountAndTitleClick)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO, VALOR FROM ORDEM ORDER BY ID"));
+    DataGrid grid;
+    grid.addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 60);
+    grid.addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160);
+    GridColumn *valor = grid.addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80);
+    grid.setDataSource(&sourceOf(orders));
+    grid.setReadOnly(true);
+    test::activate(&grid);
+    QList<GridColumn *> clicked;
+    QObject::connect(&grid, &DataGrid::titleClicked, [&](GridColumn *column) { clicked << column; });
+
+    EXPECT_EQ(grid.fieldCount(), 3);
+    grid.focusRecord(0);
+    grid.setSelectedIndex(2);
+    EXPECT_EQ(grid.selectedIndex(), 2);
+    EXPECT_EQ(grid.focusedColumn(), valor);
+    QHeaderView *header = grid.tree()->header();
+    test::mouseClick(header->viewport(), QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    EXPECT_EQ(clicked, QList<GridColumn *>{valor});
+    EXPECT_EQ(grid.model()->index(0, 2).data().toString(), QStringLiteral("1234,5"));
+    EXPECT_FALSE(grid.model()->index(0, 1).flags() & Qt::ItemIsEditable);
+}
