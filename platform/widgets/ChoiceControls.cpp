@@ -293,7 +293,8 @@ void LookupComboBox::bind(data::DataSource *source, const QString &fieldName)
 int LookupComboBox::columnOf(const QString &fieldName) const
 {
     for (int column = 0; m_list && column < m_list->columnCount(); ++column)
-        if (m_list->fieldAt(column)->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+        if (const data::Field *field = m_list->fieldAt(column);
+            field && field->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
             return column;
     return -1;
 }
