@@ -1,0 +1,272 @@
+// Band layout. Texts are measured on a 1200 dpi reference device, so that memo lines break the same
+// way whatever device later paints them; each measured line is then drawn on its own.
+#include "platform/reports/BandLayout.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace zelta::reports {
+
+namespace {
+
+constexpr double referenceDpi = 1200;
+constexpr double epsilon = 1e-6;
+
+double pxToMm(double px) { return px * 25.4 / referenceDpi; }
+double mmToPx(double mm) { return mm * referenceDpi / 25.4; }
+
+const QImage &referenceDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = int(referenceDpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+double lineHeight(const FontSpec &font)
+{
+    return pxToMm(QFontMetricsF(toQFont(font), &referenceDevice()).lineSpacing());
+}
+
+// The text broken into lines that fit `width` mm, at word boundaries where possible.
+QStringList wrapText(const QString &text, const FontSpec &spec, double width)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QFont font = toQFont(spec);
+    QStringList lines;
+    for (const QString &paragraph : text.split(lineBreak)) {
+        if (paragraph.isEmpty()) {
+            lines.append(QString());
+            continue;
+        }
+        QTextLayout layout(paragraph, font, &referenceDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(mmToPx(width));
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+            lines.append(piece);
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// One visible element with what it shows and where, before memos push it down.
+struct Placed
+{
+    const Element *element = nullptr;
+    QRectF rect;
+    QString text;
+    QStringList lines; // memos
+    double lineHeight = 0;
+    double growth = 0; // how much taller than designed
+    bool checked = false;
+};
+
+class BandLayouter
+{
+public:
+    BandLayouter(const Band &band, const QString &pipeline, const BandData &data, ImageCache &images)
+        : m_band(band), m_pipeline(pipeline), m_data(data), m_images(images)
+    {
+    }
+
+    LaidOutBand run(double width)
+    {
+        for (const Element &e : m_band.elements) {
+            if (e.visible)
+                m_placed.push_back(place(e));
+        }
+        shiftBelowGrowth();
+        LaidOutBand out;
+        out.height = bandHeight();
+        if (m_band.background.isValid())
+            out.items.push_back(ShapeItem{QRectF(0, 0, width, out.height), ShapeKind::Rectangle, 0, Qt::black, m_band.background});
+        for (Placed &p : m_placed)
+            addItems(p, out);
+        return out;
+    }
+
+private:
+    QString pipelineOf(const Element &e) const { return e.pipeline.isEmpty() ? m_pipeline : e.pipeline; }
+
+    Placed place(const Element &e)
+    {
+        Placed p{&e, QRectF(e.left, e.top, e.width, e.height)};
+        switch (e.kind) {
+        case ElementKind::Label:
+            p.text = e.text;
+            break;
+        case ElementKind::DataField:
+            p.text = m_data.text(pipelineOf(e), e.field, e.format);
+            break;
+        case ElementKind::Memo: {
+            const QString text = e.field.isEmpty() ? e.text : m_data.text(pipelineOf(e), e.field, e.format);
+            p.lines = text.isEmpty() ? QStringList() : wrapText(text, e.font, e.width);
+            p.lineHeight = lineHeight(e.font);
+            const double needed = p.lines.size() * p.lineHeight;
+            if (e.stretch && m_band.autoHeight && needed > e.height) {
+                p.growth = needed - e.height;
+                p.rect.setHeight(needed);
+            }
+            break;
+        }
+        case ElementKind::Calc:
+            p.text = m_data.calcText(e);
+            break;
+        case ElementKind::CheckBox:
+            p.checked = m_data.value(pipelineOf(e), e.field).toText() == e.checkedValue;
+            break;
+        case ElementKind::SystemField:
+        case ElementKind::Image:
+        case ElementKind::Line:
+        case ElementKind::Shape:
+            break;
+        }
+        return p;
+    }
+
+    // An element whose top lies at or below the designed bottom of a grown memo moves down by that
+    // memo's growth, plus whatever moved the memo itself.
+    void shiftBelowGrowth()
+    {
+        std::vector<Placed *> byTop;
+        for (Placed &p : m_placed)
+            byTop.push_back(&p);
+        std::stable_sort(byTop.begin(), byTop.end(), [](const Placed *a, const Placed *b) { return a->element->top < b->element->top; });
+        std::vector<std::pair<double, double>> pushes; // (designed bottom, total push below it)
+        for (Placed *p : byTop) {
+            double shift = 0;
+            for (const auto &[bottom, push] : pushes) {
+                if (p->element->top >= bottom - epsilon)
+                    shift = std::max(shift, push);
+            }
+            p->rect.translate(0, shift);
+            if (p->growth > 0)
+                pushes.emplace_back(p->element->top + p->element->height, shift + p->growth);
+        }
+    }
+
+    double bandHeight() const
+    {
+        if (!m_band.autoHeight || m_band.elements.empty())
+            return m_band.height;
+        double designedBottom = 0;
+        for (const Element &e : m_band.elements)
+            designedBottom = std::max(designedBottom, e.top + e.height);
+        double bottom = 0;
+        for (const Placed &p : m_placed)
+            bottom = std::max(bottom, p.element->stretchToBand ? p.rect.top() : p.rect.bottom());
+        return bottom + std::max(0.0, m_band.height - designedBottom);
+    }
+
+    void addItems(Placed &p, LaidOutBand &out)
+    {
+        const Element &e = *p.element;
+        if (e.stretchToBand)
+            p.rect.setBottom(std::max(p.rect.top(), out.height));
+        if (e.background.isValid() && e.kind != ElementKind::Shape)
+            out.items.push_back(ShapeItem{p.rect, ShapeKind::Rectangle, 0, Qt::black, e.background});
+        switch (e.kind) {
+        case ElementKind::Label:
+        case ElementKind::DataField:
+        case ElementKind::Calc:
+            out.items.push_back(TextItem{p.rect, p.text, e.font, e.align});
+            break;
+        case ElementKind::SystemField:
+            out.systemFields.push_back({out.items.size(), e.system, e.format});
+            out.items.push_back(TextItem{p.rect, QString(), e.font, e.align});
+            break;
+        case ElementKind::Memo: {
+            const int fitting = e.stretch && m_band.autoHeight ? int(p.lines.size())
+                                                               : std::max(1, int((p.rect.height() + epsilon) / p.lineHeight));
+            for (int i = 0; i < std::min(fitting, int(p.lines.size())); ++i) {
+                const QRectF line(p.rect.left(), p.rect.top() + i * p.lineHeight, p.rect.width(), p.lineHeight);
+                out.items.push_back(TextItem{line, p.lines[i], e.font, e.align, false});
+            }
+            break;
+        }
+        case ElementKind::Image: {
+            const QByteArray encoded = e.field.isEmpty() ? e.image : m_data.value(pipelineOf(e), e.field).toBlob();
+            const QImage image = m_images.image(encoded);
+            if (!image.isNull())
+                out.items.push_back(ImageItem{p.rect, image, e.fit});
+            break;
+        }
+        case ElementKind::Line:
+            out.items.push_back(LineItem{QLineF(p.rect.topLeft(), p.rect.bottomRight()), e.penWidth, e.penColor});
+            break;
+        case ElementKind::Shape:
+            out.items.push_back(ShapeItem{p.rect, e.shape, e.penWidth, e.penColor, e.fill.isValid() ? e.fill : e.background});
+            break;
+        case ElementKind::CheckBox:
+            emitCheckBox(p, out);
+            break;
+        }
+    }
+
+    static void emitCheckBox(const Placed &p, LaidOutBand &out)
+    {
+        const Element &e = *p.element;
+        const double side = std::min(p.rect.width(), p.rect.height());
+        const QRectF box(p.rect.topLeft(), QSizeF(side, side));
+        out.items.push_back(ShapeItem{box, ShapeKind::Rectangle, e.penWidth, e.penColor, QColor()});
+        if (!p.checked)
+            return;
+        const double w = std::max(e.penWidth * 2, 0.3);
+        const QPointF a(box.left() + side * 0.2, box.top() + side * 0.55);
+        const QPointF b(box.left() + side * 0.42, box.top() + side * 0.78);
+        const QPointF c(box.left() + side * 0.82, box.top() + side * 0.22);
+        out.items.push_back(LineItem{QLineF(a, b), w, e.penColor});
+        out.items.push_back(LineItem{QLineF(b, c), w, e.penColor});
+    }
+
+    const Band &m_band;
+    const QString &m_pipeline;
+    const BandData &m_data;
+    ImageCache &m_images;
+    std::vector<Placed> m_placed;
+};
+
+} // namespace
+
+QImage ImageCache::image(const QByteArray &encoded)
+{
+    if (encoded.isEmpty())
+        return {};
+    auto it = m_images.constFind(encoded);
+    if (it == m_images.constEnd())
+        it = m_images.insert(encoded, QImage::fromData(encoded));
+    return *it;
+}
+
+LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, const BandData &data, ImageCache &images)
+{
+    return BandLayouter(band, pipeline, data, images).run(width);
+}
+
+void translateItem(PageItem &item, double dx, double dy)
+{
+    std::visit(
+        [&](auto &i) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>)
+                i.line.translate(dx, dy);
+            else
+                i.rect.translate(dx, dy);
+        },
+        item);
+}
+
+} // namespace zelta::reports

@@ -1,0 +1,31 @@
+// The devices of a report: pages painted on any Qt paint device, a PDF file, a printer, and page images
+// for the preview.
+#pragma once
+
+#include "platform/reports/RenderedDocument.h"
+
+class QPainter;
+class QPrinter;
+
+namespace zelta::reports {
+
+// Paints one page with the paper's top-left corner at the painter's origin, at `dotsPerMm` device
+// units per millimetre. The caller paints the paper.
+void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm);
+
+// The page n (from 1) as an image at `dpi`, on white paper.
+QImage renderPage(const RenderedDocument &document, int n, double dpi);
+
+// Writes every page to a PDF file. False, with the reason in `error`, when the document has no page or
+// the file cannot be written.
+[[nodiscard]] bool writePdf(const RenderedDocument &document, const QString &fileName, QString *error = nullptr);
+
+// Prints the pages on the printer, only those of its page range when it has one. The printer takes the
+// document's paper size and orientation. False when the printer cannot start.
+[[nodiscard]] bool printDocument(const RenderedDocument &document, QPrinter &printer);
+
+// Asks for a printer in the print dialog (through the modal service) and prints; false when the user
+// cancels or the printer fails.
+bool printWithDialog(const RenderedDocument &document, QWidget *parent = nullptr);
+
+} // namespace zelta::reports

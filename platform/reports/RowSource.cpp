@@ -1,0 +1,50 @@
+#include "platform/reports/RowSource.h"
+
+#include "platform/reports/DisplayFormat.h"
+
+namespace zelta::reports {
+
+QString RowSource::displayText(int index) const
+{
+    return plainText(value(index), fieldKind(index));
+}
+
+int RowSource::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString plainText(const db::Value &value, FieldKind kind)
+{
+    if (value.isNull() || kind == FieldKind::Blob)
+        return {};
+    if (value.type() == db::ValueType::Date || kind == FieldKind::Date || kind == FieldKind::DateTime) {
+        const QDateTime when = value.toDateTime();
+        return formatDateTime(when.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn:ss"), when);
+    }
+    if (value.type() == db::ValueType::Integer)
+        return QString::number(value.toInteger());
+    if (value.isNumber() || kind == FieldKind::Integer || kind == FieldKind::Float)
+        return formatNumber(QString(), value.toDouble());
+    return value.toText();
+}
+
+QString TableRowSource::displayName(int index) const
+{
+    const Column &column = m_columns.at(index);
+    return column.displayName.isEmpty() ? column.name : column.displayName;
+}
+
+db::Value TableRowSource::value(int index) const
+{
+    if (eof() || index < 0)
+        return {};
+    const QList<db::Value> &row = m_rows.at(m_current);
+    return index < row.size() ? row.at(index) : db::Value();
+}
+
+} // namespace zelta::reports

@@ -1,0 +1,165 @@
+#include "platform/reports/SpreadsheetWriter.h"
+
+#include <xlsxwriter.h>
+
+#include <QHash>
+
+#include <vector>
+
+namespace zelta::reports {
+
+namespace {
+
+constexpr double minimumColumnWidth = 10;
+
+lxw_datetime toSpreadsheet(const QDateTime &value)
+{
+    const QDate d = value.date();
+    const QTime t = value.time();
+    return lxw_datetime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+}
+
+} // namespace
+
+struct SpreadsheetWriter::State
+{
+    lxw_workbook *workbook = nullptr;
+    std::vector<lxw_worksheet *> sheets;
+    QHash<QString, lxw_format *> formats;
+    QString error;
+
+    lxw_worksheet *sheet(int index)
+    {
+        if (index >= 0 && index < int(sheets.size()))
+            return sheets[index];
+        if (error.isEmpty())
+            error = QStringLiteral("There is no sheet %1").arg(index);
+        return nullptr;
+    }
+
+    lxw_format *numberFormat(const QString &pattern)
+    {
+        lxw_format *&format = formats[pattern];
+        if (!format) {
+            format = workbook_add_format(workbook);
+            format_set_num_format(format, pattern.toUtf8().constData());
+        }
+        return format;
+    }
+
+    void check(lxw_error result)
+    {
+        if (result != LXW_NO_ERROR && error.isEmpty())
+            error = QString::fromUtf8(lxw_strerror(result));
+    }
+};
+
+SpreadsheetWriter::SpreadsheetWriter(const QString &fileName) : m_state(std::make_unique<State>())
+{
+    m_state->workbook = workbook_new(fileName.toUtf8().constData());
+    if (!m_state->workbook)
+        m_state->error = QStringLiteral("The spreadsheet cannot be created");
+}
+
+SpreadsheetWriter::~SpreadsheetWriter()
+{
+    if (m_state->workbook)
+        lxw_workbook_free(m_state->workbook); // never saved: nothing is written
+}
+
+int SpreadsheetWriter::addSheet(const QString &name)
+{
+    if (!m_state->workbook)
+        return -1;
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet *sheet = workbook_add_worksheet(m_state->workbook, name.isEmpty() ? nullptr : utf8.constData());
+    if (!sheet) {
+        if (m_state->error.isEmpty())
+            m_state->error = QStringLiteral("Invalid sheet name \"%1\"").arg(name);
+        return -1;
+    }
+    m_state->sheets.push_back(sheet);
+    return int(m_state->sheets.size()) - 1;
+}
+
+void SpreadsheetWriter::writeText(int sheet, int row, int column, const QString &text)
+{
+    if (lxw_worksheet *s = m_state->sheet(sheet))
+        m_state->check(worksheet_write_string(s, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(), nullptr));
+}
+
+void SpreadsheetWriter::writeNumber(int sheet, int row, int column, double value)
+{
+    if (lxw_worksheet *s = m_state->sheet(sheet))
+        m_state->check(worksheet_write_number(s, lxw_row_t(row), lxw_col_t(column), value, nullptr));
+}
+
+void SpreadsheetWriter::writeInteger(int sheet, int row, int column, qint64 value)
+{
+    if (lxw_worksheet *s = m_state->sheet(sheet))
+        m_state->check(worksheet_write_number(s, lxw_row_t(row), lxw_col_t(column), double(value), m_state->numberFormat(QStringLiteral("0"))));
+}
+
+void SpreadsheetWriter::writeDateTime(int sheet, int row, int column, const QDateTime &value, const QString &format)
+{
+    lxw_worksheet *s = m_state->sheet(sheet);
+    if (!s)
+        return;
+    lxw_datetime when = toSpreadsheet(value);
+    m_state->check(worksheet_write_datetime(s, lxw_row_t(row), lxw_col_t(column), &when, m_state->numberFormat(format)));
+}
+
+void SpreadsheetWriter::setColumnWidth(int sheet, int column, double characters)
+{
+    if (lxw_worksheet *s = m_state->sheet(sheet))
+        m_state->check(worksheet_set_column(s, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
+}
+
+bool SpreadsheetWriter::save(QString *error)
+{
+    if (m_state->workbook) {
+        m_state->check(workbook_close(m_state->workbook));
+        m_state->workbook = nullptr;
+    }
+    if (error)
+        *error = m_state->error;
+    return m_state->error.isEmpty();
+}
+
+void writeRows(SpreadsheetWriter &writer, int sheet, RowSource &rows)
+{
+    const int columns = rows.fieldCount();
+    for (int c = 0; c < columns; ++c) {
+        writer.writeText(sheet, 0, c, rows.displayName(c));
+        writer.setColumnWidth(sheet, c, std::max(minimumColumnWidth, rows.displayName(c).size() + 2.0));
+    }
+    int row = 1;
+    for (rows.first(); !rows.eof(); rows.next(), ++row) {
+        for (int c = 0; c < columns; ++c) {
+            const db::Value value = rows.value(c);
+            if (value.isNull())
+                continue;
+            switch (rows.fieldKind(c)) {
+            case FieldKind::Float:
+                writer.writeNumber(sheet, row, c, value.toDouble());
+                break;
+            case FieldKind::Integer:
+                writer.writeInteger(sheet, row, c, value.toInteger());
+                break;
+            case FieldKind::Date:
+            case FieldKind::DateTime: {
+                const QDateTime when = value.toDateTime();
+                const bool dateOnly = when.time() == QTime(0, 0);
+                writer.writeDateTime(sheet, row, c, when, dateOnly ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+                break;
+            }
+            case FieldKind::Text:
+            case FieldKind::Blob:
+                writer.writeText(sheet, row, c, rows.displayText(c));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace zelta::reports
