@@ -1,14 +1,72 @@
+// libxlsxwriter writes the zip container through the system's minizip, whose function names (zipOpen3
+// and others) QuaZip's own copy of minizip exports too, with other signatures. Linked the usual way,
+// libxlsxwriter's calls would bind to whichever copy the process loaded first, and crash once QuaZip
+// (Word documents) is loaded. So the library is opened at run time with its own dependencies searched
+// first (RTLD_DEEPBIND), kept out of the global scope (RTLD_LOCAL), and its functions are taken by name.
 #include "platform/reports/SpreadsheetWriter.h"
 
 #include <xlsxwriter.h>
 
 #include <QHash>
 
+#include <dlfcn.h>
+
 #include <vector>
 
 namespace zelta::reports {
 
 namespace {
+
+struct XlsxLibrary
+{
+    decltype(&workbook_new) workbookNew = nullptr;
+    decltype(&workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&workbook_add_format) addFormat = nullptr;
+    decltype(&format_set_num_format) setNumFormat = nullptr;
+    decltype(&worksheet_write_string) writeString = nullptr;
+    decltype(&worksheet_write_number) writeNumber = nullptr;
+    decltype(&worksheet_write_datetime) writeDateTime = nullptr;
+    decltype(&worksheet_set_column) setColumn = nullptr;
+    decltype(&workbook_close) close = nullptr;
+    decltype(&lxw_workbook_free) free = nullptr;
+    decltype(&lxw_strerror) errorText = nullptr;
+    QString loadError;
+
+    // The library, loaded once; check loadError before use.
+    static const XlsxLibrary &instance()
+    {
+        static const XlsxLibrary library = load();
+        return library;
+    }
+
+private:
+    static XlsxLibrary load()
+    {
+        XlsxLibrary api;
+        void *handle = dlopen("libxlsxwriter.so." LXW_SOVERSION, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+        if (!handle) {
+            api.loadError = QString::fromLocal8Bit(dlerror());
+            return api;
+        }
+        const auto resolve = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            if (!function && api.loadError.isEmpty())
+                api.loadError = QStringLiteral("libxlsxwriter lacks %1").arg(QLatin1String(name));
+        };
+        resolve(api.workbookNew, "workbook_new");
+        resolve(api.addWorksheet, "workbook_add_worksheet");
+        resolve(api.addFormat, "workbook_add_format");
+        resolve(api.setNumFormat, "format_set_num_format");
+        resolve(api.writeString, "worksheet_write_string");
+        resolve(api.writeNumber, "worksheet_write_number");
+        resolve(api.writeDateTime, "worksheet_write_datetime");
+        resolve(api.setColumn, "worksheet_set_column");
+        resolve(api.close, "workbook_close");
+        resolve(api.free, "lxw_workbook_free");
+        resolve(api.errorText, "lxw_strerror");
+        return api; // the library stays loaded for the life of the process
+    }
+};
 
 constexpr double minimumColumnWidth = 10;
 
@@ -23,6 +81,7 @@ lxw_datetime toSpreadsheet(const QDateTime &value)
 
 struct SpreadsheetWriter::State
 {
+    const XlsxLibrary &xlsx = XlsxLibrary::instance();
     lxw_workbook *workbook = nullptr;
     std::vector<lxw_worksheet *> sheets;
     QHash<QString, lxw_format *> formats;
@@ -41,8 +100,8 @@ struct SpreadsheetWriter::State
     {
         lxw_format *&format = formats[pattern];
         if (!format) {
-            format = workbook_add_format(workbook);
-            format_set_num_format(format, pattern.toUtf8().constData());
+            format = xlsx.addFormat(workbook);
+            xlsx.setNumFormat(format, pattern.toUtf8().constData());
         }
         return format;
     }
@@ -50,13 +109,17 @@ struct SpreadsheetWriter::State
     void check(lxw_error result)
     {
         if (result != LXW_NO_ERROR && error.isEmpty())
-            error = QString::fromUtf8(lxw_strerror(result));
+            error = QString::fromUtf8(xlsx.errorText(result));
     }
 };
 
 SpreadsheetWriter::SpreadsheetWriter(const QString &fileName) : m_state(std::make_unique<State>())
 {
-    m_state->workbook = workbook_new(fileName.toUtf8().constData());
+    if (!m_state->xlsx.loadError.isEmpty()) {
+        m_state->error = m_state->xlsx.loadError;
+        return;
+    }
+    m_state->workbook = m_state->xlsx.workbookNew(fileName.toUtf8().constData());
     if (!m_state->workbook)
         m_state->error = QStringLiteral("The spreadsheet cannot be created");
 }
@@ -64,7 +127,7 @@ SpreadsheetWriter::SpreadsheetWriter(const QString &fileName) : m_state(std::mak
 SpreadsheetWriter::~SpreadsheetWriter()
 {
     if (m_state->workbook)
-        lxw_workbook_free(m_state->workbook); // never saved: nothing is written
+        m_state->xlsx.free(m_state->workbook); // never saved: nothing is written
 }
 
 int SpreadsheetWriter::addSheet(const QString &name)
@@ -72,7 +135,7 @@ int SpreadsheetWriter::addSheet(const QString &name)
     if (!m_state->workbook)
         return -1;
     const QByteArray utf8 = name.toUtf8();
-    lxw_worksheet *sheet = workbook_add_worksheet(m_state->workbook, name.isEmpty() ? nullptr : utf8.constData());
+    lxw_worksheet *sheet = m_state->xlsx.addWorksheet(m_state->workbook, name.isEmpty() ? nullptr : utf8.constData());
     if (!sheet) {
         if (m_state->error.isEmpty())
             m_state->error = QStringLiteral("Invalid sheet name \"%1\"").arg(name);
@@ -85,19 +148,19 @@ int SpreadsheetWriter::addSheet(const QString &name)
 void SpreadsheetWriter::writeText(int sheet, int row, int column, const QString &text)
 {
     if (lxw_worksheet *s = m_state->sheet(sheet))
-        m_state->check(worksheet_write_string(s, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(), nullptr));
+        m_state->check(m_state->xlsx.writeString(s, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(), nullptr));
 }
 
 void SpreadsheetWriter::writeNumber(int sheet, int row, int column, double value)
 {
     if (lxw_worksheet *s = m_state->sheet(sheet))
-        m_state->check(worksheet_write_number(s, lxw_row_t(row), lxw_col_t(column), value, nullptr));
+        m_state->check(m_state->xlsx.writeNumber(s, lxw_row_t(row), lxw_col_t(column), value, nullptr));
 }
 
 void SpreadsheetWriter::writeInteger(int sheet, int row, int column, qint64 value)
 {
     if (lxw_worksheet *s = m_state->sheet(sheet))
-        m_state->check(worksheet_write_number(s, lxw_row_t(row), lxw_col_t(column), double(value), m_state->numberFormat(QStringLiteral("0"))));
+        m_state->check(m_state->xlsx.writeNumber(s, lxw_row_t(row), lxw_col_t(column), double(value), m_state->numberFormat(QStringLiteral("0"))));
 }
 
 void SpreadsheetWriter::writeDateTime(int sheet, int row, int column, const QDateTime &value, const QString &format)
@@ -106,19 +169,19 @@ void SpreadsheetWriter::writeDateTime(int sheet, int row, int column, const QDat
     if (!s)
         return;
     lxw_datetime when = toSpreadsheet(value);
-    m_state->check(worksheet_write_datetime(s, lxw_row_t(row), lxw_col_t(column), &when, m_state->numberFormat(format)));
+    m_state->check(m_state->xlsx.writeDateTime(s, lxw_row_t(row), lxw_col_t(column), &when, m_state->numberFormat(format)));
 }
 
 void SpreadsheetWriter::setColumnWidth(int sheet, int column, double characters)
 {
     if (lxw_worksheet *s = m_state->sheet(sheet))
-        m_state->check(worksheet_set_column(s, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
+        m_state->check(m_state->xlsx.setColumn(s, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
 }
 
 bool SpreadsheetWriter::save(QString *error)
 {
     if (m_state->workbook) {
-        m_state->check(workbook_close(m_state->workbook));
+        m_state->check(m_state->xlsx.close(m_state->workbook));
         m_state->workbook = nullptr;
     }
     if (error)

@@ -1,0 +1,202 @@
+// Reports written to PDF and read back with poppler: a listing built from grid columns and a report
+// grouped on two levels. Also the listing's page orientation and the columns it leaves out.
+#include "platform/reports/ListingBuilder.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPainter.h"
+
+#include "ReportFixtures.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zelta::reports;
+using namespace zelta::reports::testing;
+
+namespace {
+
+QList<ListingColumn> clientColumns()
+{
+    return {
+        {QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, FieldKind::Integer},
+        {QStringLiteral("Cliente"), QStringLiteral("NOME"), 220, FieldKind::Text},
+        {QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 120, FieldKind::Text},
+        {QStringLiteral("Limite de Crédito"), QStringLiteral("LIMITE"), 110, FieldKind::Float, std::nullopt, QStringLiteral(",0.00")},
+        {QStringLiteral("Cadastro"), QStringLiteral("DATA"), 80, FieldKind::Date, std::nullopt, QStringLiteral("dd/mm/yyyy")},
+    };
+}
+
+TableRowSource clientRows(int count)
+{
+    TableRowSource rows({{QStringLiteral("CODIGO"), FieldKind::Integer},
+                         {QStringLiteral("NOME")},
+                         {QStringLiteral("CIDADE")},
+                         {QStringLiteral("LIMITE"), FieldKind::Float},
+                         {QStringLiteral("DATA"), FieldKind::Date}});
+    const QStringList cities = {QStringLiteral("Campo Grande"), QStringLiteral("Cuiabá"), QStringLiteral("Goiânia")};
+    for (int n = 1; n <= count; ++n)
+        rows.addRow({n, QStringLiteral("Cliente número %1").arg(n), cities[n % 3], n * 1234.5, date(2024, 1 + n % 12, 1 + n % 28)});
+    return rows;
+}
+
+class PdfOutput : public ::testing::Test
+{
+protected:
+    QString pdf(const QString &name) const { return m_dir.filePath(name); }
+
+    QString pdfInfo(const QString &file) const { return runTool(QStringLiteral("pdfinfo"), {file}); }
+
+    // Image lines of pdfimages -list, per page.
+    QList<int> imagePages(const QString &file) const
+    {
+        QList<int> pages;
+        const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split(u'\n');
+        for (const QString &line : lines.mid(2)) {
+            const QStringList cells = line.simplified().split(u' ');
+            if (cells.size() > 3 && cells[2] == QLatin1String("image"))
+                pages.append(cells[0].toInt());
+        }
+        return pages;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PdfOutput, ListingShowsTitleColumnsFormattedValuesLogoAndPageNumbers)
+{
+    ListingOptions options;
+    options.title = QStringLiteral("Listagem de Clientes");
+    options.logo = logoPng();
+    Listing listing = buildListing(clientColumns(), options);
+    EXPECT_TRUE(listing.droppedColumns.isEmpty());
+    EXPECT_FALSE(listing.definition.page.landscape);
+    TableRowSource rows = clientRows(60);
+    Report report(listing.definition);
+    report.setPipeline(QStringLiteral("main"), &rows);
+    report.setPrintTime(QDateTime(QDate(2024, 5, 17), QTime(15, 42, 7)));
+    const QString file = pdf(QStringLiteral("listing.pdf"));
+    QString error;
+    ASSERT_TRUE(writePdf(report.generate(), file, &error)) << error.toStdString();
+
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), 2);
+    const QString &first = pages[0];
+    EXPECT_TRUE(first.contains(QStringLiteral("Listagem de Clientes")));
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Código +Cliente +Cidade +Limite de Crédito +Cadastro"))));
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("\\n +1 +Cliente número 1 +Cuiabá +1.234,50 +02/02/2024"))));
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("ZELTA - Sistemas Corporativos +Emissão: 17/05/2024 15:42:07 +Página: +1"))));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Código +Cliente"))));     // column titles on each page
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("60 +Cliente número 60 +Campo Grande +74.070,00"))));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Página: +2"))));
+    EXPECT_EQ(imagePages(file), (QList<int>{1, 2}));                                         // the logo on both pages
+    EXPECT_TRUE(pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts"))));
+}
+
+TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
+{
+    const QList<ListingColumn> columns = {
+        {QStringLiteral("Um"), QStringLiteral("A"), 400},
+        {QStringLiteral("Dois"), QStringLiteral("B"), 400}, // past 718 px of portrait: turns the page
+        {QStringLiteral("Três"), QStringLiteral("C"), 400}, // past 1047 px of landscape: left out
+        {QStringLiteral("Quatro"), QStringLiteral("D"), 100},
+    };
+    const Listing portrait = buildListing(columns.mid(0, 1));
+    const Listing listing = buildListing(columns);
+    EXPECT_TRUE(listing.definition.page.landscape);
+    EXPECT_EQ(listing.droppedColumns, QList<int>{2});
+    ReportDefinition wide = listing.definition;
+    ReportDefinition narrow = portrait.definition;
+    for (const char *name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
+        EXPECT_DOUBLE_EQ(findElement(wide, QLatin1String(name))->left - findElement(narrow, QLatin1String(name))->left, 87) << name;
+    // The fourth column stands 10 px right of the second.
+    EXPECT_NEAR(findElement(wide, QStringLiteral("ColumnLabel4"))->left, (811 + 10) * 25.4 / 96, 1e-9);
+
+    TableRowSource rows({{QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C")}, {QStringLiteral("D")}});
+    rows.addRow({"a1", "b1", "c1", "d1"});
+    Report report(wide);
+    report.setPipeline(QStringLiteral("main"), &rows);
+    const QString file = pdf(QStringLiteral("wide.pdf"));
+    ASSERT_TRUE(writePdf(report.generate(), file));
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Um +Dois +Quatro"))));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("a1 +b1 +d1"))));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Três")));
+    EXPECT_TRUE(pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +842(\\.\\d+)? x 595(\\.\\d+)? pts"))));
+}
+
+TEST_F(PdfOutput, GroupedReportReadsBackWithItsTotalsAndPageNumbers)
+{
+    TableRowSource sales = salesRows();
+    Report report;
+    ReportDefinition &d = report.definition();
+    d.pageHeader = Band{QStringLiteral("Header"), 12};
+    Element title = Element::label({}, QStringLiteral("Vendas por Região e Cidade"), 0, 2, 190, 8);
+    title.font.pointSize = 14;
+    title.font.bold = true;
+    d.pageHeader->elements = {title};
+    d.pageFooter = Band{QStringLiteral("Footer"), 8};
+    Element page = Element::label({}, {}, 150, 2, 40, 5);
+    page.kind = ElementKind::SystemField;
+    page.format = QStringLiteral("Página: %1");
+    page.align = HAlign::Right;
+    d.pageFooter->elements = {page};
+    d.body.pipeline = QStringLiteral("sales");
+    const auto total = [](const QString &caption) {
+        Band footer{{}, 7};
+        Element label = Element::label({}, caption, 10, 1, 60, 5);
+        label.font.bold = true;
+        Element sum = Element::dataField({}, QStringLiteral("VALOR"), 120, 1, 40, 5);
+        sum.kind = ElementKind::Calc;
+        sum.format = QStringLiteral(",0.00");
+        sum.align = HAlign::Right;
+        footer.elements = {label, sum};
+        return footer;
+    };
+    Group region{QStringLiteral("Region"), QStringLiteral("REGIAO")};
+    region.header = Band{{}, 7, false, true, QColor(0xdd, 0xdd, 0xdd)};
+    region.header->elements = {Element::dataField({}, QStringLiteral("REGIAO"), 0, 1, 60, 5)};
+    region.footer = total(QStringLiteral("Total da região"));
+    Group city{QStringLiteral("City"), QStringLiteral("CIDADE")};
+    city.header = Band{{}, 6};
+    city.header->elements = {Element::dataField({}, QStringLiteral("CIDADE"), 5, 0.5, 60, 5)};
+    city.footer = total(QStringLiteral("Total da cidade"));
+    d.body.groups = {region, city};
+    d.body.detail = Band{{}, 5};
+    Element value = Element::dataField({}, QStringLiteral("VALOR"), 120, 0, 40, 5);
+    value.format = QStringLiteral(",0.00");
+    value.align = HAlign::Right;
+    d.body.detail->elements = {Element::dataField({}, QStringLiteral("CLIENTE"), 10, 0, 80, 5), value};
+    report.setPipeline(QStringLiteral("sales"), &sales);
+    const QString file = pdf(QStringLiteral("grouped.pdf"));
+    ASSERT_TRUE(writePdf(report.generate(), file));
+
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList lines;
+    for (const QString &line : pages[0].split(u'\n')) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.simplified());
+    }
+    EXPECT_EQ(lines, (QStringList{"Vendas por Região e Cidade", "Norte", "Belém", "Açaí Ltda 1.234,50", "Castanha SA 100,00",
+                                  "Total da cidade 1.334,50", "Manaus", "Rio Negro 2.000,25", "Total da cidade 2.000,25",
+                                  "Total da região 3.334,75", "Sul", "Curitiba", "Pinhão ME 10,00", "Total da cidade 10,00",
+                                  "Porto Alegre", "Gaúcha Carnes 100.000,00", "Total da cidade 100.000,00",
+                                  "Total da região 100.010,00", "Página: 1"}));
+}
+
+TEST_F(PdfOutput, NothingIsWrittenForAReportWithoutPagesOrAnUnwritablePath)
+{
+    QString error;
+    EXPECT_FALSE(writePdf(RenderedDocument{}, pdf(QStringLiteral("empty.pdf")), &error));
+    EXPECT_EQ(error, QStringLiteral("The report has no pages"));
+    EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("empty.pdf"))));
+
+    RenderedDocument one;
+    one.pages.emplace_back();
+    EXPECT_FALSE(writePdf(one, pdf(QStringLiteral("no/such/folder/x.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
