@@ -1,5 +1,6 @@
 #include "platform/reports/ReportGenerator.h"
 
+#include "platform/data/Formats.h"
 #include "platform/reports/DisplayFormat.h"
 
 #include <algorithm>
@@ -30,11 +31,11 @@ QString systemText(SystemValue value, const QString &format, const RenderedPage 
     case SystemValue::PageOfPages:
         return pageText(format, QStringLiteral("%1 de %2"), page.number, page.count);
     case SystemValue::PrintDate:
-        return formatDateTime(format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format, when);
+        return data::formatDateTime(format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format, when);
     case SystemValue::PrintTime:
-        return formatDateTime(format.isEmpty() ? QStringLiteral("hh:nn:ss") : format, when);
+        return data::formatDateTime(format.isEmpty() ? QStringLiteral("hh:nn:ss") : format, when);
     case SystemValue::PrintDateTime:
-        return formatDateTime(format.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : format, when);
+        return data::formatDateTime(format.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : format, when);
     }
     return {};
 }

@@ -18,21 +18,6 @@ int RowSource::fieldIndex(const QString &name) const
     return -1;
 }
 
-QString plainText(const db::Value &value, FieldKind kind)
-{
-    if (value.isNull() || kind == FieldKind::Blob)
-        return {};
-    if (value.type() == db::ValueType::Date || kind == FieldKind::Date || kind == FieldKind::DateTime) {
-        const QDateTime when = value.toDateTime();
-        return formatDateTime(when.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn:ss"), when);
-    }
-    if (value.type() == db::ValueType::Integer)
-        return QString::number(value.toInteger());
-    if (value.isNumber() || kind == FieldKind::Integer || kind == FieldKind::Float)
-        return formatNumber(QString(), value.toDouble());
-    return value.toText();
-}
-
 QString TableRowSource::displayName(int index) const
 {
     const Column &column = m_columns.at(index);

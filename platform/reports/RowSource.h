@@ -37,10 +37,6 @@ public:
     int fieldIndex(const QString &name) const;
 };
 
-// The default text form of a value: Portuguese numbers without grouping ("1234,5"), dates
-// "dd/mm/yyyy" with " hh:nn:ss" when the time is not midnight, blobs as nothing.
-QString plainText(const db::Value &value, FieldKind kind);
-
 // Rows held in memory.
 class TableRowSource : public RowSource
 {

@@ -6,6 +6,7 @@
 
 #include "ReportFixtures.h"
 
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -101,8 +102,10 @@ TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
         {QStringLiteral("Três"), QStringLiteral("C"), 400}, // past 1047 px of landscape: left out
         {QStringLiteral("Quatro"), QStringLiteral("D"), 100},
     };
+    ListingOptions options;
+    options.logo = QByteArrayLiteral("not a picture"); // a failed logo leaves the frame empty
     const Listing portrait = buildListing(columns.mid(0, 1));
-    const Listing listing = buildListing(columns);
+    const Listing listing = buildListing(columns, options);
     EXPECT_TRUE(listing.definition.page.landscape);
     EXPECT_EQ(listing.droppedColumns, QList<int>{2});
     ReportDefinition wide = listing.definition;
@@ -123,6 +126,7 @@ TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Um +Dois +Quatro"))));
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("a1 +b1 +d1"))));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Três")));
+    EXPECT_TRUE(imagePages(file).isEmpty());
     EXPECT_TRUE(pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +842(\\.\\d+)? x 595(\\.\\d+)? pts"))));
 }
 
@@ -184,6 +188,31 @@ TEST_F(PdfOutput, GroupedReportReadsBackWithItsTotalsAndPageNumbers)
                                   "Total da região 3.334,75", "Sul", "Curitiba", "Pinhão ME 10,00", "Total da cidade 10,00",
                                   "Porto Alegre", "Gaúcha Carnes 100.000,00", "Total da cidade 100.000,00",
                                   "Total da região 100.010,00", "Página: 1"}));
+}
+
+TEST_F(PdfOutput, PrinterGetsThePagesOfItsRange)
+{
+    TableRowSource rows = numberedRows(4);
+    Report report;
+    report.definition().body.pipeline = QStringLiteral("rows");
+    Group each{QStringLiteral("each"), QStringLiteral("N"), true};
+    report.definition().body.groups = {each};
+    report.definition().body.detail = Band{{}, 5};
+    report.definition().body.detail->elements = {Element::dataField({}, QStringLiteral("N"), 0, 0, 20, 5)};
+    report.setPipeline(QStringLiteral("rows"), &rows);
+    const RenderedDocument doc = report.generate();
+    ASSERT_EQ(doc.pageCount(), 4);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf(QStringLiteral("printed.pdf")));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(printDocument(doc, printer));
+    const QStringList pages = pdfPages(pdf(QStringLiteral("printed.pdf")));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("3"));
 }
 
 TEST_F(PdfOutput, NothingIsWrittenForAReportWithoutPagesOrAnUnwritablePath)
