@@ -1,0 +1,177 @@
+#include "framework/windows/Form.h"
+
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/Keyboard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace zelta::windows {
+
+using widgets::guard;
+using widgets::guarded;
+
+Form::Form(QWidget *owner) : QWidget(owner, Qt::Window), m_keys(new widgets::KeyPreview(this, false))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_keys->onKeyPress = [this](QChar &key) {
+        if (OnKeyPress)
+            OnKeyPress(key);
+    };
+}
+
+Form::~Form() = default;
+
+bool Form::keyPreview() const
+{
+    return m_keys->preview();
+}
+
+void Form::setKeyPreview(bool on)
+{
+    m_keys->setPreview(on);
+}
+
+QWidget *Form::activeControl() const
+{
+    if (!isVisible())
+        return m_firstActive;
+    return focusWidget();
+}
+
+void Form::setActiveControl(QWidget *control)
+{
+    if (!control) {
+        m_firstActive = nullptr;
+        widgets::clearActiveControl(this);
+        return;
+    }
+    if (!isVisible()) {
+        m_firstActive = control;
+        return;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+int Form::showModal()
+{
+    return widgets::Dialogs::runModal(this);
+}
+
+int Form::modalResult() const
+{
+    return widgets::modalResult(this);
+}
+
+void Form::setModalResult(int result)
+{
+    widgets::closeModal(this, result);
+}
+
+void Form::runOnShow()
+{
+    if (OnShow)
+        OnShow();
+}
+
+void Form::bindClick(QAbstractButton *button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, guard([handler = std::move(handler)] { handler(); }));
+}
+
+void Form::bindClick(QAction *item, std::function<void()> handler)
+{
+    connect(item, &QAction::triggered, this, guard([handler = std::move(handler)] { handler(); }));
+}
+
+void Form::created()
+{
+    if (OnCreate)
+        OnCreate();
+}
+
+void Form::destroying()
+{
+    if (OnDestroy)
+        guarded(OnDestroy);
+}
+
+// The window is centred on its screen the first time it shows.
+void Form::centre()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    adjustSize();
+    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centre();
+    if (m_firstActive && m_firstActive->window() == this)
+        m_firstActive->setFocus(Qt::OtherFocusReason);
+    if (OnShow)
+        guarded(OnShow);
+    // Showing a window activates it; the platform's own activation that follows is the same one.
+    activated();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_active = false;
+}
+
+void Form::activated()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    if (OnActivate)
+        guarded(OnActivate);
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        activated();
+    else if (event->type() == QEvent::WindowDeactivate)
+        m_active = false;
+    return QWidget::event(event);
+}
+
+// The close handler decides; one that throws keeps the window open (its error has been reported).
+void Form::closeEvent(QCloseEvent *event)
+{
+    CloseAction action = CloseAction::Hide;
+    const bool handled = !OnClose || guarded([&] { OnClose(action); });
+    if (!handled || action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (action == CloseAction::Minimize) {
+        event->ignore();
+        showMinimized();
+    } else if (action == CloseAction::Free) {
+        deleteLater();
+    }
+}
+
+} // namespace zelta::windows

@@ -1,0 +1,71 @@
+#include "framework/windows/ToolPanel.h"
+
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLayout>
+#include <QStyle>
+#include <QToolButton>
+
+namespace zelta::windows {
+namespace {
+
+void paintWhite(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ToolPanel buildToolPanel(QWidget *window)
+{
+    ToolPanel panel{};
+    panel.Panel_ToolBar = widgets::panel(window, QStringLiteral("Panel_ToolBar"));
+    panel.Panel_ToolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    panel.Panel_ToolBar->layout()->setSpacing(0);
+    paintWhite(panel.Panel_ToolBar);
+    panel.Panel_TopToolBar = widgets::panel(panel.Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
+    panel.Panel_TopToolBar->setFixedHeight(3);
+    paintWhite(panel.Panel_TopToolBar);
+    panel.ToolBar1 = widgets::toolBar(panel.Panel_ToolBar, QStringLiteral("ToolBar1"));
+    panel.Bevel_Panel = widgets::bevel(panel.Panel_ToolBar, QStringLiteral("Bevel_Panel"));
+    return panel;
+}
+
+QIcon glyph(Glyph glyph)
+{
+    static const struct
+    {
+        Glyph glyph;
+        QStyle::StandardPixmap pixmap;
+    } pixmaps[] = {
+        {Glyph::New, QStyle::SP_FileIcon},
+        {Glyph::Edit, QStyle::SP_FileDialogDetailedView},
+        {Glyph::Delete, QStyle::SP_TrashIcon},
+        {Glyph::Find, QStyle::SP_FileDialogContentsView},
+        {Glyph::Search, QStyle::SP_FileDialogContentsView},
+        {Glyph::Filter, QStyle::SP_FileDialogListView},
+        {Glyph::Print, QStyle::SP_DialogSaveButton},
+        {Glyph::Exit, QStyle::SP_DialogCloseButton},
+        {Glyph::Save, QStyle::SP_DialogSaveButton},
+        {Glyph::Ok, QStyle::SP_DialogOkButton},
+        {Glyph::Cancel, QStyle::SP_DialogCancelButton},
+        {Glyph::Details, QStyle::SP_FileDialogInfoView},
+        {Glyph::Chart, QStyle::SP_ComputerIcon},
+    };
+    for (const auto &entry : pixmaps)
+        if (entry.glyph == glyph)
+            return QApplication::style()->standardIcon(entry.pixmap);
+    return {};
+}
+
+QToolButton *toolButton(QFrame *toolBar, const QString &name, const QString &caption, const QString &hint, Glyph icon)
+{
+    return widgets::toolButton(toolBar, name, caption, hint, glyph(icon));
+}
+
+} // namespace zelta::windows
