@@ -337,7 +337,12 @@ private:
                     bool focused) const
     {
         GridView *view = node->view;
-        painter->fillRect(option.rect, caption ? CaptionBackground : focused ? FocusedRow : option.palette.base().color());
+        int width = 0;
+        for (const GridColumn *column : view->visibleColumns())
+            width += column->width();
+        // The level's own columns, as wide as they are, not the whole row.
+        const QRect level(option.rect.left(), option.rect.top(), std::min(width, option.rect.width()), option.rect.height());
+        painter->fillRect(level, caption ? CaptionBackground : focused ? FocusedRow : option.palette.base().color());
         int x = option.rect.left();
         for (const GridColumn *column : view->visibleColumns()) {
             const QRect cell(x, option.rect.top(), column->width(), option.rect.height());
@@ -354,7 +359,7 @@ private:
             x += column->width();
         }
         painter->setPen(GridLine);
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(level.bottomLeft(), level.bottomRight());
     }
 
     void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index, const Node *node,
@@ -531,6 +536,7 @@ Grid::Grid(QWidget *parent)
                     emit m_view->titleClicked(column);
             }));
     connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        size -= section == 0 ? firstColumnIndent() : 0;
         if (GridColumn *column = m_model->columns().value(section); column && column->width() != size) {
             const QSignalBlocker blocker(m_view);
             column->setWidth(size);
@@ -584,6 +590,7 @@ void Grid::rebuild()
     m_model->setRootView(m_view);
     m_syncing = false;
     layoutColumns();
+    m_model->rowCount(); // works out the top rows, which spanRows looks at
     spanRows({});
     restoreExpansion(expansion);
     if (m_view && m_view->source()) {
@@ -606,12 +613,37 @@ void Grid::rebuild()
     m_footer->update();
 }
 
+// The tree indents grouped records inside the first column; that column gets the room on top of its width.
+int Grid::firstColumnIndent() const
+{
+    return m_view ? m_tree->indentation() * int(m_view->groupColumns().size()) : 0;
+}
+
 void Grid::layoutColumns()
 {
     const QList<GridColumn *> &columns = m_model->columns();
     const QSignalBlocker blocker(m_tree->header());
     for (int i = 0; i < columns.size(); ++i)
-        m_tree->header()->resizeSection(i, columns[i]->width());
+        m_tree->header()->resizeSection(i, columns[i]->width() + (i == 0 ? firstColumnIndent() : 0));
+}
+
+// Spans the spanned rows of every part of the tree worked out so far (after expanding many levels at once,
+// whose rows the tree lays out without telling each of them).
+void Grid::spanAll()
+{
+    std::function<void(const Node *)> walk = [&](const Node *node) {
+        const QModelIndex index = m_model->indexOf(node);
+        if (node->kind != Kind::Root && !m_tree->isExpanded(index))
+            return;
+        spanRows(index);
+        for (const auto &child : node->children)
+            if (child->built)
+                walk(child.get());
+        for (const auto &entry : node->impliedNodes)
+            if (entry.second->built)
+                walk(entry.second.get());
+    };
+    walk(m_model->node({}));
 }
 
 void Grid::spanRows(const QModelIndex &parent)
@@ -675,6 +707,7 @@ void Grid::restoreExpansion(const Expansion &expansion)
     for (const auto &[depth, view, row] : records)
         if (const QModelIndex index = m_model->findRecord(view, row); index.isValid())
             m_tree->expand(index);
+    spanAll();
 }
 
 GridView *Grid::focusedView() const
@@ -719,6 +752,7 @@ QRect Grid::cellRect(int row, GridColumn *column) const
 void Grid::expandAll()
 {
     m_tree->expandAll();
+    spanAll();
 }
 
 void Grid::collapseAll()
@@ -733,6 +767,7 @@ void Grid::setRecordExpanded(GridView *view, int row, bool expanded)
         return;
     if (expanded) {
         m_tree->expandRecursively(index);
+        spanAll();
         return;
     }
     // Collapsing takes the levels under the record along, so that they come back closed.

@@ -71,6 +71,7 @@ private:
 
     void rebuild();
     void layoutColumns();
+    int firstColumnIndent() const;
     void sourceRowChanged(int row);
     void valuesChanged();
     void sourceCurrentChanged(int row);
@@ -84,6 +85,7 @@ private:
     void clicked(const QModelIndex &index);
     void doubleClicked(const QModelIndex &index);
     void spanRows(const QModelIndex &parent);
+    void spanAll();
     struct Expansion;
     Expansion saveExpansion() const;
     void restoreExpansion(const Expansion &expansion);
