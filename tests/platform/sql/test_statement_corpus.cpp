@@ -1,0 +1,175 @@
+// Every statement text and PL/SQL block the system sends (tests/data/statements/*.sql) translates
+// and prepares against a fresh database with the application schema. One test case per statement
+// id, so a failure names the statement and the error.
+#include "appdb/AppDb.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct CorpusStatement
+{
+    std::string id;
+    std::string file;
+    std::string text;
+};
+
+// Statements that do not prepare yet, each with the name its error must carry, so the gaps stay
+// visible while CI stays green: they call server routines whose stand-ins arrive with the windows
+// and prints that call them. A listed statement that prepares, or fails for another reason, fails.
+const std::map<std::string, std::string> &knownFailures()
+{
+    static const std::map<std::string, std::string> failures = [] {
+        const std::pair<const char *, std::vector<const char *>> gaps[] = {
+            {"ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO",
+             {"movement-balances", "movement-invoice-balance", "movement-contract-lookup"}},
+            {"ZELTA_FIN.VALOR_INDICE", {"currency-rate", "movement-note-lookup", "discount-rate-today"}},
+            {"ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {"expense-account"}},
+            {"ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL",
+             {"accounting-inconsistency-record", "accounting-inconsistency-clear"}},
+            {"ZELTA_FRO.DESCRICAO_EQUIPAMENTO",
+             {"lumeira-guide-report", "quintara-certificate-report", "quintara-guide-report"}},
+            {"ZELTA_GER.PKG_TABELA_RATEIO_ITEM", {"distribution-from-table"}},
+            {"ZELTA_VEN.NOTAS_PEDIDO", {"container-release-state"}},
+            {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
+            {"ZELTA_VEN.PKG_CONTAINER",
+             {"container-undo-release", "container-release-shipping", "container-release-billing", "container-copy"}},
+            {"ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", {"billing-date"}},
+            {"ZELTA_VEN.PKG_ORDEM_VENDA", {"copy-items", "destination-payment-terms"}},
+        };
+        std::map<std::string, std::string> routineById;
+        for (const auto &[routine, ids] : gaps)
+            for (const char *id : ids)
+                routineById.emplace(id, routine);
+        return routineById;
+    }();
+    return failures;
+}
+
+bool startsWith(const std::string &line, const char *prefix)
+{
+    return line.rfind(prefix, 0) == 0;
+}
+
+// A file holds statements, each opened by "-- id: <id> — <what it is>", followed by optional
+// "-- fill: ..." and "-- mended: ..." notes, then the text up to a line holding only "/".
+void readStatements(const std::filesystem::path &path, std::vector<CorpusStatement> &out)
+{
+    std::ifstream in(path);
+    std::string line;
+    CorpusStatement *current = nullptr;
+    bool inText = false;
+    while (std::getline(in, line)) {
+        if (!current) {
+            if (!startsWith(line, "-- id: "))
+                continue;
+            const std::string rest = line.substr(7);
+            out.push_back({rest.substr(0, rest.find(' ')), path.filename().string(), {}});
+            current = &out.back();
+            inText = false;
+        } else if (line == "/") {
+            current = nullptr;
+        } else if (!inText && (startsWith(line, "-- fill: ") || startsWith(line, "-- mended: "))) {
+            continue;
+        } else {
+            current->text += inText ? "\n" + line : line;
+            inText = true;
+        }
+    }
+}
+
+std::vector<CorpusStatement> loadCorpus()
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto &entry : std::filesystem::directory_iterator(ZELTA_TEST_DATA "/statements"))
+        if (entry.path().extension() == ".sql")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<CorpusStatement> statements;
+    for (const auto &file : files)
+        readStatements(file, statements);
+    return statements;
+}
+
+// The reason the statement does not prepare, or an empty text when it prepares.
+std::string prepareError(const CorpusStatement &statement)
+{
+    try {
+        auto session = zelta::appdb::openTestSession(QString::fromStdString(statement.id));
+        session->check(QString::fromStdString(statement.text));
+        return {};
+    } catch (const zelta::db::DatabaseError &error) {
+        return error.message().toStdString();
+    } catch (const std::exception &error) {
+        return error.what();
+    }
+}
+
+// gtest prints a parameter of a failing case with this: the id is what names it.
+void PrintTo(const CorpusStatement &statement, std::ostream *out)
+{
+    *out << statement.id;
+}
+
+class StatementCorpus : public ::testing::TestWithParam<CorpusStatement>
+{};
+
+TEST_P(StatementCorpus, Prepares)
+{
+    const CorpusStatement &statement = GetParam();
+    const std::string error = prepareError(statement);
+    const auto known = knownFailures().find(statement.id);
+    if (known == knownFailures().end()) {
+        EXPECT_TRUE(error.empty()) << statement.id << " (" << statement.file << "): " << error;
+        return;
+    }
+    EXPECT_NE(error.find(known->second), std::string::npos)
+        << statement.id << " (" << statement.file << ") is listed as missing " << known->second
+        << "; its error now is: " << (error.empty() ? "none, it prepares: remove it from the list" : error);
+}
+
+std::string testName(const ::testing::TestParamInfo<CorpusStatement> &info)
+{
+    std::string name = info.param.id;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, StatementCorpus, ::testing::ValuesIn(loadCorpus()), testName);
+
+// The reader keeps what the statements need: ids in file order, notes left out, blank and
+// blank-only lines of a text kept, and every known failure still names a statement.
+TEST(StatementCorpusFiles, ReadsEveryStatementWhole)
+{
+    const std::vector<CorpusStatement> corpus = loadCorpus();
+    ASSERT_GT(corpus.size(), 250u);
+
+    std::map<std::string, const CorpusStatement *> byId;
+    for (const CorpusStatement &statement : corpus) {
+        EXPECT_TRUE(byId.emplace(statement.id, &statement).second) << "duplicate id " << statement.id;
+        EXPECT_FALSE(statement.text.empty()) << statement.id;
+        EXPECT_EQ(statement.text.find("-- id:"), std::string::npos) << statement.id;
+    }
+    for (const auto &[id, reason] : knownFailures())
+        EXPECT_TRUE(byId.count(id)) << "known failure " << id << " names no statement";
+
+    const CorpusStatement &mended = *byId.at("order-item-label-file");
+    EXPECT_EQ(mended.text, "UPDATE ZELTA_VEN.ORDEM_VENDA_ITEM \nSET ARQUIVO_ETIQUETA = :ARQUIVO\n"
+                           "WHERE ID_ORDEM_VENDA_ITEM = :ID_ORDEM_VENDA_ITEM");
+    const CorpusStatement &block = *byId.at("label-move");
+    EXPECT_EQ(block.text.substr(0, 7), "BEGIN\n\n");
+    EXPECT_EQ(block.text.substr(block.text.size() - 18), "END;\n \n \n \n \n \n \n ");
+}
+
+} // namespace
