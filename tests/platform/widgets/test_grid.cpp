@@ -291,6 +291,13 @@ TEST(GridValues, BandsSpanTheirVisibleColumns)
     f.produto->setVisible(false);
     EXPECT_EQ(f.view.bandWidth(sale), 30 + 90);
     EXPECT_EQ(f.grid.tree()->header()->sectionSize(2), 90);
+
+    // A column created at run time shows at once.
+    GridColumn *total = f.view.addColumn(QStringLiteral("DTVProdutoTOTAL"), QStringLiteral("VALOR"), QStringLiteral("Total"), 70);
+    total->setBand(shipped);
+    EXPECT_EQ(f.grid.model()->columnCount(), 4);
+    EXPECT_EQ(f.grid.model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Total"));
+    EXPECT_EQ(f.view.bandWidth(shipped), 90 + 70);
 }
 
 namespace {
