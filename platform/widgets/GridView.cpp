@@ -164,6 +164,13 @@ void GridColumn::setDropDownSource(GridSource *source, const QString &keyField, 
     m_dropList = listField;
 }
 
+void GridColumn::setDropDownSource(data::DataSource *source, const QString &keyField, const QString &listField)
+{
+    delete m_ownDropSource;
+    m_ownDropSource = new DataSetGridSource(source, this);
+    setDropDownSource(m_ownDropSource, keyField, listField);
+}
+
 QStringList GridColumn::dropDownCaptions() const
 {
     if (!m_dropSource)

@@ -88,6 +88,8 @@ public:
     // listField). The cell shows the caption of its value.
     void setDropDownItems(const QStringList &captions, const QStringList &values);
     void setDropDownSource(GridSource *source, const QString &keyField, const QString &listField);
+    // The same over a data source's dataset.
+    void setDropDownSource(data::DataSource *source, const QString &keyField, const QString &listField);
     QStringList dropDownCaptions() const;
     QStringList dropDownValues() const;
     // Popup memo columns: the width of the popup.
@@ -134,6 +136,7 @@ private:
     QStringList m_dropCaptions;
     QStringList m_dropValues;
     QPointer<GridSource> m_dropSource;
+    GridSource *m_ownDropSource = nullptr;
     QString m_dropKey;
     QString m_dropList;
     int m_popupWidth = 140;

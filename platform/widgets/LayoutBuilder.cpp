@@ -1,5 +1,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
+#include "platform/widgets/Keyboard.h"
+
 #include <QAction>
 #include <QActionEvent>
 #include <QBoxLayout>
@@ -154,6 +156,18 @@ void attachPopupMenu(QWidget *control, QMenu *menu)
     QObject::connect(control, &QWidget::customContextMenuRequested, menu,
                      [control, menu](const QPoint &at) { menu->popup(control->mapToGlobal(at)); });
     new MenuShortcuts(control, menu);
+}
+
+QToolButton *lookupButton(QWidget *parent, const QString &name, QWidget *edit, bool alsoWhenDisabled)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("..."));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedWidth(24);
+    attachLookupButton(edit, button, alsoWhenDisabled ? F3Press::AlsoWhenDisabled : F3Press::WhenEnabled);
+    place(parent, button);
+    return button;
 }
 
 QTabWidget *pageControl(QWidget *parent, const QString &name, int stretch)

@@ -54,6 +54,10 @@ QAction *menuSeparator(QMenu *menu, const QString &name);
 // `control` or any of its children (the window itself: anywhere in the window). Items added later follow.
 void attachPopupMenu(QWidget *control, QMenu *menu);
 
+// The small lookup button beside a code edit; F3 in `edit` presses it (only while it is enabled, unless
+// `alsoWhenDisabled`).
+QToolButton *lookupButton(QWidget *parent, const QString &name, QWidget *edit, bool alsoWhenDisabled = false);
+
 QTabWidget *pageControl(QWidget *parent, const QString &name, int stretch = 1);
 // A tab page with a vertical layout.
 QWidget *tabPage(QTabWidget *pages, const QString &name, const QString &caption);

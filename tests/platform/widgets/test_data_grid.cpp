@@ -163,3 +163,25 @@ TEST_F(DataGrids, DataGridSelectedIndexFieldCountAndTitleClick)
     EXPECT_EQ(grid.model()->index(0, 2).data().toString(), QStringLiteral("1234,5"));
     EXPECT_FALSE(grid.model()->index(0, 1).flags() & Qt::ItemIsEditable);
 }
+
+TEST_F(DataGrids, DropDownColumnOverADatasetShowsTheListTextAndStoresTheKey)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, EMPRESA FROM ORDEM ORDER BY ID"));
+    zelta::data::Query &companies = open(QStringLiteral("SELECT CODIGO, RAZAO FROM EMPRESA ORDER BY CODIGO"));
+    GridView view(nullptr, QStringLiteral("DTVOrdem"));
+    GridColumn *empresa = view.addColumn(QStringLiteral("colEmpresa"), QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 160);
+    empresa->setEditor(ColumnEditor::DropDown);
+    empresa->setDropDownSource(&sourceOf(companies), QStringLiteral("CODIGO"), QStringLiteral("RAZAO"));
+    view.setEditable(true);
+    view.setDataSource(&sourceOf(orders));
+    Grid grid;
+    grid.setRootView(&view);
+    test::activate(&grid);
+
+    EXPECT_EQ(view.cellText(0, empresa), QStringLiteral("Frigorífico Norte"));
+    EXPECT_EQ(view.cellText(2, empresa), QString());
+    EXPECT_TRUE(grid.model()->setData(grid.model()->recordIndex(2, 0), QStringLiteral("30")));
+    EXPECT_EQ(orders.recNo(), 3);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("EMPRESA")).asString(), QStringLiteral("30"));
+    EXPECT_EQ(view.cellText(2, empresa), QStringLiteral("Frigorífico Oeste"));
+}

@@ -277,6 +277,27 @@ TEST(GridValues, DisplayValuesFormatsFilterAndFooter)
     EXPECT_EQ(f.view.cellText(0, f.valor), QStringLiteral("10,00"));
 }
 
+TEST(GridValues, ContentStylesColourTheirCells)
+{
+    Flat f;
+    f.produto->setContentStyle({Qt::black, QColor(255, 255, 200), false});
+    f.quantidade->styleOfRecord = [](int row) -> std::optional<CellStyle> {
+        if (row == 2)
+            return CellStyle{Qt::white, QColor(200, 0, 0), true};
+        return std::nullopt;
+    };
+    f.grid.focusRecord(0);
+    const QImage image = f.grid.tree()->viewport()->grab().toImage();
+    // A point of each cell away from its text: the left edge, past the padding.
+    auto colourAt = [&](int row, GridColumn *column) {
+        const QRect cell = f.grid.cellRect(row, column);
+        return image.pixelColor(cell.left() + 2, cell.top() + 2);
+    };
+    EXPECT_EQ(colourAt(1, f.produto), QColor(255, 255, 200));
+    EXPECT_EQ(colourAt(2, f.quantidade), QColor(200, 0, 0));
+    EXPECT_EQ(colourAt(1, f.quantidade), QColor(Qt::white));
+}
+
 TEST(GridValues, BandsSpanTheirVisibleColumns)
 {
     Flat f;
