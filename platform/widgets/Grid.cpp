@@ -586,6 +586,10 @@ void Grid::rebuild()
 {
     const Expansion expansion = saveExpansion();
     const int column = std::max(0, m_tree->currentIndex().column());
+    // A focused detail record keeps the focus when it is still shown.
+    const Node *focused = m_model->rootView() ? m_model->node(m_tree->currentIndex()) : nullptr;
+    const GridView *detailView = focused && focused->kind == Kind::Record && focused->view != m_view ? focused->view : nullptr;
+    const int detailRow = detailView ? focused->sourceRow : -1;
     m_syncing = true;
     m_model->setRootView(m_view);
     m_syncing = false;
@@ -594,15 +598,17 @@ void Grid::rebuild()
     spanRows({});
     restoreExpansion(expansion);
     if (m_view && m_view->source()) {
-        // Follow the source's current row, connected again since the source may be a new one.
-        static const char *const Connection = "zeltaGridSourceConnection";
+        // Follow the source's current row; the view may have a new source since the last time.
         GridSource *source = m_view->source();
-        if (source->property(Connection).value<QObject *>() != this) {
-            connect(source, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged, Qt::UniqueConnection);
-            source->setProperty(Connection, QVariant::fromValue<QObject *>(this));
+        if (source != m_followed) {
+            if (m_followed)
+                disconnect(m_followed, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
+            m_followed = source;
+            connect(source, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
         }
+        const QModelIndex detail = detailView ? m_model->findRecord(detailView, detailRow) : QModelIndex();
         m_syncing = true;
-        m_tree->setCurrentIndex(m_model->recordIndex(source->currentRow(), column));
+        m_tree->setCurrentIndex(detail.isValid() ? detail : m_model->recordIndex(source->currentRow(), column));
         m_syncing = false;
     }
     const bool tree = m_view && (!m_view->details().isEmpty() || !m_view->groupColumns().isEmpty());

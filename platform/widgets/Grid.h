@@ -8,6 +8,7 @@
 #include "platform/widgets/ExitingControl.h"
 #include "platform/widgets/GridView.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QTreeView;
@@ -96,6 +97,7 @@ private:
     BandHeader *m_bands;
     FooterBar *m_footer;
     GridView *m_focusedView = nullptr;
+    QPointer<GridSource> m_followed; // the source whose current row the grid follows
     bool m_syncing = false;
     QList<QMetaObject::Connection> m_connections;
 };

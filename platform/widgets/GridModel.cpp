@@ -354,24 +354,25 @@ QModelIndex GridModel::findRecord(const GridView *view, int sourceRow) const
     return find(m_root.get(), view, sourceRow);
 }
 
+// Searches the nodes worked out so far; records of views with details get their children worked out
+// on the way, since a record the tree has just expanded may not have been asked for them yet.
 QModelIndex GridModel::find(Node *parent, const GridView *view, int sourceRow) const
 {
     auto search = [&](Node *child) -> QModelIndex {
         if (child->kind == Kind::Record && child->view == view && child->sourceRow == sourceRow)
             return indexOf(child);
-        if (child->kind == Kind::Group || (child->kind == Kind::Record && child->built))
+        const bool hasLevels = child->kind == Kind::Record && !child->view->details().isEmpty();
+        if (child->kind == Kind::Group || hasLevels)
             return find(child, view, sourceRow);
         return {};
     };
-    if (parent->kind == Kind::Group)
-        build(parent);
+    build(parent);
     for (const auto &child : parent->children)
         if (QModelIndex found = search(child.get()); found.isValid())
             return found;
-    for (const auto &[k, child] : parent->impliedNodes)
-        if (child->built)
-            if (QModelIndex found = find(child.get(), view, sourceRow); found.isValid())
-                return found;
+    for (const auto &entry : parent->impliedNodes)
+        if (QModelIndex found = search(entry.second.get()); found.isValid())
+            return found;
     return {};
 }
 

@@ -97,6 +97,10 @@ TEST(GridLevels, FocusingADetailRecordMovesEveryLevelAndTellsTheFocusedView)
     EXPECT_EQ(f.containers.currentRow(), 2);
     EXPECT_EQ(f.lines.currentRow(), 3);
     EXPECT_EQ(f.grid.focusedView(), &f.lineView);
+    // The product lines read again (a post): the focus stays on the line.
+    emit f.lines.reset();
+    EXPECT_EQ(f.grid.focusedView(), &f.lineView);
+    EXPECT_EQ(f.grid.model()->node(f.grid.tree()->currentIndex())->sourceRow, 3);
 
     f.grid.focusRecord(0);
     EXPECT_EQ(f.grid.focusedView(), &f.invoiceView);
