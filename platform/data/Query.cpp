@@ -80,10 +80,13 @@ DataType numberType(Generation generation, const DeclaredType &declared)
 }
 
 // What a column holds, when its declared type does not say: the first value that is not null.
+// The second generation makes a field required when it reads a NOT NULL table column (the windows
+// clear it for joined columns); the first generation's query fields are never required.
 FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int observedCell, int observedSize)
 {
     FieldDef def;
     def.name = column.name;
+    def.required = generation == Generation::Second && column.notNull;
     const DeclaredType declared = parseDeclaredType(column.declaredType);
     const DataType dateType = generation == Generation::First ? DataType::DateTime : DataType::TimeStamp;
     if (column.isDate || declared.base == u"DATE" || declared.base.startsWith(u"TIMESTAMP")) {

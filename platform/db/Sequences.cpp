@@ -97,6 +97,27 @@ bool SequenceStore::exists(const QString &qualifiedName) const
     return found;
 }
 
+void SequenceStore::drop(const QString &qualifiedName)
+{
+    const QString name = qualifiedName.trimmed().toUpper();
+    if (!exists(name))
+        throwUnknown(name);
+    sqlite3_stmt *remove = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "DELETE FROM SYS__SEQUENCES WHERE NAME = ?", -1, &remove, nullptr);
+    if (rc == SQLITE_OK) {
+        bindName(remove, 1, name);
+        rc = sqlite3_step(remove);
+    }
+    sqlite3_finalize(remove);
+    if (rc != SQLITE_DONE)
+        sqlite::throwError(m_db, rc, sql::StatementKind::Delete);
+
+    m_current.remove(name);
+    ProcessCounters &process = counters();
+    QMutexLocker lock(&process.mutex);
+    process.next[m_databaseKey].remove(name);
+}
+
 qint64 SequenceStore::next(const QString &qualifiedName)
 {
     const QString name = qualifiedName.trimmed().toUpper();

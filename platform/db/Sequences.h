@@ -29,6 +29,8 @@ public:
     // CREATE SEQUENCE; ORA-00955 when the name is taken.
     void create(const sql::SequenceDefinition &definition);
     bool exists(const QString &qualifiedName) const;
+    // DROP SEQUENCE; ORA-02289 naming the sequence when there is none.
+    void drop(const QString &qualifiedName);
 
     // NEXTVAL; ORA-02289 naming the sequence when there is none.
     qint64 next(const QString &qualifiedName);

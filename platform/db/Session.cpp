@@ -319,6 +319,12 @@ qint64 Session::execute(const QString &oracleText, const Binds &binds)
     case sql::StatementKind::CreateSequence:
         d->sequences.create(translation.sequence);
         return 0;
+    case sql::StatementKind::DropObject:
+        if (translation.sqliteText.isEmpty()) { // DROP SEQUENCE
+            d->sequences.drop(translation.sequence.name);
+            return 0;
+        }
+        break;
     case sql::StatementKind::SetRole: {
         d->uncached.reset(); // the password lives only as long as this call
         Server *server = installedServer();
@@ -337,11 +343,11 @@ qint64 Session::execute(const QString &oracleText, const Binds &binds)
         return 0;
     case sql::StatementKind::Empty:
         return 0;
-    default: {
-        StatementLease lease = d->start(entry, lookupIn(binds));
-        return d->run(lease);
+    default:
+        break;
     }
-    }
+    StatementLease lease = d->start(entry, lookupIn(binds));
+    return d->run(lease);
 }
 
 void Session::check(const QString &oracleText)

@@ -43,6 +43,7 @@ struct ColumnInfo
     QString declaredType; // Oracle type of a table column ("NUMBER", "DATE", "VARCHAR2(30)"), else empty
     int size = 0;         // VARCHAR2/CHAR width, 0 when unknown
     bool isDate = false;  // declared DATE or inferred from the expression
+    bool notNull = false; // reads a table column declared NOT NULL (or of the primary key)
 };
 
 class Cursor;

@@ -80,6 +80,7 @@ public:
     QDateTime now() const override { return state.clock(); }
     QString user() const override { return state.user; }
     QString numericCharacters() const override { return state.numericCharacters; }
+    QString dateFormat() const override { return state.dateFormat; }
 
     // Registers the Oracle functions, the sequence functions and the server's stand-in functions.
     void registerFunctions();

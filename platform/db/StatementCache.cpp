@@ -35,22 +35,41 @@ int declaredSize(const QString &declaredType)
     return declaredType.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0).toInt();
 }
 
+// Whether a result column reads a table column that takes no NULL: declared NOT NULL, or part of
+// the primary key (which Oracle makes NOT NULL; SQLite does not).
+bool readsNotNullColumn(sqlite3 *db, sqlite3_stmt *statement, int index)
+{
+    const char *table = sqlite3_column_table_name(statement, index);
+    const char *column = sqlite3_column_origin_name(statement, index);
+    if (!table || !column)
+        return false;
+    int notNull = 0;
+    int primaryKey = 0;
+    if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(statement, index), table, column, nullptr,
+                                      nullptr, &notNull, &primaryKey, nullptr)
+        != SQLITE_OK)
+        return false;
+    return notNull || primaryKey;
+}
+
 // Reads the bind names and result columns, the same for every statement of one text.
-void describe(CachedStatement &entry, sqlite3_stmt *statement)
+void describe(sqlite3 *db, CachedStatement &entry, sqlite3_stmt *statement)
 {
     for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index)
         entry.parameters.append(Binds::normalize(QString::fromUtf8(sqlite3_bind_parameter_name(statement, index))));
 
     const QList<sql::TypeHint> &hints = entry.translation->resultTypes;
+    const QList<int> &sizes = entry.translation->resultSizes;
     const int count = sqlite3_column_count(statement);
     entry.columns.reserve(size_t(count));
     for (int index = 0; index < count; ++index) {
         ColumnInfo info;
         info.name = QString::fromUtf8(sqlite3_column_name(statement, index));
         info.declaredType = QString::fromUtf8(sqlite3_column_decltype(statement, index)).toUpper();
-        info.size = declaredSize(info.declaredType);
+        info.size = index < sizes.size() && sizes[index] > 0 ? sizes[index] : declaredSize(info.declaredType);
         info.isDate = info.declaredType == QLatin1String("DATE")
                       || (index < hints.size() && hints[index] == sql::TypeHint::Date);
+        info.notNull = readsNotNullColumn(db, statement, index);
         entry.columns.push_back(info);
     }
 }
@@ -130,7 +149,7 @@ StatementLease StatementCache::lease(const std::shared_ptr<CachedStatement> &ent
     if (!statement)
         throw DatabaseError(0, QStringLiteral("the statement holds no SQL"));
     if (!entry->described) {
-        describe(*entry, statement);
+        describe(m_db, *entry, statement);
         entry->described = true;
     }
     return lease;

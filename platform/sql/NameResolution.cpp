@@ -139,17 +139,17 @@ private:
         return nullptr;
     }
 
-    // The type of `column` in `item`; false when the item does not have it.
-    bool columnOf(FromItem &item, const QString &column, TypeHint &type)
+    // What is known of `column` in `item`; false when the item does not have it.
+    bool columnOf(FromItem &item, const QString &column, PassContext::Column &found)
     {
-        return m_context.findColumn(item, column, type);
+        return m_context.findColumn(item, column, found);
     }
 
-    bool anyItemHasColumn(const QString &column, TypeHint &type)
+    bool anyItemHasColumn(const QString &column, PassContext::Column &found)
     {
         for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
             for (FromItem *item : *scope) {
-                if (columnOf(*item, column, type))
+                if (columnOf(*item, column, found))
                     return true;
             }
         }
@@ -160,6 +160,12 @@ private:
     {
         e->type = type;
         e->typeKnown = true;
+    }
+
+    void setColumn(Expr *e, const PassContext::Column &column)
+    {
+        setType(e, column.type);
+        e->width = column.width;
     }
 
     void toBind(Expr *e, const QString &name) // R8
@@ -209,7 +215,7 @@ private:
             toBind(e, QStringLiteral("SQL__") + attribute);
             return;
         }
-        TypeHint type = TypeHint::Unknown;
+        PassContext::Column column;
         if (n.count == 1) {
             const int t = n.parts[0];
             if (isUnquoted(t, "SYSDATE"))
@@ -222,18 +228,18 @@ private:
                 raiseUnsupported(m_tokens, t, QStringLiteral("ROWID"));
             if (isUnquoted(t, "ROWNUM"))
                 return; // the ROWNUM pass takes it
-            const QString column = key(t);
-            const bool isColumn = anyItemHasColumn(column, type);
-            if (!isColumn && m_context.options.scalarVariables.contains(column))
-                return toBind(e, column);
-            setType(e, type);
+            const QString name = key(t);
+            const bool isColumn = anyItemHasColumn(name, column);
+            if (!isColumn && m_context.options.scalarVariables.contains(name))
+                return toBind(e, name);
+            setColumn(e, column);
             return;
         }
         if (n.count == 2) {
             const QString qualifier = key(n.parts[0]);
             if (FromItem *item = findQualifier(qualifier)) {
-                columnOf(*item, key(n.parts[1]), type);
-                setType(e, type);
+                columnOf(*item, key(n.parts[1]), column);
+                setColumn(e, column);
                 return;
             }
             if (isSequencePseudoColumn(n.parts[1]))
@@ -247,11 +253,11 @@ private:
         if (isSequencePseudoColumn(n.parts[2]))
             return toSequence(e, key(n.parts[0]) + u'.' + key(n.parts[1]), n.parts[2]);
         if (FromItem *item = findTable(key(n.parts[0]), key(n.parts[1]))) { // R2
-            columnOf(*item, key(n.parts[2]), type);
+            columnOf(*item, key(n.parts[2]), column);
             e->name.parts[0] = n.parts[1];
             e->name.parts[1] = n.parts[2];
             e->name.count = 2;
-            setType(e, type);
+            setColumn(e, column);
             return;
         }
         if (m_context.catalog.isFunction(dotted(n)))

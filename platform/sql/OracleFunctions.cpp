@@ -394,6 +394,46 @@ void daysBetween(Call &call)
     call.resultReal(sql::daysBetween(call.date(0), call.date(1)));
 }
 
+// A bind of unknown type + or - another value: a date (as stored) on a side makes it date
+// arithmetic, else it is the sum or difference of two numbers.
+Number sumOf(const Number &a, const Number &b, bool subtract)
+{
+    qint64 integer = 0;
+    if (a.isInteger() && b.isInteger()
+        && !(subtract ? __builtin_sub_overflow(a.integer(), b.integer(), &integer)
+                      : __builtin_add_overflow(a.integer(), b.integer(), &integer)))
+        return Number(integer);
+    return Number::fromDecimal(Decimal::fromDouble(subtract ? a.real() - b.real() : a.real() + b.real()));
+}
+
+void plus(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const std::optional<DateValue> left = call.storedDate(0);
+    const std::optional<DateValue> right = call.storedDate(1);
+    if (left && right)
+        throw db::DatabaseError(975, QStringLiteral("date + date not allowed"));
+    if (left || right)
+        return call.resultText(sql::addDays(left ? *left : *right, call.number(left ? 1 : 0).real()).toText());
+    call.resultNumber(sumOf(call.number(0), call.number(1), false));
+}
+
+void minus(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const std::optional<DateValue> left = call.storedDate(0);
+    const std::optional<DateValue> right = call.storedDate(1);
+    if (left && right)
+        return call.resultReal(sql::daysBetween(*left, *right));
+    if (right)
+        throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE"));
+    if (left)
+        return call.resultText(sql::addDays(*left, -call.number(1).real()).toText());
+    call.resultNumber(sumOf(call.number(0), call.number(1), true));
+}
+
 void sysdate(Call &call)
 {
     Connection &connection = call.connection();
@@ -531,6 +571,8 @@ constexpr Function kFunctions[] = {
     {"ORA_MONTHS_BETWEEN", 2, 2, Purity::Session, scalar<monthsBetween>},
     {"ORA_ADD_DAYS", 2, 2, Purity::Session, scalar<addDays>},
     {"ORA_DAYS_BETWEEN", 2, 2, Purity::Session, scalar<daysBetween>},
+    {"ORA_PLUS", 2, 2, Purity::Pure, scalar<plus>},
+    {"ORA_MINUS", 2, 2, Purity::Pure, scalar<minus>},
     {"ORA_USER", 0, 0, Purity::Session, scalar<user>},
 };
 

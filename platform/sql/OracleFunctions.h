@@ -20,6 +20,8 @@
 //   ORA_ADD_MONTHS(d, n), ORA_LAST_DAY(d), ORA_MONTHS_BETWEEN(d1, d2)
 //   ORA_ADD_DAYS(d, n)         date + n days (n may be fractional)
 //   ORA_DAYS_BETWEEN(d1, d2)   d1 - d2 in days (fractional)
+//   ORA_PLUS(a, b), ORA_MINUS(a, b)   a + b, a - b where a bind's type is known only when it runs:
+//                              a date (as stored) on a side makes it date arithmetic, else numbers
 //   ORA_CAST_VARCHAR2(x, n)    CAST(x AS VARCHAR2(n)): "ORA-12899" style error when longer than n
 //   ORA_CAST_NUMBER(x), ORA_CAST_DATE(x)
 //   ORA_SYSDATE()              the session clock, read once per statement (see below)

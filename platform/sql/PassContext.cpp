@@ -8,23 +8,36 @@ using namespace ast;
 
 namespace {
 
-TypeHint typeFromDeclared(const QString &declared)
+PassContext::Column columnFromDeclared(const QString &name, const QString &declared)
 {
     const QString type = declared.trimmed().toUpper();
-    if (type.startsWith(u"DATE") || type.startsWith(u"TIMESTAMP"))
-        return TypeHint::Date;
+    PassContext::Column column{name};
+    if (type.startsWith(u"DATE") || type.startsWith(u"TIMESTAMP")) {
+        column.type = TypeHint::Date;
+        return column;
+    }
     static const char *const numbers[] = {"NUMBER", "INTEGER", "INT", "FLOAT", "DECIMAL", "NUMERIC",
                                           "SMALLINT", "REAL", "DOUBLE"};
     for (const char *n : numbers) {
-        if (type.startsWith(QLatin1String(n)))
-            return TypeHint::Number;
+        if (type.startsWith(QLatin1String(n))) {
+            column.type = TypeHint::Number;
+            return column;
+        }
     }
     static const char *const texts[] = {"VARCHAR", "CHAR", "NCHAR", "NVARCHAR", "CLOB", "TEXT", "LONG"};
     for (const char *t : texts) {
-        if (type.startsWith(QLatin1String(t)))
-            return TypeHint::Text;
+        if (type.startsWith(QLatin1String(t))) {
+            column.type = TypeHint::Text;
+            break;
+        }
     }
-    return TypeHint::Unknown;
+    if (type.contains(u"CHAR")) { // VARCHAR2(30), CHAR(2), VARCHAR2(30 CHAR)
+        const qsizetype open = type.indexOf(u'(');
+        const qsizetype close = type.indexOf(u')', open);
+        if (open >= 0 && close > open)
+            column.width = type.mid(open + 1, close - open - 1).section(u' ', 0, 0, QString::SectionSkipEmpty).toInt();
+    }
+    return column;
 }
 
 } // namespace
@@ -35,7 +48,7 @@ const std::vector<PassContext::Column> &PassContext::tableColumns(const QString 
     if (it == tableCache.end()) {
         std::vector<Column> columns;
         for (const QString &name : catalog.columns(sqliteTable))
-            columns.push_back({name, typeFromDeclared(catalog.columnType(sqliteTable, name))});
+            columns.push_back(columnFromDeclared(name, catalog.columnType(sqliteTable, name)));
         it = tableCache.insert(sqliteTable, std::move(columns));
     }
     return it.value();
@@ -65,7 +78,7 @@ bool PassContext::itemColumns(const FromItem &item, std::vector<Column> &out)
     return !columns.empty();
 }
 
-bool PassContext::findColumn(const FromItem &item, const QString &name, TypeHint &type)
+bool PassContext::findColumn(const FromItem &item, const QString &name, Column &found)
 {
     std::vector<Column> subqueryColumns;
     const std::vector<Column> *columns = &subqueryColumns;
@@ -75,7 +88,7 @@ bool PassContext::findColumn(const FromItem &item, const QString &name, TypeHint
         columns = &tableColumns(item.sqliteName);
     for (const Column &c : *columns) {
         if (c.name == name) {
-            type = c.type;
+            found = c;
             return true;
         }
     }
@@ -114,7 +127,7 @@ bool PassContext::queryColumns(const Query &query, std::vector<Column> &out)
             name = item.addedAlias;
         else if (e->kind == ExprKind::Column && e->text.isEmpty())
             name = nameKey(e->name.last());
-        out.push_back({name, inferType(e)});
+        out.push_back({name, inferType(e), inferWidth(e)});
     }
     return complete;
 }

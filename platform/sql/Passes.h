@@ -24,6 +24,7 @@ struct PassContext
     {
         QString name;
         TypeHint type = TypeHint::Unknown;
+        int width = 0; // VARCHAR2/CHAR width, 0 when not known
     };
     QHash<QString, std::vector<Column>> tableCache;
 
@@ -34,8 +35,8 @@ struct PassContext
     // The columns an item of FROM offers; false when they cannot all be known.
     bool itemColumns(const ast::FromItem &item, std::vector<Column> &out);
     bool queryColumns(const ast::Query &query, std::vector<Column> &out);
-    // Whether `item` offers the column `name`, and its type.
-    bool findColumn(const ast::FromItem &item, const QString &name, TypeHint &type);
+    // Whether `item` offers the column `name`, and what is known of it.
+    bool findColumn(const ast::FromItem &item, const QString &name, Column &found);
     void addBind(int token, const QString &name);
 };
 
@@ -69,8 +70,11 @@ void nameResultColumns(ast::Statement &statement, PassContext &context);
 
 // What is known of an expression's type (memoized in the node).
 TypeHint inferType(ast::Expr *expr);
-// The types of a SELECT's result columns; empty when the column count is not known.
-QList<TypeHint> resultTypes(ast::Statement &statement, PassContext &context);
+// The VARCHAR2/CHAR width of a text expression, 0 when not known.
+int inferWidth(const ast::Expr *expr);
+// The types and widths of a SELECT's result columns into `translation`; none when the column
+// count is not known.
+void describeResult(ast::Statement &statement, PassContext &context, Translation &translation);
 
 // The SQLite text of a rewritten statement.
 QString printStatement(const ast::Statement &statement, const TokenList &tokens);

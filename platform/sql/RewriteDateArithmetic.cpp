@@ -9,7 +9,10 @@
 //   D5  date + date            -> ORA-00975, as in Oracle
 //   D6  date - x where x may be a date or a number (a bind, a column of unknown type) is an
 //       error naming x: wrap it in TO_NUMBER or TO_DATE.
-//   Numbers and operands of unknown type with no date beside them stay plain arithmetic.
+//   D7  A bind of unknown type with no date beside it (:d + 1, 1 + :d, :d - :e) may hold a date
+//       or a number, which only the bound value tells: ORA_PLUS(a, b) / ORA_MINUS(a, b) decide
+//       when the statement runs.
+//   Numbers and other operands of unknown type with no date beside them stay plain arithmetic.
 #include "platform/sql/Diagnostics.h"
 #include "platform/sql/Passes.h"
 #include "platform/sql/TreeWalker.h"
@@ -35,8 +38,11 @@ protected:
         const bool leftDate = inferType(left) == TypeHint::Date;
         const TypeHint rightType = inferType(right);
         const bool rightDate = rightType == TypeHint::Date;
-        if (!leftDate && !rightDate)
+        if (!leftDate && !rightDate) {
+            if (isUntypedBind(left) || isUntypedBind(right)) // D7
+                e = call(e->op == Operator::Plus ? "ORA_PLUS" : "ORA_MINUS", e, left, right, TypeHint::Unknown);
             return;
+        }
         if (e->op == Operator::Plus) {
             if (leftDate && rightDate)
                 fail(e->token, 975, QStringLiteral("date + date not allowed")); // D5
@@ -59,6 +65,11 @@ protected:
     }
 
 private:
+    static bool isUntypedBind(Expr *e)
+    {
+        return e->kind == ExprKind::Bind && inferType(e) == TypeHint::Unknown;
+    }
+
     [[noreturn]] void fail(int token, int code, const QString &what)
     {
         raiseAt(m_context.tokens, token >= 0 ? m_context.tokens[token].start : 0, code, what);

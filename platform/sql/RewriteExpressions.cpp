@@ -12,10 +12,20 @@
 //   E5  Built-ins take their Oracle-meaning SQLite names: NVL(a, b) -> ORA_NVL(a, b), ...
 //   E6  CAST(x AS VARCHAR2(n)) -> ORA_CAST_VARCHAR2(x, n); AS NUMBER -> ORA_CAST_NUMBER(x);
 //       AS DATE -> ORA_CAST_DATE(x); any other target type is rejected.
+//   E7  A DATE where text is expected is its text in the session's date format, as Oracle
+//       converts it: an operand of ||, an argument of a text function, a side of LIKE:
+//         d || 'x' -> ORA_CONCAT(ORA_TO_CHAR(d), 'x');  UPPER(d) -> ORA_UPPER(ORA_TO_CHAR(d))
+//       A number on a side of LIKE is compared as Oracle's text of it (0.5 as ".5", 1.0 as "1"):
+//         n LIKE '1%' -> ORA_TO_CHAR(n) LIKE '1%'
+//   E8  The width of a text result: RPAD/LPAD to a literal length n and CAST AS VARCHAR2(n) are n
+//       wide (the dataset layer sizes string fields by it).
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Diagnostics.h"
 #include "platform/sql/Passes.h"
 #include "platform/sql/TreeWalker.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zelta::sql {
 
@@ -37,6 +47,10 @@ protected:
                 e->kind = ExprKind::Null;
                 e->text = QStringLiteral("NULL");
             }
+            break;
+        case ExprKind::Like:
+            for (std::size_t i = 0; i < 2; ++i)
+                e->args[i] = likeOperand(e->args[i]); // E7
             break;
         case ExprKind::Binary:
             if (e->op == Operator::Concat)
@@ -67,6 +81,23 @@ private:
         return c;
     }
 
+    // Oracle's implicit conversion of a value to text where its type is known to need one.
+    Expr *toText(Expr *operand)
+    {
+        return call(QStringLiteral("ORA_TO_CHAR"), firstToken(operand), {operand}, TypeHint::Text);
+    }
+
+    Expr *dateAsText(Expr *operand) // E7
+    {
+        return inferType(operand) == TypeHint::Date ? toText(operand) : operand;
+    }
+
+    Expr *likeOperand(Expr *operand) // E7
+    {
+        const TypeHint type = inferType(operand);
+        return type == TypeHint::Date || type == TypeHint::Number ? toText(operand) : operand;
+    }
+
     Expr *concat(Expr *e)
     {
         std::vector<Expr *> operands;
@@ -74,7 +105,7 @@ private:
             if (operand->kind == ExprKind::Call && operand->op == Operator::Concat)
                 operands.insert(operands.end(), operand->args.begin(), operand->args.end());
             else
-                operands.push_back(operand);
+                operands.push_back(dateAsText(operand));
         }
         Expr *c = call(QStringLiteral("ORA_CONCAT"), e->first, std::move(operands), TypeHint::Text);
         c->op = Operator::Concat; // lets an enclosing || extend this call
@@ -86,7 +117,35 @@ private:
         if (e->builtin->sqliteName[0] == '\0')
             return decode(e); // E4
         e->text = QLatin1String(e->builtin->sqliteName); // E5
+        if (takesText(*e->builtin)) {
+            for (Expr *&argument : e->args)
+                argument = dateAsText(argument); // E7
+        }
+        e->width = padWidth(e); // E8
         return e;
+    }
+
+    static bool takesText(const BuiltinFunction &f)
+    {
+        static const QLatin1String names[] = {
+            QLatin1String("UPPER"), QLatin1String("LOWER"), QLatin1String("INITCAP"), QLatin1String("SUBSTR"),
+            QLatin1String("INSTR"), QLatin1String("LENGTH"), QLatin1String("TRIM"),   QLatin1String("LTRIM"),
+            QLatin1String("RTRIM"), QLatin1String("REPLACE"), QLatin1String("LPAD"),  QLatin1String("RPAD")};
+        return std::find(std::begin(names), std::end(names), QLatin1String(f.oracleName)) != std::end(names);
+    }
+
+    // RPAD/LPAD to a literal length: that length; 0 for anything else.
+    int padWidth(const Expr *e) const
+    {
+        const QLatin1String name(e->builtin->oracleName);
+        if (name != QLatin1String("RPAD") && name != QLatin1String("LPAD"))
+            return 0;
+        const Expr *length = e->args[1];
+        if (length->kind != ExprKind::Number || length->token < 0)
+            return 0;
+        bool ok = false;
+        const int width = m_tokens.textOf(length->token).toInt(&ok);
+        return ok && width > 0 ? width : 0;
     }
 
     Expr *decode(Expr *e)
@@ -113,7 +172,9 @@ private:
         if (type.startsWith(u"VARCHAR2(") || type.startsWith(u"VARCHAR(") || type.startsWith(u"NVARCHAR2(")) {
             Expr *length = m_context.arena.expr(ExprKind::Number);
             length->text = QString::number(e->castLength);
-            return call(QStringLiteral("ORA_CAST_VARCHAR2"), e->first, {operand, length}, TypeHint::Text);
+            Expr *c = call(QStringLiteral("ORA_CAST_VARCHAR2"), e->first, {operand, length}, TypeHint::Text);
+            c->width = e->castLength; // E8
+            return c;
         }
         if (type == u"NUMBER")
             return call(QStringLiteral("ORA_CAST_NUMBER"), e->first, {operand}, TypeHint::Number);

@@ -121,8 +121,8 @@ private:
         const QString name = m_context.nameKey(n.parts[0]);
         int found = -1;
         for (std::size_t i = 0; i < core.fromItems.size(); ++i) {
-            TypeHint type;
-            if (!m_context.findColumn(core.fromItems[i], name, type))
+            PassContext::Column offered;
+            if (!m_context.findColumn(core.fromItems[i], name, offered))
                 continue;
             if (found >= 0) {
                 if (!mustFind)

@@ -84,6 +84,7 @@ struct Expr
     bool cursorAttribute = false; // SQL%NOTFOUND
     bool typeKnown = false;
     TypeHint type = TypeHint::Unknown;
+    int width = 0;             // the VARCHAR2/CHAR width of a text value, 0 when not known
     Name name;                 // Column, Star qualifier, Call name
     QString text;              // what to print instead of the tokens (resolved names, synthetic calls)
     std::vector<Expr *> args;  // operands, call arguments, IN list, CAST operand, Paren items

@@ -88,7 +88,7 @@ Translation translate(const QString &oracleText, const Catalog &catalog, const T
     t.sqliteText = printStatement(s, tokens);
     t.binds = bindNames(context);
     if (s.kind == StatementKind::Select)
-        t.resultTypes = resultTypes(s, context);
+        describeResult(s, context, t);
     return t;
 }
 
@@ -112,6 +112,7 @@ Translation translateExpression(const QString &oracleExpression, const Catalog &
     t.sqliteText = printStatement(s, tokens);
     t.binds = bindNames(context);
     t.resultTypes = {inferType(s.pieces[1].expr)};
+    t.resultSizes = {inferWidth(s.pieces[1].expr)};
     return t;
 }
 

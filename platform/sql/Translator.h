@@ -50,6 +50,9 @@ struct Translation
     QStringList binds;               // distinct bind names, upper case, in order of first occurrence;
                                      // the SQLite text names them ":NAME"
     QList<TypeHint> resultTypes;     // one per result column of a Select (Unknown when not inferred)
+    QList<int> resultSizes;          // one per result column of a Select: the VARCHAR2/CHAR width of a
+                                     // text column (RPAD/LPAD to a literal length, CAST AS VARCHAR2(n),
+                                     // a declared column), 0 when not known
     std::shared_ptr<const plsql::AnonymousBlock> block; // Block
     SequenceDefinition sequence;     // CreateSequence
     QString role;                    // SetRole

@@ -1,5 +1,7 @@
-// What the statement itself tells of an expression's type: enough to find date arithmetic and to
-// tell the dataset layer which result columns hold dates. Column types were set by the name pass.
+// What the statement itself tells of an expression's type and text width: enough to find date
+// arithmetic and to tell the dataset layer which result columns hold dates and how wide a text
+// column is. Column types and widths were set by the name pass, those of RPAD/LPAD and CAST by the
+// expression pass.
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Passes.h"
 
@@ -100,18 +102,32 @@ TypeHint inferType(Expr *e)
     return e->type;
 }
 
-QList<TypeHint> resultTypes(Statement &statement, PassContext &context)
+int inferWidth(const Expr *e)
 {
-    QList<TypeHint> types;
+    if (e->kind == ExprKind::Paren && e->args.size() == 1)
+        return inferWidth(e->args[0]);
+    if (e->kind == ExprKind::Subquery) {
+        const Query *q = e->query;
+        while (q->terms.front().nested)
+            q = q->terms.front().nested;
+        return inferWidth(q->terms.front().core->items.front().expr);
+    }
+    return e->width;
+}
+
+void describeResult(Statement &statement, PassContext &context, Translation &translation)
+{
     if (!statement.query)
-        return types;
+        return;
     std::vector<PassContext::Column> columns;
     if (!context.queryColumns(*statement.query, columns))
-        return types;
-    types.reserve(qsizetype(columns.size()));
-    for (const PassContext::Column &c : columns)
-        types.push_back(c.type);
-    return types;
+        return;
+    translation.resultTypes.reserve(qsizetype(columns.size()));
+    translation.resultSizes.reserve(qsizetype(columns.size()));
+    for (const PassContext::Column &c : columns) {
+        translation.resultTypes.push_back(c.type);
+        translation.resultSizes.push_back(c.width);
+    }
 }
 
 } // namespace zelta::sql

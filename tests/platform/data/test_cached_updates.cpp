@@ -192,8 +192,11 @@ TEST_F(CachedUpdatesTest, CriteriaRowsLiveOnlyInTheCache)
     criteria->open();
     ASSERT_EQ(criteria->fieldCount(), 5);
     EXPECT_TRUE(criteria->isEmpty());
-    for (int i = 0; i < criteria->fieldCount(); ++i)
+    const int sizes[] = {2, 30, 15, 40, 40};
+    for (int i = 0; i < criteria->fieldCount(); ++i) {
         EXPECT_EQ(criteria->field(i).className(), QStringLiteral("TStringField"));
+        EXPECT_EQ(criteria->field(i).size(), sizes[i]) << i;
+    }
 
     for (const char *campo : {"NUMERO", "DATA", "NOME"}) {
         criteria->append();
@@ -298,6 +301,30 @@ TEST_F(GeneratedUpdatesTest, StatementsFromKeyFlagsAndChangedFields)
               QStringList{"UPDATE item SET NOME = :NEW_NOME WHERE NOME = :OLD_NOME AND VALOR IS NULL"});
 }
 
+TEST_F(GeneratedUpdatesTest, FieldsOfNotNullColumnsAreRequiredUntilCleared)
+{
+    const QString sql = QStringLiteral("SELECT I.ID, I.NOME, I.VALOR, 'x' || I.NOME DESCRICAO FROM ITEM I ORDER BY I.ID");
+    auto first = query(sql);
+    first->open();
+    auto q = orders(sql);
+    for (int i = 0; i < q->fieldCount(); ++i) {
+        EXPECT_EQ(q->field(i).isRequired(), i < 2) << i; // the key and the NOT NULL column
+        EXPECT_FALSE(first->field(i).isRequired()) << i;
+    }
+    q->edit();
+    q->fieldByName(QStringLiteral("NOME")).clear();
+    try {
+        q->post();
+        ADD_FAILURE() << "posted a null NOME";
+    } catch (const db::DatabaseError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Field 'NOME' must have a value"));
+    }
+    EXPECT_TRUE(q->isEditing());
+    q->fieldByName(QStringLiteral("NOME")).setRequired(false); // what the windows do for joined columns
+    q->post();
+    EXPECT_FALSE(q->isEditing());
+}
+
 TEST_F(GeneratedUpdatesTest, FailedRowsAreCountedAndNeverASilentSuccess)
 {
     auto q = orders();
@@ -306,6 +333,7 @@ TEST_F(GeneratedUpdatesTest, FailedRowsAreCountedAndNeverASilentSuccess)
     q->post();
     q->next();
     q->edit();
+    q->fieldByName(QStringLiteral("NOME")).setRequired(false); // left to the database, which refuses it
     q->fieldByName(QStringLiteral("NOME")).clear(); // NOT NULL
     q->post();
     q->next();

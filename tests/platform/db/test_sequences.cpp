@@ -17,6 +17,26 @@ TEST_F(SequenceTest, NextvalCountsAndCurrvalRepeats)
     expectOraError([&] { session->execute(QStringLiteral("CREATE SEQUENCE ZELTA.SQ_TESTE")); }, 955);
 }
 
+TEST_F(SequenceTest, DropRemovesTheSequenceAndOtherDropsStillWork)
+{
+    session->execute(QStringLiteral("CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 7"));
+    EXPECT_EQ(session->selectValue(kNext), Value(7));
+    session->execute(QStringLiteral("drop sequence zelta.sq_teste"));
+    expectOraError([&] { session->selectValue(kNext); }, ora::SequenceNotFound, QStringLiteral("ZELTA.SQ_TESTE"));
+    expectOraError([&] { session->execute(QStringLiteral("DROP SEQUENCE ZELTA.SQ_TESTE")); }, ora::SequenceNotFound,
+                   QStringLiteral("ZELTA.SQ_TESTE"));
+    session->execute(QStringLiteral("CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 7")); // a new one starts afresh
+    EXPECT_EQ(session->selectValue(kNext), Value(7));
+
+    createClients(*session);
+    session->execute(QStringLiteral("CREATE VIEW ZELTA.V_CLIENTE AS SELECT NOME FROM ZELTA.CLIENTE"));
+    session->execute(QStringLiteral("CREATE INDEX ZELTA.IX_CLIENTE ON ZELTA.CLIENTE (NOME)"));
+    session->execute(QStringLiteral("DROP INDEX ZELTA.IX_CLIENTE"));
+    session->execute(QStringLiteral("DROP VIEW ZELTA.V_CLIENTE"));
+    session->execute(QStringLiteral("DROP TABLE ZELTA.CLIENTE"));
+    expectOraError([&] { count(*session, QStringLiteral("ZELTA.CLIENTE")); }, ora::TableNotFound);
+}
+
 TEST_F(SequenceTest, UnknownSequenceIsNamed)
 {
     expectOraError([&] { session->selectValue(QStringLiteral("SELECT ZELTA.SQ_NADA.NEXTVAL FROM DUAL")); },

@@ -30,6 +30,10 @@ TEST_F(SessionTest, CursorReportsColumnsAndTypedValues)
     EXPECT_TRUE(cursor.column(2).isDate);
     EXPECT_FALSE(cursor.column(1).isDate);
     EXPECT_EQ(cursor.column(3).name, QStringLiteral("Meio"));
+    // The key and the NOT NULL column take no NULL; an expression may.
+    EXPECT_EQ((std::vector<bool>{cursor.column(0).notNull, cursor.column(1).notNull, cursor.column(2).notNull,
+                                 cursor.column(3).notNull}),
+              (std::vector<bool>{true, true, false, false}));
 
     ASSERT_TRUE(cursor.next());
     EXPECT_EQ(cursor.type(0), ValueType::Integer);
@@ -77,6 +81,60 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
     EXPECT_EQ(session->selectValue(echo, {{QStringLiteral("V"), 2.5}}), Value(2.5));
     EXPECT_EQ(session->selectValue(echo, {{QStringLiteral("V"), QDateTime(QDate(2024, 1, 31), QTime(10, 0, 5, 250))}}),
               Value("2024-01-31 10:00:05"));
+}
+
+TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
+{
+    createClients(*session);
+    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
+                     {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
+    const auto names = [&](const char *condition, const QString &pattern) {
+        Cursor cursor = session->select(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE ") + QLatin1String(condition),
+                                        {{QStringLiteral("P"), pattern}});
+        QStringList out;
+        while (cursor.next())
+            out << cursor.text(0);
+        return out;
+    };
+    // The lookup's "Contendo" search on a date column, in upper case and as typed.
+    EXPECT_EQ(names("Upper(\"NASCIMENTO\") LIKE :P", QStringLiteral("%/05/1990%")), QStringList{QStringLiteral("Ana")});
+    EXPECT_EQ(names("\"NASCIMENTO\" LIKE :P", QStringLiteral("17/05%")), QStringList{QStringLiteral("Ana")});
+    EXPECT_EQ(names("\"NASCIMENTO\" LIKE :P", QStringLiteral("1990-05%")), QStringList());
+    // A number as Oracle writes it: ".5", never "0.5"; a whole value without ".0".
+    session->execute(QStringLiteral("CREATE TABLE ZELTA.MEDIDA (VALOR NUMBER)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.MEDIDA VALUES (0.5)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.MEDIDA VALUES (12.0)"));
+    const QString search = QStringLiteral("SELECT COUNT(*) FROM ZELTA.MEDIDA WHERE VALOR LIKE :P");
+    EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(".5")}}), Value(1));
+    EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("0.5")}}), Value(0));
+    EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("%2")}}), Value(1));
+
+    // || writes a date in the session's date format, whichever it is when the statement runs.
+    const QString concat = QStringLiteral("SELECT 'Nasc. ' || NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1");
+    EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17/05/1990"));
+    session->state().dateFormat = QStringLiteral("DD-MM-YYYY HH24:MI");
+    EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17-05-1990 08:30"));
+}
+
+TEST_F(SessionTest, ArithmeticOnABindFollowsTheBoundValue)
+{
+    const QDateTime day(QDate(2024, 1, 31), QTime(10, 0));
+    const auto value = [&](const char *expression, const Value &d, const Value &e = Value()) {
+        return session->selectValue(QStringLiteral("SELECT %1 FROM DUAL").arg(QLatin1String(expression)),
+                                    {{QStringLiteral("D"), d}, {QStringLiteral("E"), e}});
+    };
+    EXPECT_EQ(value(":D + 1", day), Value("2024-02-01 10:00:00"));
+    EXPECT_EQ(value("0.5 + :D", day), Value("2024-01-31 22:00:00"));
+    EXPECT_EQ(value(":D - 31", day), Value("2023-12-31 10:00:00"));
+    EXPECT_EQ(value(":D - :E", day, day.addDays(-2)), Value(2));
+    EXPECT_EQ(value(":D + 1", 5), Value(6));
+    EXPECT_EQ(value(":D - :E", 2.5, 1), Value(1.5));
+    EXPECT_EQ(value(":D + 1", Value()), Value());
+    expectOraError([&] { value(":D + :E", day, day); }, 975);
+    expectOraError([&] { value(":D - :E", 1, day); }, 932);
+    expectOraError([&] { value(":D + 1", QStringLiteral("abc")); }, 1722);
+    // Beside a date, a bind's type cannot wait for its value: the statement says which it is.
+    expectOraError([&] { value("SYSDATE - :D", 1); }, 932, QStringLiteral("TO_NUMBER"));
 }
 
 TEST_F(SessionTest, UnboundBindIsAnErrorNamingIt)

@@ -104,6 +104,27 @@ TEST(TranslatorExpressions, RewriteOracleOperatorsAndFunctions)
     expectTexts(cases);
 }
 
+TEST(TranslatorExpressions, DatesAndNumbersWhereTextIsExpectedAreTheirOracleText)
+{
+    const TextCase cases[] = {
+        {"C1 a date in || (numbers are ORA_CONCAT's own)",
+         "select 'Criada em ' || o.data_criacao || ' n. ' || o.id_ordem_venda || sysdate x from zelta_ven.ordem_venda o",
+         "SELECT ORA_CONCAT('Criada em ', ORA_TO_CHAR(O.DATA_CRIACAO), ' n. ', O.ID_ORDEM_VENDA, ORA_TO_CHAR(ORA_SYSDATE())) X "
+         "FROM ZELTA_VEN__ORDEM_VENDA O"},
+        {"C2 a date given to a text function", "select upper(o.data_criacao) a, substr(o.descricao, 1, 2) b from zelta_ven.ordem_venda o",
+         "SELECT ORA_UPPER(ORA_TO_CHAR(O.DATA_CRIACAO)) A, ORA_SUBSTR(O.DESCRICAO, 1, 2) B FROM ZELTA_VEN__ORDEM_VENDA O"},
+        {"C3 LIKE on a date, a number, text and a bind",
+         "select 1 x from zelta_ven.ordem_venda o where o.data_criacao like :a and o.id_ordem_venda like '1%' "
+         "and o.descricao like :b and :c like o.descricao",
+         "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O WHERE ORA_TO_CHAR(O.DATA_CRIACAO) LIKE :A AND ORA_TO_CHAR(O.ID_ORDEM_VENDA) LIKE '1%' "
+         "AND O.DESCRICAO LIKE :B AND :C LIKE O.DESCRICAO"},
+        {"C4 the lookup search on a date column, through a quoted name and an inline view",
+         "select * from (select o.data_criacao \"Emissão\" from zelta_ven.ordem_venda o) where Upper(\"Emissão\") LIKE :p",
+         "SELECT * FROM (SELECT O.DATA_CRIACAO \"Emissão\" FROM ZELTA_VEN__ORDEM_VENDA O) WHERE ORA_UPPER(ORA_TO_CHAR(\"Emissão\")) LIKE :P"},
+    };
+    expectTexts(cases);
+}
+
 TEST(TranslatorQueries, RewriteSetOperatorsAndOrdering)
 {
     const TextCase cases[] = {
@@ -230,8 +251,11 @@ TEST(TranslatorDates, RewriteArithmeticOnDates)
          "select v.d - to_date(:x, 'DD/MM/YYYY') n from (select nvl(o.previsao_entrega, sysdate) d from zelta_ven.ordem_venda o) v",
          "SELECT ORA_DAYS_BETWEEN(V.D, ORA_TO_DATE(:X, 'DD/MM/YYYY')) N FROM (SELECT ORA_NVL(O.PREVISAO_ENTREGA, ORA_SYSDATE()) D "
          "FROM ZELTA_VEN__ORDEM_VENDA O) V"},
-        {"T5 numbers and unknown operands stay plain", "select :a + 1 - o.id_ordem_venda n, trunc(:b, 2) - 1 m from zelta_ven.ordem_venda o",
-         "SELECT :A + 1 - O.ID_ORDEM_VENDA N, ORA_TRUNC(:B, 2) - 1 M FROM ZELTA_VEN__ORDEM_VENDA O"},
+        {"T5 numbers and unknown operands stay plain", "select o.id_ordem_venda + 1 - o.codigo_cliente n, trunc(:b, 2) - 1 m from zelta_ven.ordem_venda o",
+         "SELECT O.ID_ORDEM_VENDA + 1 - O.CODIGO_CLIENTE N, ORA_TRUNC(:B, 2) - 1 M FROM ZELTA_VEN__ORDEM_VENDA O"},
+        {"T7 a bind of unknown type is told by its value when the statement runs",
+         "select :a + 1 - o.id_ordem_venda n, 1 + :a m, :a - :b k from zelta_ven.ordem_venda o",
+         "SELECT ORA_PLUS(:A, 1) - O.ID_ORDEM_VENDA N, ORA_PLUS(1, :A) M, ORA_MINUS(:A, :B) K FROM ZELTA_VEN__ORDEM_VENDA O"},
         {"T6 date - TO_NUMBER(bind)", "select sysdate - to_number(:dias) d from dual",
          "SELECT ORA_ADD_DAYS(ORA_SYSDATE(), -( ORA_TO_NUMBER(:DIAS))) D FROM DUAL"},
     };
@@ -250,6 +274,24 @@ TEST(TranslatorTypes, TellWhichResultColumnsAreDates)
     EXPECT_EQ(types("select * from zelta.clausula_in"), (QList<T>{T::Number, T::Number, T::Date}));
     EXPECT_EQ(types("select v.*, 1 from (select sysdate d from dual) v"), (QList<T>{T::Date, T::Number}));
     EXPECT_EQ(translateExpression(QStringLiteral("sysdate + 1"), catalog).resultTypes, QList<T>{T::Date});
+}
+
+TEST(TranslatorTypes, TellTheWidthsOfTextColumns)
+{
+    const FakeCatalog catalog;
+    const auto sizes = [&](const char *sql) { return translate(QString::fromUtf8(sql), catalog).resultSizes; };
+    EXPECT_EQ(sizes("select  rpad(' ',2) conector, \n           rpad(' ',30) campo,\n           rpad(' ',15) operador,\n"
+                    "           rpad(' ',40) valor1,\n           rpad(' ',40) valor2\n    from dual\nwhere 1 = 0"),
+              (QList<int>{2, 30, 15, 40, 40}));
+    // Declared columns (also through * and an inline view), CAST, LPAD; not a computed length,
+    // nor what has no declared width.
+    EXPECT_EQ(sizes("select o.descricao, cast(o.id_ordem_venda as varchar2(12)) c, lpad(o.id_ordem_venda, 8, '0') l, "
+                    "rpad('x', o.id_ordem_venda) r, (o.situacao) s, o.id_ordem_venda, upper(o.descricao) u "
+                    "from zelta_ven.ordem_venda o"),
+              (QList<int>{100, 12, 8, 0, 2, 0, 0}));
+    EXPECT_EQ(sizes("select * from zelta.empresa"), (QList<int>{0, 60}));
+    EXPECT_EQ(sizes("select v.nome, (select rpad(' ', 3) from dual) k from (select b.nome from zelta_fin.banco b) v"),
+              (QList<int>{60, 3}));
 }
 
 TEST(TranslatorExpression, TranslatesConditionsAndArguments)
