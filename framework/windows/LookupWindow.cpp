@@ -1,0 +1,178 @@
+#include "framework/windows/LookupWindow.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/Keyboard.h"
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zelta::windows {
+
+using widgets::guard;
+
+namespace {
+
+// The right click opens `menu` in `control`; its items' keys are the window's key rules.
+void attachMenu(QWidget *control, QMenu *menu)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                     [control, menu](const QPoint &at) { menu->popup(control->mapToGlobal(at)); });
+}
+
+// Room for the longer of the title and the field's text, within sensible bounds.
+int columnWidth(const QWidget *grid, const data::Field &field)
+{
+    const int characters = std::max(int(field.displayName().size()), field.size() > 0 ? field.size() : 10);
+    return std::clamp(grid->fontMetrics().averageCharWidth() * characters + 12, 48, 240);
+}
+
+} // namespace
+
+LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    resize(760, 440);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    ToolBar1 = widgets::toolBar(this, QStringLiteral("ToolBar1"));
+    B_OK = widgets::toolButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"));
+    B_Cancela = widgets::toolButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    B_Tabela = widgets::toolButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    B_Tabela->hide();
+    widgets::bevel(this, QStringLiteral("Bevel1"));
+
+    Panel1 = widgets::panel(this, QStringLiteral("Panel1"), Qt::Horizontal);
+
+    DataSource1 = new data::DataSource(this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DBGrid1 = new widgets::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setDataSource(DataSource1);
+    QFont titleFont = DBGrid1->tree()->header()->font();
+    titleFont.setBold(true);
+    DBGrid1->tree()->header()->setFont(titleFont);
+    layout->addWidget(DBGrid1, 1);
+    // A grid without columns of its own shows every field of its data.
+    connect(DataSource1, &data::DataSource::stateChanged, this, [this] {
+        if (DataSource1->dataSet() && DataSource1->dataSet()->isActive())
+            showFieldsInGrid();
+    });
+
+    PopupMenu1 = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
+    Pesquisar1 = widgets::menuItem(PopupMenu1, QStringLiteral("Pesquisar1"), searchCaption, Qt::Key_F3);
+    widgets::menuSeparator(PopupMenu1, QStringLiteral("N1"));
+    OK1 = widgets::menuItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), Qt::Key_Return);
+    Cancela1 = widgets::menuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), Qt::Key_Escape);
+    attachMenu(this, PopupMenu1);
+    attachMenu(DBGrid1->tree(), PopupMenu1);
+
+    connect(B_OK, &QToolButton::clicked, this, guard([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, guard([this] { B_CancelaClick(); }));
+    connect(Pesquisar1, &QAction::triggered, this, guard([this] { Pesquisar1Click(); }));
+    connect(OK1, &QAction::triggered, this, guard([this] { OK1Click(); }));
+    connect(Cancela1, &QAction::triggered, this, guard([this] { Cancela1Click(); }));
+    connect(DBGrid1, &widgets::Grid::recordDoubleClicked, this, guard([this] { DBGrid1DblClick(); }));
+    connect(DBGrid1, &widgets::DataGrid::titleClicked, this,
+            guard([this](widgets::GridColumn *column) { DBGrid1TitleClick(column); }));
+
+    auto *keys = new widgets::KeyPreview(this);
+    keys->onKeyDown = [this](int &key, Qt::KeyboardModifiers) { keyDown(key); };
+}
+
+void LookupWindow::B_OKClick()
+{
+    widgets::closeModal(this, widgets::ModalResult::Ok);
+}
+
+void LookupWindow::B_CancelaClick()
+{
+    widgets::closeModal(this, widgets::ModalResult::Cancel);
+}
+
+void LookupWindow::DBGrid1DblClick()
+{
+    B_OKClick();
+}
+
+void LookupWindow::OK1Click()
+{
+    B_OKClick();
+}
+
+void LookupWindow::Cancela1Click()
+{
+    B_CancelaClick();
+}
+
+void LookupWindow::setSearchArea(QWidget *area, QAction *enterSearch)
+{
+    m_searchArea = area;
+    m_enterSearch = enterSearch;
+}
+
+void LookupWindow::showFieldsInGrid()
+{
+    data::DataSet *dataSet = DataSource1->dataSet();
+    const QList<widgets::GridColumn *> columns = DBGrid1->columns();
+    const int fields = dataSet ? dataSet->fieldCount() : 0;
+    for (int i = 0; i < std::max(fields, int(columns.size())); ++i) {
+        if (i >= fields) {
+            columns[i]->setVisible(false);
+            continue;
+        }
+        const data::Field &field = dataSet->field(i);
+        widgets::GridColumn *column = i < columns.size() ? columns[i] : DBGrid1->addColumn(field.fieldName(), {});
+        column->setObjectName(DBGrid1->objectName() + field.fieldName());
+        column->setFieldName(field.fieldName());
+        column->setCaption(field.displayName());
+        column->setWidth(columnWidth(DBGrid1, field));
+        column->setVisible(true);
+    }
+}
+
+void LookupWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    widgets::guarded([this] { FormShow(); });
+}
+
+void LookupWindow::keyDown(int &key)
+{
+    QAction *item = nullptr;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QWidget *focus = QApplication::focusWidget();
+        const bool inSearchArea = m_searchArea && focus && (focus == m_searchArea || m_searchArea->isAncestorOf(focus));
+        item = inSearchArea ? m_enterSearch : OK1;
+        break;
+    }
+    case Qt::Key_F3:
+        item = Pesquisar1;
+        break;
+    case Qt::Key_Escape:
+        item = Cancela1;
+        break;
+    default:
+        return;
+    }
+    item->trigger();
+    key = 0;
+}
+
+} // namespace zelta::windows
