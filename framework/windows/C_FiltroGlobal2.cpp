@@ -1,0 +1,412 @@
+#include "framework/windows/C_FiltroGlobal2.h"
+
+#include "framework/windows/QueryMarkers.h"
+#include "framework/windows/ToolPanel.h"
+
+#include "platform/data/Abort.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSql.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace zelta::windows {
+namespace {
+
+using widgets::ModalResult::Ok;
+
+const QStringList CriteriaSql = {
+    QStringLiteral("select  rpad(' ',2) conector, "),
+    QStringLiteral("           rpad(' ',30) campo,"),
+    QStringLiteral("           rpad(' ',15) operador,"),
+    QStringLiteral("           rpad(' ',40) valor1,"),
+    QStringLiteral("           rpad(' ',40) valor2"),
+    QStringLiteral("    from dual"),
+    QStringLiteral("where 1 = 0"),
+};
+
+// The operator words, their SQL operators and the shape of their value part.
+enum class ValueShape { Single, Range, List, None };
+struct Operator
+{
+    const char *word;
+    const char *sql;
+    ValueShape shape;
+    const char *before; // put before the value (LIKE)
+    const char *after;  // put after the value (LIKE)
+};
+const Operator Operators[] = {
+    {"IGUAL", "=", ValueShape::Single, "", ""},
+    {"DIFERENTE", "<>", ValueShape::Single, "", ""},
+    {"MAIOR", ">", ValueShape::Single, "", ""},
+    {"MAIOR IGUAL", ">=", ValueShape::Single, "", ""},
+    {"MENOR", "<", ValueShape::Single, "", ""},
+    {"MENOR IGUAL", "<=", ValueShape::Single, "", ""},
+    {"INICIADO", "LIKE", ValueShape::Single, "", "%"},
+    {"FINALIZADO", "LIKE", ValueShape::Single, "%", ""},
+    {"CONTENDO", "LIKE", ValueShape::Single, "%", "%"},
+    {"ENTRE", "BETWEEN", ValueShape::Range, "", ""},
+    {"DENTRO", "IN", ValueShape::List, "", ""},
+    {"NULO", "IS NULL", ValueShape::None, "", ""},
+};
+
+const Operator *findOperator(const QString &word)
+{
+    for (const Operator &op : Operators)
+        if (word == QLatin1String(op.word))
+            return &op;
+    return nullptr;
+}
+
+QStringList operatorWords()
+{
+    QStringList words;
+    for (const Operator &op : Operators)
+        words << QString::fromLatin1(op.word);
+    words.sort();
+    return words;
+}
+
+// The items of a "DENTRO" value: split at commas, trimmed, one pair of enclosing quotes removed.
+QStringList listItems(const QString &value)
+{
+    QStringList items;
+    for (QString item : value.split(u',')) {
+        item = item.trimmed();
+        if (item.size() >= 2 && item.startsWith(u'\'') && item.endsWith(u'\''))
+            item = item.mid(1, item.size() - 2);
+        items << item;
+    }
+    return items;
+}
+
+// Calls `handler` on the events of `watched` that the original's click, double-click and enter events
+// stand for.
+class EventHook : public QObject
+{
+public:
+    EventHook(QWidget *watched, QList<QEvent::Type> types, std::function<void()> handler)
+        : QObject(watched), m_types(std::move(types)), m_handler(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_types.contains(event->type()))
+            widgets::guarded(m_handler);
+        return false;
+    }
+
+private:
+    QList<QEvent::Type> m_types;
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void prepareCriteriaQuery(data::Query &query, data::UpdateSql &updates)
+{
+    updates.setModifySql(QStringLiteral("/* inserido para permitir alterar */"));
+    updates.setInsertSql(QStringLiteral("/* inserido para permitir inserir */"));
+    updates.setDeleteSql(QStringLiteral("/* inserido para permitir excluir */"));
+    query.setDatabaseName(QStringLiteral("Data_base"));
+    query.sql().setLines(CriteriaSql);
+    query.setCachedUpdates(true);
+    query.setUpdateObject(&updates);
+}
+
+// One condition line of the rebuilt text and the values its parameters take.
+struct TF_FiltroGlobal2::Condition
+{
+    struct Bind
+    {
+        QString name;
+        data::Variant value; // text, or a date for a date field
+    };
+    QString line;
+    std::vector<Bind> binds;
+};
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal2"));
+    setWindowTitle(QStringLiteral("Filtro"));
+    DS_Criterio = new data::DataSource(this);
+    DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
+    Q_Criterio = new data::Query(data::Generation::First, this);
+    Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
+    Upd_Criterio = new data::UpdateSql(this);
+    Upd_Criterio->setObjectName(QStringLiteral("Upd_Criterio"));
+    prepareCriteriaQuery(*Q_Criterio, *Upd_Criterio);
+    Q_Criterio->afterInsert = [this](data::DataSet &dataSet) { Q_CriterioAfterInsert(dataSet); };
+    DS_Criterio->setDataSet(Q_Criterio);
+    QryTeste = new data::Query(data::Generation::First, this);
+    QryTeste->setObjectName(QStringLiteral("QryTeste"));
+    QryTeste->setDatabaseName(QStringLiteral("Data_Base"));
+
+    const ToolPanel tools = buildToolPanel(this);
+    Panel_ToolBar = tools.Panel_ToolBar;
+    Panel_TopToolBar = tools.Panel_TopToolBar;
+    ToolBar1 = tools.ToolBar1;
+    Bevel_Panel = tools.Bevel_Panel;
+    B_OK = toolButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, Glyph::Ok);
+    B_Cancela = toolButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, Glyph::Cancel);
+
+    Panel2 = widgets::panel(this, QStringLiteral("Panel2"), Qt::Horizontal);
+    Label5 = widgets::label(Panel2, QStringLiteral("Label5"), QStringLiteral("Critério de Seleção"));
+    QFont bold = Label5->font();
+    bold.setBold(true);
+    Label5->setFont(bold);
+    Label1 = widgets::label(Panel2, QStringLiteral("Label1"), QStringLiteral("Campo"));
+    Label2 = widgets::label(Panel2, QStringLiteral("Label2"), QStringLiteral("Operador"));
+    Label3 = widgets::label(Panel2, QStringLiteral("Label3"), QStringLiteral("Valor"));
+    DBNavigator1 = widgets::panel(Panel2, QStringLiteral("DBNavigator1"), Qt::Horizontal);
+    DBNavigator1Insert = widgets::toolButton(DBNavigator1, QStringLiteral("DBNavigator1Insert"), QStringLiteral("+"),
+                                             QStringLiteral("Inserir critério"));
+    DBNavigator1Delete = widgets::toolButton(DBNavigator1, QStringLiteral("DBNavigator1Delete"), QStringLiteral("-"),
+                                             QStringLiteral("Excluir critério"));
+    DBNavigator1Insert->setMinimumWidth(28);
+    DBNavigator1Delete->setMinimumWidth(28);
+
+    Panel1 = widgets::panel(this, QStringLiteral("Panel1"), Qt::Vertical, 1);
+    DBCtrlGrid1 = widgets::panel(Panel1, QStringLiteral("DBCtrlGrid1"), Qt::Vertical, 1);
+    DBCtrlGrid1Rows = new widgets::DataGrid(DBCtrlGrid1);
+    DBCtrlGrid1Rows->setObjectName(QStringLiteral("DBCtrlGrid1Rows"));
+    widgets::place(DBCtrlGrid1, DBCtrlGrid1Rows, 1);
+    DBCtrlGrid1Rows->setDataSource(DS_Criterio);
+    DBCtrlGrid1Rows->setReadOnly(true);
+    DBCtrlGrid1Rows->addColumn(QStringLiteral("CONECTOR"), QStringLiteral("E/OU"), 50);
+    DBCtrlGrid1Rows->addColumn(QStringLiteral("CAMPO"), QStringLiteral("Campo"), 200);
+    DBCtrlGrid1Rows->addColumn(QStringLiteral("OPERADOR"), QStringLiteral("Operador"), 110);
+    DBCtrlGrid1Rows->addColumn(QStringLiteral("VALOR1"), QStringLiteral("Valor"), 160);
+    DBCtrlGrid1Rows->addColumn(QStringLiteral("VALOR2"), QStringLiteral("Até"), 160);
+    DBCtrlGrid1Rows->setMinimumHeight(8 * 22);
+
+    QFrame *row = widgets::panel(DBCtrlGrid1, QStringLiteral("DBCtrlGrid1Panel"), Qt::Horizontal);
+    DBComboBox3 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox3"), widgets::ComboBox::Style::DropDownList);
+    DBComboBox3->setItems({QStringLiteral("E"), QStringLiteral("OU")});
+    DBComboBox3->bind(DS_Criterio, QStringLiteral("CONECTOR"));
+    DBComboBox3->setFixedWidth(50);
+    DBComboBox1 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox1"), widgets::ComboBox::Style::DropDownList);
+    DBComboBox1->bind(DS_Criterio, QStringLiteral("CAMPO"));
+    DBComboBox1->setFixedWidth(200);
+    DBComboBox2 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox2"), widgets::ComboBox::Style::DropDownList);
+    DBComboBox2->setItems(operatorWords());
+    DBComboBox2->bind(DS_Criterio, QStringLiteral("OPERADOR"));
+    DBComboBox2->setFixedWidth(110);
+    DBEdit1 = widgets::make<widgets::Edit>(row, QStringLiteral("DBEdit1"));
+    DBEdit1->bind(DS_Criterio, QStringLiteral("VALOR1"));
+    DBEdit2 = widgets::make<widgets::Edit>(row, QStringLiteral("DBEdit2"));
+    DBEdit2->bind(DS_Criterio, QStringLiteral("VALOR2"));
+    DBEdit2->setCursor(Qt::ForbiddenCursor);
+
+    bindClick(B_OK, [this] { B_OK1Click(); });
+    bindClick(B_Cancela, [this] { B_Cancela1Click(); });
+    bindClick(DBNavigator1Insert, [this] { Q_Criterio->insert(); });
+    bindClick(DBNavigator1Delete, [this] {
+        if (Q_Criterio->isActive() && (!Q_Criterio->isEmpty() || Q_Criterio->isEditing()))
+            Q_Criterio->deleteRecord();
+    });
+    connect(DBComboBox2, &QComboBox::activated, this, widgets::guard([this] { DBComboBox2Change(); }));
+    new EventHook(DBEdit1, {QEvent::MouseButtonPress}, [this] { DBEdit1Click(); });
+    new EventHook(DBEdit2, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::FocusIn},
+                  [this] { DBEdit2Click(); });
+}
+
+void TF_FiltroGlobal2::Q_CriterioAfterInsert(data::DataSet &DataSet)
+{
+    DataSet.fieldByName(QStringLiteral("CONECTOR")).setAsString(QStringLiteral("E"));
+    DataSet.fieldByName(QStringLiteral("OPERADOR")).setAsString(QStringLiteral("IGUAL"));
+    if (DBComboBox1->currentIndex() < 0)
+        DataSet.fieldByName(QStringLiteral("CAMPO")).setAsString(CampoDefault);
+}
+
+void TF_FiltroGlobal2::DBEdit1Click()
+{
+    const bool none = DBComboBox2->currentText() == QLatin1String("NULO");
+    DBEdit1->setReadOnly(none);
+    DBEdit1->setCursor(none ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+}
+
+void TF_FiltroGlobal2::DBEdit2Click()
+{
+    const bool range = DBComboBox2->currentText() == QLatin1String("ENTRE");
+    DBEdit2->setReadOnly(!range);
+    DBEdit2->setCursor(range ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+}
+
+void TF_FiltroGlobal2::DBComboBox2Change()
+{
+    const QString word = DBComboBox2->currentText();
+    const bool none = word == QLatin1String("NULO");
+    if (!none && word == QLatin1String("ENTRE"))
+        return;
+    Q_Criterio->edit();
+    if (none)
+        Q_Criterio->fieldByName(QStringLiteral("VALOR1")).clear();
+    Q_Criterio->fieldByName(QStringLiteral("VALOR2")).clear();
+}
+
+void TF_FiltroGlobal2::B_OK1Click()
+{
+    setModalResult(Ok);
+}
+
+void TF_FiltroGlobal2::B_Cancela1Click()
+{
+    setModalResult(widgets::ModalResult::Cancel);
+}
+
+// The condition lines of the criteria rows, in order, with their parameters. A field that MTable does
+// not have raises the field-not-found error; a date that does not read ends the filter silently.
+std::vector<TF_FiltroGlobal2::Condition> TF_FiltroGlobal2::conditions(const data::Query &MTable)
+{
+    std::vector<Condition> result;
+    int n = 0;
+    for (Q_Criterio->first(); !Q_Criterio->eof(); Q_Criterio->next()) {
+        ++n;
+        auto text = [this](const char *column) { return Q_Criterio->fieldByName(QLatin1String(column)).asString().trimmed(); };
+        const QString connectorWord = text("CONECTOR");
+        const QString campo = text("CAMPO");
+        const Operator *op = findOperator(text("OPERADOR"));
+        const data::Field &field = MTable.fieldByName(campo);
+        const bool isDate = field.className() == QLatin1String("TDateTimeField");
+        const QString prefix = QStringLiteral("FILTRO_%1").arg(n);
+
+        Condition condition;
+        auto bind = [&](const QString &name, const QString &value, bool typed) {
+            data::Variant bound(value);
+            if (typed && isDate) {
+                const QDate date = QDate::fromString(value, QStringLiteral("d/M/yyyy"));
+                if (!date.isValid()) {
+                    widgets::Dialogs::error(QStringLiteral("Data Inválida!") + QChar(10) + QChar(13)
+                                            + QStringLiteral("Formato válido : DD/MM/AAAA"));
+                    data::silentAbort();
+                }
+                bound = data::Variant(date);
+            }
+            condition.binds.push_back({name, bound});
+            return u':' + name;
+        };
+        QString valuePart;
+        const ValueShape shape = op ? op->shape : ValueShape::Single;
+        if (shape == ValueShape::Single) {
+            valuePart = bind(prefix, QLatin1String(op ? op->before : "") + text("VALOR1") + QLatin1String(op ? op->after : ""),
+                             true);
+        } else if (shape == ValueShape::Range) {
+            valuePart = bind(prefix, text("VALOR1"), true) + QStringLiteral(" AND ")
+                + bind(prefix + QStringLiteral("_ATE"), text("VALOR2"), true);
+        } else if (shape == ValueShape::List) {
+            QStringList references;
+            const QStringList items = listItems(text("VALOR1"));
+            for (int i = 0; i < items.size(); ++i)
+                references << bind(QStringLiteral("%1_%2").arg(prefix).arg(i + 1), items[i], false);
+            valuePart = u'(' + references.join(QStringLiteral(", ")) + u')';
+        }
+        const QString connector = n == 1 ? QString()
+            : connectorWord == QLatin1String("E") ? QStringLiteral("AND")
+            : connectorWord == QLatin1String("OU") ? QStringLiteral("OR")
+                                                   : QString();
+        condition.line = connector + QStringLiteral("  ") + quotedName(campo) + u' '
+            + QLatin1String(op ? op->sql : "") + u' ' + valuePart;
+        result.push_back(std::move(condition));
+    }
+    return result;
+}
+
+void TF_FiltroGlobal2::bindListParameters(data::Query &query) const
+{
+    for (int i = 0; i < int(ParametersValues.size()) && i < query.params().count(); ++i)
+        query.params()[i].setValue(ParametersValues[size_t(i)]);
+}
+
+void TF_FiltroGlobal2::bindConditions(data::Query &query, const std::vector<Condition> &conditions)
+{
+    for (const Condition &condition : conditions)
+        for (const Condition::Bind &bind : condition.binds) {
+            data::Param &param = query.paramByName(bind.name);
+            if (bind.value.type() == data::VariantType::Date)
+                param.setAsDateTime(bind.value.toDateTime());
+            else
+                param.setAsString(bind.value.toText());
+        }
+}
+
+void TF_FiltroGlobal2::Filtro(data::Query &MTable)
+{
+    QStringList names;
+    for (int i = 0; i < MTable.fieldCount(); ++i)
+        names << MTable.field(i).fieldName();
+    DBComboBox1->setItems(names);
+    CampoDefault = names.value(0);
+    ParametersValues.clear();
+    for (int i = 0; i < MTable.params().count(); ++i)
+        ParametersValues.push_back(MTable.params()[i].value());
+    struct Cleanup
+    {
+        std::vector<data::Variant> &values;
+        ~Cleanup() { values.clear(); }
+    } cleanup{ParametersValues};
+
+    QStringList L = MTable.sql().lines();
+    QStringList R;
+    Q_Criterio->open();
+    Q_Criterio->first();
+    OK = false;
+    if (showModal() != Ok)
+        return;
+
+    Q_Criterio->first();
+    const int W = lastLineContaining(L, ClausulaWhere);
+    const int O = lastLineContaining(L, ClausulaOrderBy);
+    if (O > 0) {
+        R = L.mid(O);
+        L.erase(L.begin() + O, L.end());
+    }
+    if (W > 0 && W < L.size())
+        L.erase(L.begin() + W, L.end());
+    const std::vector<Condition> rows = conditions(MTable);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0)
+            L << ClausulaWhere << QStringLiteral("WHERE ");
+        L << rows[i].line;
+    }
+
+    QryTeste->sql().setLines(L);
+    bindListParameters(*QryTeste);
+    bindConditions(*QryTeste, rows);
+    if (!TestaCriterio(*QryTeste)) {
+        widgets::Dialogs::error(QStringLiteral("Erro no Critério de Seleção!"));
+        return;
+    }
+    MTable.sql().setLines(L + R);
+    bindListParameters(MTable);
+    bindConditions(MTable, rows);
+    MTable.open();
+    OK = true;
+}
+
+bool TF_FiltroGlobal2::TestaCriterio(data::Query &Q)
+{
+    const bool hasRows = Q_Criterio->isActive() && !Q_Criterio->isEmpty();
+    Q.sql().addLine(hasRows ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0"));
+    try {
+        Q.open();
+    } catch (...) {
+    }
+    const bool opened = Q.isActive();
+    Q.close();
+    return opened;
+}
+
+} // namespace zelta::windows

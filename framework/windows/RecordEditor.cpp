@@ -1,0 +1,489 @@
+#include "framework/windows/RecordEditor.h"
+
+#include "framework/windows/C_Global_FormXE.h"
+#include "framework/windows/EnterKeyRule.h"
+#include "framework/windows/Permissions.h"
+#include "framework/windows/QueryMarkers.h"
+
+#include "platform/data/Query.h"
+#include "platform/db/Session.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Language.h"
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace zelta::windows {
+namespace {
+
+using widgets::ModalResult::Cancel;
+using widgets::ModalResult::Yes;
+
+const QString SpeedButtonClass = QStringLiteral("TSpeedButton");
+const QString MenuItemClass = QStringLiteral("TMenuItem");
+const QString DataGridClass = QStringLiteral("TDBGrid");
+
+// The class a component is saved under in read-only mode; empty for classes the mode leaves alone. The
+// match is exact: subclasses are other classes.
+QString readOnlyClass(const QObject *object)
+{
+    const QMetaObject *meta = object->metaObject();
+    if (meta == &QToolButton::staticMetaObject && !qobject_cast<const QTabBar *>(object->parent()))
+        return SpeedButtonClass;
+    if (meta == &QAction::staticMetaObject)
+        return MenuItemClass;
+    if (meta == &widgets::DataGrid::staticMetaObject)
+        return DataGridClass;
+    return {};
+}
+
+// Whether the current record changed: in edit state a field whose text differs from its original, in
+// insert state a field with a value, or a modified large object.
+bool recordChanged(const data::DataSet &dataSet)
+{
+    if (!dataSet.isActive() || (dataSet.isEmpty() && dataSet.state() != data::DataSetState::Insert))
+        return false;
+    for (int i = 0; i < dataSet.fieldCount(); ++i) {
+        const data::Field &field = dataSet.field(i);
+        if (field.isBlob()) {
+            if (field.isBlobModified())
+                return true;
+        } else if (dataSet.state() == data::DataSetState::Edit) {
+            if (field.textOf(field.newValue()) != field.textOf(field.oldValue()))
+                return true;
+        } else if (dataSet.state() == data::DataSetState::Insert && !field.isNull()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool canTakeFocus(const QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+template<typename Base>
+RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
+{
+    using widgets::Texts;
+    if constexpr (FirstGeneration) {
+        m_toolPanel = buildToolPanel(this);
+        m_mainMenu = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
+        m_childMenu = widgets::popupMenu(this, QStringLiteral("PopupMenu2"));
+    } else {
+        m_mainMenu = widgets::popupMenu(this, QStringLiteral("Detail_PopupMenu"));
+        m_childMenu = widgets::popupMenu(this, QStringLiteral("Child_PopupMenu"));
+    }
+    const QKeySequence exitKey = FirstGeneration ? QKeySequence(Qt::Key_Escape) : QKeySequence(Qt::CTRL | Qt::Key_F4);
+    Novo1 = widgets::menuItem(m_mainMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
+    Grava1 = widgets::menuItem(m_mainMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Sair1 = widgets::menuItem(m_mainMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), exitKey);
+    N1 = widgets::menuSeparator(m_mainMenu, QStringLiteral("N1"));
+    widgets::attachPopupMenu(this, m_mainMenu);
+    const Qt::KeyboardModifiers child = FirstGeneration ? Qt::NoModifier : Qt::ControlModifier;
+    Adiciona1 = widgets::menuItem(m_childMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                  QKeySequence(child | Qt::Key_Insert));
+    Modifica1 = widgets::menuItem(m_childMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                                  QKeySequence(child | Qt::Key_Return));
+    Exclui1 = widgets::menuItem(m_childMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    QFrame *bar = toolBar();
+    B_Novo = toolButton(bar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"),
+                        Glyph::New);
+    B_Grava = toolButton(bar, QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"),
+                         Glyph::Save);
+    B_Sair = toolButton(bar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), Glyph::Exit);
+    Template_Separator2 = widgets::toolSeparator(bar, QStringLiteral("Template_Separator2"));
+
+    if constexpr (FirstGeneration) {
+        m_translator = new widgets::Translator(this, nullptr);
+        m_translator->setObjectName(QStringLiteral("siLang_F_DetailGrid5"));
+        m_translator->caption(QStringLiteral("B_Novo"), Texts{"&Novo", "&Nuevo", "&New"});
+        m_translator->caption(QStringLiteral("B_Sair"), Texts{"&Sair", "&Salir", "E&xit"});
+        m_translator->string(QStringLiteral("IDS_0"),
+                             Texts{"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
+        m_translator->string(QStringLiteral("IDS_1"), Texts{"Dados alterados. Deseja gravar o registro?",
+                                                           "Desea gravar el registro?", "Do you save record?"});
+        this->OnCreate = [this] { FormCreate(); };
+        this->OnShow = [this] { FormShow(); };
+        this->OnClose = [this](CloseAction &action) { FormClose(action); };
+        this->OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+    }
+    this->setKeyPreview(true);
+    this->OnActivate = [this] { FormActivate(); };
+    this->bindClick(B_Novo, [this] { B_NovoClick(); });
+    this->bindClick(B_Grava, [this] { B_GravaClick(); });
+    this->bindClick(B_Sair, [this] { B_SairClick(); });
+}
+
+template<typename Base>
+RecordEditor<Base>::~RecordEditor() = default;
+
+template<typename Base>
+QFrame *RecordEditor<Base>::toolBar() const
+{
+    if constexpr (FirstGeneration)
+        return m_toolPanel.ToolBar1;
+    else
+        return this->ToolBar1;
+}
+
+template<typename Base>
+QString RecordEditor<Base>::question(const char *id, const QString &text) const
+{
+    return m_translator ? m_translator->text(QLatin1String(id)) : text;
+}
+
+template<typename Base>
+void RecordEditor<Base>::readPermissions()
+{
+    Permissions permissions;
+    if constexpr (FirstGeneration)
+        permissions = windows::readPermissions(this, QStringLiteral("Data_Base"));
+    else
+        permissions = windows::readPermissions(this, MainTable->connection());
+    NO_Insert = permissions.NO_Insert;
+    NO_Update = permissions.NO_Update;
+    NO_Delete = permissions.NO_Delete;
+}
+
+// New follows the insert right, as in the list window: a user who may not insert cannot save and insert
+// from the editor either. Only what the right disabled is enabled again.
+template<typename Base>
+void RecordEditor<Base>::applyInsertRight()
+{
+    if (NO_Insert && B_Novo->isEnabled()) {
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+        m_novoDisabledByRight = true;
+    } else if (!NO_Insert && m_novoDisabledByRight) {
+        B_Novo->setEnabled(true);
+        Novo1->setEnabled(true);
+        m_novoDisabledByRight = false;
+    }
+}
+
+template<typename Base>
+void RecordEditor<Base>::leaveReadOnlyMode()
+{
+    if (m_readOnly)
+        this->OnShow = m_savedOnShow;
+    for (const SavedObject &saved : SavedObjects) {
+        if (!saved.object)
+            continue;
+        if (saved.savedClass == DataGridClass)
+            static_cast<widgets::DataGrid *>(saved.object.data())->setReadOnly(saved.readOnly);
+        else if (saved.savedClass == MenuItemClass)
+            static_cast<QAction *>(saved.object.data())->setEnabled(saved.enabled);
+        else
+            static_cast<QWidget *>(saved.object.data())->setEnabled(saved.enabled);
+    }
+    SavedObjects.clear();
+    m_readOnly = false;
+    SaveObjectsNow = false;
+}
+
+// The window's speed buttons, the items of its menus and its data grids, in creation order.
+template<typename Base>
+QList<QObject *> RecordEditor<Base>::readOnlyComponents() const
+{
+    QList<QObject *> components;
+    for (QObject *child : this->template findChildren<QObject *>()) {
+        if (auto *menu = qobject_cast<QMenu *>(child)) {
+            for (QAction *item : menu->actions())
+                if (!components.contains(item))
+                    components << item;
+        } else if (!readOnlyClass(child).isEmpty() && !qobject_cast<QAction *>(child)) {
+            components << child;
+        }
+    }
+    return components;
+}
+
+// Read-only mode: every speed button and menu item but the exit ones disabled, every data grid read-only,
+// and no show handler. States are saved only when the mode is not already on, so that leaving it always
+// gives back the states from before the first read-only opening.
+template<typename Base>
+void RecordEditor<Base>::enterReadOnlyMode()
+{
+    this->show();
+    this->raise();
+    const bool save = !m_readOnly;
+    if (save) {
+        m_savedOnShow = this->OnShow;
+        SavedObjects.clear();
+    }
+    this->OnShow = nullptr;
+    for (QObject *component : readOnlyComponents()) {
+        const QString savedClass = readOnlyClass(component);
+        if (component == B_Sair || component == Sair1)
+            continue;
+        SavedObject saved{component, savedClass};
+        if (savedClass == DataGridClass) {
+            auto *grid = static_cast<widgets::DataGrid *>(component);
+            saved.readOnly = grid->isReadOnly();
+            grid->setReadOnly(true);
+        } else if (savedClass == MenuItemClass) {
+            auto *item = static_cast<QAction *>(component);
+            saved.enabled = item->isEnabled();
+            item->setEnabled(false);
+        } else {
+            auto *button = static_cast<QWidget *>(component);
+            saved.enabled = button->isEnabled();
+            button->setEnabled(false);
+        }
+        if (save)
+            SavedObjects.push_back(saved);
+    }
+    m_readOnly = true;
+}
+
+template<typename Base>
+void RecordEditor<Base>::NovoRegistro(data::Query &MTable)
+{
+    MainTable = &MTable;
+    readPermissions();
+    leaveReadOnlyMode();
+    applyInsertRight();
+    Novo();
+    this->showModal();
+    if (MainTable->isEditing())
+        MainTable->cancel();
+}
+
+template<typename Base>
+void RecordEditor<Base>::AlteraRegistro(data::Query &MTable)
+{
+    MainTable = &MTable;
+    readPermissions();
+    if (!this->OnShow && m_readOnly)
+        this->OnShow = m_savedOnShow;
+    applyInsertRight();
+    SaveObjectsNow = NO_Update;
+    Altera();
+    this->showModal();
+    if (MainTable->isEditing())
+        MainTable->cancel();
+}
+
+template<typename Base>
+void RecordEditor<Base>::ConsultaRegistro(data::Query &MTable)
+{
+    MainTable = &MTable;
+    const bool grava = B_Grava->isEnabled();
+    const bool novo = B_Novo->isEnabled();
+    const bool grava1 = Grava1->isEnabled();
+    const bool novo1 = Novo1->isEnabled();
+    B_Grava->setEnabled(false);
+    B_Novo->setEnabled(false);
+    Grava1->setEnabled(false);
+    Novo1->setEnabled(false);
+    this->showModal();
+    B_Grava->setEnabled(grava);
+    B_Novo->setEnabled(novo);
+    Grava1->setEnabled(grava1);
+    Novo1->setEnabled(novo1);
+}
+
+// Applies the cached updates. The second generation's count of failed rows is a failure like any error:
+// its first row error is raised, so that nothing is committed and the rows stay in the cache.
+template<typename Base>
+void RecordEditor<Base>::apply()
+{
+    if constexpr (FirstGeneration) {
+        MainTable->applyUpdates();
+    } else {
+        if (MainTable->applyUpdates(-1) != 0)
+            throw MainTable->updateErrors().front();
+    }
+}
+
+template<typename Base>
+void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
+{
+    if (Pergunta)
+        Retorno = widgets::Dialogs::message(widgets::MessageKind::Confirmation,
+                                            question("IDS_0", QStringLiteral("Deseja excluir registro?")),
+                                            widgets::Buttons::YesNo);
+    if (Retorno != Yes)
+        return;
+    MainTable = &MTable;
+    db::Session &session = MainTable->session();
+    if (!session.inTransaction())
+        session.startTransaction();
+    try {
+        MainTable->deleteRecord();
+        apply();
+        if constexpr (FirstGeneration)
+            OnCommit(true);
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        Cancela();
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+template<typename Base>
+void RecordEditor<Base>::Novo()
+{
+    MainTable->insert();
+}
+
+template<typename Base>
+void RecordEditor<Base>::Altera()
+{
+    MainTable->edit();
+}
+
+template<typename Base>
+void RecordEditor<Base>::Grava()
+{
+    db::Session &session = MainTable->session();
+    if (!session.inTransaction())
+        session.startTransaction();
+    try {
+        MainTable->post();
+        apply();
+        if constexpr (FirstGeneration)
+            OnCommit(false);
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        Altera();
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+template<typename Base>
+void RecordEditor<Base>::Cancela()
+{
+    MainTable->cancelUpdates();
+}
+
+// The focused data edit writes its text into its field and its exit handler runs exactly once, whatever
+// the focus does meanwhile; then the edit gets the focus back.
+template<typename Base>
+void RecordEditor<Base>::ExecutaOnExit()
+{
+    QWidget *control = this->activeControl();
+    auto *edit = qobject_cast<widgets::LineEditControl *>(control);
+    if (edit && !edit->link().isBound())
+        edit = nullptr;
+    widgets::ExitingControl::ExitHandler handler;
+    if (edit)
+        handler = std::exchange(edit->onExit, nullptr);
+    auto restore = [&] {
+        if (edit)
+            edit->onExit = handler;
+        if (canTakeFocus(control))
+            control->setFocus(Qt::OtherFocusReason);
+    };
+    try {
+        this->setActiveControl(nullptr);
+        if (handler)
+            handler(control);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+template<typename Base>
+void RecordEditor<Base>::B_NovoClick()
+{
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    this->runOnShow();
+}
+
+template<typename Base>
+void RecordEditor<Base>::B_GravaClick()
+{
+    ExecutaOnExit();
+    Grava();
+    this->close();
+}
+
+template<typename Base>
+void RecordEditor<Base>::B_SairClick()
+{
+    this->close();
+}
+
+template<typename Base>
+void RecordEditor<Base>::FormCreate()
+{
+    OnCommit = [](bool) {};
+    OnCancel = [] {};
+    FirstTabField = this->activeControl();
+}
+
+template<typename Base>
+void RecordEditor<Base>::FormShow()
+{
+    if (canTakeFocus(FirstTabField))
+        FirstTabField->setFocus(Qt::OtherFocusReason);
+}
+
+// Closing with unsaved changes asks whether to save them; Cancel keeps the window open.
+template<typename Base>
+void RecordEditor<Base>::FormClose(CloseAction &Action)
+{
+    if (!MainTable || NO_Update)
+        return;
+    if (MainTable->isEditing())
+        ExecutaOnExit();
+    if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || recordChanged(*MainTable)))
+        return;
+    const int answer = widgets::Dialogs::message(
+        widgets::MessageKind::Confirmation, question("IDS_1", QStringLiteral("Dados alterados. Deseja gravar o registro?")),
+        widgets::Buttons::YesNoCancel);
+    if (answer == Cancel)
+        Action = CloseAction::None;
+    else if (answer == Yes)
+        Grava();
+    else
+        Cancela();
+}
+
+template<typename Base>
+void RecordEditor<Base>::FormActivate()
+{
+    if (!SaveObjectsNow)
+        return;
+    enterReadOnlyMode();
+    SaveObjectsNow = false;
+}
+
+template<typename Base>
+void RecordEditor<Base>::FormKeyPress(QChar &Key)
+{
+    enterKeyRule(this, Key, EnterVariant::WithMemo);
+}
+
+template<typename Base>
+void RecordEditor<Base>::CliqueTitulo(widgets::GridColumn *Column)
+{
+    if (data::Query *query = queryOfColumn(Column))
+        sortByTitle(*query, Column->fieldName(), TitleSort::Detail);
+}
+
+template class RecordEditor<Form>;
+template class RecordEditor<TCF_Global_FormXE>;
+
+} // namespace zelta::windows

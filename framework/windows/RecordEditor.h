@@ -1,0 +1,122 @@
+// The record editor that both generations share: a modal window that inserts, changes, shows or deletes
+// the current row of another window's main query and saves it inside one database transaction (post,
+// apply the cached updates, commit; on failure roll back and give the user back the row in edit), reads
+// the session's permissions each time it opens for a new or a changed row, and opens read-only when
+// changes are forbidden. TF_DetailGrid5 stands on RecordEditor<Form>, TCF_DetailGridXE on
+// RecordEditor<TCF_Global_FormXE>.
+#pragma once
+
+#include "framework/windows/Form.h"
+#include "framework/windows/ToolPanel.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QToolButton;
+
+namespace zelta::data {
+class Query;
+}
+
+namespace zelta::widgets {
+class GridColumn;
+class Translator;
+} // namespace zelta::widgets
+
+namespace zelta::windows {
+
+template<typename Base>
+class RecordEditor : public Base
+{
+public:
+    explicit RecordEditor(QWidget *owner);
+    ~RecordEditor() override;
+
+    QToolButton *B_Novo;
+    QToolButton *B_Grava;
+    QToolButton *B_Sair;
+    QFrame *Template_Separator2;
+    QAction *Novo1;
+    QAction *Grava1;
+    QAction *Sair1;
+    QAction *N1;
+    QAction *Adiciona1;
+    QAction *Modifica1;
+    QAction *Exclui1;
+
+    // The dataset being edited, set by every entry operation; null until the first.
+    data::Query *MainTable = nullptr;
+    // The control that gets the focus when the window shows.
+    QWidget *FirstTabField = nullptr;
+    // Runs inside the save's transaction, after the updates were applied and before the commit; true
+    // for a deletion (first generation only).
+    std::function<void(bool isDelete)> OnCommit;
+    std::function<void()> OnCancel;
+    // The session's permissions (true = forbidden), read by NovoRegistro and AlteraRegistro.
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+
+    // Entry operations: each stores MTable in MainTable; the first three show the window modally.
+    void NovoRegistro(data::Query &MTable);
+    void AlteraRegistro(data::Query &MTable);
+    void ConsultaRegistro(data::Query &MTable);
+    void ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno);
+
+    void Novo();
+    void Altera();
+    void Grava();
+    void Cancela();
+    void ExecutaOnExit();
+
+    virtual void B_NovoClick();
+    virtual void B_GravaClick();
+    virtual void B_SairClick();
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormClose(CloseAction &Action);
+    virtual void FormActivate();
+    virtual void FormKeyPress(QChar &Key);
+    virtual void CliqueTitulo(widgets::GridColumn *Column);
+
+protected:
+    static constexpr bool FirstGeneration = std::is_same_v<Base, Form>;
+
+    // The first generation's own tool panel (the second's comes with its base).
+    ToolPanel m_toolPanel{};
+    QMenu *m_mainMenu;
+    QMenu *m_childMenu;
+    widgets::Translator *m_translator = nullptr;
+
+private:
+    struct SavedObject
+    {
+        QPointer<QObject> object;
+        QString savedClass;
+        bool enabled = false;
+        bool readOnly = false;
+    };
+
+    QFrame *toolBar() const;
+    void readPermissions();
+    void applyInsertRight();
+    void leaveReadOnlyMode();
+    void enterReadOnlyMode();
+    QList<QObject *> readOnlyComponents() const;
+    void apply();
+    QString question(const char *id, const QString &text) const;
+
+    std::function<void()> m_savedOnShow; // entry 0: the window's show handler
+    std::vector<SavedObject> SavedObjects;
+    bool m_readOnly = false;              // states are saved and not yet restored
+    bool SaveObjectsNow = false;
+    bool m_novoDisabledByRight = false;
+};
+
+} // namespace zelta::windows

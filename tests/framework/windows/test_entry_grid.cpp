@@ -1,0 +1,307 @@
+// The first-generation list window: the command rule by permissions and rows, the title sort variants
+// with the restore of a failed sort, and the criteria filter with its remembered criteria.
+#include "ItemWindows.h"
+
+#include "framework/windows/C_FiltroGlobal2.h"
+#include "framework/windows/QueryMarkers.h"
+
+#include "platform/widgets/ChoiceControls.h"
+
+#include <QAction>
+
+namespace zelta::windows::testing {
+namespace {
+
+using widgets::ModalResult::Ok;
+
+class EntryGridTest : public ItemTest
+{
+protected:
+    std::unique_ptr<ItemList> openList()
+    {
+        std::unique_ptr<ItemList> list(createForm<ItemList>());
+        list->show();
+        return list;
+    }
+};
+
+struct CommandCase
+{
+    const char *id;
+    int noInsert, noDelete;
+    bool emptyList, excluiHidden;
+    bool novo, altera, exclui, print;
+};
+
+TEST_F(EntryGridTest, CommandRuleFollowsPermissionsRowsAndVisibility)
+{
+    const CommandCase cases[] = {
+        {"all allowed", 0, 0, false, false, true, true, true, true},
+        {"no delete", 0, 1, false, false, true, true, false, true},
+        {"no insert", 1, 0, false, false, false, true, true, true},
+        {"no insert, empty", 1, 0, true, false, false, false, false, false},
+        {"empty", 0, 0, true, false, true, false, false, false},
+        {"hidden delete keeps its state", 0, 0, true, true, true, false, true, false},
+    };
+    for (const CommandCase &c : cases) {
+        SCOPED_TRACE(c.id);
+        setPermissions(c.noInsert, 0, c.noDelete);
+        std::unique_ptr<ItemList> list(createForm<ItemList>());
+        if (c.emptyList)
+            list->MainTable->sql().replace(1, QStringLiteral("/* Clausula WHERE */ WHERE 1 = 0"));
+        if (c.excluiHidden)
+            list->B_Exclui->hide();
+        list->show();
+        EXPECT_EQ(list->B_Novo->isEnabled(), c.novo);
+        EXPECT_EQ(list->B_Altera->isEnabled(), c.altera);
+        EXPECT_EQ(list->B_Exclui->isEnabled(), c.exclui);
+        EXPECT_EQ(list->B_Print->isEnabled(), c.print);
+        EXPECT_EQ(list->Novo1->isEnabled(), c.novo);
+        EXPECT_EQ(list->Altera1->isEnabled(), c.altera);
+        EXPECT_EQ(list->Exclui1->isEnabled(), c.exclui);
+        EXPECT_EQ(list->Imprime1->isEnabled(), c.print);
+    }
+}
+
+TEST_F(EntryGridTest, CommandRuleRunsAgainAfterDeleteAndTheListClosesWithTheWindow)
+{
+    auto list = openList();
+    list->MainTable->sql().replace(1, QStringLiteral("/* Clausula WHERE */ WHERE ID = 1"));
+    list->MainTable->open();
+    EXPECT_TRUE(list->B_Altera->isEnabled());
+    list->editor->ExcluiRegistro(*list->MainTable, false, widgets::ModalResult::Yes);
+    EXPECT_FALSE(list->B_Altera->isEnabled());
+    EXPECT_FALSE(list->Exclui1->isEnabled());
+    data::Query *mainTable = list->MainTable;
+    bool closed = false;
+    mainTable->afterClose = [&](data::DataSet &) { closed = true; };
+    list.reset();
+    EXPECT_TRUE(closed);
+}
+
+struct SortCase
+{
+    const char *id;
+    QStringList before;
+    TitleSort variant;
+    const char *direction;
+    QStringList after;
+};
+
+TEST_F(EntryGridTest, TitleSortRewritesOnlyTheOrderPart)
+{
+    const QString select = QStringLiteral("SELECT ID, NOME FROM ITEM");
+    const QString where = QStringLiteral("/* Clausula WHERE */");
+    const QString order = QStringLiteral("/* Clausula ORDER BY */");
+    const QString conditions = QStringLiteral("WHERE ID > 1");
+    const SortCase cases[] = {
+        {"no markers", {select}, TitleSort::List, "", {select, where, order, "ORDER BY \"NOME\""}},
+        {"conditions kept", {select, where, conditions, order, "ORDER BY ID"}, TitleSort::List, "",
+         {select, where, conditions, order, "ORDER BY \"NOME\""}},
+        {"where marker, no order", {select, where, conditions}, TitleSort::List, "",
+         {select, where, conditions, order, "ORDER BY \"NOME\""}},
+        {"detail variant adds a second where marker", {select, where, conditions}, TitleSort::Detail, "",
+         {select, where, conditions, where, order, "ORDER BY \"NOME\""}},
+        {"detail variant with an order part", {select, where, conditions, order, "ORDER BY ID"}, TitleSort::Detail, "",
+         {select, where, conditions, order, "ORDER BY \"NOME\""}},
+        {"a marker on the first line is none", {order + " " + select}, TitleSort::List, "DESC",
+         {order + " " + select, where, order, "ORDER BY \"NOME\" DESC"}},
+    };
+    for (const SortCase &c : cases) {
+        SCOPED_TRACE(c.id);
+        data::Query query(data::Generation::First);
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.sql().setLines(c.before);
+        sortByTitle(query, QStringLiteral("NOME"), c.variant, QString::fromLatin1(c.direction));
+        EXPECT_EQ(query.sql().lines(), c.after);
+        EXPECT_TRUE(query.isActive());
+    }
+}
+
+TEST_F(EntryGridTest, TitleClickSortsTheListAndABadColumnRestoresItsPreviousOrder)
+{
+    auto list = openList();
+    list->MainTable->sql().replace(1, QStringLiteral("/* Clausula WHERE */ WHERE ID < 4"));
+    list->MainTable->open();
+    const QList<widgets::GridColumn *> columns = list->DBGrid1->columns();
+    emit list->DBGrid1->titleClicked(columns[1]); // NOME
+    EXPECT_EQ(list->MainTable->sql().lines().last(), QStringLiteral("ORDER BY \"NOME\""));
+    emit list->DBGrid1->titleClicked(columns[0]); // ID, and the list is filtered still
+    EXPECT_EQ(column(*list->MainTable), (QStringList{"Ana", "Bruno", "Carla"}));
+
+    const QStringList before = list->MainTable->sql().lines();
+    emit list->DBGrid1->titleClicked(columns[2]); // a column the query does not select
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("SEM_CAMPO"))) << errors[0].toStdString();
+    EXPECT_EQ(list->MainTable->sql().lines(), before);
+    EXPECT_TRUE(list->MainTable->isActive());
+    EXPECT_EQ(list->MainTable->recordCount(), 3);
+}
+
+// A criteria row as the user composes it.
+struct Criterion
+{
+    const char *conector, *campo, *operador, *valor1, *valor2;
+};
+
+class FilterTest : public EntryGridTest
+{
+protected:
+    // Runs the list's filter: the dialog gets `rows` appended to whatever it shows, then OK (or Cancel);
+    // `message`, when given, is the box expected after it.
+    void filter(ItemList &list, const std::vector<Criterion> &rows, bool ok = true, QStringList *shown = nullptr,
+                const QString &message = {})
+    {
+        responder.onModal(QStringLiteral("F_FiltroGlobal2"), [&](QWidget *window) {
+            auto *dialog = static_cast<TF_FiltroGlobal2 *>(window);
+            if (shown)
+                *shown = column(*dialog->Q_Criterio, QStringLiteral("CAMPO"));
+            for (const Criterion &row : rows) {
+                dialog->Q_Criterio->append();
+                auto set = [&](const char *field, const char *value) {
+                    dialog->Q_Criterio->fieldByName(QLatin1String(field)).setAsString(QString::fromUtf8(value));
+                };
+                set("CONECTOR", row.conector);
+                set("CAMPO", row.campo);
+                set("OPERADOR", row.operador);
+                set("VALOR1", row.valor1);
+                set("VALOR2", row.valor2);
+                dialog->Q_Criterio->post();
+            }
+            (ok ? dialog->B_OK : dialog->B_Cancela)->click();
+        });
+        if (!message.isEmpty())
+            responder.answer(message, Ok);
+        list.B_Filtro->click();
+        EXPECT_TRUE(responder.allAnswered());
+    }
+
+    // The lines after the fixed part of the list's text.
+    static QStringList tail(const ItemList &list) { return list.MainTable->sql().lines().mid(1); }
+};
+
+struct FilterCase
+{
+    const char *id;
+    std::vector<Criterion> rows;
+    QStringList lines; // after the fixed part
+    QStringList names; // the filtered list
+};
+
+TEST_F(FilterTest, RewritesTheConditionPartWithBoundValues)
+{
+    const QString where = QStringLiteral("/* Clausula WHERE */");
+    const QString order = QStringLiteral("/* Clausula ORDER BY */");
+    const QString byId = QStringLiteral("ORDER BY ID");
+    const FilterCase cases[] = {
+        {"equal", {{"E", "ID", "IGUAL", "2", ""}}, {where, "WHERE ", "  \"ID\" = :FILTRO_1", order, byId}, {"Bruno"}},
+        {"or, like", {{"E", "NOME", "INICIADO", "A", ""}, {"OU", "NOME", "FINALIZADO", "rla", ""}},
+         {where, "WHERE ", "  \"NOME\" LIKE :FILTRO_1", "OR  \"NOME\" LIKE :FILTRO_2", order, byId}, {"Ana", "Carla"}},
+        {"contains, and", {{"E", "NOME", "CONTENDO", "r", ""}, {"E", "VALOR", "MAIOR IGUAL", "25", ""}},
+         {where, "WHERE ", "  \"NOME\" LIKE :FILTRO_1", "AND  \"VALOR\" >= :FILTRO_2", order, byId}, {"Carla"}},
+        {"dates between", {{"E", "DATA", "ENTRE", "01/01/2024", "31/01/2024"}},
+         {where, "WHERE ", "  \"DATA\" BETWEEN :FILTRO_1 AND :FILTRO_1_ATE", order, byId}, {"Ana", "Bruno"}},
+        {"list", {{"E", "NOME", "DENTRO", "'Ana', Carla ,'x'", ""}},
+         {where, "WHERE ", "  \"NOME\" IN (:FILTRO_1_1, :FILTRO_1_2, :FILTRO_1_3)", order, byId}, {"Ana", "Carla"}},
+        {"null", {{"E", "VALOR", "NULO", "", ""}}, {where, "WHERE ", "  \"VALOR\" IS NULL ", order, byId}, {"D'Ávila"}},
+        {"a quote is matched literally", {{"E", "NOME", "IGUAL", "D'Ávila", ""}},
+         {where, "WHERE ", "  \"NOME\" = :FILTRO_1", order, byId}, {"D'Ávila"}},
+        {"no rows removes the conditions", {}, {order, byId}, {"Ana", "Bruno", "Carla", "D'Ávila"}},
+    };
+    for (const FilterCase &c : cases) {
+        SCOPED_TRACE(c.id);
+        std::unique_ptr<ItemList> list(createForm<ItemList>());
+        list->MainTable->sql().replace(1, QStringLiteral("/* Clausula WHERE */"));
+        list->MainTable->sql().insert(2, QStringLiteral("WHERE ID < 100"));
+        list->show();
+        filter(*list, c.rows);
+        EXPECT_EQ(tail(*list), c.lines);
+        EXPECT_EQ(column(*list->MainTable), c.names);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(FilterTest, BadInputLeavesTheListAsItWas)
+{
+    std::unique_ptr<ItemList> list = openList();
+    const QStringList before = list->MainTable->sql().lines();
+
+    filter(*list, {{"E", "DATA", "MAIOR", "32/01/2024", ""}}, true, nullptr,
+           QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+    const QString invalid = QStringLiteral("Erro no Critério de Seleção!");
+    filter(*list, {{"E", "NOME", "IGUAL", "Ana", ""}, {"", "NOME", "IGUAL", "Bruno", ""}}, true, nullptr, invalid);
+    filter(*list, {{"E", "NOME", "PARECIDO", "Ana", ""}}, true, nullptr, invalid);
+    filter(*list, {{"E", "SEM_CAMPO", "IGUAL", "1", ""}});
+    filter(*list, {{"E", "ID", "IGUAL", "1", ""}}, false);
+
+    EXPECT_EQ(list->MainTable->sql().lines(), before);
+    EXPECT_TRUE(list->MainTable->isActive());
+    EXPECT_EQ(list->MainTable->recordCount(), 4);
+    ASSERT_EQ(errors.size(), 1); // the unknown field
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("SEM_CAMPO")));
+    EXPECT_TRUE(list->Q_Criterio_Filtro2->isEmpty()); // none of these was remembered
+}
+
+TEST_F(FilterTest, KeepsTheListsOwnParametersAndRemembersCriteriaWhileTheWindowIsOpen)
+{
+    std::unique_ptr<ItemList> list(createForm<ItemList>(
+        QStringList{"SELECT ID, NOME, VALOR, DATA FROM ITEM", "/* Clausula WHERE */",
+                    "WHERE ID >= :MINIMO", "/* Clausula ORDER BY */", "ORDER BY ID DESC"}));
+    list->MainTable->sql().replace(0, QStringLiteral("SELECT * FROM (SELECT ID, NOME, VALOR, DATA FROM ITEM WHERE ID >= :MINIMO)"));
+    list->MainTable->sql().remove(2);
+    list->MainTable->paramByName(QStringLiteral("MINIMO")).setAsInteger(2);
+    list->show();
+    filter(*list, {{"E", "NOME", "DIFERENTE", "Carla", ""}});
+    EXPECT_EQ(column(*list->MainTable), (QStringList{"D'Ávila", "Bruno"}));
+    EXPECT_EQ(list->MainTable->paramByName(QStringLiteral("MINIMO")).asInteger(), 2);
+
+    // The next filter starts from the remembered rows; a cancelled one keeps them.
+    QStringList shown;
+    filter(*list, {{"E", "VALOR", "MENOR", "25", ""}}, false, &shown);
+    EXPECT_EQ(shown, QStringList{"NOME"});
+    filter(*list, {{"E", "VALOR", "MENOR", "25", ""}}, true, &shown);
+    EXPECT_EQ(shown, QStringList{"NOME"});
+    EXPECT_EQ(column(*list->MainTable), QStringList{"Bruno"});
+    EXPECT_EQ(column(*list->Q_Criterio_Filtro2, QStringLiteral("CAMPO")), (QStringList{"NOME", "VALOR"}));
+
+    // Closing the window forgets them.
+    list->close();
+    list->show();
+    filter(*list, {}, false, &shown);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(FilterTest, OperatorChoiceClearsTheValuesItDoesNotUse)
+{
+    TF_FiltroGlobal2 *dialog = createForm<TF_FiltroGlobal2>();
+    std::unique_ptr<TF_FiltroGlobal2> owner(dialog);
+    dialog->Q_Criterio->open();
+    dialog->Q_Criterio->insert();
+    dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).setAsString(QStringLiteral("1"));
+    dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR2")).setAsString(QStringLiteral("2"));
+    dialog->Q_Criterio->post();
+    EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("OPERADOR")).asString(), QStringLiteral("IGUAL"));
+
+    const struct
+    {
+        const char *word;
+        const char *valor1, *valor2;
+    } cases[] = {{"ENTRE", "1", "2"}, {"MAIOR", "1", ""}, {"NULO", "", ""}};
+    for (const auto &c : cases) {
+        dialog->Q_Criterio->edit();
+        dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).setAsString(QStringLiteral("1"));
+        dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR2")).setAsString(QStringLiteral("2"));
+        dialog->DBComboBox2->setCurrentText(QString::fromLatin1(c.word));
+        emit dialog->DBComboBox2->activated(dialog->DBComboBox2->currentIndex());
+        EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).asString(), QLatin1String(c.valor1)) << c.word;
+        EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR2")).asString(), QLatin1String(c.valor2)) << c.word;
+    }
+    // The second value is only for a range.
+    dialog->DBEdit2Click();
+    EXPECT_TRUE(dialog->DBEdit2->isReadOnly());
+    dialog->DBEdit1Click();
+    EXPECT_TRUE(dialog->DBEdit1->isReadOnly());
+}
+
+} // namespace
+} // namespace zelta::windows::testing
