@@ -59,7 +59,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : LookupWindow(parent, QSt
 data::Variant TF_PesquisaGlobal::Open()
 {
     const auto closeQuery = qScopeGuard([this] { Query->close(); });
-    if (widgets::Dialogs::runModal(this) != widgets::ModalResult::Ok)
+    if (showModal() != widgets::ModalResult::Ok)
         return data::Variant::null();
     if (ResultField < 1 || ResultField > Query->fieldCount())
         throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(ResultField - 1).toStdString());

@@ -120,7 +120,7 @@ data::Variant ColumnSearchLookup::openLookup(const QString &sql, int resultField
         fillColumnList(defaultField, defaultOperator);
     Tag = wordSearch ? 1 : 0;
 
-    if (widgets::Dialogs::runModal(this) != widgets::ModalResult::Ok)
+    if (showModal() != widgets::ModalResult::Ok)
         return data::Variant::null();
     return chosenValue(resultField);
 }

@@ -1,5 +1,6 @@
 #include "framework/windows/LocateLookup.h"
 
+#include "framework/windows/ToolPanel.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -21,8 +22,8 @@ LocateLookup::LocateLookup(QWidget *parent)
                                   .enterSearchesWholePanel = false,
                                   .hidesRowid = true})
 {
-    B_Localiza = widgets::toolButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"));
+    B_Localiza = toolButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                            QStringLiteral("Localiza um registro"), Glyph::Find);
     B_Localiza->setEnabled(false);
     connect(B_Localiza, &QToolButton::clicked, this, widgets::guard([this] { B_LocalizaClick(); }));
 }

@@ -1,5 +1,7 @@
 #include "framework/windows/LookupWindow.h"
 
+#include "framework/windows/ToolPanel.h"
+
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/DataGrid.h"
@@ -40,20 +42,17 @@ int columnWidth(const QWidget *grid, const data::Field &field)
 
 } // namespace
 
-LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : QDialog(parent)
+LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : Form(parent)
 {
     setWindowTitle(QStringLiteral("Pesquisa "));
-    resize(760, 440);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    setMinimumSize(720, 400); // room for the search panel on one line
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
 
-    ToolBar1 = widgets::toolBar(this, QStringLiteral("ToolBar1"));
-    B_OK = widgets::toolButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = widgets::toolButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Tabela = widgets::toolButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    ToolBar1 = buildToolPanel(this).ToolBar1;
+    B_OK = toolButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, Glyph::Ok);
+    B_Cancela = toolButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, Glyph::Cancel);
+    B_Tabela = toolButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), {}, Glyph::None);
     B_Tabela->hide();
-    widgets::bevel(this, QStringLiteral("Bevel1"));
 
     Panel1 = widgets::panel(this, QStringLiteral("Panel1"), Qt::Horizontal);
 
@@ -90,18 +89,24 @@ LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : QDia
     connect(DBGrid1, &widgets::DataGrid::titleClicked, this,
             guard([this](widgets::GridColumn *column) { DBGrid1TitleClick(column); }));
 
+    OnShow = [this] { FormShow(); };
     auto *keys = new widgets::KeyPreview(this);
     keys->onKeyDown = [this](int &key, Qt::KeyboardModifiers) { keyDown(key); };
 }
 
+QSize LookupWindow::sizeHint() const
+{
+    return {760, 440};
+}
+
 void LookupWindow::B_OKClick()
 {
-    widgets::closeModal(this, widgets::ModalResult::Ok);
+    setModalResult(widgets::ModalResult::Ok);
 }
 
 void LookupWindow::B_CancelaClick()
 {
-    widgets::closeModal(this, widgets::ModalResult::Cancel);
+    setModalResult(widgets::ModalResult::Cancel);
 }
 
 void LookupWindow::DBGrid1DblClick()
@@ -143,12 +148,6 @@ void LookupWindow::showFieldsInGrid()
         column->setWidth(columnWidth(DBGrid1, field));
         column->setVisible(true);
     }
-}
-
-void LookupWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    widgets::guarded([this] { FormShow(); });
 }
 
 void LookupWindow::keyDown(int &key)

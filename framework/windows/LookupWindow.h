@@ -4,7 +4,7 @@
 // searches inside the search area and accepts elsewhere, F3 searches, Esc cancels.
 #pragma once
 
-#include <QDialog>
+#include "framework/windows/Form.h"
 
 class QAction;
 class QFrame;
@@ -23,7 +23,7 @@ class GridColumn;
 
 namespace zelta::windows {
 
-class LookupWindow : public QDialog
+class LookupWindow : public Form
 {
     Q_OBJECT
 public:
@@ -55,7 +55,7 @@ protected:
 
     // The part of the window where Enter runs `enterSearch` instead of accepting the dialog.
     void setSearchArea(QWidget *area, QAction *enterSearch);
-    void showEvent(QShowEvent *event) override;
+    QSize sizeHint() const override;
 
 private:
     // The grid shows every field of the dataset of DataSource1, in field order, titled by its
