@@ -1,0 +1,336 @@
+// The record editors: new and save in one transaction, a failed save that gives the row back, the second
+// generation's failed-row count, delete with and without its question, the close question, read-only
+// openings, the insert right, the exit handler run once before a save.
+#include "ItemWindows.h"
+
+#include "framework/windows/C_DetailGridXE.h"
+
+#include <QAction>
+
+namespace zelta::windows::testing {
+namespace {
+
+using widgets::ModalResult::Cancel;
+using widgets::ModalResult::No;
+using widgets::ModalResult::Yes;
+using widgets::test::activate;
+using widgets::test::keyClicks;
+
+const QString CloseQuestion = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+const QString DeleteQuestion = QStringLiteral("Deseja excluir registro?");
+
+class RecordEditorTest : public ItemTest
+{
+protected:
+    void SetUp() override
+    {
+        ItemTest::SetUp();
+        list.reset(createForm<ItemList>());
+        list->show();
+        editor = list->editor;
+    }
+
+    void TearDown() override
+    {
+        list.reset();
+        ItemTest::TearDown();
+    }
+
+    // The next editor window shown runs `act`, which must close it.
+    void onEditor(std::function<void(ItemEditor &)> act)
+    {
+        responder.onModal(QStringLiteral("F_ItemEditor"), [act](QWidget *window) { act(*static_cast<ItemEditor *>(window)); });
+    }
+
+    void setRow(data::DataSet &dataSet, qint64 id, const QString &nome)
+    {
+        dataSet.fieldByName(QStringLiteral("ID")).setAsInteger(id);
+        dataSet.fieldByName(QStringLiteral("NOME")).setAsString(nome);
+    }
+
+    std::unique_ptr<ItemList> list;
+    ItemEditor *editor = nullptr;
+};
+
+TEST_F(RecordEditorTest, NewRecordIsSavedAndCommittedWithTheCommitHookInsideTheTransaction)
+{
+    QStringList seenByHook;
+    editor->OnCommit = [&](bool isDelete) {
+        EXPECT_FALSE(isDelete);
+        EXPECT_TRUE(session->inTransaction());
+        seenByHook = storedNames(QStringLiteral("ID = 5"));
+    };
+    onEditor([&](ItemEditor &window) {
+        EXPECT_EQ(window.MainTable->state(), data::DataSetState::Insert);
+        EXPECT_EQ(window.shows, 1);
+        setRow(*window.MainTable, 5, QStringLiteral("Eva"));
+        window.B_Grava->click();
+    });
+    list->B_Novo->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(seenByHook, QStringList{"Eva"});
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(storedNames(QStringLiteral("ID = 5")), QStringList{"Eva"});
+    EXPECT_FALSE(list->MainTable->updatesPending());
+    EXPECT_EQ(list->MainTable->state(), data::DataSetState::Browse);
+}
+
+TEST_F(RecordEditorTest, FailedSaveRollsBackAndGivesTheUserBackTheRowInEdit)
+{
+    onEditor([&](ItemEditor &window) {
+        setRow(*window.MainTable, 1, QStringLiteral("Repetido")); // ID 1 exists
+        window.B_Novo->click();                                    // save and insert: the save fails
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("ORA-00001"))) << errors[0].toStdString();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.MainTable->state(), data::DataSetState::Edit); // no new row was inserted
+        EXPECT_EQ(window.MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Repetido"));
+        EXPECT_TRUE(window.MainTable->updatesPending());
+        EXPECT_EQ(window.shows, 1);
+        window.B_Grava->click(); // fails again, the window stays
+        EXPECT_TRUE(window.isVisible());
+        responder.answer(CloseQuestion, No);
+        window.B_Sair->click();
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(storedNames(), (QStringList{"Ana", "Bruno", "Carla", "D'Ávila"}));
+    EXPECT_FALSE(list->MainTable->updatesPending());
+    EXPECT_EQ(column(*list->MainTable), (QStringList{"Ana", "Bruno", "Carla", "D'Ávila"}));
+}
+
+TEST_F(RecordEditorTest, SaveInsideTheCallersTransactionCommitsIt)
+{
+    session->startTransaction();
+    session->execute(QStringLiteral("INSERT INTO ITEM (ID, NOME) VALUES (9, 'Do chamador')"));
+    onEditor([&](ItemEditor &window) {
+        setRow(*window.MainTable, 6, QStringLiteral("Fábio"));
+        window.B_Grava->click();
+    });
+    list->B_Novo->click();
+    EXPECT_FALSE(session->inTransaction());
+    session->rollback();
+    EXPECT_EQ(storedNames(QStringLiteral("ID > 4")), (QStringList{"Fábio", "Do chamador"}));
+}
+
+struct DeleteCase
+{
+    const char *id;
+    bool pergunta;
+    int retorno;
+    int answer; // to the question, when asked
+    bool deleted;
+};
+
+TEST_F(RecordEditorTest, DeleteAsksUnlessToldAndCommits)
+{
+    const DeleteCase cases[] = {
+        {"asked, no", true, 0, No, false},
+        {"asked, yes", true, 0, Yes, true},
+        {"not asked, yes code", false, Yes, 0, true},
+        {"not asked, other code", false, 0, 0, false},
+    };
+    for (const DeleteCase &c : cases) {
+        SCOPED_TRACE(c.id);
+        list->MainTable->first();
+        const QString first = list->MainTable->fieldByName(QStringLiteral("NOME")).asString();
+        bool hookSawDelete = false;
+        editor->OnCommit = [&](bool isDelete) { hookSawDelete = isDelete; };
+        if (c.pergunta)
+            responder.answer(DeleteQuestion, c.answer);
+        editor->ExcluiRegistro(*list->MainTable, c.pergunta, c.retorno);
+        EXPECT_EQ(storedNames().contains(first), !c.deleted);
+        EXPECT_EQ(hookSawDelete, c.deleted);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+    }
+}
+
+TEST_F(RecordEditorTest, FailedDeleteRollsBackAndBringsTheRowBack)
+{
+    list->UPD_MainTable->setDeleteSql(QStringLiteral("DELETE FROM ITEM_INEXISTENTE WHERE ID = :OLD_ID"));
+    list->MainTable->first();
+    EXPECT_ANY_THROW(editor->ExcluiRegistro(*list->MainTable, false, Yes));
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(column(*list->MainTable), (QStringList{"Ana", "Bruno", "Carla", "D'Ávila"}));
+    EXPECT_FALSE(list->MainTable->updatesPending());
+}
+
+struct CloseCase
+{
+    const char *id;
+    int row;
+    int answer;
+    bool closes;
+    const char *stored; // the row's name afterwards
+};
+
+TEST_F(RecordEditorTest, ClosingWithChangesAsksWhetherToSave)
+{
+    const CloseCase cases[] = {
+        {"yes saves", 1, Yes, true, "Alterado"},
+        {"no discards", 2, No, true, "Bruno"},
+        {"cancel keeps the window open", 3, Cancel, false, "Carla"},
+    };
+    for (const CloseCase &c : cases) {
+        SCOPED_TRACE(c.id);
+        list->MainTable->setRecNo(c.row);
+        onEditor([&](ItemEditor &window) {
+            EXPECT_EQ(window.MainTable->state(), data::DataSetState::Edit);
+            window.MainTable->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Alterado"));
+            responder.answer(CloseQuestion, c.answer);
+            window.Sair1->trigger(); // Esc
+            EXPECT_EQ(window.isVisible(), !c.closes);
+            if (window.isVisible()) {
+                EXPECT_EQ(window.MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Alterado"));
+                responder.answer(CloseQuestion, No);
+                window.close();
+            }
+        });
+        list->B_Altera->click();
+        EXPECT_EQ(storedNames(QStringLiteral("ID = %1").arg(c.row)), QStringList{c.stored});
+        EXPECT_EQ(list->MainTable->state(), data::DataSetState::Browse);
+        EXPECT_FALSE(list->MainTable->updatesPending());
+    }
+}
+
+TEST_F(RecordEditorTest, ReadOnlyOpeningsTwiceThenNewGivesEverythingBack)
+{
+    setPermissions(0, 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        onEditor([&](ItemEditor &window) {
+            EXPECT_FALSE(window.B_Grava->isEnabled());
+            EXPECT_FALSE(window.B_Novo->isEnabled());
+            EXPECT_FALSE(window.Grava1->isEnabled());
+            EXPECT_FALSE(window.Adiciona1->isEnabled());
+            EXPECT_TRUE(window.B_Sair->isEnabled());
+            EXPECT_TRUE(window.Sair1->isEnabled());
+            EXPECT_TRUE(window.DBGrid1->isReadOnly());
+            window.MainTable->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Sem direito"));
+            window.close(); // no question
+        });
+        list->B_Altera->click();
+    }
+    EXPECT_EQ(storedNames(QStringLiteral("ID = 1")), QStringList{"Ana"});
+    EXPECT_EQ(list->MainTable->state(), data::DataSetState::Browse);
+
+    setPermissions(0, 0, 0);
+    const int showsBefore = editor->shows;
+    onEditor([&](ItemEditor &window) {
+        EXPECT_TRUE(window.B_Grava->isEnabled());
+        EXPECT_TRUE(window.B_Novo->isEnabled());
+        EXPECT_TRUE(window.Grava1->isEnabled());
+        EXPECT_TRUE(window.Novo1->isEnabled());
+        EXPECT_TRUE(window.Adiciona1->isEnabled());
+        EXPECT_FALSE(window.DBGrid1->isReadOnly());
+        window.close();
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(editor->shows, showsBefore + 1);
+}
+
+TEST_F(RecordEditorTest, EditorsNewFollowsTheInsertRight)
+{
+    const struct
+    {
+        int noInsert;
+        bool novo;
+    } cases[] = {{1, false}, {0, true}, {1, false}, {0, true}};
+    for (const auto &c : cases) {
+        setPermissions(c.noInsert, 0, 0);
+        onEditor([&](ItemEditor &window) {
+            EXPECT_EQ(window.B_Novo->isEnabled(), c.novo);
+            EXPECT_EQ(window.Novo1->isEnabled(), c.novo);
+            EXPECT_TRUE(window.B_Grava->isEnabled());
+            window.close();
+        });
+        list->B_Altera->click();
+    }
+}
+
+TEST_F(RecordEditorTest, ConsultingDisablesSavingAndNewForTheVisitOnly)
+{
+    onEditor([&](ItemEditor &window) {
+        EXPECT_FALSE(window.B_Grava->isEnabled());
+        EXPECT_FALSE(window.B_Novo->isEnabled());
+        EXPECT_FALSE(window.Grava1->isEnabled());
+        EXPECT_FALSE(window.Novo1->isEnabled());
+        EXPECT_EQ(window.MainTable->state(), data::DataSetState::Browse);
+        window.close();
+    });
+    editor->ConsultaRegistro(*list->MainTable);
+    EXPECT_TRUE(editor->B_Grava->isEnabled());
+    EXPECT_TRUE(editor->Novo1->isEnabled());
+}
+
+TEST_F(RecordEditorTest, ExitHandlerOfTheFocusedEditRunsOnceBeforeTheSave)
+{
+    int exits = 0;
+    QString seenByExit;
+    editor->EditNome->onExit = [&](QWidget *sender) {
+        ++exits;
+        EXPECT_EQ(sender, editor->EditNome);
+        seenByExit = editor->MainTable->fieldByName(QStringLiteral("NOME")).asString();
+    };
+    onEditor([&](ItemEditor &window) {
+        activate(&window);
+        window.MainTable->fieldByName(QStringLiteral("ID")).setAsInteger(7);
+        widgets::test::focus(window.EditNome);
+        keyClicks(window.EditNome, QStringLiteral("Gil"));
+        window.ExecutaOnExit();
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(seenByExit, QStringLiteral("Gil"));
+        EXPECT_EQ(QApplication::focusWidget(), window.EditNome);
+        EXPECT_TRUE(bool(window.EditNome->onExit));
+        window.B_Grava->click();
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(exits, 2); // once more by the save button
+    EXPECT_EQ(storedNames(QStringLiteral("ID = 7")), QStringList{"Gil"});
+}
+
+// The second generation over a query on a logged-in connection, its statements generated from the fields.
+class ItemEditorXE : public TCF_DetailGridXE
+{
+public:
+    ItemEditorXE()
+    {
+        setObjectName(QStringLiteral("CF_ItemEditorXE"));
+        bindFormCreate();
+        bindFormShow();
+        bindFormClose();
+    }
+};
+
+TEST_F(RecordEditorTest, SecondGenerationFailedRowsAreAFailure)
+{
+    data::Query items(data::Generation::Second);
+    items.setConnection(&loggedIn());
+    items.sql().setText(QStringLiteral("SELECT ID, NOME, VALOR FROM ITEM ORDER BY ID"));
+    items.setCachedUpdates(true);
+    items.setUpdateTableName(QStringLiteral("ITEM"));
+    items.afterOpen = [](data::DataSet &dataSet) { TCF_Global_FormXE::SetFlagKey(dataSet, {"ID"}); };
+    items.open();
+    std::unique_ptr<ItemEditorXE> xe(createForm<ItemEditorXE>());
+    responder.onModal(QStringLiteral("CF_ItemEditorXE"), [&](QWidget *) {
+        items.fieldByName(QStringLiteral("ID")).setAsInteger(2); // the key of another row
+        xe->B_Grava->click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("ORA-00001"))) << errors[0].toStdString();
+        EXPECT_TRUE(xe->isVisible());
+        EXPECT_EQ(items.state(), data::DataSetState::Edit);
+        EXPECT_TRUE(items.updatesPending());
+        EXPECT_FALSE(items.connection()->inTransaction());
+        items.fieldByName(QStringLiteral("ID")).setAsInteger(11);
+        items.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Ana Maria"));
+        xe->B_Grava->click();
+    });
+    xe->AlteraRegistro(items);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(storedNames(QStringLiteral("ID IN (1, 11)")), QStringList{"Ana Maria"});
+    EXPECT_FALSE(items.updatesPending());
+}
+
+} // namespace
+} // namespace zelta::windows::testing
