@@ -1,6 +1,7 @@
 #include "framework/windows/C_EntryGrid5.h"
 
 #include "framework/windows/C_FiltroGlobal2.h"
+#include "framework/windows/CommandRule.h"
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/Permissions.h"
 #include "framework/windows/QueryMarkers.h"
@@ -23,17 +24,7 @@
 #include <memory>
 
 namespace zelta::windows {
-namespace {
-
 using widgets::Texts;
-
-// A button's Visible property: shown unless hidden itself.
-bool visible(const QWidget *button)
-{
-    return !button->isHidden();
-}
-
-} // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
 {
@@ -251,18 +242,8 @@ void TF_EntryGrid5::MainTableAfterDelete(data::DataSet &)
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()
 {
-    B_Novo->setEnabled(!NO_Insert);
-    const bool hasRows = MainTable->isActive() && !MainTable->isEmpty();
-    if (visible(B_Altera))
-        B_Altera->setEnabled(hasRows);
-    if (visible(B_Exclui))
-        B_Exclui->setEnabled(hasRows && !NO_Delete);
-    if (visible(B_Print))
-        B_Print->setEnabled(hasRows);
-    Novo1->setEnabled(B_Novo->isEnabled());
-    Altera1->setEnabled(B_Altera->isEnabled());
-    Exclui1->setEnabled(B_Exclui->isEnabled());
-    Imprime1->setEnabled(B_Print->isEnabled());
+    applyCommandRule({B_Novo, B_Altera, B_Exclui, B_Print, Novo1, Altera1, Exclui1, Imprime1}, NO_Insert, NO_Delete,
+                     MainTable->isActive() && !MainTable->isEmpty());
 }
 
 void TF_EntryGrid5::CliqueTitulo(widgets::GridColumn *Column)

@@ -68,4 +68,12 @@ QToolButton *toolButton(QFrame *toolBar, const QString &name, const QString &cap
     return widgets::toolButton(toolBar, name, caption, hint, glyph(icon));
 }
 
+void moveToEnd(QWidget *button)
+{
+    if (QWidget *bar = button->parentWidget(); bar && bar->layout()) {
+        bar->layout()->removeWidget(button);
+        widgets::place(bar, button);
+    }
+}
+
 } // namespace zelta::windows

@@ -28,4 +28,7 @@ QIcon glyph(Glyph glyph);
 // A flat tool button with its glyph above the caption.
 QToolButton *toolButton(QFrame *toolBar, const QString &name, const QString &caption, const QString &hint, Glyph icon);
 
+// Moves a tool button behind the ones added after it (an exit button stays the last of its bar).
+void moveToEnd(QWidget *button);
+
 } // namespace zelta::windows

@@ -1,0 +1,31 @@
+// TFilter5: the small OK/Cancel dialog base. A descendant checks its input in its own OK handler and then
+// calls the inherited one.
+#pragma once
+
+#include "framework/windows/Form.h"
+
+class QFrame;
+class QToolButton;
+
+namespace zelta::windows {
+
+class TFilter5 : public Form
+{
+    Q_OBJECT
+public:
+    explicit TFilter5(QWidget *owner = nullptr);
+
+    QFrame *Panel_ToolBar;
+    QFrame *Bevel_Panel;
+    QFrame *Panel_TopToolBar;
+    QFrame *ToolBar1;
+    QToolButton *SpeedButton2;
+    QToolButton *SpeedButton1;
+
+    // Clear the active control (the focused data control writes its text), then end with OK / Cancel.
+    virtual void SpeedButton2Click();
+    virtual void SpeedButton1Click();
+    virtual void FormKeyPress(QChar &Key);
+};
+
+} // namespace zelta::windows

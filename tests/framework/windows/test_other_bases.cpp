@@ -1,0 +1,131 @@
+// The second-generation list window (command rule, company list), the OK/Cancel dialog base and the
+// consultation window.
+#include "ItemFixture.h"
+
+#include "framework/windows/C_Consult_Form5.h"
+#include "framework/windows/C_EntryGridXE.h"
+#include "framework/windows/C_Filter5.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QToolButton>
+
+namespace zelta::windows::testing {
+namespace {
+
+using widgets::test::activate;
+using widgets::test::keyClicks;
+
+class OtherBasesTest : public ItemTest
+{};
+
+TEST_F(OtherBasesTest, SecondGenerationListFollowsPermissionsRowsAndVisibility)
+{
+    struct
+    {
+        int noInsert, noDelete;
+        const char *where;
+        bool novo, altera, exclui;
+    } cases[] = {
+        {0, 0, "1 = 1", true, true, true},
+        {1, 1, "1 = 1", false, true, false},
+        {0, 0, "1 = 0", true, false, false},
+    };
+    for (const auto &c : cases) {
+        setPermissions(c.noInsert, 0, c.noDelete);
+        std::unique_ptr<TCF_EntryGridXE> list(createForm<TCF_EntryGridXE>());
+        EXPECT_FALSE(list->Localizar->isVisible());
+        list->btnPesquisa->setEnabled(false);
+        list->MainTable->setConnection(&loggedIn());
+        list->MainTable->sql().setText(QStringLiteral("SELECT ID, NOME FROM ITEM WHERE ") + c.where);
+        list->MainTable->open();
+        EXPECT_EQ(list->btnNovo->isEnabled(), c.novo);
+        EXPECT_EQ(list->btnAltera->isEnabled(), c.altera);
+        EXPECT_EQ(list->btnExclui->isEnabled(), c.exclui);
+        EXPECT_EQ(list->btnImprime->isEnabled(), c.altera);
+        EXPECT_EQ(list->Exclui1->isEnabled(), c.exclui);
+        EXPECT_EQ(list->Novo1->isEnabled(), c.novo);
+        EXPECT_FALSE(list->btnPesquisa->isEnabled());
+        connection.close();
+    }
+}
+
+// Ordered by the shown RAZAO_SOCIAL: the select list's name comes before the table's column.
+TEST_F(OtherBasesTest, CompanyListShowsOnlyTheUsersCompaniesWithTheirCodes)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('ANA', 3)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('ANA', 1)"));
+    std::unique_ptr<TCF_EntryGridXE> list(createForm<TCF_EntryGridXE>());
+    list->qryEmpresa->setConnection(&loggedIn());
+    list->qryEmpresa->open();
+    const QStringList codes = column(*list->qryEmpresa, QStringLiteral("CODIGO_EMPRESA"));
+    EXPECT_EQ(codes.size(), 2);
+    list->qryEmpresa->first();
+    const QString name = list->qryEmpresa->fieldByName(QStringLiteral("DESC_EMPRESA_FATURAMENTO")).asString();
+    EXPECT_EQ(list->qryEmpresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("( 01) ") + name);
+    EXPECT_EQ(codes, (QStringList{"1", "3"}));
+}
+
+class CodeDialog : public TFilter5
+{
+public:
+    CodeDialog()
+    {
+        setObjectName(QStringLiteral("F_CodeDialog"));
+        Edit1 = widgets::make<widgets::Edit>(this, QStringLiteral("Edit1"));
+        Edit2 = widgets::make<widgets::Edit>(this, QStringLiteral("Edit2"));
+    }
+    widgets::Edit *Edit1;
+    widgets::Edit *Edit2;
+};
+
+TEST_F(OtherBasesTest, OkDialogWritesThePendingTextBeforeItCloses)
+{
+    data::Query items(data::Generation::First);
+    items.setDatabaseName(QStringLiteral("Data_Base"));
+    items.sql().setText(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"));
+    data::UpdateSql updates;
+    setItemUpdates(updates);
+    items.setCachedUpdates(true);
+    items.setUpdateObject(&updates);
+    items.open();
+    data::DataSource source;
+    source.setDataSet(&items);
+
+    std::unique_ptr<CodeDialog> dialog(createForm<CodeDialog>());
+    dialog->Edit1->bind(&source, QStringLiteral("NOME"));
+    responder.onModal(QStringLiteral("F_CodeDialog"), [&](QWidget *) {
+        activate(dialog.get());
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QChar enter(u'\r');
+        dialog->FormKeyPress(enter); // no focused control: nothing moves
+        EXPECT_EQ(enter, QChar(u'\r'));
+        widgets::test::focus(dialog->Edit1);
+        dialog->Edit1->selectAll();
+        keyClicks(dialog->Edit1, QStringLiteral("Aninha"));
+        dialog->SpeedButton2->click();
+    });
+    EXPECT_EQ(dialog->showModal(), widgets::ModalResult::Ok);
+    EXPECT_EQ(items.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Aninha"));
+}
+
+TEST_F(OtherBasesTest, ConsultationWindowKeepsItsExitButtonLastAndFindClearsTheActiveControl)
+{
+    std::unique_ptr<TF_Consult_Form5> window(createForm<TF_Consult_Form5>());
+    auto *edit = widgets::make<widgets::Edit>(window.get(), QStringLiteral("Edit1"));
+    const QLayout *bar = window->ToolBar1->layout();
+    EXPECT_EQ(bar->indexOf(window->B_Sair), bar->count() - 2); // before the trailing stretch
+    EXPECT_TRUE(window->b_grafico->isHidden());
+    activate(window.get());
+    widgets::test::focus(edit);
+    window->B_Localiza->click();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+} // namespace
+} // namespace zelta::windows::testing
