@@ -1,7 +1,7 @@
 # Warnings for the project's own targets; third-party headers come in as system headers.
 function(zelta_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                           -Wno-missing-field-initializers)
+                                           -Wno-missing-field-initializers -Winvalid-pch)
 endfunction()
 
 # Precompiled Qt headers shared by every target that links Qt.
