@@ -405,3 +405,41 @@ TEST_F(SessionTest, CheckPreparesWithoutRunning)
 
 } // namespace
 } // namespace zelta::db::testing
+
+namespace zelta::db::testing {
+namespace {
+
+// Text comparisons and result names as Oracle gives them: LIKE minds case, UPPER knows accents,
+// unquoted names come back upper case and quoted aliases keep theirs.
+TEST_F(SessionTest, TextAndNamesFollowOracle)
+{
+    createClients(*session);
+    session->execute(QStringLiteral("INSERT INTO ZELTA.CLIENTE VALUES (3, 'ação', NULL)"));
+    const struct
+    {
+        const char *condition;
+        qint64 expected;
+    } cases[] = {
+        {"nome LIKE 'a%'", 1},        // only 'ação', not 'Ana'
+        {"nome LIKE 'A%'", 1},        // only 'Ana'
+        {"UPPER(nome) LIKE 'A%'", 2}, // both
+        {"UPPER(nome) = 'AÇÃO'", 1},
+        {"LOWER(nome) = 'ação'", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(session->selectValue(QStringLiteral("select count(*) from zelta.cliente where ") +
+                                       QString::fromUtf8(c.condition)),
+                  Value(c.expected))
+            << c.condition;
+
+    Cursor cursor = session->select(
+        QStringLiteral("select codigo, nome apelido, sysdate \"Data\", c.nome from zelta.cliente c where 1 = 0"));
+    QStringList names;
+    for (int i = 0; i < cursor.columnCount(); ++i)
+        names << cursor.column(i).name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("CODIGO"), QStringLiteral("APELIDO"), QStringLiteral("Data"),
+                                  QStringLiteral("NOME")}));
+}
+
+} // namespace
+} // namespace zelta::db::testing
