@@ -1,6 +1,7 @@
 #include "host/Commands.h"
 
 #include "appdb/AppDb.h"
+#include "host/DemoList.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 
@@ -24,17 +25,6 @@ struct SessionExports
 SessionExports resolveSessionExports(const ZeltaLibrary &library)
 {
     return {library.resolve<DBSyncFn>("DBSync"), library.resolve<LibExitFn>("LibExit")};
-}
-
-// Opens the database named on the command line, creating it with the demo data when missing.
-void ensureDatabase(HostContext &context)
-{
-    const QString &path = context.options.databasePath;
-    if (QFileInfo::exists(path))
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    context.out << "creating the demo database " << path << Qt::endl;
-    appdb::createDatabase(path, true);
 }
 
 int runDemo(HostContext &context)
@@ -65,9 +55,20 @@ int runExports(HostContext &context)
 const Command kCommands[] = {
     {"demo", "", "open the demo database, hand the session to the library and release it (default)", runDemo},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
+    {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
 };
 
 } // namespace
+
+void ensureDatabase(HostContext &context)
+{
+    const QString &path = context.options.databasePath;
+    if (QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    context.out << "creating the demo database " << path << Qt::endl;
+    appdb::createDatabase(path, true);
+}
 
 std::span<const Command> commands()
 {

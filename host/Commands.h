@@ -28,6 +28,9 @@ struct Command
 };
 
 std::span<const Command> commands();
+
+// Makes sure the database named on the command line exists, creating it with the demo data.
+void ensureDatabase(HostContext &context);
 const Command *findCommand(const QString &name);
 
 } // namespace zelta::host

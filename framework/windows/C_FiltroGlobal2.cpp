@@ -190,7 +190,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     DBCtrlGrid1Rows->addColumn(QStringLiteral("OPERADOR"), QStringLiteral("Operador"), 110);
     DBCtrlGrid1Rows->addColumn(QStringLiteral("VALOR1"), QStringLiteral("Valor"), 160);
     DBCtrlGrid1Rows->addColumn(QStringLiteral("VALOR2"), QStringLiteral("Até"), 160);
-    DBCtrlGrid1Rows->setMinimumHeight(8 * 22);
+    DBCtrlGrid1Rows->setMinimumSize(720, 8 * 22);
 
     QFrame *row = widgets::panel(DBCtrlGrid1, QStringLiteral("DBCtrlGrid1Panel"), Qt::Horizontal);
     DBComboBox3 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox3"), widgets::ComboBox::Style::DropDownList);
@@ -206,8 +206,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     DBComboBox2->setFixedWidth(110);
     DBEdit1 = widgets::make<widgets::Edit>(row, QStringLiteral("DBEdit1"));
     DBEdit1->bind(DS_Criterio, QStringLiteral("VALOR1"));
+    DBEdit1->setFixedWidth(160);
     DBEdit2 = widgets::make<widgets::Edit>(row, QStringLiteral("DBEdit2"));
     DBEdit2->bind(DS_Criterio, QStringLiteral("VALOR2"));
+    DBEdit2->setFixedWidth(160);
     DBEdit2->setCursor(Qt::ForbiddenCursor);
 
     bindClick(B_OK, [this] { B_OK1Click(); });
