@@ -1,0 +1,29 @@
+// The print exports: one C function per plant and document, named exactly as the host calls it. Each
+// takes the address of the host's variable that holds the window and hands that reference on to the
+// plant's print. Adding a print is one function in PrintExports.cpp and its name in exports.map:
+//
+//     ZELTA_EXPORT void ex_impressao_certificado_sanitario_x(host::TF_CertificadoInspecao **window)
+//     {
+//         runPrintExport("ex_impressao_certificado_sanitario_x", window, U_Impressao_X::ImprimeCertificado);
+//     }
+//
+// The C boundary: nothing the print throws reaches the host. The platform's silent abort (a print that
+// told the user there is nothing to print) ends the call quietly and leaves "Operation aborted" as the
+// last error; any other failure is written to standard error and kept as the last error
+// (ZeltaLastError). A null window variable is such a failure. The host reads the last error after the
+// call to know whether the pages are whole.
+#pragma once
+
+#include <functional>
+
+namespace zelta::library {
+
+void runPrintAtBoundary(const char *exportName, bool hasWindow, const std::function<void()> &print) noexcept;
+
+template<typename Window>
+void runPrintExport(const char *exportName, Window **windowVariable, void (*print)(Window *&)) noexcept
+{
+    runPrintAtBoundary(exportName, windowVariable && *windowVariable, [&] { print(*windowVariable); });
+}
+
+} // namespace zelta::library
