@@ -14,7 +14,17 @@
 // call to know whether the pages are whole.
 #pragma once
 
+#include "library/Exports.h"
+
 #include <functional>
+
+namespace zelta::host {
+class TF_CertificadoInspecaoAvulsa;
+}
+
+// The exports, in the order of their ordinals.
+ZELTA_EXPORT void ex_impressao_guia_transito_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
 
 namespace zelta::library {
 
