@@ -2,19 +2,13 @@
 #pragma once
 
 #include "platform/reports/RowSource.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QStringList>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelta::reports::testing {
 

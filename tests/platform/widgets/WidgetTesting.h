@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/widgets/ScriptedResponder.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -80,9 +81,3 @@ public:
 };
 
 } // namespace zelta::widgets::test
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}

@@ -1,0 +1,287 @@
+#include "framework/windows/C_Print_Form5.h"
+
+#include "framework/windows/EnterKeyRule.h"
+#include "framework/windows/ToolPanel.h"
+#include "framework/windows/U_Preview.h"
+
+#include "platform/data/Abort.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/data/Formats.h"
+#include "platform/data/Variant.h"
+#include "platform/reports/DataSetRowSource.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPainter.h"
+#include "platform/reports/SpreadsheetWriter.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Language.h"
+#include "platform/widgets/LayoutBuilder.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPrintDialog>
+#include <QToolButton>
+#include <QUrl>
+
+#include <memory>
+#include <stdexcept>
+
+namespace zelta::windows {
+namespace {
+
+using widgets::Dialogs::message;
+using widgets::MessageKind;
+
+const QString overwriteQuestion = QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
+const QString exportedMessage = QStringLiteral("Relatório exportado com sucesso");
+
+struct ToolButtonText
+{
+    const char *name;
+    widgets::Texts caption;
+    widgets::Texts hint;
+    Glyph glyph;
+    bool visible;
+};
+
+// The tool bar, left to right.
+const ToolButtonText toolButtons[] = {
+    {"B_Visualiza", {"&Visualiza", "&Ver", "&View"}, {"Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"}, Glyph::Find, true},
+    {"B_Imprime", {"&Imprime", "&Imprime", "&Print"}, {"Imprimir o relatório", "Imprimir el informe", "Print the report"}, Glyph::Print, true},
+    {"B_Exportar", {"E&xportar", {}, {}}, {"Exportar", {}, {}}, Glyph::Save, false},
+    {"B_Envia", {"&Envia", "&Envia", "&Send"}, {"Enviar E-mail", "Enviar correo", "Send E-mail"}, Glyph::None, false},
+    {"B_Sair", {"&Sair", "&Salir", "E&xit"}, {"Fechar a janela", "Cierre la ventana", "Close the window"}, Glyph::Exit, true},
+};
+
+TF_Print_Form5::FileOpener &spreadsheetOpener()
+{
+    static TF_Print_Form5::FileOpener opener;
+    return opener;
+}
+
+bool openWithDesktop(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// A cell written from its value's text: a number when the text reads as one, else a date when it reads
+// as one, else the text itself.
+void writeConverted(reports::SpreadsheetWriter &sheet, int row, int column, const QString &text)
+{
+    try {
+        sheet.writeNumber(0, row, column, data::textToFloat(text));
+        return;
+    } catch (const data::ConversionError &) {
+    }
+    try {
+        const QDateTime when = data::textToDateTime(text);
+        sheet.writeDateTime(0, row, column, when, when.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+        return;
+    } catch (const data::ConversionError &) {
+    }
+    sheet.writeText(0, row, column, text);
+}
+
+void save(reports::SpreadsheetWriter &sheet)
+{
+    QString error;
+    if (!sheet.save(&error))
+        throw std::runtime_error(error.toStdString());
+}
+
+} // namespace
+
+TF_Print_Form5::TF_Print_Form5(QWidget *owner) : Form(owner)
+{
+    setObjectName(QStringLiteral("F_Print_Form5"));
+    const ToolPanel panel = buildToolPanel(this);
+    Panel_ToolBar = panel.Panel_ToolBar;
+    Panel_TopToolBar = panel.Panel_TopToolBar;
+    ToolBar1 = panel.ToolBar1;
+    Bevel_Panel = panel.Bevel_Panel;
+
+    siLang_F_Print_Form5 = new widgets::Translator(this, nullptr);
+    siLang_F_Print_Form5->caption(objectName(), {QStringLiteral("Relatorio"), QStringLiteral("Reporte"), QStringLiteral("Report")});
+    QToolButton *buttons[std::size(toolButtons)];
+    for (std::size_t i = 0; i < std::size(toolButtons); ++i) {
+        const ToolButtonText &b = toolButtons[i];
+        const QString name = QLatin1String(b.name);
+        if (name == QLatin1String("B_Sair"))
+            ToolButton1 = widgets::toolSeparator(ToolBar1, QStringLiteral("ToolButton1"));
+        buttons[i] = toolButton(ToolBar1, name, b.caption.portuguese, b.hint.portuguese, b.glyph);
+        buttons[i]->setVisible(b.visible);
+        siLang_F_Print_Form5->caption(name, b.caption);
+        siLang_F_Print_Form5->hint(name, b.hint);
+    }
+    B_Visualiza = buttons[0];
+    B_Imprime = buttons[1];
+    B_Exportar = buttons[2];
+    B_Envia = buttons[3];
+    B_Sair = buttons[4];
+    siLang_F_Print_Form5->apply();
+
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setKeyPreview(true);
+    bindClick(B_Visualiza, [this] { ChamaVisualizaFilho(B_Visualiza); });
+    bindClick(B_Imprime, [this] { ChamaImprimeFilho(B_Imprime); });
+    bindClick(B_Sair, [this] { B_SairClick(); });
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+}
+
+void TF_Print_Form5::FormCreate()
+{
+    QCoreApplication::processEvents();
+    BotaoClicado = false;
+}
+
+void TF_Print_Form5::FormShow() {}
+
+void TF_Print_Form5::FormKeyPress(QChar &Key)
+{
+    enterKeyRule(this, Key, EnterVariant::WithMemo);
+}
+
+void TF_Print_Form5::B_VisualizaClick(QObject *) {}
+
+void TF_Print_Form5::B_ImprimeClick(QObject *) {}
+
+void TF_Print_Form5::B_SairClick()
+{
+    close();
+}
+
+void TF_Print_Form5::ToolButton6Click()
+{
+    close();
+}
+
+void TF_Print_Form5::B_ConfiguraClick()
+{
+    if (!PrintDialog1) {
+        PrintDialog1 = new QPrintDialog(this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+        PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    }
+    widgets::Dialogs::runModal(PrintDialog1);
+}
+
+void TF_Print_Form5::ChamaVisualizaFilho(QObject *Sender)
+{
+    runGuarded(Sender, &TF_Print_Form5::B_VisualizaClick);
+}
+
+void TF_Print_Form5::ChamaImprimeFilho(QObject *Sender)
+{
+    runGuarded(Sender, &TF_Print_Form5::B_ImprimeClick);
+}
+
+// One flag serves both buttons: while either handler runs, a click on either ends silently.
+void TF_Print_Form5::runGuarded(QObject *Sender, void (TF_Print_Form5::*handler)(QObject *))
+{
+    setActiveControl(nullptr); // the focused edit writes its text into its field
+    if (BotaoClicado)
+        data::silentAbort();
+    BotaoClicado = true;
+    struct Release
+    {
+        bool &clicked;
+        ~Release() { clicked = false; }
+    } release{BotaoClicado};
+    (this->*handler)(Sender);
+}
+
+void TF_Print_Form5::Preview(QObject *, reports::Report *Report)
+{
+    const std::unique_ptr<TF_Preview> F_Preview(createForm<TF_Preview>());
+    F_Preview->Execute(Report);
+}
+
+bool TF_Print_Form5::mayReplace(const QString &path) const
+{
+    return !QFileInfo::exists(path)
+        || message(MessageKind::Warning, overwriteQuestion, widgets::Buttons::YesNo) == widgets::ModalResult::Yes;
+}
+
+void TF_Print_Form5::exportar_pdf(reports::Report *ppRelatorio, const QString &caminho)
+{
+    if (!mayReplace(caminho))
+        return;
+    QString error;
+    if (!reports::writePdf(ppRelatorio->generate(), caminho, &error))
+        throw reports::ReportError(error);
+    widgets::Dialogs::information(exportedMessage);
+}
+
+void TF_Print_Form5::exportar_excel2(data::DataSet *Q_Registro, const QString &caminho)
+{
+    try {
+        reports::SpreadsheetWriter XLS(caminho);
+        const int report = XLS.addSheet(QStringLiteral("Relatório"));
+        XLS.addSheet();
+        reports::DataSetRowSource rows(*Q_Registro);
+        reports::writeRows(XLS, report, rows);
+        save(XLS);
+        if (message(MessageKind::Confirmation, QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?"),
+                    widgets::Buttons::YesNo, QStringLiteral(".:: Processo Concluído ::."))
+            == widgets::ModalResult::Yes)
+            AbrePlanilha(caminho);
+    } catch (const data::Abort &) {
+        throw;
+    } catch (const std::exception &) {
+        widgets::Dialogs::information(
+            QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
+    }
+}
+
+void TF_Print_Form5::exportar_excel(data::DataSet *Q_Registro, const QString &caminho, int NumeroTotalColunas)
+{
+    if (!mayReplace(caminho))
+        return;
+    reports::SpreadsheetWriter sheet(caminho);
+    sheet.addSheet();
+    const int columns = NumeroTotalColunas == 0 ? Q_Registro->fieldCount() : std::clamp(NumeroTotalColunas, 0, Q_Registro->fieldCount());
+    QList<double> widths(columns, 8.43); // the spreadsheet's standard column width
+    {
+        const widgets::HourglassCursor wait;
+        Q_Registro->first();
+        for (int r = 1; !Q_Registro->eof(); Q_Registro->next(), ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const data::Field &field = Q_Registro->field(c);
+                if (r == 1) {
+                    if (widths[c] < field.displayName().size())
+                        widths[c] = field.displayName().size() + 3;
+                    sheet.writeText(0, 0, c, field.displayName());
+                }
+                const QString text = field.asString();
+                if (!field.isNull() && widths[c] < text.size())
+                    widths[c] = text.size() + 10;
+                if (!field.isNull())
+                    writeConverted(sheet, r, c, text);
+            }
+        }
+    }
+    for (int c = 0; c < columns; ++c)
+        sheet.setColumnWidth(0, c, widths[c]);
+    save(sheet);
+    widgets::Dialogs::information(exportedMessage);
+}
+
+void TF_Print_Form5::AbrePlanilha(const QString &Arquivo)
+{
+    const FileOpener &open = spreadsheetOpener() ? spreadsheetOpener() : FileOpener(openWithDesktop);
+    if (!open(Arquivo))
+        widgets::Dialogs::warning(
+            QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!"),
+            widgets::Titles::Warning);
+}
+
+TF_Print_Form5::FileOpener TF_Print_Form5::setSpreadsheetOpener(FileOpener opener)
+{
+    return std::exchange(spreadsheetOpener(), std::move(opener));
+}
+
+} // namespace zelta::windows

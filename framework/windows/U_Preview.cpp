@@ -1,0 +1,10 @@
+#include "framework/windows/U_Preview.h"
+
+namespace zelta::windows {
+
+TF_Preview::TF_Preview(QWidget *owner) : PreviewWindow(owner)
+{
+    setObjectName(QStringLiteral("F_Preview"));
+}
+
+} // namespace zelta::windows
