@@ -2,6 +2,7 @@
 
 #include "appdb/AppDb.h"
 #include "host/DemoList.h"
+#include "host/Listing.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 
@@ -56,6 +57,7 @@ const Command kCommands[] = {
     {"demo", "", "open the demo database, hand the session to the library and release it (default)", runDemo},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
     {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
+    {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
 };
 
 } // namespace

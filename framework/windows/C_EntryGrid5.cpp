@@ -6,6 +6,7 @@
 #include "framework/windows/Permissions.h"
 #include "framework/windows/QueryMarkers.h"
 #include "framework/windows/ToolPanel.h"
+#include "framework/windows/U_Listagem5.h"
 
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
@@ -191,8 +192,7 @@ void TF_EntryGrid5::B_FiltroClick()
 
 void TF_EntryGrid5::B_PrintClick()
 {
-    if (!Grid && !cxGridTV && !cxGridBandTV)
-        return;
+    previewListing(Grid, cxGridTV, cxGridBandTV, siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + windowTitle());
 }
 
 void TF_EntryGrid5::Novo1Click()

@@ -1,6 +1,7 @@
 // Listings built at run time from grids: read back from PDF (titles, columns, formatted values, footer
 // texts, the logo), the turn to landscape and dropped columns, alignment by grid kind, which columns
 // each kind of grid lists, the list window's print command, the grid printer, and a page as a picture.
+#include "framework/windows/DemoClientWindows.h"
 #include "framework/windows/GridPrinter.h"
 #include "framework/windows/U_Listagem5.h"
 
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QToolButton>
 
 namespace zelta::windows {
 namespace {
@@ -225,6 +227,21 @@ TEST_F(Listing, ThePrintCommandPreviewsTheTitledListingOfTheFirstGridGiven)
     EXPECT_TRUE(responder.allAnswered());
 
     previewListing(nullptr, nullptr, nullptr, QStringLiteral("nada")); // nothing to list: no window
+}
+
+TEST_F(Listing, TheListWindowsPrintButtonPreviewsItsGridTitledAfterTheWindow)
+{
+    const std::unique_ptr<DemoClientList> list(createForm<DemoClientList>());
+    list->show();
+    responder.onModal(QStringLiteral("reportPreview"), [](QWidget *window) {
+        const QStringList texts = static_cast<reports::ReportPreview *>(window)->viewer()->document().pageTexts(1);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Listagem Clientes")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("País")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("GOLDEN HARBOUR TRADING LIMITED")));
+        widgets::closeModal(window, widgets::ModalResult::Cancel);
+    });
+    list->B_Print->click();
+    EXPECT_TRUE(responder.allAnswered());
 }
 
 TEST_F(Listing, TheGridPrinterPreviewsTheVisibleColumnsWithoutWaiting)
