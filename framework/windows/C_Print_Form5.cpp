@@ -3,6 +3,7 @@
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/ToolPanel.h"
 #include "framework/windows/U_Preview.h"
+#include "framework/windows/U_RelatorioExportar.h"
 
 #include "platform/data/Abort.h"
 #include "platform/data/DataSet.h"
@@ -268,6 +269,15 @@ void TF_Print_Form5::exportar_excel(data::DataSet *Q_Registro, const QString &ca
         sheet.setColumnWidth(0, c, widths[c]);
     save(sheet);
     widgets::Dialogs::information(exportedMessage);
+}
+
+void TF_Print_Form5::exportar_relatorio(data::DataSet *Q_Registro, reports::Report *ppRelatorio, int NumeroTotalColunas)
+{
+    const std::unique_ptr<TF_RelatorioExportar> F_RelatorioExportar(createForm<TF_RelatorioExportar>());
+    F_RelatorioExportar->Q_Registro = Q_Registro;
+    F_RelatorioExportar->ppRelatorio = ppRelatorio;
+    F_RelatorioExportar->NumeroTotalColunas = NumeroTotalColunas;
+    F_RelatorioExportar->showModal();
 }
 
 void TF_Print_Form5::AbrePlanilha(const QString &Arquivo)

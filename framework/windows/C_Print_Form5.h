@@ -74,6 +74,8 @@ public:
     // Writes the rows (only the first NumeroTotalColunas fields when it is not 0) to a spreadsheet of one
     // sheet, each cell a number, a date or text as its text converts; asks before replacing a file.
     void exportar_excel(data::DataSet *Q_Registro, const QString &caminho, int NumeroTotalColunas);
+    // Lets the user choose a file and a format in the export dialog, shown modally.
+    void exportar_relatorio(data::DataSet *Q_Registro, reports::Report *ppRelatorio, int NumeroTotalColunas);
 
     // How a spreadsheet is opened for the user: by default with the desktop's application for the file.
     // It returns whether an application took the file. Returns the previous opener; an empty one restores

@@ -1,6 +1,7 @@
 // The print window base: the re-entry guard of View and Print, the PDF export with its overwrite
 // question, and the spreadsheet exports read back from the file's XML.
 #include "framework/windows/C_Print_Form5.h"
+#include "framework/windows/U_RelatorioExportar.h"
 
 #include "PrintFixture.h"
 #include "tests/platform/reports/XlsxReader.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QToolButton>
 
@@ -296,6 +298,62 @@ TEST_F(SpreadsheetExport, ExcelExportKeepsAnExistingFileWhenTheAnswerIsNo)
     responder.answer(overwriteQuestion, No);
     dialog->exportar_excel(query.get(), file, 0);
     EXPECT_EQ(readFile(file), QByteArray("old"));
+}
+
+TEST_F(SpreadsheetExport, TheExportDialogWritesTheChosenFileInTheChosenFormat)
+{
+    const auto query = indexValues();
+    reports::Report report(titled(QStringLiteral("Cotações")));
+    responder.onModal(QStringLiteral("F_RelatorioExportar"), [&](QWidget *window) {
+        auto *d = static_cast<TF_RelatorioExportar *>(window);
+        widgets::test::activate(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Exportar"));
+        EXPECT_EQ(d->B_Localiza->text(), QStringLiteral("&Salvar"));
+        EXPECT_FALSE(d->b_detalhe->isVisible());
+        EXPECT_FALSE(d->b_imprime->isVisible());
+        EXPECT_EQ(d->cxComboFormaExportar->currentText(), QStringLiteral("Excel"));
+        EXPECT_EQ(d->Q_Registro, query.get());
+        EXPECT_EQ(d->NumeroTotalColunas, 3);
+
+        responder.answer(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"), Ok);
+        d->B_Localiza->click();
+        EXPECT_EQ(QApplication::focusWidget(), d->caminho);
+
+        d->caminho->setText(path(QStringLiteral("cotacoes.xlsx")));
+        responder.answer(viewQuestion, No);
+        d->B_Localiza->click();
+        EXPECT_EQ(sheetCells(path(QStringLiteral("cotacoes.xlsx")), 1).value(QStringLiteral("A1")).value, QStringLiteral("Índice"));
+
+        // A name chosen in the save dialog takes its default extension; as a PDF it takes ".pdf" instead.
+        responder.answerFile(path(QStringLiteral("cotacoes")));
+        d->b_arquivo->click();
+        EXPECT_EQ(d->caminho->text(), path(QStringLiteral("cotacoes.xlsx")));
+        d->cxComboFormaExportar->setCurrentText(QStringLiteral("PDF"));
+        responder.answer(exported, Ok);
+        d->B_Localiza->click();
+        EXPECT_TRUE(pdfPages(path(QStringLiteral("cotacoes.pdf"))).value(0).contains(QStringLiteral("Cotações")));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("cotacoes.xlsx.pdf"))));
+        d->B_Sair->click();
+    });
+    dialog->exportar_relatorio(query.get(), &report, 3);
+    EXPECT_TRUE(responder.allAnswered());
+}
+
+TEST(ExportDialog, APdfFileNameTakesTheDefaultExtensionsPlace)
+{
+    const struct
+    {
+        const char *typed;
+        const char *written;
+    } cases[] = {
+        {"/tmp/relatorio", "/tmp/relatorio.pdf"},
+        {"/tmp/relatorio.xlsx", "/tmp/relatorio.pdf"},
+        {"/tmp/relatorio.XLSX", "/tmp/relatorio.pdf"},
+        {"/tmp/relatorio.pdf", "/tmp/relatorio.pdf"},
+        {"/tmp/relatorio.v2", "/tmp/relatorio.v2.pdf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TF_RelatorioExportar::pdfFileName(QLatin1String(c.typed)), QLatin1String(c.written)) << c.typed;
 }
 
 } // namespace
