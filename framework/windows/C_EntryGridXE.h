@@ -18,6 +18,8 @@ class Query;
 
 namespace zelta::windows {
 
+class ComponentPrinter;
+
 class TCF_EntryGridXE : public TCF_Global_FormXE
 {
     Q_OBJECT
@@ -50,6 +52,8 @@ public:
     QAction *Imprime1;
     QAction *N2;
     QAction *Sair1;
+    // Prints a grid for the descendants that link one to it.
+    ComponentPrinter *PrintGrid;
 
     virtual void FormCreate();
     virtual void btnSairClick();

@@ -79,6 +79,19 @@ TEST_F(EntryGridTest, CommandRuleRunsAgainAfterDeleteAndTheListClosesWithTheWind
     EXPECT_TRUE(closed);
 }
 
+// The list window does not preview keys: Enter typed into an edit stays there.
+TEST_F(EntryGridTest, EnterInAnEditOfTheListStaysThere)
+{
+    auto list = openList();
+    auto *edit1 = widgets::make<widgets::Edit>(list.get(), QStringLiteral("Edit1"));
+    widgets::make<widgets::Edit>(list.get(), QStringLiteral("Edit2"));
+    EXPECT_FALSE(list->keyPreview());
+    widgets::test::activate(list.get());
+    widgets::test::focus(edit1);
+    widgets::test::keyClick(edit1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), edit1);
+}
+
 struct SortCase
 {
     const char *id;
