@@ -1,7 +1,7 @@
 #include "framework/windows/C_EntryGridXE.h"
 
 #include "framework/windows/CommandRule.h"
-#include "framework/windows/ComponentPrinter.h"
+#include "framework/windows/GridPrinter.h"
 #include "framework/windows/Permissions.h"
 #include "framework/windows/ToolPanel.h"
 
@@ -82,7 +82,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *owner) : TCF_Global_FormXE(owner)
     Sair1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
                               QKeySequence(Qt::CTRL | Qt::Key_F4));
     widgets::attachPopupMenu(this, Main_PopupMenu);
-    PrintGrid = new ComponentPrinter(this);
+    PrintGrid = new GridPrinter(this);
     PrintGrid->setObjectName(QStringLiteral("PrintGrid"));
 
     bindClick(btnSair, [this] { btnSairClick(); });

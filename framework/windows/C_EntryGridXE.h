@@ -18,7 +18,7 @@ class Query;
 
 namespace zelta::windows {
 
-class ComponentPrinter;
+class GridPrinter;
 
 class TCF_EntryGridXE : public TCF_Global_FormXE
 {
@@ -53,7 +53,7 @@ public:
     QAction *N2;
     QAction *Sair1;
     // Prints a grid for the descendants that link one to it.
-    ComponentPrinter *PrintGrid;
+    GridPrinter *PrintGrid;
 
     virtual void FormCreate();
     virtual void btnSairClick();

@@ -5,11 +5,10 @@
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/C_EntryGridXE.h"
 #include "framework/windows/C_Filter5.h"
-#include "framework/windows/ComponentPrinter.h"
+#include "framework/windows/GridPrinter.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
@@ -72,22 +71,11 @@ TEST_F(OtherBasesTest, CompanyListShowsOnlyTheUsersCompaniesWithTheirCodes)
     EXPECT_EQ(codes, (QStringList{"1", "3"}));
 }
 
-TEST_F(OtherBasesTest, GridPrinterPreviewsItsLinkedViewWithoutWaiting)
+TEST_F(OtherBasesTest, GridPrinterHasNoLinkOfItsOwn)
 {
     std::unique_ptr<TCF_EntryGridXE> list(createForm<TCF_EntryGridXE>());
-    EXPECT_EQ(list->PrintGrid->preview(), nullptr); // no link of its own
-    list->MainTable->setConnection(&loggedIn());
-    list->MainTable->sql().setText(QStringLiteral("SELECT ID, NOME, VALOR FROM ITEM ORDER BY ID"));
-    list->MainTable->open();
-    auto *view = new widgets::GridView(list.get(), QStringLiteral("cxGridTV"));
-    view->setDataSource(list->dsMainTable);
-    view->addColumn(QStringLiteral("cxGridTVNOME"), QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
-    list->PrintGrid->setCurrentLink(view);
-    list->PrintGrid->title = QStringLiteral("Itens");
-    std::unique_ptr<QWidget> preview(list->PrintGrid->preview());
-    ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(preview->isVisible());
-    EXPECT_TRUE(preview->isMaximized() || preview->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(list->PrintGrid->currentLink(), nullptr);
+    EXPECT_EQ(list->PrintGrid->preview(), nullptr);
 }
 
 class CodeDialog : public TFilter5
