@@ -282,7 +282,13 @@ void PreviewWindow::Sair1Click()
 
 bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == NumEdit1 && event->type() == QEvent::FocusIn) {
+    if (watched == NumEdit1 && event->type() == QEvent::ShortcutOverride) {
+        // The window menu's shortcuts win over the edit's own use of a key (Ctrl+Z is the zoom, not undo).
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *item : PopupMenu1->actions())
+            if (!item->shortcut().isEmpty() && item->shortcut() == pressed)
+                return true;
+    } else if (watched == NumEdit1 && event->type() == QEvent::FocusIn) {
         widgets::guarded([this] { NumEdit1Enter(); });
     } else if (watched == NumEdit1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

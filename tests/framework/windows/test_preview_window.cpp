@@ -8,6 +8,7 @@
 #include "PrintFixture.h"
 
 #include "platform/reports/Report.h"
+#include "platform/widgets/Screenshot.h"
 #include "platform/widgets/ValueEdits.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ TEST_F(Preview, TheReportIsRenderedWhenTheWindowShowsAndTheStatusLineFollows)
         EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
         focus(w.NumEdit1); // entering the page field does not run the report again
         EXPECT_EQ(pages.detailPrints, 6);
+        EXPECT_TRUE(widgets::saveWindowImage(&w, QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots/preview_window.png")));
     });
     EXPECT_EQ(pages.detailPrints, 6);
 }
@@ -190,7 +192,7 @@ TEST_F(Preview, MenuShortcutsFocusThePageFieldAndTheZoomListAndEscCloses)
         focus(window->AdrockComboBox1);
         keyClick(window->AdrockComboBox1, Qt::Key_G, Qt::ControlModifier);
         EXPECT_EQ(QApplication::focusWidget(), window->NumEdit1);
-        window->Zoom1->trigger();
+        keyClick(window->NumEdit1, Qt::Key_Z, Qt::ControlModifier); // the menu's, not the edit's undo
         EXPECT_EQ(QApplication::focusWidget(), window->AdrockComboBox1);
         keyClick(window->AdrockComboBox1, Qt::Key_Escape);
     });
