@@ -55,7 +55,8 @@ void loadDemoData(db::Session &session)
 
     session.startTransaction();
     try {
-        runScript(session, demoScript());
+        for (const QString &script : demoScripts())
+            runScript(session, script);
         for (const DemoLogo &logo : DemoLogos)
             session.execute(QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :EMPRESA"),
                             {{QStringLiteral("LOGOTIPO"), logoPng(logo.colour)}, {QStringLiteral("EMPRESA"), logo.company}});

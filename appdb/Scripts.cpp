@@ -36,9 +36,9 @@ QString sequenceScript()
     return QStringLiteral(":/appdb/schema/sequences.sql");
 }
 
-QString demoScript()
+QStringList demoScripts()
 {
-    return QStringLiteral(":/appdb/demo/demo.sql");
+    return {QStringLiteral(":/appdb/demo/demo.sql"), QStringLiteral(":/appdb/demo/prints.sql")};
 }
 
 void runScript(db::Session &session, const QString &resourcePath)

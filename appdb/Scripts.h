@@ -15,7 +15,8 @@ namespace zelta::appdb {
 // then the views (which read tables of several schemas).
 QStringList schemaScripts();
 QString sequenceScript();
-QString demoScript();
+// The demo data: the general data set, then the shipments of the plant prints.
+QStringList demoScripts();
 
 // Runs every statement of the script; a failing statement raises an error naming the script and
 // the statement's number.
