@@ -3,6 +3,7 @@
 #include "appdb/AppDb.h"
 #include "host/DemoList.h"
 #include "host/Listing.h"
+#include "host/PrintCommands.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 
@@ -58,6 +59,12 @@ const Command kCommands[] = {
     {"exports", "", "list the library's exports and whether each resolves", runExports},
     {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
+    {"print", "EXPORT [options]",
+     "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "
+     "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt",
+     runPrint},
+    {"list-prints", "", "list the plant print exports with their families and whether the library has each", runListPrints},
+    {"print-window", "[EXPORT] [options]", "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},
 };
 
 } // namespace
