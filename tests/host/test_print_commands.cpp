@@ -67,7 +67,7 @@ TEST_F(PrintCommandTest, StandAloneCertificateAsPdfHoldsThePrintedLines)
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     // The demo's stand-alone products, closing row and footer, from the first demo order's shipment.
     for (const char *printed : {"CARNE BOVINA DESOSSADA CONGELADA", "12.510,250", "500,00", "PROTEÍNA BRUTA",
-                                "*************************", "37.627,200", "1.220,00", "COMERCIAL EXPORTADORA LITORAL LTDA.",
+                                "*************************", "38.040,400", "1.220,00", "SHANGHAI FOOD IMPORT CO., LTD.",
                                 "PLACA: MTX-2F45", "17:40:00", "LC004512 / S.I.F. 1234", "16001"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed;
 
