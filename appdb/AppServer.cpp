@@ -14,9 +14,11 @@
 namespace zelta::appdb {
 namespace {
 
-// Tables private to each connection: the key list and the session hand-over rows. Each session
-// gets a TEMP copy of the main table's definition, which SQLite finds before the main table.
-constexpr const char *PrivateTables[] = {"ZELTA.CLAUSULA_IN", "ZELTA.ZELTA_SESSION"};
+// Tables private to each connection: the key list, the session hand-over rows and the accounting
+// inconsistencies recorded for the session's failed operation. Each session gets a TEMP copy of the
+// main table's definition, which SQLite finds before the main table.
+constexpr const char *PrivateTables[] = {"ZELTA.CLAUSULA_IN", "ZELTA.ZELTA_SESSION",
+                                         "ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO"};
 
 // Present in every database once its schema exists; tells a prepared database from a fresh one.
 const QString SchemaMarker = sql::sqliteName(QStringLiteral("ZELTA.SERVIDOR_USUARIO"));

@@ -66,6 +66,13 @@ void registerSessionPackages(db::RoutineRegistry &registry, std::function<const 
         return Value(allowed.toInteger() > 0 ? 1 : 0);
     });
 
+    // The online accounting is not part of the stand-in server: recording finds nothing beyond the rows the
+    // session already holds, and there is no accounting state to reset.
+    registry.addProcedure(QStringLiteral("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"),
+                          [](Session &, const QList<Value> &) { return Value(); });
+    registry.addProcedure(QStringLiteral("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"),
+                          [](Session &, const QList<Value> &) { return Value(); });
+
     registry.addFunction(QStringLiteral("ZELTA.PKG_ERRO.MENSAGEM_ERRO"), [](Session &, const QList<Value> &arguments) {
         const Value text = argument(arguments, 0);
         if (text.isNull())
