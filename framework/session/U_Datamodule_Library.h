@@ -1,0 +1,46 @@
+// The first-generation data module: the database "Data_Base" on which every first-generation query
+// runs (after DBSync, the host's own session), the language dispatcher of the windows' translators and
+// the localizer of the control library.
+#pragma once
+
+#include <QObject>
+
+namespace zelta::db {
+class Database;
+}
+namespace zelta::widgets {
+class LanguageDispatcher;
+}
+
+namespace zelta {
+
+class ControlLocalizer;
+
+class TDataModule_Library : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the components and runs DataModuleCreate; nothing connects to the database.
+    explicit TDataModule_Library(QObject *owner = nullptr);
+    ~TDataModule_Library() override;
+
+    widgets::LanguageDispatcher *siLangDispatcher_Main;
+    // Database name "Data_Base". Its design-time parameters carry no server, user or password: it is
+    // meant to be attached to the host's session, never to log in with built-in credentials.
+    db::Database *Database1;
+    ControlLocalizer *cxLocalizer;
+
+    // Loads "traducaodevexpress.ini" beside the host executable into cxLocalizer, when it exists.
+    void DataModuleCreate();
+    // After an own login of Database1 (never on attach): the connect-time statements, company default 1.
+    void Database1AfterConnect();
+    void SetEmpresa(double codigo_empresa);
+
+    // The translation file's path: the host executable's folder followed by "\traducaodevexpress.ini".
+    static QString translationFilePath();
+};
+
+// Created at start-up, freed by LibExit.
+extern TDataModule_Library *DataModule_Library;
+
+} // namespace zelta
