@@ -1,11 +1,26 @@
 // The C entry points of libzelta.so, as the host resolves them by name.
+//
+// No C++ exception crosses into the host: each export catches what its work throws, writes it to
+// standard error ("libzelta: DBSync: ...") and keeps it for ZeltaLastError; the silent abort ends the
+// call quietly. Errors that windows of the library raise while the user works reach the error window
+// (the application's exception handler that DBSync installs) and never an export.
 #pragma once
 
 #define ZELTA_EXPORT extern "C" __attribute__((visibility("default")))
 
 // Hands the host's open database session to the library. The second argument is the host's open
-// connection (a platform Database); the first and third are not used.
+// session (a platform db::Session); the first and third are not used. Without a session it fails.
 ZELTA_EXPORT void DBSync(void *unused1, void *hostDatabase, void *unused3);
 
 // Frees what the library created at start-up; the host calls it before unloading the library.
 ZELTA_EXPORT void LibExit();
+
+// Diagnostics for the host. Each copies a UTF-8 text, cut to whole characters and ended by a NUL, into
+// `buffer` (`capacity` bytes; a null buffer or capacity 0 copies nothing) and returns the text's whole
+// length in bytes without the NUL.
+//
+// What the library took over of the session: Database1's state, the language, the session parameters
+// with the password hidden, and the user, company and server date read through the session.
+ZELTA_EXPORT int ZeltaSessionReport(char *buffer, int capacity);
+// The error of the last export call, empty when it succeeded.
+ZELTA_EXPORT int ZeltaLastError(char *buffer, int capacity);

@@ -1,34 +1,211 @@
 #include "library/U_Library.h"
 
+#include "framework/session/U_Datamodule_Library.h"
+#include "framework/session/U_Erro.h"
+#include "framework/session/U_ZELTA.h"
+#include "framework/session/UDeDadosParaJSON.h"
+#include "platform/data/Formats.h"
+#include "platform/data/Query.h"
+#include "platform/db/Database.h"
+#include "platform/db/StatementLog.h"
+#include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/Language.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
 namespace zelta::library {
 namespace {
 
-// Set by the start-up block when the host loads the library, cleared by LibExit.
-bool g_loaded = false;
-void *g_hostDatabase = nullptr;
-
-// InicializaBiblioteca: runs once when the host loads the library.
-[[gnu::constructor]] void InicializaBiblioteca()
+// The objects start-up creates, in their order; LibExit frees them in the same order. Each lives in
+// the module variable of its name.
+struct StartUpObject
 {
-    g_loaded = true;
+    const char *variable;
+    void (*create)();
+    void (*release)();
+};
+
+template<typename T, T *&Variable>
+constexpr StartUpObject startUpObject(const char *name)
+{
+    return {name, [] { Variable = new T(); }, [] { delete std::exchange(Variable, nullptr); }};
+}
+
+// The lookup dialogs F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and F_PesquisaGlobalXE take
+// the first four places, in that order, once they exist.
+constexpr StartUpObject StartUpObjects[] = {
+    startUpObject<TF_Erro, F_Erro>("F_Erro"),
+    startUpObject<TDataModule_Library, DataModule_Library>("DataModule_Library"),
+};
+
+struct LibraryState
+{
+    bool created = false;
+    QString startUpError; // why start-up created nothing, when it did not
+    bool handlerInstalled = false;
+    widgets::ExceptionHandler hostHandler; // the handler before DBSync installed the error window
+};
+
+LibraryState &state()
+{
+    static LibraryState libraryState;
+    return libraryState;
+}
+
+void buildJsonMaps()
+{
+    CamposTitulo();
+    CamposImpressao();
+    CamposCedente();
+    CamposConta();
+    CamposConvenio();
+}
+
+void requireStartUpObjects()
+{
+    if (!state().created)
+        throw std::runtime_error(state().startUpError.isEmpty() ? "the library's start-up objects do not exist"
+                                                                : state().startUpError.toStdString());
+}
+
+void installErrorWindow()
+{
+    if (state().handlerInstalled)
+        return;
+    state().hostHandler = widgets::setApplicationExceptionHandler([](std::exception_ptr error) {
+        if (F_Erro)
+            F_Erro->Translate(nullptr, error);
+    });
+    state().handlerInstalled = true;
+}
+
+void removeErrorWindow()
+{
+    if (!state().handlerInstalled)
+        return;
+    widgets::setApplicationExceptionHandler(std::exchange(state().hostHandler, {}));
+    state().handlerInstalled = false;
+}
+
+void releaseStartUpObjects()
+{
+    for (const StartUpObject &object : StartUpObjects)
+        object.release();
+    state().created = false;
+}
+
+// "LANGUAGE" as an integer; 1 when it is missing or not one.
+int languageNumber(const db::ConnectionParams &params)
+{
+    bool ok = false;
+    const int number = params.value(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    return ok ? number : 1;
+}
+
+QString languageName(widgets::Language language)
+{
+    switch (language) {
+    case widgets::Language::Spanish: return QStringLiteral("Spanish");
+    case widgets::Language::English: return QStringLiteral("English");
+    case widgets::Language::Portuguese: break;
+    }
+    return QStringLiteral("Portuguese");
+}
+
+// A parameter line with its value hidden when the name says it is a secret.
+QString shownParameter(const QString &line)
+{
+    const QString name = line.section(u'=', 0, 0);
+    return db::StatementLog::isSecretBind(name.trimmed()) ? name + QStringLiteral("=<hidden>") : line;
+}
+
+QStringList sessionLines()
+{
+    const int company = U_ZELTA::EmpresaAtual().toInt();
+    return {QStringLiteral("database user: ") + U_ZELTA::UsuarioBanco(),
+            QStringLiteral("company: %1 %2").arg(company).arg(U_ZELTA::NomeEmpresa(company)),
+            QStringLiteral("server date: ") + data::dateTimeToText(U_ZELTA::DataServidor())};
 }
 
 } // namespace
 
-void syncSession(void *hostDatabase)
+void InicializaBiblioteca()
 {
-    g_hostDatabase = hostDatabase;
+    buildJsonMaps();
+    if (!QApplication::instance()) {
+        state().startUpError = QStringLiteral("the library was loaded before the host created its application object");
+        return;
+    }
+    state().created = true; // LibExit frees whatever was created, also after a failure here
+    for (const StartUpObject &object : StartUpObjects)
+        object.create();
+    // The process-wide short date format is "dd/mm/yyyy" already (data::formatSettings).
 }
 
-void releaseLibrary()
+void DBSync(db::Session *hostDatabase)
 {
-    g_hostDatabase = nullptr;
-    g_loaded = false;
+    requireStartUpObjects();
+    if (!hostDatabase)
+        throw std::invalid_argument("DBSync needs the host's open database session; none was given");
+    installErrorWindow();
+    db::Database &database = *DataModule_Library->Database1;
+    database.close();
+    database.attachHandle(hostDatabase);
+    const QString parameters = LeParametrosSessao();
+    database.detach();
+    database.setParams(db::ConnectionParams::fromText(parameters));
+    database.attachHandle(hostDatabase);
+    DataModule_Library->siLangDispatcher_Main->setActiveNumber(languageNumber(database.params()));
 }
 
-bool isLoaded()
+QString LeParametrosSessao()
 {
-    return g_loaded;
+    data::Query query(data::Generation::First);
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.sql().setText(QStringLiteral("select * from zelta.zelta_session where name like '*BDE*%' order by n_value"));
+    query.open();
+    QString text;
+    for (; !query.eof(); query.next()) {
+        const QString name = query.fieldByName(QStringLiteral("NAME")).asString().remove(QStringLiteral("*BDE*"));
+        text += name + u'=' + query.fieldByName(QStringLiteral("C_VALUE")).asString() + u'\n';
+    }
+    query.close();
+    query.sql().setText(QStringLiteral("delete zelta.zelta_session where name like '*BDE*%'"));
+    query.execSql();
+    return text;
+}
+
+void LibExit()
+{
+    removeErrorWindow();
+    releaseStartUpObjects();
+}
+
+void FinalizaBiblioteca()
+{
+    removeErrorWindow();
+    if (state().created && QApplication::instance())
+        releaseStartUpObjects();
+}
+
+QString sessionReport()
+{
+    requireStartUpObjects();
+    const db::Database &database = *DataModule_Library->Database1;
+    const widgets::Language language = DataModule_Library->siLangDispatcher_Main->active();
+    QStringList lines{QStringLiteral("database %1: %2")
+                          .arg(database.databaseName(),
+                               database.isAttached() ? QStringLiteral("attached to the host's session")
+                                                     : QStringLiteral("not attached")),
+                      QStringLiteral("language: %1 (%2)").arg(int(language)).arg(languageName(language)),
+                      QStringLiteral("parameters:")};
+    for (const QString &line : database.params().lines())
+        lines << QStringLiteral("  ") + shownParameter(line);
+    if (database.isAttached())
+        lines << sessionLines();
+    return lines.join(u'\n') + u'\n';
 }
 
 } // namespace zelta::library
