@@ -94,6 +94,8 @@ void releaseStartUpObjects()
     for (const StartUpObject &object : StartUpObjects)
         object.release();
     state().created = false;
+    // Windows released with a deferred delete go now: their code leaves with the library.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // "LANGUAGE" as an integer; 1 when it is missing or not one.

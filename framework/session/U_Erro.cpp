@@ -157,8 +157,8 @@ bool TF_Erro::listAccountingInconsistencies()
     } catch (const std::exception &) {
         shown = false;
     }
-    if (F_ProcessarContabilizacaoInconsistencia)
-        std::exchange(F_ProcessarContabilizacaoInconsistencia, nullptr)->deleteLater();
+    // Freed at once: none of its events is running, and nothing of the library may outlive LibExit.
+    delete std::exchange(F_ProcessarContabilizacaoInconsistencia, nullptr);
     try {
         runBlock(QStringLiteral("BEGIN") + QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
                  + QStringLiteral("  DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));

@@ -40,7 +40,6 @@ protected:
     {
         widgets::setApplicationExceptionHandler(m_previous);
         delete std::exchange(F_Erro, nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SessionTest::TearDown();
     }
 
@@ -170,8 +169,7 @@ TEST_F(ErrorWindow, AccountingInconsistenciesAreListedInsteadAndClearedAfterward
     EXPECT_EQ(periodo, "15/03/2024 a 15/03/2024");
     EXPECT_EQ(blocksRun(), RecordBlock + u'|' + ClearBlock);
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInteger(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr); // freed
 }
 
 TEST_F(ErrorWindow, WithNoInconsistencyRecordedTheErrorIsShownAsAnOrdinaryOne)
