@@ -2,10 +2,14 @@
 
 #include "appdb/AppDb.h"
 #include "host/DemoList.h"
+#include "host/HostSession.h"
 #include "host/Listing.h"
 #include "host/PrintCommands.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Session.h"
+#include "platform/widgets/ExceptionBoundary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,32 +17,90 @@
 namespace zelta::host {
 namespace {
 
-using DBSyncFn = void (*)(void *, void *, void *);
-using LibExitFn = void (*)();
-
-// The session exports every command needs, resolved up front so that a missing one is reported
-// before anything runs.
-struct SessionExports
+void printReport(HostContext &context, const HostSession &session)
 {
-    DBSyncFn dbSync;
-    LibExitFn libExit;
+    context.out << "what the library took over:" << Qt::endl;
+    for (const QString &line : session.report().split(u'\n', Qt::SkipEmptyParts))
+        context.out << "  " << line << Qt::endl;
+}
+
+// Database errors the error command raises by their Oracle number when no text is given.
+struct SampleError
+{
+    int code;
+    const char *text;
 };
 
-SessionExports resolveSessionExports(const ZeltaLibrary &library)
+constexpr SampleError SampleErrors[] = {
+    {1, "unique constraint (ZELTA_VEN.PK_ORDEM_VENDA) violated"},
+    {1400, "cannot insert NULL into (\"ZELTA_VEN\".\"ORDEM_VENDA\".\"DATA_EMISSAO\")"},
+    {1476, "divisor is equal to zero"},
+    {2292, "integrity constraint (ZELTA_VEN.FK_ITEM_ORDEM_VENDA) violated - child record found"},
+    {3113, "end-of-file on communication channel"},
+    {20001, "CTB_ONLINE: lançamento contábil com inconsistências"},
+};
+
+db::DatabaseError chosenError(const QStringList &arguments)
 {
-    return {library.resolve<DBSyncFn>("DBSync"), library.resolve<LibExitFn>("LibExit")};
+    const int code = arguments.isEmpty() ? 1 : arguments[0].toInt();
+    QString text = arguments.mid(1).join(u' ');
+    for (const SampleError &sample : SampleErrors)
+        if (text.isEmpty() && sample.code == code)
+            text = QString::fromUtf8(sample.text);
+    return db::DatabaseError(code, text.isEmpty() ? QStringLiteral("erro de banco de dados") : text);
+}
+
+// The stand-in server has no online accounting: for an accounting error the host records, in the
+// session's own table, what that accounting would have found.
+void recordSampleInconsistencies(HostContext &context, db::Session &session)
+{
+    const char *rows[][4] = {{"NFS", "1234", "55", "Conta contábil do cliente não informada"},
+                             {"NFE", "877", "56", "Histórico padrão inexistente"}};
+    for (const auto &row : rows)
+        session.execute(QStringLiteral("INSERT INTO ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
+                                       "ESPECIE, DOCUMENTO, CHAVE, DESCRICAO_ERRO) VALUES (:E, TRUNC(SYSDATE), :S, :D, :K, :T)"),
+                        {{QStringLiteral("E"), context.options.company.toInt()},
+                         {QStringLiteral("S"), row[0]},
+                         {QStringLiteral("D"), row[1]},
+                         {QStringLiteral("K"), QString::fromLatin1(row[2]).toInt()},
+                         {QStringLiteral("T"), QString::fromUtf8(row[3])}});
+    context.out << "the online accounting recorded 2 inconsistencies" << Qt::endl;
+}
+
+// Raises the error where a window of the library would: inside an event handler, whose failure goes to
+// the application's exception handler, the library's error window.
+void raiseInHandler(HostContext &context, HostSession &session, const db::DatabaseError &error)
+{
+    if (error.message().contains(QLatin1String("CTB_ONLINE")))
+        recordSampleInconsistencies(context, session.session());
+    context.out << "raising " << error.message() << Qt::endl;
+    widgets::guarded([&error] { throw error; });
 }
 
 int runDemo(HostContext &context)
 {
     ensureDatabase(context);
-    ZeltaLibrary library(ZeltaLibrary::defaultPath());
-    const SessionExports exports = resolveSessionExports(library);
-    context.out << "loaded " << library.path() << Qt::endl;
-    exports.dbSync(nullptr, nullptr, nullptr);
-    context.out << "session handed over to the library (DBSync)" << Qt::endl;
-    exports.libExit();
+    HostSession session(context);
+    printReport(context, session);
+    context.out << "showing the error window for a sample database error" << Qt::endl;
+    raiseInHandler(context, session, chosenError({}));
     context.out << "library released (LibExit)" << Qt::endl;
+    return 0;
+}
+
+int runSession(HostContext &context)
+{
+    ensureDatabase(context);
+    HostSession session(context);
+    printReport(context, session);
+    return 0;
+}
+
+int runError(HostContext &context)
+{
+    ensureDatabase(context);
+    HostSession session(context);
+    raiseInHandler(context, session, chosenError(context.options.arguments));
     return 0;
 }
 
@@ -46,7 +108,7 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name : {"DBSync", "LibExit"}) {
+    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -55,7 +117,9 @@ int runExports(HostContext &context)
 }
 
 const Command kCommands[] = {
-    {"demo", "", "open the demo database, hand the session to the library and release it (default)", runDemo},
+    {"demo", "", "hand the session to the library, show what it took over and its error window (default)", runDemo},
+    {"session", "", "hand the session to the library and show what it took over", runSession},
+    {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
     {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},

@@ -12,6 +12,10 @@ struct HostOptions
     QStringList arguments;  // what follows the subcommand
     QString databasePath;   // --db FILE, or the demo database in the user's data folder
     QString screenshotDir;  // --screenshot DIR: a PNG of every top-level window shown
+    // The session rows: who logs in and how the library should work for them.
+    QString user = QStringLiteral("ZELTA");  // --user NAME
+    QString company = QStringLiteral("1");   // --company CODE
+    QString language = QStringLiteral("1");  // --language N: 1 Portuguese, 2 Spanish, 3 English
     bool offscreen = false; // no display: Qt runs on the offscreen platform
 };
 

@@ -1,6 +1,7 @@
 // zelta-host: plays the ERP host program. It opens the embedded database, loads libzelta.so and
 // calls its exports. Without a display it runs on Qt's offscreen platform and saves screenshots.
 #include "host/Commands.h"
+#include "host/OffscreenResponder.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 
@@ -19,19 +20,29 @@ namespace {
 QString helpText()
 {
     QString text = QStringLiteral(
-        "Usage: zelta-host [--db FILE] [--screenshot DIR] [COMMAND [ARGS...]]\n"
+        "Usage: zelta-host [OPTIONS] [COMMAND [ARGS...]]\n"
         "\n"
-        "Plays the ERP host: opens the embedded database, loads libzelta.so from beside itself and\n"
-        "calls its exports.\n"
+        "Plays the ERP host: logs in to the embedded database, writes the session rows, loads\n"
+        "libzelta.so from beside itself, hands it the session (DBSync) and calls its exports; LibExit\n"
+        "before the library is unloaded.\n"
         "\n"
         "Options:\n"
         "  --db FILE         database file; created with the demo data when it does not exist\n"
         "                    (default: the demo database in the user's data folder)\n"
+        "  --user NAME       database user of the session (default ZELTA)\n"
+        "  --company CODE    company of the session (default 1)\n"
+        "  --language N      1 Portuguese, 2 Spanish, 3 English (default 1)\n"
         "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
         "  -h, --help        show this help\n"
         "\n"
-        "Without a display the host runs offscreen and saves its screenshots (default folder:\n"
-        "screenshots/ beside the database).\n"
+        "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
+        "at the terminal; never from the command line. The demo users' password is the\n"
+        "user_password of the server settings (appdb/demo/demo.ini unless ZELTA_APPDB_SETTINGS\n"
+        "names another file).\n"
+        "\n"
+        "Without a display the host runs offscreen: messages are printed, windows are shown,\n"
+        "printed and closed, and screenshots are saved (default folder: screenshots/ beside the\n"
+        "database).\n"
         "\n"
         "Commands:\n");
     for (const Command &command : commands()) {
@@ -53,6 +64,20 @@ struct ParseResult
     QString error;
 };
 
+// The option that takes a value, and where the value goes; null for any other argument.
+QString *valueOption(HostOptions &options, const QString &arg)
+{
+    const std::pair<const char *, QString HostOptions::*> table[] = {
+        {"--db", &HostOptions::databasePath}, {"--screenshot", &HostOptions::screenshotDir},
+        {"--user", &HostOptions::user},       {"--company", &HostOptions::company},
+        {"--language", &HostOptions::language},
+    };
+    for (const auto &[name, member] : table)
+        if (arg == QLatin1String(name))
+            return &(options.*member);
+    return nullptr;
+}
+
 // Reads the command line before QApplication exists, because the platform must be chosen first.
 ParseResult parseArguments(int argc, char **argv)
 {
@@ -63,13 +88,12 @@ ParseResult parseArguments(int argc, char **argv)
             result.options.arguments << arg;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             result.showHelp = true;
-        } else if (arg == QLatin1String("--db") || arg == QLatin1String("--screenshot")) {
+        } else if (QString *target = valueOption(result.options, arg)) {
             if (i + 1 >= argc) {
                 result.error = arg + QStringLiteral(" needs a value");
                 return result;
             }
-            const QString value = QString::fromLocal8Bit(argv[++i]);
-            (arg == QLatin1String("--db") ? result.options.databasePath : result.options.screenshotDir) = value;
+            *target = QString::fromLocal8Bit(argv[++i]);
         } else if (arg.startsWith(u'-')) {
             result.error = QStringLiteral("unknown option ") + arg;
             return result;
@@ -117,8 +141,11 @@ int run(int argc, char **argv)
         screenshots = std::make_unique<Screenshots>(context.options.screenshotDir);
         context.screenshots = screenshots.get();
     }
-    if (context.options.offscreen)
+    std::unique_ptr<OffscreenResponder> responder;
+    if (context.options.offscreen) {
         context.out << "no display: running offscreen" << Qt::endl;
+        responder = std::make_unique<OffscreenResponder>(context.out);
+    }
 
     const int status = command->run(context);
     if (screenshots && !screenshots->savedFiles().isEmpty())

@@ -1,5 +1,6 @@
 // Runs the real zelta-host against the real libzelta.so, as a user would.
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -14,12 +15,32 @@ struct HostRun
     QString err;
 };
 
-HostRun runHost(const QStringList &args, const QString &program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host"))
+const QString DemoPassword = QStringLiteral("demo-Pass-31");
+
+// Server settings with cheap password hashes, so that creating a database takes no time.
+QString serverSettings()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("server.ini"));
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.write("[server]\nrole_password=HostTestRole1\npassword_iterations=1000\n[demo]\nuser_password="
+                   + DemoPassword.toUtf8() + "\n");
+    return path;
+}
+
+// Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set).
+HostRun runHost(const QStringList &args, const QString &password = DemoPassword)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), serverSettings());
+    env.remove(QStringLiteral("ZELTA_PASSWORD"));
+    if (!password.isNull())
+        env.insert(QStringLiteral("ZELTA_PASSWORD"), password);
     process.setProcessEnvironment(env);
+    const QString program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host");
     process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -30,7 +51,8 @@ TEST(ZeltaHost, HelpListsEveryCommand)
 {
     const HostRun run = runHost({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char *word : {"--db", "--screenshot", "demo", "exports"})
+    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "ZELTA_PASSWORD", "demo",
+                             "session", "error", "exports"})
         EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
 }
 
@@ -49,6 +71,7 @@ TEST(ZeltaHost, ResolvesTheSessionExports)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("ok       DBSync")));
     EXPECT_TRUE(run.out.contains(QLatin1String("ok       LibExit")));
+    EXPECT_TRUE(run.out.contains(QLatin1String("ok       ZeltaSessionReport")));
 }
 
 TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
@@ -58,8 +81,50 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     const HostRun run = runHost({QStringLiteral("--db"), db, QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(db));
-    EXPECT_TRUE(run.out.contains(QLatin1String("DBSync")));
-    EXPECT_TRUE(run.out.contains(QLatin1String("offscreen")));
+    for (const char *line : {"offscreen", "session handed over to the library (DBSync)", "USER NAME=ZELTA",
+                             "PASSWORD=<hidden>", "window F_Erro (Mensagem) shown", "library released (LibExit)"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
+}
+
+TEST(ZeltaHost, SessionShowsWhatTheLibraryTookOverButNoPassword)
+{
+    QTemporaryDir dir;
+    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--language"),
+                                 QStringLiteral("3"), QStringLiteral("--company"), QStringLiteral("2"), QStringLiteral("session")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const char *line : {"language: 3 (English)", "DEFAULT COMPANY=2", "company: 2 ", "database user: ZELTA"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
+    EXPECT_FALSE((run.out + run.err).contains(DemoPassword));
+}
+
+TEST(ZeltaHost, ErrorCommandShowsTheErrorWindowAndItsScreenshot)
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"),
+                                 shots, QStringLiteral("error"), QStringLiteral("1476")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Memo1: Divisão por zero."))) << run.out.toStdString();
+    EXPECT_FALSE(QImage(shots + QStringLiteral("/01-F_Erro.png")).isNull());
+
+    const HostRun accounting = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("error"),
+                                        QStringLiteral("20001")});
+    EXPECT_TRUE(accounting.out.contains(QLatin1String("window F_ProcessarContabilizacaoInconsistencia"))) << accounting.out.toStdString();
+}
+
+TEST(ZeltaHost, ThePasswordComesFromTheEnvironmentOrATerminal)
+{
+    QTemporaryDir dir;
+    const QStringList args{QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("session")};
+    const HostRun none = runHost(args, QString());
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains(QLatin1String("set ZELTA_PASSWORD"))) << none.err.toStdString();
+
+    const HostRun wrong = runHost(args, QStringLiteral("not-it-42"));
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains(QLatin1String("ORA-01017"))) << wrong.err.toStdString();
+    EXPECT_FALSE((wrong.out + wrong.err).contains(QLatin1String("not-it-42")));
 }
 
 TEST(ZeltaHost, MissingLibraryIsAClearError)

@@ -1,0 +1,97 @@
+#include "host/HostSession.h"
+
+#include "host/Commands.h"
+#include "host/Password.h"
+#include "platform/db/Session.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace zelta::host {
+namespace {
+
+using DBSyncFn = void (*)(void *, void *, void *);
+using LibExitFn = void (*)();
+using TextFn = int (*)(char *, int);
+
+const QString InsertRow =
+    QStringLiteral("INSERT INTO zelta.zelta_session (NAME, N_VALUE, C_VALUE) VALUES (:NAME, :N_VALUE, :C_VALUE)");
+// The password row binds its value under a name the statement log masks.
+const QString InsertPasswordRow =
+    QStringLiteral("INSERT INTO zelta.zelta_session (NAME, N_VALUE, C_VALUE) VALUES (:NAME, :N_VALUE, :PASSWORD)");
+
+} // namespace
+
+HostSession::HostSession(HostContext &context)
+{
+    const HostOptions &options = context.options;
+    const QString password = readPassword(options.user);
+    m_session = db::Session::logIn(options.databasePath, options.user, password);
+    context.out << "logged in to " << options.databasePath << " as " << options.user.toUpper() << Qt::endl;
+    // The host works in its company; the library takes the session over as it is.
+    m_session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
+                       {{QStringLiteral("empresa"), options.company.toDouble()}});
+    writeSessionRows(context, password);
+    m_library = std::make_unique<ZeltaLibrary>(ZeltaLibrary::defaultPath());
+    context.out << "loaded " << m_library->path() << Qt::endl;
+    m_libExit = m_library->resolve<LibExitFn>("LibExit");
+    try {
+        m_library->resolve<DBSyncFn>("DBSync")(nullptr, m_session.get(), nullptr);
+        throwLastError();
+    } catch (...) {
+        m_libExit();
+        throw;
+    }
+    context.out << "session handed over to the library (DBSync)" << Qt::endl;
+}
+
+HostSession::~HostSession()
+{
+    m_libExit();
+    m_library.reset();
+}
+
+void HostSession::writeSessionRows(const HostContext &context, const QString &password)
+{
+    const HostOptions &options = context.options;
+    const std::pair<const char *, QString> rows[] = {
+        {"*BDE*LANGUAGE", options.language},
+        {"*BDE*DEFAULT COMPANY", options.company},
+        {"*BDE*SERVER NAME", options.databasePath},
+        {"*BDE*USER NAME", options.user.toUpper()},
+    };
+    int order = 0;
+    for (const auto &[name, value] : rows)
+        m_session->execute(InsertRow, {{QStringLiteral("NAME"), name}, {QStringLiteral("N_VALUE"), ++order},
+                                       {QStringLiteral("C_VALUE"), value}});
+    m_session->execute(InsertPasswordRow, {{QStringLiteral("NAME"), "*BDE*PASSWORD"}, {QStringLiteral("N_VALUE"), ++order},
+                                           {QStringLiteral("PASSWORD"), password}});
+}
+
+QString HostSession::exportText(const char *name) const
+{
+    const auto call = m_library->resolve<TextFn>(name);
+    std::vector<char> buffer(4096);
+    const int length = call(buffer.data(), int(buffer.size()));
+    if (length >= int(buffer.size())) {
+        buffer.resize(size_t(length) + 1);
+        call(buffer.data(), int(buffer.size()));
+    }
+    return QString::fromUtf8(buffer.data());
+}
+
+void HostSession::throwLastError() const
+{
+    const QString error = exportText("ZeltaLastError");
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+
+QString HostSession::report() const
+{
+    const QString text = exportText("ZeltaSessionReport");
+    throwLastError();
+    return text;
+}
+
+} // namespace zelta::host

@@ -1,0 +1,45 @@
+// The host's side of the session hand-over: it logs in to the database as its user, writes the
+// session rows, loads libzelta.so and hands the session over (DBSync). At the end it calls LibExit,
+// unloads the library and closes its session, in that order.
+#pragma once
+
+#include "host/ZeltaLibrary.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace zelta::db {
+class Session;
+}
+
+namespace zelta::host {
+
+struct HostContext;
+
+class HostSession
+{
+public:
+    // Throws when the login, the rows or DBSync fail.
+    explicit HostSession(HostContext &context);
+    ~HostSession();
+    HostSession(const HostSession &) = delete;
+    HostSession &operator=(const HostSession &) = delete;
+
+    db::Session &session() { return *m_session; }
+    const ZeltaLibrary &library() const { return *m_library; }
+    // What the library took over (its ZeltaSessionReport).
+    QString report() const;
+
+private:
+    void writeSessionRows(const HostContext &context, const QString &password);
+    // The text an export gives through the (buffer, capacity) convention.
+    QString exportText(const char *name) const;
+    void throwLastError() const;
+
+    std::unique_ptr<db::Session> m_session;
+    std::unique_ptr<ZeltaLibrary> m_library;
+    void (*m_libExit)() = nullptr;
+};
+
+} // namespace zelta::host
