@@ -36,8 +36,6 @@ const std::map<std::string, std::string> &knownFailures()
              {"movement-balances", "movement-invoice-balance", "movement-contract-lookup"}},
             {"ZELTA_FIN.VALOR_INDICE", {"currency-rate", "movement-note-lookup", "discount-rate-today"}},
             {"ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {"expense-account"}},
-            {"ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL",
-             {"accounting-inconsistency-record", "accounting-inconsistency-clear"}},
             {"ZELTA_FRO.DESCRICAO_EQUIPAMENTO",
              {"lumeira-guide-report", "quintara-certificate-report", "quintara-guide-report"}},
             {"ZELTA_GER.PKG_TABELA_RATEIO_ITEM", {"distribution-from-table"}},
