@@ -147,11 +147,11 @@ bool TF_Erro::listAccountingInconsistencies()
     }
     bool shown = false;
     try {
-        F_ProcessarContabilizacaoInconsistencia = new TF_ProcessarContabilizacaoInconsistencia();
+        F_ProcessarContabilizacaoInconsistencia = windows::createForm<TF_ProcessarContabilizacaoInconsistencia>();
         F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia->close();
         F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia->open();
         if (!F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia->isEmpty()) {
-            widgets::Dialogs::runModal(F_ProcessarContabilizacaoInconsistencia);
+            F_ProcessarContabilizacaoInconsistencia->showModal();
             shown = true;
         }
     } catch (const std::exception &) {

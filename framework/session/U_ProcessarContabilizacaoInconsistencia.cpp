@@ -1,17 +1,15 @@
 #include "framework/session/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "framework/session/U_ZELTA.h"
+#include "framework/windows/ToolPanel.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/DataSetGridSource.h"
-#include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/LayoutBuilder.h"
 
-#include <QFrame>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace zelta {
 
@@ -34,23 +32,18 @@ constexpr ColumnDef Columns[] = {
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *owner)
-    : QDialog(owner, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      Q_Inconsistencia(new data::Query(data::Generation::First, this)), DS_Inconsistencia(new data::DataSource(this))
+    : TF_Single_Form5(owner), Q_Inconsistencia(new data::Query(data::Generation::First, this)),
+      DS_Inconsistencia(new data::DataSource(this))
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
-    resize(900, 480);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    QFrame *toolBar = widgets::toolBar(this, QStringLiteral("ToolBar1"));
-    B_Imprime = widgets::toolButton(toolBar, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                    QStringLiteral("Imprimir o relatório"));
+    B_Imprime = windows::toolButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                    QStringLiteral("Imprimir o relatório"), windows::Glyph::Print);
     // The printed report comes with the report engine; until then the button stays disabled.
     B_Imprime->setEnabled(false);
-    B_Sair = widgets::toolButton(toolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
-    connect(B_Sair, &QToolButton::clicked, this, widgets::guard([this] { close(); }));
+    windows::moveToEnd(B_Sair);
 
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
@@ -62,6 +55,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     cxGrid1 = new widgets::Grid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setMinimumSize(860, 360);
     widgets::place(this, cxGrid1, 1);
     cxGrid1DBTableView1 = new widgets::GridView(this, QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->setSource(new widgets::DataSetGridSource(DS_Inconsistencia, this));
@@ -73,12 +67,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         ->setFooterSummary({widgets::SummaryKind::Count, QStringLiteral("Total:,0")});
     cxGrid1DBTableView1->setShowFooter(true);
     cxGrid1->setRootView(cxGrid1DBTableView1);
-
-    FormCreate();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
+    TF_Single_Form5::FormCreate();
     sEmpresaContabil = U_ZELTA::NomeEmpresa(U_ZELTA::EmpresaAtual().toDouble());
     const QString &format = data::formatSettings().shortDateFormat;
     sPeriodoContabil = data::formatDateTime(format, U_ZELTA::DataServidor()) + QStringLiteral(" a ")

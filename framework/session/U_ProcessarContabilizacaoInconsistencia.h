@@ -2,7 +2,7 @@
 // operation that failed, with its company and period for the printed report.
 #pragma once
 
-#include <QDialog>
+#include "framework/windows/C_Form5.h"
 
 class QToolButton;
 
@@ -17,16 +17,14 @@ class GridView;
 
 namespace zelta {
 
-// A single window; it joins the single-window base of the framework once that base exists.
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog
+class TF_ProcessarContabilizacaoInconsistencia : public windows::TF_Single_Form5
 {
     Q_OBJECT
 public:
-    // Builds the window and runs FormCreate, which opens Q_Inconsistencia.
+    // Create it with windows::createForm, which runs FormCreate.
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget *owner = nullptr);
 
     QToolButton *B_Imprime;
-    QToolButton *B_Sair;
     data::Query *Q_Inconsistencia;
     data::DataSource *DS_Inconsistencia;
     widgets::Grid *cxGrid1;
@@ -36,8 +34,8 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
-    // The company's name and the period (the server date, twice), then the list opens.
-    void FormCreate();
+    // The base's creation, the company's name and the period (the server date, twice); then the list opens.
+    void FormCreate() override;
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia;
