@@ -4,6 +4,10 @@
 #include "framework/session/U_Erro.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/session/UDeDadosParaJSON.h"
+#include "framework/windows/C_PesquisaGlobal.h"
+#include "framework/windows/C_PesquisaGlobal2.h"
+#include "framework/windows/C_PesquisaGlobal5.h"
+#include "framework/windows/C_PesquisaGlobalXE.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace zelta::library {
 namespace {
@@ -27,15 +32,27 @@ struct StartUpObject
     void (*release)();
 };
 
+// Windows of the framework's base are made by createForm, so that their create handler runs.
+template<typename T>
+T *createObject()
+{
+    if constexpr (std::is_base_of_v<windows::Form, T>)
+        return windows::createForm<T>();
+    else
+        return new T();
+}
+
 template<typename T, T *&Variable>
 constexpr StartUpObject startUpObject(const char *name)
 {
-    return {name, [] { Variable = new T(); }, [] { delete std::exchange(Variable, nullptr); }};
+    return {name, [] { Variable = createObject<T>(); }, [] { delete std::exchange(Variable, nullptr); }};
 }
 
-// The lookup dialogs F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and F_PesquisaGlobalXE take
-// the first four places, in that order, once they exist.
 constexpr StartUpObject StartUpObjects[] = {
+    startUpObject<windows::TF_PesquisaGlobal, windows::F_PesquisaGlobal>("F_PesquisaGlobal"),
+    startUpObject<windows::TF_PesquisaGlobal2, windows::F_PesquisaGlobal2>("F_PesquisaGlobal2"),
+    startUpObject<windows::TF_PesquisaGlobal5, windows::F_PesquisaGlobal5>("F_PesquisaGlobal5"),
+    startUpObject<windows::TF_PesquisaGlobalXE, windows::F_PesquisaGlobalXE>("F_PesquisaGlobalXE"),
     startUpObject<TF_Erro, F_Erro>("F_Erro"),
     startUpObject<TDataModule_Library, DataModule_Library>("DataModule_Library"),
 };

@@ -7,6 +7,9 @@
 #include "appdb/ServerSettings.h"
 #include "platform/db/Session.h"
 
+#include <QApplication>
+#include <QWidget>
+
 using namespace zelta;
 
 namespace {
@@ -163,11 +166,25 @@ TEST_F(Exports, ASecondDBSyncWithoutNewRowsEmptiesTheParameters)
     library.libExit();
 }
 
+// The names of the library's windows that exist now.
+QStringList libraryWindows()
+{
+    QStringList names;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName().startsWith(QLatin1String("F_")))
+            names << window->objectName();
+    names.sort();
+    return names;
+}
+
 TEST_F(Exports, LibExitRightAfterLoading)
 {
     {
         test::LoadedLibrary library;
+        EXPECT_EQ(libraryWindows(), (QStringList{"F_Erro", "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                                 "F_PesquisaGlobalXE"}));
         library.libExit();
+        EXPECT_TRUE(libraryWindows().isEmpty());
         EXPECT_EQ(library.lastError(), "");
         EXPECT_TRUE(session->log().entries().isEmpty());
         library.report();
