@@ -1,9 +1,9 @@
 // The C entry points of libzelta.so, as the host resolves them by name.
 //
-// No C++ exception crosses into the host: each export catches what its work throws, writes it to
-// standard error ("libzelta: DBSync: ...") and keeps it for ZeltaLastError; the silent abort ends the
-// call quietly. Errors that windows of the library raise while the user works reach the error window
-// (the application's exception handler that DBSync installs) and never an export.
+// No C++ exception crosses into the host (ExportBoundary.h): each export catches what its work throws,
+// writes it to standard error ("libzelta: DBSync: ...") and keeps it for ZeltaLastError. Errors that
+// windows of the library raise while the user works reach the error window (the application's
+// exception handler that DBSync installs) and never an export.
 #pragma once
 
 #define ZELTA_EXPORT extern "C" __attribute__((visibility("default")))

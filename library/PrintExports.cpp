@@ -3,28 +3,22 @@
 #include "library/PrintExports.h"
 
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "library/ExportBoundary.h"
 #include "library/Exports.h"
-#include "platform/data/Abort.h"
 #include "prints/contract/U_Impressao_Certificado_Sanitario_Avulso_Quintara.h"
 #include "prints/contract/U_Impressao_Guia_Transito_Avulso_Quintara.h"
 
-#include <cstdio>
-#include <exception>
+#include <stdexcept>
 
 namespace zelta::library {
 
 void runPrintAtBoundary(const char *exportName, bool hasWindow, const std::function<void()> &print) noexcept
 {
-    try {
+    atExportBoundary(exportName, [&] {
         if (!hasWindow)
             throw std::invalid_argument("no window was given to print on");
         print();
-    } catch (const data::Abort &) {
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "libzelta: %s: %s\n", exportName, error.what());
-    } catch (...) {
-        std::fprintf(stderr, "libzelta: %s: unknown error\n", exportName);
-    }
+    });
 }
 
 } // namespace zelta::library
