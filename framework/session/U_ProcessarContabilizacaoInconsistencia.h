@@ -4,12 +4,18 @@
 
 #include "framework/windows/C_Form5.h"
 
+#include <memory>
+
 class QToolButton;
 
 namespace zelta::data {
 class DataSource;
 class Query;
 } // namespace zelta::data
+namespace zelta::reports {
+class DataSetRowSource;
+class Report;
+} // namespace zelta::reports
 namespace zelta::widgets {
 class Grid;
 class GridView;
@@ -23,12 +29,16 @@ class TF_ProcessarContabilizacaoInconsistencia : public windows::TF_Single_Form5
 public:
     // Create it with windows::createForm, which runs FormCreate.
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget *owner = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     QToolButton *B_Imprime;
     data::Query *Q_Inconsistencia;
     data::DataSource *DS_Inconsistencia;
     widgets::Grid *cxGrid1;
     widgets::GridView *cxGrid1DBTableView1;
+    // The printed list, over the pipeline Q_Relatorio that reads DS_Inconsistencia.
+    std::unique_ptr<reports::DataSetRowSource> Q_Relatorio;
+    std::unique_ptr<reports::Report> Relatorio;
 
     // Texts of the printed report's header: the company's name and the period.
     QString sEmpresaContabil;
@@ -36,6 +46,10 @@ public:
 
     // The base's creation, the company's name and the period (the server date, twice); then the list opens.
     void FormCreate() override;
+    // Prints the list (the printer is chosen in the print dialog).
+    void B_ImprimeClick();
+    // Before the report prints: the header's company and period.
+    void RelatorioBeforePrint();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia;

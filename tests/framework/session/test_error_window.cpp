@@ -8,6 +8,8 @@
 #include "framework/session/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPainter.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ExceptionBoundary.h"
@@ -151,6 +153,8 @@ TEST_F(ErrorWindow, AccountingInconsistenciesAreListedInsteadAndClearedAfterward
     session->log().clear();
 
     QString footer, firstKey, empresa, periodo;
+    QStringList printed;
+    bool printDialogAsked = false;
     responder.onModal(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"), [&](QWidget *window) {
         auto *list = static_cast<TF_ProcessarContabilizacaoInconsistencia *>(window);
         widgets::GridView *view = list->cxGrid1DBTableView1;
@@ -158,6 +162,14 @@ TEST_F(ErrorWindow, AccountingInconsistenciesAreListedInsteadAndClearedAfterward
         firstKey = view->cellText(0, view->column(QStringLiteral("cxGrid1DBTableView1CHAVE")));
         empresa = list->sEmpresaContabil;
         periodo = list->sPeriodoContabil;
+        const reports::RenderedDocument document = list->Relatorio->generate();
+        printed = document.pageTexts(1);
+        reports::renderPage(document, 1, 72).save(QDir::current().filePath(QStringLiteral("screenshots/Relatorio_Inconsistencias.png")));
+        responder.onModal(QString(), [&](QWidget *dialog) {
+            printDialogAsked = true;
+            dialog->close();
+        });
+        list->B_Imprime->click();
         window->close();
     });
     raise(db::DatabaseError(20001, QStringLiteral("CTB_ONLINE: lançamento contábil inconsistente")));
@@ -167,6 +179,10 @@ TEST_F(ErrorWindow, AccountingInconsistenciesAreListedInsteadAndClearedAfterward
     EXPECT_EQ(firstKey, "56"); // ordered by date
     EXPECT_EQ(empresa, "FRIGORÍFICO ALFA");
     EXPECT_EQ(periodo, "15/03/2024 a 15/03/2024");
+    for (const char *text : {"Relação Inconsistências Contabilização", "FRIGORÍFICO ALFA", "15/03/2024 a 15/03/2024",
+                             "Histórico padrão inexistente", "Conta contábil não informada", "Pag.:"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << printed.join(u'|').toStdString();
+    EXPECT_TRUE(printDialogAsked);
     EXPECT_EQ(blocksRun(), RecordBlock + u'|' + ClearBlock);
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInteger(), 0);
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr); // freed
