@@ -85,6 +85,14 @@ private:
     Shown m_shown;
 };
 
+// Pictures for people to look at, in build/screenshots.
+QString screenshotPath(const QString &name)
+{
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    return dir.filePath(name);
+}
+
 const QString RecordBlock = QStringLiteral("BEGIN  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
 const QString ClearBlock = QStringLiteral("BEGIN  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  "
                                           "DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
@@ -164,7 +172,7 @@ TEST_F(ErrorWindow, AccountingInconsistenciesAreListedInsteadAndClearedAfterward
         periodo = list->sPeriodoContabil;
         const reports::RenderedDocument document = list->Relatorio->generate();
         printed = document.pageTexts(1);
-        reports::renderPage(document, 1, 72).save(QDir::current().filePath(QStringLiteral("screenshots/Relatorio_Inconsistencias.png")));
+        reports::renderPage(document, 1, 72).save(screenshotPath(QStringLiteral("inconsistencias-relatorio.png")));
         responder.onModal(QString(), [&](QWidget *dialog) {
             printDialogAsked = true;
             dialog->close();
@@ -221,7 +229,7 @@ TEST_F(ErrorWindow, AFailedLoginShowsNoPassword)
 TEST_F(ErrorWindow, Screenshot)
 {
     F_Erro->Memo1->setPlainText(QStringLiteral("Registro duplicado: já existe um registro com esta chave."));
-    const QString path = QDir::current().filePath(QStringLiteral("screenshots/F_Erro.png"));
+    const QString path = screenshotPath(QStringLiteral("erro.png"));
     ASSERT_TRUE(widgets::saveWindowImage(F_Erro, path));
     const QImage image(path);
     EXPECT_EQ(image.size(), F_Erro->size());
