@@ -47,7 +47,9 @@ QString helpText()
         "Commands:\n");
     for (const Command &command : commands()) {
         const QString head = QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.usage)).trimmed();
-        text += QStringLiteral("  %1%2\n").arg(head, -18).arg(QLatin1String(command.summary));
+        // A usage too long for the column puts its summary on the next line.
+        const QString gap = head.size() < 18 ? QString(18 - head.size(), u' ') : QStringLiteral("\n") + QString(20, u' ');
+        text += QStringLiteral("  ") + head + gap + QLatin1String(command.summary) + u'\n';
     }
     return text;
 }
