@@ -1,7 +1,8 @@
 #include "framework/windows/U_Relatorio_Default5.h"
 
+#include "framework/session/U_ZELTA.h"
+
 #include "platform/data/DataSet.h"
-#include "platform/data/Query.h"
 #include "platform/reports/DataSetRowSource.h"
 #include "platform/reports/ListingBuilder.h"
 #include "platform/reports/Report.h"
@@ -18,20 +19,13 @@ const QString listingPipeline = QStringLiteral("main");
 // The logo of the session's company as an encoded picture; empty when there is none or it cannot be read.
 QByteArray companyLogo()
 {
-    data::Query query(data::Generation::First);
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().addLine(QStringLiteral("SELECT LOGOTIPO FROM ZELTA_FIS.EMPRESA"));
-    query.sql().addLine(QStringLiteral(" WHERE CODIGO_EMPRESA = ZELTA.PKG_ZELTA.GET_EMPRESA"));
-    query.open();
-    if (query.isEmpty() || query.field(0).isNull())
-        return {};
-    const QImage image = QImage::fromData(query.field(0).asBytes());
-    if (image.isNull())
+    const std::optional<QImage> logo = U_ZELTA::LogotipoEmpresa();
+    if (!logo)
         return {};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    logo->save(&buffer, "PNG");
     return png;
 }
 
@@ -116,11 +110,7 @@ void TF_Relatorio_Default5::CarregaLogotipo()
     if (!image || !image->visible || m_logoTag)
         return;
     m_logoTag = true;
-    try {
-        image->image = companyLogo();
-    } catch (const std::exception &) {
-        image->image.clear();
-    }
+    image->image = companyLogo();
 }
 
 reports::ReportPreview *listingPreview(reports::RenderedDocument document)

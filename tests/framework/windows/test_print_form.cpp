@@ -1,5 +1,6 @@
 // The print window base: the re-entry guard of View and Print, the PDF export with its overwrite
 // question, and the spreadsheet exports read back from the file's XML.
+#include "framework/session/U_Datamodule_Library.h"
 #include "framework/windows/C_Print_Form5.h"
 #include "framework/windows/U_RelatorioExportar.h"
 
@@ -10,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/reports/Report.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Language.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QComboBox>
@@ -134,6 +136,20 @@ TEST_F(PrintForm, TheToolBarShowsViewPrintAndExit)
     EXPECT_EQ(dialog->B_Imprime->toolTip(), QStringLiteral("Imprimir o relatório"));
     dialog->B_Sair->click();
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST(PrintFormLanguage, CaptionsFollowTheLanguageOfTheDataModule)
+{
+    TDataModule_Library module;
+    DataModule_Library = &module;
+    module.siLangDispatcher_Main->setActive(widgets::Language::English);
+    const std::unique_ptr<TF_Print_Form5> english(createForm<TF_Print_Form5>());
+    EXPECT_EQ(english->windowTitle(), QStringLiteral("Report"));
+    EXPECT_EQ(english->B_Visualiza->text(), QStringLiteral("&View"));
+    module.siLangDispatcher_Main->setActive(widgets::Language::Spanish);
+    EXPECT_EQ(english->B_Sair->text(), QStringLiteral("&Salir"));
+    EXPECT_EQ(english->B_Sair->toolTip(), QStringLiteral("Cierre la ventana"));
+    DataModule_Library = nullptr;
 }
 
 TEST_F(PrintForm, PdfExportAsksBeforeReplacingAFile)
