@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QTemporaryDir>
 
@@ -89,8 +90,3 @@ private:
 
 } // namespace zelta::test
 
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
