@@ -42,9 +42,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : LookupWindow(parent, QSt
 
     PopupMenu2 = widgets::popupMenu(this, QStringLiteral("PopupMenu2"));
     Pesquisar2 = widgets::menuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), Qt::Key_Return);
-    Panel1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Panel1, &QWidget::customContextMenuRequested, PopupMenu2,
-            [this](const QPoint &at) { PopupMenu2->popup(Panel1->mapToGlobal(at)); });
+    attachMenu(Panel1, PopupMenu2);
     setSearchArea(Panel1, Pesquisar2);
 
     Query = new data::Query(data::Generation::First, this);

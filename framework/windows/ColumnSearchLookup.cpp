@@ -61,9 +61,7 @@ ColumnSearchLookup::ColumnSearchLookup(QWidget *parent, const Style &style)
     QWidget *searchArea = style.enterSearchesWholePanel ? static_cast<QWidget *>(Panel1) : Word_Search;
     PopupMenu2 = widgets::popupMenu(this, QStringLiteral("PopupMenu2"));
     Localizar1 = widgets::menuItem(PopupMenu2, QStringLiteral("Localizar1"), style.localizar1Caption, Qt::Key_Return);
-    searchArea->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(searchArea, &QWidget::customContextMenuRequested, PopupMenu2,
-            [this, searchArea](const QPoint &at) { PopupMenu2->popup(searchArea->mapToGlobal(at)); });
+    attachMenu(searchArea, PopupMenu2);
     setSearchArea(searchArea, Localizar1);
 
     connect(Localizar1, &QAction::triggered, this, guard([this] { Localizar1Click(); }));

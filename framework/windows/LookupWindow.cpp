@@ -25,14 +25,6 @@ using widgets::guard;
 
 namespace {
 
-// The right click opens `menu` in `control`; its items' keys are the window's key rules.
-void attachMenu(QWidget *control, QMenu *menu)
-{
-    control->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
-                     [control, menu](const QPoint &at) { menu->popup(control->mapToGlobal(at)); });
-}
-
 // Room for the longer of the title and the field's text, within sensible bounds.
 int columnWidth(const QWidget *grid, const data::Field &field)
 {
@@ -122,6 +114,13 @@ void LookupWindow::OK1Click()
 void LookupWindow::Cancela1Click()
 {
     B_CancelaClick();
+}
+
+void LookupWindow::attachMenu(QWidget *control, QMenu *menu)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, menu,
+            [control, menu](const QPoint &at) { menu->popup(control->mapToGlobal(at)); });
 }
 
 void LookupWindow::setSearchArea(QWidget *area, QAction *enterSearch)

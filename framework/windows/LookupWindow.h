@@ -53,6 +53,9 @@ protected:
     // `searchCaption` is the caption of Pesquisar1 ("&Localizar" or "&Pesquisar").
     LookupWindow(QWidget *parent, const QString &searchCaption);
 
+    // A right click in `control` opens `menu`. The items' keys are not shortcuts: the window's key
+    // rules below decide what Enter, F3 and Esc do.
+    static void attachMenu(QWidget *control, QMenu *menu);
     // The part of the window where Enter runs `enterSearch` instead of accepting the dialog.
     void setSearchArea(QWidget *area, QAction *enterSearch);
     QSize sizeHint() const override;

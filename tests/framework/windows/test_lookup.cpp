@@ -146,20 +146,21 @@ TEST_F(LookupTest, EachOperatorSearchesWithItsBoundValue)
     {
         const char *operador;
         const char *typed;
+        const char *predicate;
         const char *bound;
         QStringList found;
     };
     const Case cases[] = {
-        {"Contendo", " trading ", "%TRADING%", {"102", "104"}},
-        {"Iniciado", "al", "AL%", {"104"}},
-        {"Finalizado", "ltd.", "%LTD.", {"101"}},
-        {"=", "distribuidora austral spa", "DISTRIBUIDORA AUSTRAL SPA", {"103"}},
-        {"<", "d", "D", {"104"}},
-        {"<=", "distribuidora austral spa", "DISTRIBUIDORA AUSTRAL SPA", {"103", "104"}},
-        {">", "ooo", "OOO", {"101", "105"}},
-        {">=", "shanghai", "SHANGHAI", {"101"}},
-        {"<>", "ooo severnaya torgovlya", "OOO SEVERNAYA TORGOVLYA", {"101", "102", "103", "104"}},
-        {"Contendo", "x' OR '1'='1", "%X' OR '1'='1%", {}},
+        {"Contendo", " trading ", "LIKE", "%TRADING%", {"102", "104"}},
+        {"Iniciado", "al", "LIKE", "AL%", {"104"}},
+        {"Finalizado", "ltd.", "LIKE", "%LTD.", {"101"}},
+        {"=", "distribuidora austral spa", "=", "DISTRIBUIDORA AUSTRAL SPA", {"103"}},
+        {"<", "d", "<", "D", {"104"}},
+        {"<=", "distribuidora austral spa", "<=", "DISTRIBUIDORA AUSTRAL SPA", {"103", "104"}},
+        {">", "ooo", ">", "OOO", {"101", "105"}},
+        {">=", "shanghai", ">=", "SHANGHAI", {"101"}},
+        {"<>", "ooo severnaya torgovlya", "<>", "OOO SEVERNAYA TORGOVLYA", {"101", "102", "103", "104"}},
+        {"Contendo", "x' OR '1'='1", "LIKE", "%X' OR '1'='1%", {}},
     };
     for (const Case &c : cases) {
         QString condition;
@@ -174,9 +175,7 @@ TEST_F(LookupTest, EachOperatorSearchesWithItsBoundValue)
             cancel(window);
         });
         const Variant chosen = dialog.Open(Clients, 1, 2, Contendo, pgWordSearch, OrderByCode);
-        const QString predicate = QString::fromUtf8(c.operador) + QStringLiteral(" :PESQUISA");
-        EXPECT_EQ(condition, "WHERE Upper(\"RAZAO_SOCIAL\") " + (QString::fromUtf8(c.operador).front().isLetter()
-                                                                   ? QStringLiteral("LIKE :PESQUISA") : predicate))
+        EXPECT_EQ(condition, QStringLiteral("WHERE Upper(\"RAZAO_SOCIAL\") %1 :PESQUISA").arg(QLatin1String(c.predicate)))
             << c.operador;
         EXPECT_EQ(bound, QString::fromUtf8(c.bound)) << c.operador;
         EXPECT_EQ(found, c.found) << c.operador;
