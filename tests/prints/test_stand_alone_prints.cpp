@@ -218,6 +218,25 @@ TEST_F(StandAloneTest, CertificateWith11ProductsCarriesTheObservationToANewPage)
     EXPECT_EQ(linesAt(log, 2, 24)[2], line(2, 24, 76, padded(QStringLiteral("0,000"), 15)));
 }
 
+// The observation never loses its end: one character left when the area is full goes on a new page.
+TEST_F(StandAloneTest, CertificateCarriesTheLastCharacterOfTheObservation)
+{
+    const QStringList log = printCertificate(10, QString(126, u'o') + QStringLiteral("Z"));
+    ASSERT_EQ(window.RDprint1->pageCount(), 2);
+    EXPECT_EQ(linesAt(log, 1, 21), QStringList{line(1, 21, 9, QString(73, u'*'), 16)});
+    EXPECT_EQ(linesAt(log, 1, 22), QStringList{line(1, 22, 9, QString(126, u'o'))});
+    EXPECT_EQ(linesAt(log, 2, 11), QStringList{line(2, 11, 9, QStringLiteral("Z") + QString(125, u'X'))});
+}
+
+TEST_F(StandAloneTest, GuideWith13ProductsCarriesTheObservationToANewPage)
+{
+    const QStringList log = printGuide(13, QStringLiteral("OBSERVAÇÃO"));
+    ASSERT_EQ(window.RDprint1->pageCount(), 2);
+    EXPECT_EQ(linesAt(log, 1, 25), QStringList{line(1, 25, 5, QString(74, u'*'), 16)});
+    EXPECT_EQ(linesAt(log, 2, 12), QStringList{line(2, 12, 5, QStringLiteral("OBS:OBSERVAÇÃO") + QString(112, u'X'))});
+    EXPECT_EQ(linesAt(log, 2, 25), QStringList{line(2, 25, 5, Xs)});
+}
+
 TEST_F(StandAloneTest, CertificateWithoutProductsStillPrintsItsPage)
 {
     const QStringList log = printCertificate(0, QStringLiteral("SEM PRODUTOS"));
