@@ -80,9 +80,14 @@ QString HostSession::exportText(const char *name) const
     return QString::fromUtf8(buffer.data());
 }
 
+QString HostSession::lastError() const
+{
+    return exportText("ZeltaLastError");
+}
+
 void HostSession::throwLastError() const
 {
-    const QString error = exportText("ZeltaLastError");
+    const QString error = lastError();
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
 }

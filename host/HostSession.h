@@ -30,6 +30,8 @@ public:
     const ZeltaLibrary &library() const { return *m_library; }
     // What the library took over (its ZeltaSessionReport).
     QString report() const;
+    // The error of the library's last export call (its ZeltaLastError), empty when it succeeded.
+    QString lastError() const;
 
 private:
     void writeSessionRows(const HostContext &context, const QString &password);

@@ -4,6 +4,7 @@
 #include "host/PrintCommands.h"
 
 #include "host/Commands.h"
+#include "host/HostSession.h"
 #include "host/PrintCatalog.h"
 #include "host/ZeltaLibrary.h"
 #include "host/windows/U_CertificadoInspecao.h"
@@ -14,7 +15,6 @@
 #include "platform/textprinter/PagePainter.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "platform/widgets/ChoiceControls.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ValueEdits.h"
 
@@ -106,30 +106,6 @@ ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *d
         return {options, QStringLiteral("name the export to print (see list-prints)")};
     return parsed;
 }
-
-// Without a display nobody can answer a message box: it is written out and answered with its first
-// button.
-class ConsoleResponder : public widgets::Responder
-{
-public:
-    explicit ConsoleResponder(QTextStream &out) : m_out(out), m_previous(widgets::Dialogs::installResponder(this)) {}
-    ~ConsoleResponder() override { widgets::Dialogs::installResponder(m_previous); }
-    ConsoleResponder(const ConsoleResponder &) = delete;
-    ConsoleResponder &operator=(const ConsoleResponder &) = delete;
-
-    widgets::Reply ask(const widgets::Question &question) override
-    {
-        m_out << "message: " << question.text << Qt::endl;
-        const bool yesNo = question.buttons == widgets::Buttons::YesNo || question.buttons == widgets::Buttons::YesNoCancel;
-        return {yesNo ? widgets::ModalResult::Yes : widgets::ModalResult::Ok, {}};
-    }
-    int runModal(QWidget *) override { return widgets::ModalResult::Cancel; }
-    void beep() override {}
-
-private:
-    QTextStream &m_out;
-    widgets::Responder *m_previous;
-};
 
 // What the user would have typed on the stand-alone window, taken from the first order's shipment.
 void typeStandAloneHeader(TF_CertificadoInspecaoAvulsa &window, db::Session &session, int order)
@@ -232,19 +208,18 @@ private:
     std::unique_ptr<TF_CertificadoInspecaoAvulsa> m_standAlone;
 };
 
-// The host's session on the demo database and its own database object on it.
+// The host's own database object on a session (the library attaches its own, "Data_Base").
 struct HostDatabase
 {
-    explicit HostDatabase(HostContext &context)
+    explicit HostDatabase(db::Session &session)
     {
-        ensureDatabase(context);
-        session = db::Session::open(context.options.databasePath);
         database.setDatabaseName(HostDatabaseName);
-        database.attachHandle(session.get());
+        database.attachHandle(&session);
     }
     ~HostDatabase() { database.detach(); }
+    HostDatabase(const HostDatabase &) = delete;
+    HostDatabase &operator=(const HostDatabase &) = delete;
 
-    std::unique_ptr<db::Session> session;
     db::Database database;
 };
 
@@ -302,21 +277,25 @@ int runPrint(HostContext &context)
     if (!entry)
         return 2;
 
-    ZeltaLibrary library(ZeltaLibrary::defaultPath());
-    if (!library.find(entry->name)) {
-        context.err << "zelta-host print: " << entry->name << " is not in " << library.path() << " yet" << Qt::endl;
+    ensureDatabase(context);
+    HostSession host(context);
+    if (!host.library().find(entry->name)) {
+        context.err << "zelta-host print: " << entry->name << " is not in " << host.library().path() << " yet" << Qt::endl;
         return 1;
     }
-    HostDatabase host(context);
-    library.resolve<void (*)(void *, void *, void *)>("DBSync")(nullptr, host.session.get(), nullptr);
-    std::optional<ConsoleResponder> console;
-    if (context.options.offscreen)
-        console.emplace(context.out);
+    HostDatabase database(host.session());
+    PreparedWindow window(*entry, options, host.session());
 
-    PreparedWindow window(*entry, options, *host.session);
-    host.session->startTransaction();
-    window.print(library);
-    host.session->commit();
+    // The lots the print marks are committed when it succeeds and rolled back when it does not.
+    host.session().startTransaction();
+    window.print(host.library());
+    const QString error = host.lastError();
+    if (!error.isEmpty()) {
+        host.session().rollback();
+        context.err << "zelta-host print: nothing printed: " << error << Qt::endl;
+        return 1;
+    }
+    host.session().commit();
 
     const textprinter::PrintedReport &report = window.printer().report();
     if (!writePages(context, report, options.out)) {
@@ -328,11 +307,10 @@ int runPrint(HostContext &context)
     if (entry->window == PrintWindow::Certificate) {
         auto &certificate = static_cast<TF_CertificadoInspecao &>(*window.widget());
         const QChar kind = certificate.AdrockRadioGroup1->itemIndex() == 0 ? u'G' : u'C';
-        const QStringList lots = markedLots(*host.session, kind, options.documentNumber);
+        const QStringList lots = markedLots(host.session(), kind, options.documentNumber);
         context.out << "lots marked " << kind << ' ' << options.documentNumber << ": "
                     << (lots.isEmpty() ? QStringLiteral("none") : lots.join(QStringLiteral(", "))) << Qt::endl;
     }
-    library.resolve<void (*)()>("LibExit")();
     return 0;
 }
 
@@ -373,8 +351,10 @@ int runPrintWindow(HostContext &context)
     const PrintExport *entry = chosenExport(context, parsed.options);
     if (!entry)
         return 2;
-    HostDatabase host(context);
-    PreparedWindow window(*entry, parsed.options, *host.session);
+    ensureDatabase(context);
+    const std::unique_ptr<db::Session> session = db::Session::open(context.options.databasePath);
+    HostDatabase database(*session);
+    PreparedWindow window(*entry, parsed.options, *session);
     window.widget()->show();
     QCoreApplication::processEvents();
     context.out << "window " << window.widget()->objectName() << " prepared for " << entry->name << Qt::endl;

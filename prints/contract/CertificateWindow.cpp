@@ -1,12 +1,12 @@
 #include "prints/contract/CertificateWindow.h"
 
+#include "framework/session/U_ZELTA.h"
 #include "host/windows/U_CertificadoInspecao.h"
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
 #include "prints/contract/PrintLayout.h"
-#include "prints/contract/SharedRoutines.h"
 
 namespace zelta::prints {
 namespace {
@@ -37,7 +37,7 @@ QChar TipoDocumento(const host::TF_CertificadoInspecao &window)
 
 bool MetodoC()
 {
-    return LeConfiguracao(QStringLiteral("calculo_faturamento")).toText() == QLatin1String("METODO_C");
+    return U_ZELTA::LeConfiguracao(QStringLiteral("calculo_faturamento")).toText() == QLatin1String("METODO_C");
 }
 
 QString memoText(const widgets::Memo &memo)

@@ -1,4 +1,6 @@
 // The print commands of the real zelta-host against the real libzelta.so and the demo database.
+#include "HostProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,12 +13,7 @@
 
 namespace {
 
-struct HostRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
+using zelta::host::testing::HostRun;
 
 QString runTool(const QString &program, const QStringList &args)
 {
@@ -33,7 +30,7 @@ protected:
     {
         directory = std::make_unique<QTemporaryDir>();
         // The first run creates the demo database that the others share.
-        const HostRun run = host({QStringLiteral("list-prints")});
+        const HostRun run = host({QStringLiteral("print-window")});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
     static void TearDownTestSuite() { directory.reset(); }
@@ -42,15 +39,7 @@ protected:
 
     static HostRun host(const QStringList &args)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-host"),
-                      QStringList{QStringLiteral("--db"), path(QStringLiteral("demo.db"))} + args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return zelta::host::testing::runHost(QStringList{QStringLiteral("--db"), path(QStringLiteral("demo.db"))} + args);
     }
 
     static inline std::unique_ptr<QTemporaryDir> directory;

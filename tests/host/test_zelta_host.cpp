@@ -1,4 +1,6 @@
 // Runs the real zelta-host against the real libzelta.so, as a user would.
+#include "HostProcess.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -8,44 +10,9 @@
 
 namespace {
 
-struct HostRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-const QString DemoPassword = QStringLiteral("demo-Pass-31");
-
-// Server settings with cheap password hashes, so that creating a database takes no time.
-QString serverSettings()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("server.ini"));
-    QFile file(path);
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.write("[server]\nrole_password=HostTestRole1\npassword_iterations=1000\n[demo]\nuser_password="
-                   + DemoPassword.toUtf8() + "\n");
-    return path;
-}
-
-// Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set).
-HostRun runHost(const QStringList &args, const QString &password = DemoPassword)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), serverSettings());
-    env.remove(QStringLiteral("ZELTA_PASSWORD"));
-    if (!password.isNull())
-        env.insert(QStringLiteral("ZELTA_PASSWORD"), password);
-    process.setProcessEnvironment(env);
-    const QString program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host");
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using zelta::host::testing::DemoPassword;
+using zelta::host::testing::HostRun;
+using zelta::host::testing::runHost;
 
 TEST(ZeltaHost, HelpListsEveryCommand)
 {
