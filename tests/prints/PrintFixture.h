@@ -11,19 +11,13 @@
 #include "platform/textprinter/TextPrinter.h"
 #include "platform/widgets/ScriptedResponder.h"
 #include "prints/contract/WorkstationClock.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelta::prints::testing {
 
