@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zelta::host {
 namespace {
 
@@ -77,15 +79,48 @@ void raiseInHandler(HostContext &context, HostSession &session, const db::Databa
     widgets::guarded([&error] { throw error; });
 }
 
-int runDemo(HostContext &context)
+// One step of the demo tour: a command of the table run with the given arguments.
+struct DemoStep
 {
-    ensureDatabase(context);
+    const char *title;
+    int (*run)(HostContext &context);
+    QStringList arguments;
+};
+
+int runSessionAndError(HostContext &context)
+{
     HostSession session(context);
     printReport(context, session);
     context.out << "showing the error window for a sample database error" << Qt::endl;
     raiseInHandler(context, session, chosenError({}));
     context.out << "library released (LibExit)" << Qt::endl;
     return 0;
+}
+
+// The tour of what the program does today; its files go beside the database.
+int runDemo(HostContext &context)
+{
+    ensureDatabase(context);
+    const QDir outputDir = QFileInfo(context.options.databasePath).absoluteDir();
+    const QString listingFile = outputDir.filePath(QStringLiteral("demo-listing.pdf"));
+    const QString certificateFile = outputDir.filePath(QStringLiteral("demo-certificate.pdf"));
+    const DemoStep steps[] = {
+        {"session take-over and the error window", runSessionAndError, {}},
+        {"the demo client list and its editor", runDemoList, {}},
+        {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
+        {"a stand-alone sanitary certificate on the text printer", runPrint,
+         {QStringLiteral("ex_impressao_certificado_sanitario_avulso_quintara"), QStringLiteral("--out"),
+          certificateFile}},
+    };
+    const QStringList ownArguments = context.options.arguments;
+    int status = 0;
+    for (const DemoStep &step : steps) {
+        context.out << Qt::endl << "== " << step.title << Qt::endl;
+        context.options.arguments = step.arguments;
+        status = std::max(status, step.run(context));
+    }
+    context.options.arguments = ownArguments;
+    return status;
 }
 
 int runSession(HostContext &context)
@@ -117,7 +152,7 @@ int runExports(HostContext &context)
 }
 
 const Command kCommands[] = {
-    {"demo", "", "hand the session to the library, show what it took over and its error window (default)", runDemo},
+    {"demo", "", "a tour: session take-over and error window, client list and editor, listing PDF, certificate PDF (default)", runDemo},
     {"session", "", "hand the session to the library and show what it took over", runSession},
     {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},
     {"exports", "", "list the library's exports and whether each resolves", runExports},

@@ -2,6 +2,7 @@
 #include "HostProcess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,6 +53,10 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
                              "PASSWORD=<hidden>", "window F_Erro (Mensagem) shown", "library released (LibExit)"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
+    // The rest of the tour: the client list, its listing and a certificate, written beside the database.
+    EXPECT_TRUE(run.out.contains(QLatin1String("demo client list: ")));
+    for (const char *file : {"demo-listing.pdf", "demo-certificate.pdf"})
+        EXPECT_GT(QFileInfo(dir.filePath(QLatin1String(file))).size(), 0) << file;
 }
 
 TEST(ZeltaHost, SessionShowsWhatTheLibraryTookOverButNoPassword)
