@@ -150,18 +150,35 @@ void toDate(Call &call)
     call.resultText(parseDate(call.text(0), mask, call.today()).toText());
 }
 
+// Raises ORA-12899 when `value` has more than `maximum` characters; `column` names the column in
+// the message (empty for a CAST).
+void requireFits(const QByteArray &value, qint64 maximum, const QString &column)
+{
+    const qint64 actual = text::length(QString::fromUtf8(value));
+    if (actual <= maximum)
+        return;
+    const QString target = column.isEmpty() ? QStringLiteral("column") : QStringLiteral("column ") + column;
+    throw db::DatabaseError(db::ora::ValueTooLarge, QStringLiteral("value too large for %1 (actual: %2, maximum: %3)")
+                                                        .arg(target)
+                                                        .arg(actual)
+                                                        .arg(maximum));
+}
+
 void castVarchar2(Call &call)
 {
     if (call.isNull(0))
         return call.resultNull();
     const QByteArray value = call.utf8(0);
-    const qint64 actual = text::length(QString::fromUtf8(value));
-    const qint64 maximum = call.integer(1);
-    if (actual > maximum) {
-        throw db::DatabaseError(db::ora::ValueTooLarge,
-                                QStringLiteral("value too large for column (actual: %1, maximum: %2)").arg(actual).arg(maximum));
-    }
+    requireFits(value, call.integer(1), QString());
     call.resultUtf8(value);
+}
+
+// The width check of a text column: true, or ORA-12899 naming the column.
+void checkLength(Call &call)
+{
+    if (!call.isNull(0))
+        requireFits(call.utf8(0), call.integer(1), call.text(2));
+    call.resultInteger(1);
 }
 
 void castNumber(Call &call)
@@ -543,6 +560,7 @@ constexpr Function kFunctions[] = {
     {"ORA_TO_NUMBER", 1, 2, Purity::Session, scalar<toNumber>},
     {"ORA_TO_DATE", 1, 2, Purity::Session, scalar<toDate>},
     {"ORA_CAST_VARCHAR2", 2, 2, Purity::Pure, scalar<castVarchar2>},
+    {"ORA_CHECK_LENGTH", 3, 3, Purity::Pure, scalar<checkLength>},
     {"ORA_CAST_NUMBER", 1, 1, Purity::Pure, scalar<castNumber>},
     {"ORA_CAST_DATE", 1, 1, Purity::Session, scalar<castDate>},
     {"ORA_TRUNC", 1, 2, Purity::Pure, scalar<truncateValue>},

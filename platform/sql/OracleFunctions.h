@@ -23,6 +23,8 @@
 //   ORA_PLUS(a, b), ORA_MINUS(a, b)   a + b, a - b where a bind's type is known only when it runs:
 //                              a date (as stored) on a side makes it date arithmetic, else numbers
 //   ORA_CAST_VARCHAR2(x, n)    CAST(x AS VARCHAR2(n)): "ORA-12899" style error when longer than n
+//   ORA_CHECK_LENGTH(x, n, column)   a text column's width: 1, or "ORA-12899: value too large for
+//                              column <column> (actual: A, maximum: n)" when x has more than n characters
 //   ORA_CAST_NUMBER(x), ORA_CAST_DATE(x)
 //   ORA_SYSDATE()              the session clock, read once per statement (see below)
 //   ORA_USER()                 the session user, upper case

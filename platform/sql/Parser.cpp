@@ -4,6 +4,8 @@
 
 #include "platform/sql/Diagnostics.h"
 
+#include <utility>
+
 namespace zelta::sql {
 
 using namespace ast;
@@ -346,7 +348,49 @@ void addExpression(Statement &s, Expr *e)
     piece.expr = e;
     s.pieces.push_back(piece);
 }
+
+// A name as the database stores it: unquoted names upper case, quoted ones as written.
+QString storedName(const TokenList &tokens, int token)
+{
+    const QStringView text = tokens.textOf(token);
+    if (tokens[token].kind == TokenKind::QuotedIdentifier)
+        return text.mid(1, text.size() - 2).toString();
+    return text.toString().toUpper();
+}
+
+QString quoted(const QString &text, QChar quote)
+{
+    QString doubled = text;
+    doubled.replace(quote, QString(2, quote));
+    return quote + doubled + quote;
+}
+
+// SQLite stores any text in any column: a text column's declared width is enforced by a check
+// that raises Oracle's ORA-12899 naming the column (`"SCHEMA"."TABLE"."COLUMN"`).
+QString widthCheck(const QString &tablePath, const QString &column, int width)
+{
+    const QString columnPath = tablePath + u'.' + quoted(column, u'"');
+    return QStringLiteral(" CHECK (ORA_CHECK_LENGTH(%1, %2, %3))")
+        .arg(quoted(column, u'"'))
+        .arg(width)
+        .arg(quoted(columnPath, u'\''));
+}
 } // namespace
+
+// The width n when a column definition "name VARCHAR2(n)" (or CHAR, NVARCHAR2 ...) starts here, else -1.
+int Parser::textColumnWidth() const
+{
+    if (!atName() || m_pos + 4 >= m_tokens.size() || !atOp(Op::LParen, 2) || !atOp(Op::RParen, 4)
+        || m_tokens[m_pos + 3].kind != TokenKind::Number)
+        return -1;
+    const QStringView type = m_tokens.textOf(m_pos + 1);
+    for (QLatin1String textType : {QLatin1String("VARCHAR2"), QLatin1String("VARCHAR"), QLatin1String("NVARCHAR2"),
+                                   QLatin1String("CHAR"), QLatin1String("NCHAR")}) {
+        if (type.compare(textType, Qt::CaseInsensitive) == 0)
+            return m_tokens.textOf(m_pos + 3).toInt();
+    }
+    return -1;
+}
 
 Statement Parser::parseCreate()
 {
@@ -384,14 +428,27 @@ void Parser::parseCreateTable(Statement &s, int create)
     } else {
         addTokens(s, create, table);
     }
-    addObjectName(s, parseObjectName());
+    const Name tableName = parseObjectName();
+    addObjectName(s, tableName);
+    QStringList tableParts;
+    for (int i = 0; i < tableName.count; ++i)
+        tableParts << quoted(storedName(m_tokens, tableName.parts[i]), u'"');
+    const QString tablePath = tableParts.join(u'.');
     const int open = expect(Op::LParen);
     addTokens(s, open, open);
     int depth = 1;
+    bool elementStart = true; // at the first token of a column or table constraint
     while (depth > 0) {
         const Token &t = current();
         if (t.kind == TokenKind::End)
             fail(syntax::MissingRightParenthesis, QStringLiteral("\")\""));
+        const bool atElement = std::exchange(elementStart, false);
+        if (const int width = atElement ? textColumnWidth() : -1; width >= 0) {
+            addTokens(s, m_pos, m_pos + 4);
+            addText(s, widthCheck(tablePath, storedName(m_tokens, m_pos), width));
+            m_pos += 5;
+            continue;
+        }
         if (t.keyword == Keyword::Default) {
             addTokens(s, m_pos, m_pos);
             ++m_pos;
@@ -424,6 +481,7 @@ void Parser::parseCreateTable(Statement &s, int create)
             ++depth;
         else if (t.op == Op::RParen)
             --depth;
+        elementStart = depth == 1 && t.op == Op::Comma;
         addTokens(s, m_pos, m_pos);
         ++m_pos;
     }

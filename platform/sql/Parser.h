@@ -43,6 +43,7 @@ private:
     ast::Statement parseDrop();
     ast::Statement parseSetRole();
     void parseCreateTable(ast::Statement &s, int create);
+    int textColumnWidth() const;
     void parseCreateIndex(ast::Statement &s, int create);
     void parseCreateView(ast::Statement &s, int create);
     void parseCreateSequence(ast::Statement &s);

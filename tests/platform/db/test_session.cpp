@@ -183,6 +183,53 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2); // each failed statement changed nothing
 }
 
+TEST_F(SessionTest, TextLongerThanItsColumnIsRefusedNamingTheColumn)
+{
+    session->execute(QStringLiteral("CREATE TABLE ZELTA.NOTA (ID NUMBER PRIMARY KEY, SIGLA VARCHAR2(3), "
+                                    "\"Tipo\" CHAR(1) DEFAULT 'A' NOT NULL, OBS NVARCHAR2(4))"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.NOTA (ID) VALUES (1)"));
+    const QString sigla = QStringLiteral("\"ZELTA\".\"NOTA\".\"SIGLA\"");
+
+    const struct
+    {
+        const char *statement;
+        QString column; // empty: accepted
+        int actual;
+        int maximum;
+    } cases[] = {
+        {"INSERT INTO ZELTA.NOTA (ID, SIGLA) VALUES (2, 'abc')", {}, 0, 0},
+        {"INSERT INTO ZELTA.NOTA (ID, SIGLA) VALUES (3, 'abcd')", sigla, 4, 3},
+        {"INSERT INTO ZELTA.NOTA (ID, SIGLA, OBS) VALUES (4, NULL, NULL)", {}, 0, 0},
+        {"INSERT INTO ZELTA.NOTA (ID, SIGLA) VALUES (5, 'ção')", {}, 0, 0},
+        {"INSERT INTO ZELTA.NOTA (ID, SIGLA) VALUES (6, 'ãção')", sigla, 4, 3},
+        {"INSERT INTO ZELTA.NOTA (ID, SIGLA) VALUES (7, 1234)", sigla, 4, 3},
+        {"INSERT INTO ZELTA.NOTA (ID, \"Tipo\") VALUES (8, 'AB')", QStringLiteral("\"ZELTA\".\"NOTA\".\"Tipo\""), 2, 1},
+        {"UPDATE ZELTA.NOTA SET OBS = 'ábcd' WHERE ID = 1", {}, 0, 0},
+        {"UPDATE ZELTA.NOTA SET OBS = 'ábcde' WHERE ID = 1", QStringLiteral("\"ZELTA\".\"NOTA\".\"OBS\""), 5, 4},
+        {"UPDATE ZELTA.NOTA SET SIGLA = SIGLA || 'x' WHERE ID = 2", sigla, 4, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString statement = QString::fromUtf8(c.statement);
+        if (c.column.isEmpty()) {
+            EXPECT_NO_THROW(session->execute(statement));
+            continue;
+        }
+        expectOraError([&] { session->execute(statement); }, ora::ValueTooLarge,
+                       QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
+                           .arg(c.column)
+                           .arg(c.actual)
+                           .arg(c.maximum));
+    }
+    // A bound value is held to the same width, and a refused UPDATE leaves the row as it was.
+    expectOraError([&] {
+        session->execute(QStringLiteral("UPDATE ZELTA.NOTA SET SIGLA = :S WHERE ID = 2"), {{QStringLiteral("S"), QStringLiteral("wxyz")}});
+    }, ora::ValueTooLarge, sigla);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT SIGLA FROM ZELTA.NOTA WHERE ID = 2")), Value("abc"));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT OBS FROM ZELTA.NOTA WHERE ID = 1")), Value("ábcd"));
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.NOTA")), 4);
+}
+
 TEST_F(SessionTest, UnknownObjectsAreNamed)
 {
     createClients(*session);

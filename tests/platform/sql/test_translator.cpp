@@ -191,7 +191,8 @@ TEST(TranslatorDdl, TranslatesTheSchemaStatements)
     const TextCase cases[] = {
         {"D1 CREATE TABLE", "CREATE TABLE zelta.t (id NUMBER(10) NOT NULL PRIMARY KEY, nome VARCHAR2(30) DEFAULT 'x', "
                             "data DATE DEFAULT SYSDATE, CHECK (id > 0), CONSTRAINT fk FOREIGN KEY (id) REFERENCES zelta.empresa(codigo_empresa))",
-         "CREATE TABLE ZELTA__T (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(30) DEFAULT 'x', "
+         "CREATE TABLE ZELTA__T (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(30) "
+         "CHECK (ORA_CHECK_LENGTH(\"NOME\", 30, '\"ZELTA\".\"T\".\"NOME\"')) DEFAULT 'x', "
          "DATA DATE DEFAULT ( ORA_SYSDATE()), CHECK (ID > 0), CONSTRAINT FK FOREIGN KEY (ID) REFERENCES ZELTA__EMPRESA(CODIGO_EMPRESA))"},
         {"D2 connection-private table", "CREATE GLOBAL TEMPORARY TABLE zelta.clausula_in (chave NUMBER) ON COMMIT PRESERVE ROWS",
          "CREATE TEMP TABLE ZELTA__CLAUSULA_IN (CHAVE NUMBER)"},
