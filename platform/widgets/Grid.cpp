@@ -406,15 +406,35 @@ private:
     GridTree *m_tree;
 };
 
-// The band captions over the column titles of a banded view.
-class BandHeader : public QWidget
+// A strip above or below the tree that paints per column, in step with the tree's header.
+class ColumnStrip : public QWidget
 {
 public:
-    BandHeader(Grid *grid, QTreeView *tree) : QWidget(grid), m_tree(tree) {}
+    ColumnStrip(Grid *grid, QTreeView *tree) : QWidget(grid), m_tree(tree) {}
 
     void setView(GridView *view) { m_view = view; }
 
     QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+
+protected:
+    const QList<GridColumn *> &columns() const { return static_cast<GridModel *>(m_tree->model())->columns(); }
+
+    // Column i's cell in this strip's coordinates, following the tree's horizontal scroll.
+    QRect cellOf(int i) const
+    {
+        const int offset = m_tree->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        return {m_tree->header()->sectionViewportPosition(i) + offset, 0, m_tree->header()->sectionSize(i), height()};
+    }
+
+    QTreeView *m_tree;
+    GridView *m_view = nullptr;
+};
+
+// The band captions over the column titles of a banded view.
+class BandHeader : public ColumnStrip
+{
+public:
+    using ColumnStrip::ColumnStrip;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -422,18 +442,16 @@ protected:
         if (!m_view)
             return;
         QPainter painter(this);
-        const auto *model = static_cast<GridModel *>(m_tree->model());
-        const QList<GridColumn *> &columns = model->columns();
-        const int offset = m_tree->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        const QList<GridColumn *> &columns = this->columns();
         painter.fillRect(rect(), palette().button());
         for (int band = 0; band < m_view->bandCount(); ++band) {
             int left = INT_MAX, right = INT_MIN;
             for (int i = 0; i < columns.size(); ++i) {
                 if (columns[i]->band() != band)
                     continue;
-                const int start = m_tree->header()->sectionViewportPosition(i) + offset;
-                left = std::min(left, start);
-                right = std::max(right, start + m_tree->header()->sectionSize(i));
+                const QRect column = cellOf(i);
+                left = std::min(left, column.left());
+                right = std::max(right, column.left() + column.width());
             }
             if (left >= right)
                 continue;
@@ -446,21 +464,13 @@ protected:
             style()->drawControl(QStyle::CE_Header, &header, &painter, this);
         }
     }
-
-private:
-    QTreeView *m_tree;
-    GridView *m_view = nullptr;
 };
 
 // The footer: each column's summary under the column.
-class FooterBar : public QWidget
+class FooterBar : public ColumnStrip
 {
 public:
-    FooterBar(Grid *grid, QTreeView *tree) : QWidget(grid), m_tree(tree) {}
-
-    void setView(GridView *view) { m_view = view; }
-
-    QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+    using ColumnStrip::ColumnStrip;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -471,9 +481,7 @@ protected:
         painter.fillRect(rect(), FooterBackground);
         painter.setPen(GridLine);
         painter.drawLine(rect().topLeft(), rect().topRight());
-        const auto *model = static_cast<GridModel *>(m_tree->model());
-        const QList<GridColumn *> &columns = model->columns();
-        const int offset = m_tree->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        const QList<GridColumn *> &columns = this->columns();
         QFont bold = font();
         bold.setBold(true);
         painter.setFont(bold);
@@ -481,16 +489,10 @@ protected:
             const QString text = m_view->footerText(columns[i]);
             if (text.isEmpty())
                 continue;
-            const QRect cell(m_tree->header()->sectionViewportPosition(i) + offset, 0, m_tree->header()->sectionSize(i),
-                             height());
             painter.setPen(palette().text().color());
-            painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+            painter.drawText(cellOf(i).adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, text);
         }
     }
-
-private:
-    QTreeView *m_tree;
-    GridView *m_view = nullptr;
 };
 
 struct Grid::Expansion
