@@ -107,24 +107,28 @@ QToolButton *toolButton(QWidget *toolBar, const QString &name, const QString &ca
     return button;
 }
 
+namespace {
+
+QFrame *sunkenLine(QWidget *parent, const QString &name, QFrame::Shape shape)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    place(parent, line);
+    return line;
+}
+
+} // namespace
+
 QFrame *toolSeparator(QWidget *toolBar, const QString &name)
 {
-    auto *line = new QFrame(toolBar);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    place(toolBar, line);
-    return line;
+    return sunkenLine(toolBar, name, QFrame::VLine);
 }
 
 QFrame *bevel(QWidget *parent, const QString &name)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    place(parent, line);
-    return line;
+    return sunkenLine(parent, name, QFrame::HLine);
 }
 
 QMenu *popupMenu(QWidget *owner, const QString &name)
