@@ -2,11 +2,6 @@
 
 #include "framework/windows/ToolPanel.h"
 
-#include "platform/widgets/LayoutBuilder.h"
-
-#include <QBoxLayout>
-#include <QFrame>
-
 namespace zelta::windows {
 
 TF_Global_Form5::TF_Global_Form5(QWidget *owner) : Form(owner)
@@ -18,11 +13,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget *owner) : Form(owner)
     Panel_TopToolBar = panel.Panel_TopToolBar;
     ToolBar1 = panel.ToolBar1;
     Bevel_Panel = panel.Bevel_Panel;
-    // A white strip under the tool bar's buttons, above the line.
-    Panel_Separator_1 = new QFrame(Panel_ToolBar);
-    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->setFixedHeight(2);
-    static_cast<QBoxLayout *>(Panel_ToolBar->layout())->insertWidget(2, Panel_Separator_1);
+    Panel_Separator_1 = addSeparatorStrip(panel);
 }
 
 } // namespace zelta::windows

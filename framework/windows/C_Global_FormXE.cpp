@@ -6,7 +6,6 @@
 #include "platform/data/DataSet.h"
 #include "platform/widgets/LayoutBuilder.h"
 
-#include <QBoxLayout>
 #include <QFrame>
 
 namespace zelta::windows {
@@ -22,10 +21,7 @@ TCF_Global_FormXE::TCF_Global_FormXE(QWidget *owner) : Form(owner)
     Panel_TopToolBar = panel.Panel_TopToolBar;
     ToolBar1 = panel.ToolBar1;
     Bevel_Panel = panel.Bevel_Panel;
-    Panel_Separator_1 = new QFrame(Panel_ToolBar);
-    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->setFixedHeight(2);
-    static_cast<QBoxLayout *>(Panel_ToolBar->layout())->insertWidget(2, Panel_Separator_1);
+    Panel_Separator_1 = addSeparatorStrip(panel);
     Template_Separator1 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator1"));
     setKeyPreview(true);
     OnKeyPress = [this](QChar &key) { FormKeyPress(key); };

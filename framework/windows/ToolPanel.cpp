@@ -3,6 +3,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLayout>
 #include <QStyle>
@@ -34,6 +35,15 @@ ToolPanel buildToolPanel(QWidget *window)
     panel.ToolBar1 = widgets::toolBar(panel.Panel_ToolBar, QStringLiteral("ToolBar1"));
     panel.Bevel_Panel = widgets::bevel(panel.Panel_ToolBar, QStringLiteral("Bevel_Panel"));
     return panel;
+}
+
+QFrame *addSeparatorStrip(const ToolPanel &panel)
+{
+    auto *strip = new QFrame(panel.Panel_ToolBar);
+    strip->setObjectName(QStringLiteral("Panel_Separator_1"));
+    strip->setFixedHeight(2);
+    static_cast<QBoxLayout *>(panel.Panel_ToolBar->layout())->insertWidget(2, strip);
+    return strip;
 }
 
 QIcon glyph(Glyph glyph)

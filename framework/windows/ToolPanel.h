@@ -22,6 +22,9 @@ struct ToolPanel
 // Builds the panel at the top of `window`.
 ToolPanel buildToolPanel(QWidget *window);
 
+// Adds the white strip "Panel_Separator_1" under the tool bar's buttons, above the line.
+QFrame *addSeparatorStrip(const ToolPanel &panel);
+
 enum class Glyph { None, New, Edit, Delete, Find, Search, Filter, Print, Exit, Save, Ok, Cancel, Details, Chart };
 QIcon glyph(Glyph glyph);
 
