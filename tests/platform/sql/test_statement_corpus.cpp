@@ -4,26 +4,17 @@
 #include "appdb/AppDb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Session.h"
+#include "tests/support/StatementFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-struct CorpusStatement
-{
-    std::string id;
-    std::string file;
-    std::string text;
-};
 
 // Statements that do not prepare yet, each with the name its error must carry, so the gaps stay
 // visible while CI stays green: they call server routines whose stand-ins arrive with the windows
@@ -55,49 +46,9 @@ const std::map<std::string, std::string> &knownFailures()
     return failures;
 }
 
-bool startsWith(const std::string &line, const char *prefix)
-{
-    return line.rfind(prefix, 0) == 0;
-}
-
-// A file holds statements, each opened by "-- id: <id> — <what it is>", followed by optional
-// "-- fill: ..." and "-- mended: ..." notes, then the text up to a line holding only "/".
-void readStatements(const std::filesystem::path &path, std::vector<CorpusStatement> &out)
-{
-    std::ifstream in(path);
-    std::string line;
-    CorpusStatement *current = nullptr;
-    bool inText = false;
-    while (std::getline(in, line)) {
-        if (!current) {
-            if (!startsWith(line, "-- id: "))
-                continue;
-            const std::string rest = line.substr(7);
-            out.push_back({rest.substr(0, rest.find(' ')), path.filename().string(), {}});
-            current = &out.back();
-            inText = false;
-        } else if (line == "/") {
-            current = nullptr;
-        } else if (!inText && (startsWith(line, "-- fill: ") || startsWith(line, "-- mended: "))) {
-            continue;
-        } else {
-            current->text += inText ? "\n" + line : line;
-            inText = true;
-        }
-    }
-}
-
 std::vector<CorpusStatement> loadCorpus()
 {
-    std::vector<std::filesystem::path> files;
-    for (const auto &entry : std::filesystem::directory_iterator(ZELTA_TEST_DATA "/statements"))
-        if (entry.path().extension() == ".sql")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<CorpusStatement> statements;
-    for (const auto &file : files)
-        readStatements(file, statements);
-    return statements;
+    return loadStatements(ZELTA_TEST_DATA "/statements");
 }
 
 // The reason the statement does not prepare, or an empty text when it prepares.
@@ -112,12 +63,6 @@ std::string prepareError(const CorpusStatement &statement)
     } catch (const std::exception &error) {
         return error.what();
     }
-}
-
-// gtest prints a parameter of a failing case with this: the id is what names it.
-void PrintTo(const CorpusStatement &statement, std::ostream *out)
-{
-    *out << statement.id;
 }
 
 class StatementCorpus : public ::testing::TestWithParam<CorpusStatement>
