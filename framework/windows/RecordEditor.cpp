@@ -308,6 +308,30 @@ void RecordEditor<Base>::apply()
     }
 }
 
+// Runs `change` and applies the cached updates in one transaction (started here unless one is open), and
+// commits the cache once the transaction is committed; on a failure rolls back, runs `recover` and lets
+// the error go on.
+template<typename Base>
+void RecordEditor<Base>::saveInTransaction(const std::function<void()> &change, bool deleting,
+                                           const std::function<void()> &recover)
+{
+    db::Session &session = MainTable->session();
+    if (!session.inTransaction())
+        session.startTransaction();
+    try {
+        change();
+        apply();
+        if constexpr (FirstGeneration)
+            OnCommit(deleting);
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        recover();
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
 template<typename Base>
 void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
 {
@@ -318,21 +342,7 @@ void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int 
     if (Retorno != Yes)
         return;
     MainTable = &MTable;
-    db::Session &session = MainTable->session();
-    if (!session.inTransaction())
-        session.startTransaction();
-    try {
-        MainTable->deleteRecord();
-        apply();
-        if constexpr (FirstGeneration)
-            OnCommit(true);
-        session.commit();
-    } catch (...) {
-        session.rollback();
-        Cancela();
-        throw;
-    }
-    MainTable->commitUpdates();
+    saveInTransaction([this] { MainTable->deleteRecord(); }, true, [this] { Cancela(); });
 }
 
 template<typename Base>
@@ -350,21 +360,7 @@ void RecordEditor<Base>::Altera()
 template<typename Base>
 void RecordEditor<Base>::Grava()
 {
-    db::Session &session = MainTable->session();
-    if (!session.inTransaction())
-        session.startTransaction();
-    try {
-        MainTable->post();
-        apply();
-        if constexpr (FirstGeneration)
-            OnCommit(false);
-        session.commit();
-    } catch (...) {
-        session.rollback();
-        Altera();
-        throw;
-    }
-    MainTable->commitUpdates();
+    saveInTransaction([this] { MainTable->post(); }, false, [this] { Altera(); });
 }
 
 template<typename Base>

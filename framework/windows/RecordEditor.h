@@ -110,6 +110,7 @@ private:
     void enterReadOnlyMode();
     QList<QObject *> readOnlyComponents() const;
     void apply();
+    void saveInTransaction(const std::function<void()> &change, bool deleting, const std::function<void()> &recover);
     QString question(const char *id, const QString &text) const;
 
     std::function<void()> m_savedOnShow; // entry 0: the window's show handler
