@@ -39,6 +39,20 @@ QIcon dropDownIcon()
     return QIcon(pixmap);
 }
 
+// The date or time typed in a masked edit: none when the edit is blank; an input error naming the text
+// when the mask is not filled in or the text is no valid value.
+template <class T>
+std::optional<T> typedValue(const EditMask &mask, const QString &shown, const QString &format, const QString &invalid)
+{
+    const QString typed = mask.valueFromText(shown);
+    if (typed.isEmpty())
+        return std::nullopt;
+    const T parsed = T::fromString(typed, format);
+    if (!mask.accepts(shown) || !parsed.isValid())
+        throw InputError(invalid.arg(shown));
+    return parsed;
+}
+
 } // namespace
 
 QString numberText(double value, int decimals, bool thousandsSeparator)
@@ -191,15 +205,8 @@ void DateEdit::showCalendar()
 
 void DateEdit::acceptInput()
 {
-    const QString typed = m_mask.valueFromText(displayText());
-    if (typed.isEmpty()) {
-        m_date.reset();
-    } else {
-        const QDate parsed = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
-        if (!m_mask.accepts(displayText()) || !parsed.isValid())
-            throw InputError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
-        m_date = parsed;
-    }
+    m_date = typedValue<QDate>(m_mask, displayText(), QStringLiteral("dd/MM/yyyy"),
+                               QStringLiteral("'%1' não é uma data válida"));
 }
 
 void DateEdit::showField(const data::Field *field)
@@ -233,15 +240,7 @@ void TimeEdit::setTime(std::optional<QTime> time)
 
 void TimeEdit::acceptInput()
 {
-    const QString typed = m_mask.valueFromText(displayText());
-    if (typed.isEmpty()) {
-        m_time.reset();
-    } else {
-        const QTime parsed = QTime::fromString(typed, format());
-        if (!m_mask.accepts(displayText()) || !parsed.isValid())
-            throw InputError(QStringLiteral("'%1' não é uma hora válida").arg(displayText()));
-        m_time = parsed;
-    }
+    m_time = typedValue<QTime>(m_mask, displayText(), format(), QStringLiteral("'%1' não é uma hora válida"));
 }
 
 void TimeEdit::showField(const data::Field *field)
