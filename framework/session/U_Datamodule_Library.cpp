@@ -14,6 +14,11 @@ namespace zelta {
 
 TDataModule_Library *DataModule_Library = nullptr;
 
+widgets::LanguageDispatcher *mainLanguageDispatcher()
+{
+    return DataModule_Library ? DataModule_Library->siLangDispatcher_Main : nullptr;
+}
+
 namespace {
 
 // The design-time parameters, without the server alias, user and password of the original: those are

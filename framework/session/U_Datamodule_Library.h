@@ -43,4 +43,8 @@ public:
 // Created at start-up, freed by LibExit.
 extern TDataModule_Library *DataModule_Library;
 
+// The dispatcher that the windows' translators follow: DataModule_Library's siLangDispatcher_Main, null
+// while there is no data module (the translators then stay in Portuguese).
+widgets::LanguageDispatcher *mainLanguageDispatcher();
+
 } // namespace zelta

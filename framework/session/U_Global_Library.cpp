@@ -17,6 +17,11 @@ namespace zelta {
 
 TGlobal_Library *Global_Library = nullptr;
 
+db::Connection *globalConnection()
+{
+    return Global_Library ? Global_Library->DBXConnection : nullptr;
+}
+
 TGlobal_Library::TGlobal_Library(QObject *owner)
     : QObject(owner), DBXConnection(new db::Connection(this)), SQLconectionThreads(new db::Connection(this))
 {

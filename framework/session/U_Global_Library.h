@@ -51,4 +51,7 @@ private:
 // Set by the window that creates the module; cleared when the module is destroyed.
 extern TGlobal_Library *Global_Library;
 
+// Global_Library's DBXConnection; null while there is no Global_Library.
+db::Connection *globalConnection();
+
 } // namespace zelta

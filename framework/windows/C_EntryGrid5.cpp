@@ -1,5 +1,6 @@
 #include "framework/windows/C_EntryGrid5.h"
 
+#include "framework/session/U_Datamodule_Library.h"
 #include "framework/windows/C_FiltroGlobal2.h"
 #include "framework/windows/CommandRule.h"
 #include "framework/windows/EnterKeyRule.h"
@@ -93,7 +94,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
                         Glyph::Exit);
     Template_Separator3 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator3"));
 
-    siLang_F_EntryGrid5 = new widgets::Translator(this, nullptr);
+    siLang_F_EntryGrid5 = new widgets::Translator(this, mainLanguageDispatcher());
     siLang_F_EntryGrid5->setObjectName(QStringLiteral("siLang_F_EntryGrid5"));
     siLang_F_EntryGrid5->caption(QStringLiteral("B_Novo"), Texts{"&Novo", "&Nuevo", "&New"});
     siLang_F_EntryGrid5->caption(QStringLiteral("B_Altera"), Texts{"&Altera", "&Edita", "&Edit"});
@@ -109,6 +110,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
     siLang_F_EntryGrid5->caption(QStringLiteral("Imprime1"), Texts{"&Imprime", "&Imprime", "&Print"});
     siLang_F_EntryGrid5->caption(QStringLiteral("Sair1"), Texts{"&Sair", "&Salir", "E&xit"});
     siLang_F_EntryGrid5->string(QStringLiteral("IDS_0"), Texts{"Listagem ", "Listado", "Report"});
+    siLang_F_EntryGrid5->apply();
 
     setKeyPreview(false);
     bindClick(B_Altera, [this] { B_AlteraClick(); });

@@ -43,6 +43,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *owner) : TCF_Global_FormXE(owner)
 
     MainTable = new data::Query(data::Generation::Second, this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
+    useGlobalConnection(*MainTable);
     MainTable->afterOpen = [this](data::DataSet &dataSet) { MainTableAfterOpen(dataSet); };
     MainTable->afterPost = [this](data::DataSet &dataSet) { MainTableAfterPost(dataSet); };
     MainTable->afterDelete = [this](data::DataSet &dataSet) { MainTableAfterDelete(dataSet); };
@@ -51,6 +52,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *owner) : TCF_Global_FormXE(owner)
     dsMainTable->setDataSet(MainTable);
     qryEmpresa = new data::Query(data::Generation::Second, this);
     qryEmpresa->setObjectName(QStringLiteral("qryEmpresa"));
+    useGlobalConnection(*qryEmpresa);
     qryEmpresa->sql().setLines({
         QStringLiteral("select codigo_empresa,"),
         QStringLiteral("       uf,"),

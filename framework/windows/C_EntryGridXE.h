@@ -1,6 +1,6 @@
-// TCF_EntryGridXE: the second generation's list window over a query on a connection, with the list of the
-// companies the user may see. The base binds only its exit button and the three dataset events (the
-// command rule); the descendant binds the other buttons and menu items, gives MainTable its connection and
+// TCF_EntryGridXE: the second generation's list window over a query on Global_Library.DBXConnection, with
+// the list of the companies the user may see. The base binds only its exit button and the three dataset
+// events (the command rule); the descendant binds the other buttons and menu items, gives MainTable its
 // text, and opens qryEmpresa.
 #pragma once
 

@@ -1,9 +1,11 @@
 #include "framework/windows/C_Global_FormXE.h"
 
+#include "framework/session/U_Global_Library.h"
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/ToolPanel.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QFrame>
@@ -50,6 +52,11 @@ void TCF_Global_FormXE::SetFlagKey(data::DataSet &DataSet, const QStringList &Ke
         else
             field.setProviderFlags(field.providerFlags() & ~data::ProviderFlags(ProviderFlag::InWhere));
     }
+}
+
+void TCF_Global_FormXE::useGlobalConnection(data::Query &query)
+{
+    query.setDefaultConnection(&globalConnection);
 }
 
 } // namespace zelta::windows

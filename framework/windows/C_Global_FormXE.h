@@ -13,7 +13,8 @@ class QFrame;
 
 namespace zelta::data {
 class DataSet;
-}
+class Query;
+} // namespace zelta::data
 
 namespace zelta::windows {
 
@@ -38,6 +39,10 @@ public:
     // Fields named in `Keys` (exact names) become update, where and key fields; every other field loses
     // the where flag. Names that match no field are ignored.
     static void SetFlagKey(data::DataSet &DataSet, const QStringList &Keys);
+
+    // The second generation's queries run on Global_Library.DBXConnection, also when Global_Library is
+    // created after the window; a connection set on the query itself takes its place.
+    static void useGlobalConnection(data::Query &query);
 };
 
 } // namespace zelta::windows

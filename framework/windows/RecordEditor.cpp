@@ -1,5 +1,9 @@
 #include "framework/windows/RecordEditor.h"
 
+#include "framework/session/U_Datamodule_Library.h"
+#include "framework/session/U_Global_Library.h"
+#include "framework/session/U_ZELTA.h"
+#include "framework/session/U_ZELTA7.h"
 #include "framework/windows/C_Global_FormXE.h"
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/Permissions.h"
@@ -41,27 +45,6 @@ QString readOnlyClass(const QObject *object)
     if (meta == &widgets::DataGrid::staticMetaObject)
         return DataGridClass;
     return {};
-}
-
-// Whether the current record changed: in edit state a field whose text differs from its original, in
-// insert state a field with a value, or a modified large object.
-bool recordChanged(const data::DataSet &dataSet)
-{
-    if (!dataSet.isActive() || (dataSet.isEmpty() && dataSet.state() != data::DataSetState::Insert))
-        return false;
-    for (int i = 0; i < dataSet.fieldCount(); ++i) {
-        const data::Field &field = dataSet.field(i);
-        if (field.isBlob()) {
-            if (field.isBlobModified())
-                return true;
-        } else if (dataSet.state() == data::DataSetState::Edit) {
-            if (field.textOf(field.newValue()) != field.textOf(field.oldValue()))
-                return true;
-        } else if (dataSet.state() == data::DataSetState::Insert && !field.isNull()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool canTakeFocus(const QWidget *widget)
@@ -106,7 +89,7 @@ RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
     Template_Separator2 = widgets::toolSeparator(bar, QStringLiteral("Template_Separator2"));
 
     if constexpr (FirstGeneration) {
-        m_translator = new widgets::Translator(this, nullptr);
+        m_translator = new widgets::Translator(this, mainLanguageDispatcher());
         m_translator->setObjectName(QStringLiteral("siLang_F_DetailGrid5"));
         m_translator->caption(QStringLiteral("B_Novo"), Texts{"&Novo", "&Nuevo", "&New"});
         m_translator->caption(QStringLiteral("B_Sair"), Texts{"&Sair", "&Salir", "E&xit"});
@@ -114,6 +97,7 @@ RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
                              Texts{"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
         m_translator->string(QStringLiteral("IDS_1"), Texts{"Dados alterados. Deseja gravar o registro?",
                                                            "Desea gravar el registro?", "Do you save record?"});
+        m_translator->apply();
         this->OnCreate = [this] { FormCreate(); };
         this->OnShow = [this] { FormShow(); };
         this->OnClose = [this](CloseAction &action) { FormClose(action); };
@@ -145,11 +129,24 @@ QString RecordEditor<Base>::question(const char *id, const QString &text) const
 }
 
 template<typename Base>
+bool RecordEditor<Base>::recordChanged() const
+{
+    if constexpr (FirstGeneration)
+        return U_ZELTA::RegistroAlterado(MainTable);
+    else
+        return U_ZELTA7::RegistroAlterado(MainTable);
+}
+
+// The rights of the generation's session: "Data_Base", or Global_Library's connection (the edited query's
+// own connection while there is no Global_Library).
+template<typename Base>
 void RecordEditor<Base>::readPermissions()
 {
     Permissions permissions;
     if constexpr (FirstGeneration)
         permissions = windows::readPermissions(this, QStringLiteral("Data_Base"));
+    else if (db::Connection *global = globalConnection())
+        permissions = windows::readPermissions(this, global);
     else
         permissions = windows::readPermissions(this, MainTable->connection());
     NO_Insert = permissions.NO_Insert;
@@ -444,7 +441,7 @@ void RecordEditor<Base>::FormClose(CloseAction &Action)
         return;
     if (MainTable->isEditing())
         ExecutaOnExit();
-    if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || recordChanged(*MainTable)))
+    if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || recordChanged()))
         return;
     const int answer = widgets::Dialogs::message(
         widgets::MessageKind::Confirmation, question("IDS_1", QStringLiteral("Dados alterados. Deseja gravar o registro?")),

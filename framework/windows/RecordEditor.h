@@ -104,6 +104,8 @@ private:
     };
 
     QFrame *toolBar() const;
+    // The shared record-modified test of the window's generation.
+    bool recordChanged() const;
     void readPermissions();
     void applyInsertRight();
     void leaveReadOnlyMode();

@@ -235,13 +235,21 @@ void Query::setDatabaseName(const QString &name)
 
 db::Connection *Query::connection() const
 {
-    return m_connection.data();
+    if (m_connection || !m_defaultConnection)
+        return m_connection.data();
+    return m_defaultConnection();
 }
 
 void Query::setConnection(db::Connection *connection)
 {
     close();
     m_connection = connection;
+}
+
+void Query::setDefaultConnection(std::function<db::Connection *()> defaultConnection)
+{
+    close();
+    m_defaultConnection = std::move(defaultConnection);
 }
 
 db::DatabaseLink &Query::link() const
@@ -251,9 +259,10 @@ db::DatabaseLink &Query::link() const
             return *database;
         queryError(QStringLiteral("Unknown database '%1'").arg(m_databaseName));
     }
-    if (!m_connection)
+    db::Connection *connection = this->connection();
+    if (!connection)
         queryError(QStringLiteral("%1: Connection is not defined").arg(objectName()));
-    return *m_connection;
+    return *connection;
 }
 
 db::Session &Query::session() const

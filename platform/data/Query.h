@@ -71,9 +71,12 @@ public:
     // First generation: the database, looked up by name without regard to case when the query runs.
     const QString &databaseName() const { return m_databaseName; }
     void setDatabaseName(const QString &name);
-    // Second generation: the connection, not owned; cleared when the connection is destroyed.
+    // Second generation: the connection, not owned; cleared when the connection is destroyed. Without
+    // one of its own the query takes its default connection, asked for each time it is needed, so that
+    // a connection that comes into being after the query still serves it.
     db::Connection *connection() const;
     void setConnection(db::Connection *connection);
+    void setDefaultConnection(std::function<db::Connection *()> defaultConnection);
     // The session the query runs on; throws when there is no database or connection.
     db::Session &session() const;
 
@@ -135,6 +138,7 @@ private:
     Generation m_generation;
     QString m_databaseName;
     QPointer<db::Connection> m_connection;
+    std::function<db::Connection *()> m_defaultConnection;
     SqlText m_sql;
     ParamList m_params;
     qint64 m_rowsAffected = 0;

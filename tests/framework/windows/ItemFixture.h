@@ -5,9 +5,12 @@
 
 #include "WindowsFixture.h"
 
+#include "framework/session/U_Global_Library.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
 #include "platform/widgets/ExceptionBoundary.h"
+
+#include <QTemporaryDir>
 
 namespace zelta::windows::testing {
 
@@ -48,8 +51,27 @@ protected:
 
     void TearDown() override
     {
+        delete std::exchange(Global_Library, nullptr);
+        qunsetenv("ZELTA_ROLE_PASSWORD");
+        qunsetenv("ZELTA_SETTINGS");
         widgets::setApplicationExceptionHandler(previousHandler);
         windowstest::WindowsTest::TearDown();
+    }
+
+    // The second generation's data module logged in to this test's database as `user`, as the window that
+    // creates it does (the role password from the environment, no settings file of the user's own).
+    TGlobal_Library &loginGlobalLibrary(const QString &user)
+    {
+        qputenv("ZELTA_SETTINGS", settingsDir.filePath(QStringLiteral("none.ini")).toUtf8());
+        qputenv("ZELTA_ROLE_PASSWORD", appdb::testing::testSettings().rolePassword.toUtf8());
+        appdb::storeUser(*session, user, QStringLiteral("senha-de-teste"));
+        Global_Library = new TGlobal_Library();
+        db::ConnectionParams &params = Global_Library->DBXConnection->params();
+        params.setValue(QStringLiteral("Database"), databaseName);
+        params.setValue(QStringLiteral("User_Name"), user);
+        params.setValue(QStringLiteral("Password"), QStringLiteral("senha-de-teste"));
+        Global_Library->DBXConnection->open();
+        return *Global_Library;
     }
 
     // The rights of the session's user and of the second generation's login: 1 forbids.
@@ -81,6 +103,7 @@ protected:
     }
 
     QStringList errors; // what reached the application's exception handler
+    QTemporaryDir settingsDir;
     widgets::ExceptionHandler previousHandler;
 };
 

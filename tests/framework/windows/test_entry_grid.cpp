@@ -2,10 +2,12 @@
 // with the restore of a failed sort, and the criteria filter with its remembered criteria.
 #include "ItemWindows.h"
 
+#include "framework/session/U_Datamodule_Library.h"
 #include "framework/windows/C_FiltroGlobal2.h"
 #include "framework/windows/QueryMarkers.h"
 
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Language.h"
 
 #include <QAction>
 
@@ -314,6 +316,25 @@ TEST_F(FilterTest, OperatorChoiceClearsTheValuesItDoesNotUse)
     EXPECT_TRUE(dialog->DBEdit2->isReadOnly());
     dialog->DBEdit1Click();
     EXPECT_TRUE(dialog->DBEdit1->isReadOnly());
+}
+
+// The session's language number, as DBSync sets it on the data module's dispatcher, reaches the list and
+// its record editor: at creation and at every later change.
+TEST(BaseWindowLanguage, CaptionsFollowTheLanguageOfTheDataModule)
+{
+    TDataModule_Library module;
+    DataModule_Library = &module;
+    module.siLangDispatcher_Main->setActiveNumber(2);
+    const std::unique_ptr<ItemList> list(createForm<ItemList>());
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Nuevo"));
+    EXPECT_EQ(list->Exclui1->text(), QStringLiteral("&Borra"));
+    EXPECT_EQ(list->editor->B_Sair->text(), QStringLiteral("&Salir"));
+    module.siLangDispatcher_Main->setActiveNumber(3);
+    EXPECT_EQ(list->B_Localiza->text(), QStringLiteral("&Find"));
+    EXPECT_EQ(list->Sair1->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(list->editor->B_Novo->text(), QStringLiteral("&New"));
+    EXPECT_EQ(list->editor->siLang_F_DetailGrid5->text(QStringLiteral("IDS_1")), QStringLiteral("Do you save record?"));
+    DataModule_Library = nullptr;
 }
 
 } // namespace

@@ -71,6 +71,33 @@ TEST_F(OtherBasesTest, CompanyListShowsOnlyTheUsersCompaniesWithTheirCodes)
     EXPECT_EQ(codes, (QStringList{"1", "3"}));
 }
 
+// The list's queries run on Global_Library's connection, also when it comes into being after the window,
+// until a connection of their own takes its place; they let go of it when the module goes.
+TEST_F(OtherBasesTest, SecondGenerationListRunsOnTheGlobalConnection)
+{
+    std::unique_ptr<TCF_EntryGridXE> list(createForm<TCF_EntryGridXE>());
+    list->MainTable->sql().setText(QStringLiteral("SELECT ID, NOME FROM ITEM"));
+    EXPECT_THROW(list->MainTable->open(), db::DatabaseError);
+    const TGlobal_Library &global = loginGlobalLibrary(QStringLiteral("ANA"));
+    list->MainTable->open();
+    list->qryEmpresa->open();
+    EXPECT_EQ(list->MainTable->connection(), global.DBXConnection);
+    EXPECT_EQ(list->qryEmpresa->connection(), global.DBXConnection);
+    EXPECT_EQ(list->MainTable->recordCount(), 4);
+    EXPECT_TRUE(list->btnAltera->isEnabled());
+
+    list->MainTable->setConnection(&loggedIn());
+    list->MainTable->open();
+    EXPECT_EQ(list->MainTable->connection(), &connection);
+    delete std::exchange(Global_Library, nullptr);
+    EXPECT_EQ(list->qryEmpresa->connection(), nullptr);
+    list->qryEmpresa->close();
+    EXPECT_THROW(list->qryEmpresa->open(), db::DatabaseError);
+    list->MainTable->close();
+    list->MainTable->open();
+    EXPECT_EQ(list->MainTable->recordCount(), 4);
+}
+
 TEST_F(OtherBasesTest, GridPrinterHasNoLinkOfItsOwn)
 {
     std::unique_ptr<TCF_EntryGridXE> list(createForm<TCF_EntryGridXE>());

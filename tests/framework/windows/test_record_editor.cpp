@@ -332,5 +332,22 @@ TEST_F(RecordEditorTest, SecondGenerationFailedRowsAreAFailure)
     EXPECT_FALSE(items.updatesPending());
 }
 
+// The rights are those of the second generation's session, not of whatever connection the edited query has.
+TEST_F(RecordEditorTest, SecondGenerationReadsTheRightsOfTheGlobalSession)
+{
+    data::Query items(data::Generation::Second);
+    items.setConnection(&loggedIn()); // as ANA, who may do anything
+    items.sql().setText(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"));
+    items.setCachedUpdates(true);
+    items.open();
+    loginGlobalLibrary(QStringLiteral("ZELTA"));
+    session->execute(QStringLiteral("UPDATE ZELTA.USUARIO_PERMISSAO SET NO_UPDATE = 1 WHERE USUARIO = 'ZELTA'"));
+    std::unique_ptr<ItemEditorXE> xe(createForm<ItemEditorXE>());
+    responder.onModal(QStringLiteral("CF_ItemEditorXE"), [&](QWidget *) { xe->B_Sair->click(); });
+    xe->AlteraRegistro(items);
+    EXPECT_TRUE(xe->NO_Update);
+    EXPECT_FALSE(xe->NO_Insert);
+}
+
 } // namespace
 } // namespace zelta::windows::testing
