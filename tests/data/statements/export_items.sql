@@ -1,5 +1,5 @@
 -- Statements of the items of an export order: the item list and its update statements, the item
--- window with its specification and label files, copying items from another order, counter-marks,
+-- window with its technical-sheet and label files, copying items from another order, counter-marks,
 -- requirement texts, the production tab, the transfer of labels between orders and the label
 -- reading with the barcode reader.
 -- Statements are separated by lines holding "/".
