@@ -104,7 +104,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget *owner) : Form(owner)
     ToolBar1 = panel.ToolBar1;
     Bevel_Panel = panel.Bevel_Panel;
 
-    siLang_F_Print_Form5 = new widgets::Translator(this, DataModule_Library ? DataModule_Library->siLangDispatcher_Main : nullptr);
+    siLang_F_Print_Form5 = new widgets::Translator(this, mainLanguageDispatcher());
     siLang_F_Print_Form5->caption(objectName(), {QStringLiteral("Relatorio"), QStringLiteral("Reporte"), QStringLiteral("Report")});
     QToolButton *buttons[std::size(toolButtons)];
     for (std::size_t i = 0; i < std::size(toolButtons); ++i) {
