@@ -1,0 +1,38 @@
+#include "prints/compact/U_Impressao_Guia_Transito_Quirano.h"
+
+#include "host/windows/U_CertificadoInspecao.h"
+#include "prints/compact/CompactPrint.h"
+
+namespace zelta::U_Impressao_Guia_Transito_Quirano {
+namespace {
+
+using namespace prints::compact;
+
+void rodape(host::TF_CertificadoInspecao &window)
+{
+    if (usaRodapeSimples(window))
+        window.ImprimeRodapeSimples();
+    else
+        window.ImprimeRodapeGuiaQuirano();
+}
+
+const CompactLayout Layout{
+    .firstLine = 13,
+    .rowsPerPage = 9,
+    .items = {.description = 10, .weight = 71, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108},
+    .consignee = Consignee::Typed,
+    .observation = Observation::MemoLines,
+    .observationColumn = 6,
+    .separatorColumn = 8,
+    .separatorLength = 73,
+    .windowFooter = rodape,
+};
+
+} // namespace
+
+void ImprimeGuia(host::TF_CertificadoInspecao *&F_CertificadoInspecao)
+{
+    printCompact(*F_CertificadoInspecao, {.layout = always<Layout>});
+}
+
+} // namespace zelta::U_Impressao_Guia_Transito_Quirano
