@@ -82,24 +82,25 @@ void CompactTest::shipOrder(int order, int edible)
                 {{QStringLiteral("L"), order * 10 + lot}, {QStringLiteral("S"), QString::fromLatin1(sif)}, {QStringLiteral("O"), order}});
 }
 
-void CompactTest::reportRows(int items, const QString &dates, const QString &observation)
+void CompactTest::reportRows(int items, const QString &dates, const QString &observation, int datesFrom)
 {
     const QString constants = QStringLiteral(
         "'15880' NOTAS, 'CLIENTE UM' CONSIGNATARIO, 'SHANGHAI - SH' DESTINO, 'FRIGORIFICO ZELTA' REMETENTE, "
         "'ZELTA EMBARCADOR' EMBARCADOR, 'CAMPO GRANDE - MS' PONTO_EMBARQUE, 'ZELTA' MARCA, "
         "'' ESTABELECIMENTO_ORIGEM, '1234' SIF, 'ABC-1234' PLACA_VEICULO, 'OS1234567' NUMERO_LACRE, "
         "'CAMINHAO PLACA: ABC-1234' MEIO_TRANSPORTE, 'CAMPO GRANDE' CIDADE, '18:00' HORA_LACRE, "
-        "TO_DATE('15/03/2024', 'DD/MM/YYYY') DATA_EMISSAO, '%1' OBSERVACAO_CERTIFICADO, '%2' producao_validade_produto")
-                                  .arg(observation, dates);
+        "TO_DATE('15/03/2024', 'DD/MM/YYYY') DATA_EMISSAO, '%1' OBSERVACAO_CERTIFICADO")
+                                  .arg(observation);
     QStringList rows;
     for (int i = 1; i <= items; ++i)
-        rows << QStringLiteral("SELECT '%1' DESCRICAO, %2 PESO, %3 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, %4 FROM DUAL")
+        rows << QStringLiteral("SELECT '%1' DESCRICAO, %2 PESO, %3 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, '%4' producao_validade_produto, %5 FROM DUAL")
                     .arg(itemName(i))
                     .arg(QString::number(i * 1000 + 0.25, 'f', 2))
                     .arg(i * 10)
+                    .arg(i >= datesFrom ? dates : QString())
                     .arg(constants);
     if (rows.isEmpty())
-        rows << QStringLiteral("SELECT '' DESCRICAO, 0 PESO, 0 QUANTIDADE, '' NATUREZA_VOLUME, %1 FROM DUAL WHERE 1 = 0").arg(constants);
+        rows << QStringLiteral("SELECT '' DESCRICAO, 0 PESO, 0 QUANTIDADE, '' NATUREZA_VOLUME, '' producao_validade_produto, %1 FROM DUAL WHERE 1 = 0").arg(constants);
     reopen(*window.Q_Relatorio, rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"));
 }
 

@@ -61,8 +61,9 @@ protected:
     // Orders 701 (and more) in key list 0, with their invoices' products edible or not, and two lots
     // of the order's company SIF (1234) and one of another plant (9999) on order 701.
     void shipOrder(int order, int edible);
-    // The report rows: `items` products; `dates` gives the production and validity text of each.
-    void reportRows(int items, const QString &dates = {}, const QString &observation = {});
+    // The report rows: `items` products; `dates` is the production and validity text of the items from
+    // `datesFrom` on.
+    void reportRows(int items, const QString &dates = {}, const QString &observation = {}, int datesFrom = 1);
     void setSifs(const QStringList &sifs);
 
     QStringList print(CompactExport exported);
