@@ -376,6 +376,45 @@ void printCompact(TF_CertificadoInspecao &window, const CompactPrint &print)
     run.printFooter();
 }
 
+CompactLayout paddedLayout(const PaddedPage &page)
+{
+    return {
+        .firstLine = page.firstLine,
+        .rowsPerPage = page.rowsPerPage,
+        .items = page.items,
+        .consignee = page.consignee,
+        .consigneeWidth = page.consigneeWidth,
+        .continuaColumn = page.continuaColumn,
+        .continuaAfterItem = Continua::FooterLine,
+        .continuaInObservation = Continua::FooterLine,
+        .observation = Observation::Padded,
+        .observationText = page.observationText,
+        .observationColumn = page.observationColumn,
+        .observationWidth = page.observationWidth,
+        .fill = true,
+        .footer = page.footer,
+        .footerShift = page.footerShift,
+        .footerDate = page.footerDate,
+        .footerReopensSif = page.footerReopensSif,
+    };
+}
+
+CompactLayout memoLinesLayout(const MemoLinesPage &page)
+{
+    return {
+        .firstLine = page.firstLine,
+        .rowsPerPage = page.rowsPerPage,
+        .items = page.items,
+        .consignee = page.consignee,
+        .observation = Observation::MemoLines,
+        .observationColumn = 6,
+        .separatorColumn = page.separatorColumn,
+        .separatorLength = page.separatorLength,
+        .appendsCertificateObservation = page.appendsCertificateObservation,
+        .windowFooter = page.windowFooter,
+    };
+}
+
 bool usaRodapeSimples(const TF_CertificadoInspecao &window)
 {
     const data::Query &parameters = *window.Q_Verifica_Imprime_Dados;

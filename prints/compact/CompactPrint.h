@@ -152,6 +152,43 @@ struct CompactLayout
     void (*windowFooter)(TF_CertificadoInspecao &window) = nullptr;
 };
 
+// The page of the family's reference and of the members that follow it step for step: "CONTINUA..."
+// below the last row at every page break, the observation in padded rows, fill rows, and a footer
+// table from the line below the item area.
+struct PaddedPage
+{
+    int firstLine;
+    int rowsPerPage;
+    ItemColumns items;
+    Consignee consignee = Consignee::Typed;
+    int consigneeWidth = 0;
+    int continuaColumn = 125;
+    ObservationText observationText = ObservationText::Joined;
+    int observationColumn;
+    int observationWidth;
+    std::span<const CompactField> footer;
+    int footerShift = 0;
+    FooterDate footerDate = FooterDate::IssueDate;
+    bool footerReopensSif = false;
+};
+CompactLayout paddedLayout(const PaddedPage &page);
+
+// The page of the members that print Memo1 line by line under a separator row of asterisks (style
+// 16), "OBS : " before the first line of each page, without "CONTINUA...", and close each page with a
+// block of the window.
+struct MemoLinesPage
+{
+    int firstLine;
+    int rowsPerPage;
+    ItemColumns items;
+    Consignee consignee;
+    int separatorColumn;
+    int separatorLength;
+    bool appendsCertificateObservation = false;
+    void (*windowFooter)(TF_CertificadoInspecao &window);
+};
+CompactLayout memoLinesLayout(const MemoLinesPage &page);
+
 // What decides the layout: the edibility found (0 or 1; 1 for members that do not check it) and the
 // window's guide model.
 using LayoutChoice = const CompactLayout &(*)(int edibility, int guideModel);

@@ -36,22 +36,16 @@ const CompactField Rodape[] = {
     {9, 132, ano2, Cpi10},
 };
 
-const CompactLayout Layout{
+const CompactLayout Layout = paddedLayout({
     .firstLine = 12,
     .rowsPerPage = 11,
     .items = {.description = 7, .weight = 75, .weightWidth = 15, .quantity = 95, .quantityWidth = 9, .nature = 120},
-    .consignee = Consignee::Typed,
     .consigneeWidth = ConsigneeWidth,
-    .continuaColumn = 125,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
     .observationText = ObservationText::JoinedSpaced,
     .observationColumn = 7,
     .observationWidth = 130,
-    .fill = true,
     .footer = Rodape,
-};
+});
 
 } // namespace
 

@@ -33,21 +33,15 @@ const CompactField Rodape[] = {
     {8, 134, ano2, Cpi10},
 };
 
-const CompactLayout Layout{
+const CompactLayout Layout = paddedLayout({
     .firstLine = 14,
     .rowsPerPage = 10,
     .items = {.description = 5, .weight = 78, .weightWidth = 15, .quantity = 95, .quantityWidth = 9, .nature = 111},
-    .consignee = Consignee::Typed,
-    .continuaColumn = 125,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
     .observationText = ObservationText::JoinedSpaced,
     .observationColumn = 5,
     .observationWidth = 132,
-    .fill = true,
     .footer = Rodape,
-};
+});
 
 } // namespace
 

@@ -51,44 +51,34 @@ const CompactField RodapeNaoComestivel[] = {
     {10, 121, ano2, Cpi10},
 };
 
-const CompactLayout Comestivel{
+const CompactLayout Comestivel = paddedLayout({
     .firstLine = 15,
     .rowsPerPage = 10,
     .items = {.description = 4, .weight = 72, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 109},
     .consignee = Consignee::FirstRow,
     .continuaColumn = 124,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
-    .observationText = ObservationText::Joined,
     .observationColumn = 4,
     .observationWidth = 132,
-    .fill = true,
     .footer = RodapeComestivel,
     .footerDate = FooterDate::Today,
     .footerReopensSif = true,
-};
+});
 
 // Two item rows more a page, from line 12; the footer moves down one line so that it starts on the
 // same line as the edible one.
-const CompactLayout NaoComestivel{
+const CompactLayout NaoComestivel = paddedLayout({
     .firstLine = 12,
     .rowsPerPage = 12,
     .items = {.description = 4, .weight = 76, .weightWidth = 15, .quantity = 96, .quantityWidth = 9, .nature = 113},
     .consignee = Consignee::FirstRow,
     .continuaColumn = 124,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
-    .observationText = ObservationText::Joined,
     .observationColumn = 4,
     .observationWidth = 132,
-    .fill = true,
     .footer = RodapeNaoComestivel,
     .footerShift = 1,
     .footerDate = FooterDate::Today,
     .footerReopensSif = true,
-};
+});
 
 const CompactLayout &byEdibility(int edible, int)
 {

@@ -37,21 +37,14 @@ const CompactField Rodape[] = {
 };
 
 // Both guide models print this layout.
-const CompactLayout Layout{
+const CompactLayout Layout = paddedLayout({
     .firstLine = 12,
     .rowsPerPage = 12,
     .items = {.description = 13, .weight = 75, .weightWidth = 15, .quantity = 95, .quantityWidth = 9, .nature = 119},
-    .consignee = Consignee::Typed,
-    .continuaColumn = 125,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
-    .observationText = ObservationText::Joined,
     .observationColumn = 13,
     .observationWidth = 125,
-    .fill = true,
     .footer = Rodape,
-};
+});
 
 } // namespace
 

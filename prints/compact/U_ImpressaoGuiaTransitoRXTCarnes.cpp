@@ -59,37 +59,23 @@ const CompactField RodapeModelo1[] = {
     {19, 134, ano2, Cpi10},
 };
 
-const CompactLayout Modelo0{
+const CompactLayout Modelo0 = paddedLayout({
     .firstLine = 15,
     .rowsPerPage = 9,
     .items = {.description = 8, .weight = 70, .weightWidth = 15, .quantity = 90, .quantityWidth = 9, .nature = 110},
-    .consignee = Consignee::Typed,
-    .continuaColumn = 125,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
-    .observationText = ObservationText::Joined,
     .observationColumn = 8,
     .observationWidth = 128,
-    .fill = true,
     .footer = RodapeModelo0,
-};
+});
 
-const CompactLayout Modelo1{
+const CompactLayout Modelo1 = paddedLayout({
     .firstLine = 16,
     .rowsPerPage = 12,
     .items = {.description = 8, .weight = 70, .weightWidth = 15, .quantity = 90, .quantityWidth = 9, .nature = 114},
-    .consignee = Consignee::Typed,
-    .continuaColumn = 125,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
-    .observationText = ObservationText::Joined,
     .observationColumn = 8,
     .observationWidth = 128,
-    .fill = true,
     .footer = RodapeModelo1,
-};
+});
 
 const CompactLayout &byGuideModel(int, int guideModel)
 {

@@ -33,23 +33,17 @@ const CompactField Rodape[] = {
     {10, 131, ano2, Cpi10},
 };
 
-const CompactLayout Layout{
+const CompactLayout Layout = paddedLayout({
     .firstLine = 15,
     .rowsPerPage = 10,
     .items = {.description = 5, .weight = 77, .weightWidth = 15, .quantity = 97, .quantityWidth = 9, .nature = 114},
     .consignee = Consignee::FirstRow,
-    .continuaColumn = 125,
-    .continuaAfterItem = Continua::FooterLine,
-    .continuaInObservation = Continua::FooterLine,
-    .observation = Observation::Padded,
-    .observationText = ObservationText::Joined,
     .observationColumn = 5,
     .observationWidth = 132,
-    .fill = true,
     .footer = Rodape,
     .footerDate = FooterDate::Today,
     .footerReopensSif = true,
-};
+});
 
 } // namespace
 

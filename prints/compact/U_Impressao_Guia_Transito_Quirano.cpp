@@ -16,17 +16,15 @@ void rodape(host::TF_CertificadoInspecao &window)
         window.ImprimeRodapeGuiaQuirano();
 }
 
-const CompactLayout Layout{
+const CompactLayout Layout = memoLinesLayout({
     .firstLine = 13,
     .rowsPerPage = 9,
     .items = {.description = 10, .weight = 71, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108},
     .consignee = Consignee::Typed,
-    .observation = Observation::MemoLines,
-    .observationColumn = 6,
     .separatorColumn = 8,
     .separatorLength = 73,
     .windowFooter = rodape,
-};
+});
 
 } // namespace
 

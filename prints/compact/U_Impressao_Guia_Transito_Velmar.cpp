@@ -16,18 +16,16 @@ void rodape(host::TF_CertificadoInspecao &window)
 // The items take lines 15 to 26: the window's velmar footer starts on line 27, so a longer guide goes
 // on several pages, each with its footer. The memo lines carry the first row's certificate
 // observation after them.
-const CompactLayout Layout{
+const CompactLayout Layout = memoLinesLayout({
     .firstLine = 15,
     .rowsPerPage = 12,
     .items = {.description = 7, .weight = 80, .weightWidth = 15, .quantity = 101, .quantityWidth = 9, .nature = 117},
     .consignee = Consignee::TypedTrimmed,
-    .observation = Observation::MemoLines,
-    .observationColumn = 6,
     .separatorColumn = 6,
     .separatorLength = 73,
     .appendsCertificateObservation = true,
     .windowFooter = rodape,
-};
+});
 
 } // namespace
 
