@@ -133,6 +133,14 @@ QString paddedObservation(const TF_CertificadoInspecao &window, ObservationText 
     return Trim(text).isEmpty() ? text : QStringLiteral("OBS: ") + text;
 }
 
+// The company's parameters ask for the simple footer.
+bool usaRodapeSimples(const TF_CertificadoInspecao &window)
+{
+    const data::Query &parameters = *window.Q_Verifica_Imprime_Dados;
+    return parameters.fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asInteger() == 1
+           && parameters.fieldByName(QStringLiteral("SOMA_FRETE_NOTA")).asInteger() == 0;
+}
+
 class CompactRun
 {
 public:
@@ -181,7 +189,10 @@ public:
     void printFooter()
     {
         if (m_layout.windowFooter) {
-            m_layout.windowFooter(m_window);
+            if (m_layout.simpleFooterByParameters && usaRodapeSimples(m_window))
+                m_window.ImprimeRodapeSimples();
+            else
+                (m_window.*m_layout.windowFooter)();
             return;
         }
         const bool metodoC = MetodoC();
@@ -412,14 +423,8 @@ CompactLayout memoLinesLayout(const MemoLinesPage &page)
         .separatorLength = page.separatorLength,
         .appendsCertificateObservation = page.appendsCertificateObservation,
         .windowFooter = page.windowFooter,
+        .simpleFooterByParameters = page.simpleFooterByParameters,
     };
-}
-
-bool usaRodapeSimples(const TF_CertificadoInspecao &window)
-{
-    const data::Query &parameters = *window.Q_Verifica_Imprime_Dados;
-    return parameters.fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asInteger() == 1
-           && parameters.fieldByName(QStringLiteral("SOMA_FRETE_NOTA")).asInteger() == 0;
 }
 
 } // namespace zelta::prints::compact

@@ -105,6 +105,9 @@ struct SifList
     QString metodoCPrefix;
 };
 
+// One of the footer blocks of the window.
+using WindowFooter = void (TF_CertificadoInspecao::*)();
+
 struct CompactLayout
 {
     int firstLine;
@@ -149,7 +152,10 @@ struct CompactLayout
     bool footerReopensSif = false;
     // Under "METODO_C" the footer prints the totals the window holds instead of the page's.
     bool metodoCTotalsFromWindow = false;
-    void (*windowFooter)(TF_CertificadoInspecao &window) = nullptr;
+    WindowFooter windowFooter = nullptr;
+    // The window's simple footer replaces windowFooter when the company's parameters ask for it
+    // (IMPRIME_DADOS_CERTIFICADO 1 and SOMA_FRETE_NOTA 0).
+    bool simpleFooterByParameters = false;
 };
 
 // The page of the family's reference and of the members that follow it step for step: "CONTINUA..."
@@ -185,7 +191,8 @@ struct MemoLinesPage
     int separatorColumn;
     int separatorLength;
     bool appendsCertificateObservation = false;
-    void (*windowFooter)(TF_CertificadoInspecao &window);
+    WindowFooter windowFooter;
+    bool simpleFooterByParameters = false;
 };
 CompactLayout memoLinesLayout(const MemoLinesPage &page);
 
@@ -210,9 +217,6 @@ struct CompactPrint
 };
 
 void printCompact(TF_CertificadoInspecao &window, const CompactPrint &print);
-
-// The window's parameters ask for the simple footer: IMPRIME_DADOS_CERTIFICADO 1 and SOMA_FRETE_NOTA 0.
-bool usaRodapeSimples(const TF_CertificadoInspecao &window);
 
 // ---- Footer values ---------------------------------------------------------------------------------
 

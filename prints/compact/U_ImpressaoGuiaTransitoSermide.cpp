@@ -8,14 +8,6 @@ namespace {
 
 using namespace prints::compact;
 
-void rodape(host::TF_CertificadoInspecao &window)
-{
-    if (usaRodapeSimples(window))
-        window.ImprimeRodapeSimples();
-    else
-        window.ImprimeRodapeGuiaSermide();
-}
-
 const CompactLayout Layout = memoLinesLayout({
     .firstLine = 11,
     .rowsPerPage = 12,
@@ -23,7 +15,8 @@ const CompactLayout Layout = memoLinesLayout({
     .consignee = Consignee::FirstRow,
     .separatorColumn = 8,
     .separatorLength = 73,
-    .windowFooter = rodape,
+    .windowFooter = &host::TF_CertificadoInspecao::ImprimeRodapeGuiaSermide,
+    .simpleFooterByParameters = true,
 });
 
 } // namespace

@@ -8,11 +8,6 @@ namespace {
 
 using namespace prints::compact;
 
-void rodape(host::TF_CertificadoInspecao &window)
-{
-    window.ImprimeRodapeCertificadoQuirano();
-}
-
 // Under "METODO_C" the item part moves ten columns to the left.
 const CompactLayout Layout{
     .firstLine = 12,
@@ -28,7 +23,7 @@ const CompactLayout Layout{
     .separatorColumn = 15,
     .separatorLength = 89,
     .finalizado = true,
-    .windowFooter = rodape,
+    .windowFooter = &host::TF_CertificadoInspecao::ImprimeRodapeCertificadoQuirano,
 };
 
 } // namespace

@@ -8,14 +8,6 @@ namespace {
 
 using namespace prints::compact;
 
-void rodape(host::TF_CertificadoInspecao &window)
-{
-    if (usaRodapeSimples(window))
-        window.ImprimeRodapeSimples();
-    else
-        window.ImprimeRodapeGuiaQuirano();
-}
-
 const CompactLayout Layout = memoLinesLayout({
     .firstLine = 13,
     .rowsPerPage = 9,
@@ -23,7 +15,8 @@ const CompactLayout Layout = memoLinesLayout({
     .consignee = Consignee::Typed,
     .separatorColumn = 8,
     .separatorLength = 73,
-    .windowFooter = rodape,
+    .windowFooter = &host::TF_CertificadoInspecao::ImprimeRodapeGuiaQuirano,
+    .simpleFooterByParameters = true,
 });
 
 } // namespace

@@ -8,11 +8,6 @@ namespace {
 
 using namespace prints::compact;
 
-void rodape(host::TF_CertificadoInspecao &window)
-{
-    window.ImprimeRodapeGuiaVelmar();
-}
-
 // The items take lines 15 to 26: the window's velmar footer starts on line 27, so a longer guide goes
 // on several pages, each with its footer. The memo lines carry the first row's certificate
 // observation after them.
@@ -24,7 +19,7 @@ const CompactLayout Layout = memoLinesLayout({
     .separatorColumn = 6,
     .separatorLength = 73,
     .appendsCertificateObservation = true,
-    .windowFooter = rodape,
+    .windowFooter = &host::TF_CertificadoInspecao::ImprimeRodapeGuiaVelmar,
 });
 
 } // namespace
