@@ -321,7 +321,8 @@ private:
 
     void printSeparator(bool memoHasLines)
     {
-        if (m_layout.separatorLength == 0 || (!memoHasLines && m_page.isFull()))
+        const int limit = m_layout.separatorRowsLimit > 0 ? m_layout.separatorRowsLimit : m_page.capacity();
+        if (m_layout.separatorLength == 0 || (!memoHasLines && m_page.used() >= limit))
             return;
         breakIfFull();
         if (m_page.isEmpty())
@@ -421,6 +422,7 @@ CompactLayout memoLinesLayout(const MemoLinesPage &page)
         .observationColumn = 6,
         .separatorColumn = page.separatorColumn,
         .separatorLength = page.separatorLength,
+        .separatorRowsLimit = page.separatorRowsLimit,
         .appendsCertificateObservation = page.appendsCertificateObservation,
         .windowFooter = page.windowFooter,
         .simpleFooterByParameters = page.simpleFooterByParameters,

@@ -136,6 +136,9 @@ struct CompactLayout
     // A row of asterisks (style 16) between the items and the memo lines; 0: none.
     int separatorColumn = 0;
     int separatorLength = 0;
+    // Without memo lines the separator is printed only while fewer rows than this are used (0: while
+    // the page is not full).
+    int separatorRowsLimit = 0;
     // "FINALIZADO   " beside the last item when ten or more items were printed.
     bool finalizado = false;
     // The memo printed is Memo1 with the first row's OBSERVACAO_CERTIFICADO appended.
@@ -190,6 +193,7 @@ struct MemoLinesPage
     Consignee consignee;
     int separatorColumn;
     int separatorLength;
+    int separatorRowsLimit = 0;
     bool appendsCertificateObservation = false;
     WindowFooter windowFooter;
     bool simpleFooterByParameters = false;

@@ -9,8 +9,8 @@ namespace {
 using namespace prints::compact;
 
 // The items take lines 15 to 26: the window's velmar footer starts on line 27, so a longer guide goes
-// on several pages, each with its footer. The memo lines carry the first row's certificate
-// observation after them.
+// on several pages, each with its footer. Without memo lines the separator row follows fewer than 9
+// rows only. The memo lines carry the first row's certificate observation after them.
 const CompactLayout Layout = memoLinesLayout({
     .firstLine = 15,
     .rowsPerPage = 12,
@@ -18,6 +18,7 @@ const CompactLayout Layout = memoLinesLayout({
     .consignee = Consignee::TypedTrimmed,
     .separatorColumn = 6,
     .separatorLength = 73,
+    .separatorRowsLimit = 9,
     .appendsCertificateObservation = true,
     .windowFooter = &host::TF_CertificadoInspecao::ImprimeRodapeGuiaVelmar,
 });

@@ -174,6 +174,24 @@ TEST_F(MemoLinesTest, VelmarGuideWith40ItemsBreaksItsPages)
     EXPECT_EQ(linesAt(log, 4, 19), QStringList{separator(4, 19, 6, 73)});
 }
 
+// Without memo lines the velmar separator follows fewer than 9 rows only; a memo line always has one.
+TEST_F(MemoLinesTest, VelmarSeparatorRule)
+{
+    reportRows(8);
+    EXPECT_EQ(linesAt(print(ex_impressao_guia_transito_velmar), 1, 23), QStringList{separator(1, 23, 6, 73)});
+
+    window.RDprint1->open();
+    reportRows(9);
+    EXPECT_FALSE(print(ex_impressao_guia_transito_velmar).join(u'\n').contains(u'*'));
+
+    window.RDprint1->open();
+    setMemoText(*window.Memo1, QStringLiteral("CARGA LACRADA"));
+    const QStringList log = print(ex_impressao_guia_transito_velmar);
+    EXPECT_EQ(linesAt(log, 1, 24), QStringList{separator(1, 24, 6, 73)});
+    EXPECT_EQ(linesAt(log, 1, 25), (QStringList{at(1, 25, 6, QStringLiteral("OBS : "), 16), at(1, 25, 6, QStringLiteral("      CARGA LACRADA"), 16)}));
+    EXPECT_EQ(window.RDprint1->pageCount(), 1);
+}
+
 // The printed memo carries the order's certificate observation after its last line; the window's
 // memo keeps what the user typed.
 TEST_F(MemoLinesTest, VelmarGuideLeavesTheMemoAsTyped)
