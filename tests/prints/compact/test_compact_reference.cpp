@@ -174,6 +174,30 @@ TEST_F(VendralCertificateTest, NoProductShowsTheMessageAndPrintsAndMarksNothing)
     EXPECT_TRUE(markedLots(QStringLiteral("C"), 4711).isEmpty());
 }
 
+// The four prints that check edibility refuse orders without products; the others print anyway.
+TEST_F(VendralCertificateTest, OnlyTheFourEdibilityChecksRefuseOrdersWithoutProducts)
+{
+    execute(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999)"));
+    reportRows(1);
+    for (CompactExport exported : {ex_impressao_certificado_sanitario_vendral, ex_ImpressaoGuiaTransitoVendral,
+                                   ex_impressao_certificado_sanitario_rxtcarnes, ex_impressao_certificado_sanitario_kdl_alimentos}) {
+        window.RDprint1->open();
+        responder.answer(QStringLiteral("Não há produtos para imprimir!"), widgets::ModalResult::Ok);
+        EXPECT_TRUE(CompactTest::print(exported).isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(library::lastExportError()).endsWith(QLatin1String(": Operation aborted")));
+    }
+    for (CompactExport exported : {ex_impressao_guia_transito_rxtcarnes, ex_impressao_guia_transito_kdl_alimentos,
+                                   ex_impressao_certificado_sanitario_colmeda, ex_impressao_guia_transito_colmeda,
+                                   ex_impressao_certificado_sanitario_quirano, ex_ImpressaoGuiaTransitoSermide,
+                                   ex_impressao_guia_transito_quirano, ex_impressao_guia_transito_velmar,
+                                   ex_impressao_guia_transito_sermide_lavrel}) {
+        window.RDprint1->open();
+        EXPECT_FALSE(CompactTest::print(exported).isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(library::lastExportError()).isEmpty());
+    }
+    EXPECT_EQ(responder.asked().size(), 4);
+}
+
 TEST_F(VendralCertificateTest, EmptyReportPrintsOnePageOfFillRowsAndMarksNothing)
 {
     shipOrder(701, 1);
