@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace zelta::db {
 class Session;
 }
@@ -12,8 +14,13 @@ namespace zelta::library {
 
 // The start-up block, run once when the host loads the library: builds the bank-slip JSON maps, then
 // creates the start-up objects in order. The windows among them need the host's application object
-// (QApplication) to exist; without it nothing is created and DBSync reports why.
+// (QApplication) to exist; without it nothing is created and DBSync reports why. When creating one
+// fails, start-up stops there and throws; the objects created before it exist and LibExit frees them.
 void InicializaBiblioteca();
+
+// Throws, saying why start-up did not create it, unless each named start-up object ("F_Erro",
+// "DataModule_Library", ...) exists. The exports call it before they use one.
+void requireStartUpObjects(std::initializer_list<const char *> variables);
 
 // Takes over the host's open session: installs the error window as the application's exception
 // handler, attaches Database1 ("Data_Base") to the session without logging in, replaces its parameters

@@ -129,9 +129,13 @@ TEST(NomeEstacao, TakesTheClientNameUnlessItIsNoRealName)
 
 TEST(IIf, ChoosesByTheConditionsBooleanValue)
 {
-    EXPECT_EQ(U_ZELTA::IIf(true, 1, 2), data::Variant(1));
+    const std::pair<data::Variant, int> cases[] = {
+        {true, 1}, {0, 2}, {QStringLiteral("True"), 1}, {QStringLiteral("1"), 1}, {QStringLiteral("0"), 2},
+        {QStringLiteral(" 3 "), 1},
+    };
+    for (const auto &[condition, expected] : cases)
+        EXPECT_EQ(U_ZELTA::IIf(condition, 1, 2), data::Variant(expected)) << condition.toText().toStdString();
     EXPECT_EQ(U_ZELTA::IIf(0, QStringLiteral("sim"), QStringLiteral("não")), data::Variant(QStringLiteral("não")));
-    EXPECT_EQ(U_ZELTA::IIf(QStringLiteral("True"), 1, 2), data::Variant(1));
     EXPECT_THROW(U_ZELTA::IIf(data::Variant::null(), 1, 2), data::ConversionError);
     EXPECT_THROW(U_ZELTA::IIf(QStringLiteral("talvez"), 1, 2), data::ConversionError);
 }

@@ -5,6 +5,7 @@
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/C_EntryGridXE.h"
 #include "framework/windows/C_Filter5.h"
+#include "framework/windows/C_PesquisaGlobalXE.h"
 #include "framework/windows/GridPrinter.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -69,6 +70,21 @@ TEST_F(OtherBasesTest, CompanyListShowsOnlyTheUsersCompaniesWithTheirCodes)
     const QString name = list->qryEmpresa->fieldByName(QStringLiteral("DESC_EMPRESA_FATURAMENTO")).asString();
     EXPECT_EQ(list->qryEmpresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("( 01) ") + name);
     EXPECT_EQ(codes, (QStringList{"1", "3"}));
+}
+
+// The second generation's lookup needs nothing but a logged-in Global_Library: its query finds the
+// global connection when it opens.
+TEST_F(OtherBasesTest, SecondGenerationLookupRunsOnTheGlobalConnection)
+{
+    std::unique_ptr<TF_PesquisaGlobalXE> lookup(createForm<TF_PesquisaGlobalXE>());
+    const TGlobal_Library &global = loginGlobalLibrary(QStringLiteral("ANA"));
+    responder.onModal(QStringLiteral("F_PesquisaGlobalXE"), [&](QWidget *) {
+        EXPECT_EQ(lookup->query->connection(), global.DBXConnection);
+        lookup->cdsMain->last();
+        lookup->B_OK->click();
+    });
+    const data::Variant chosen = lookup->Open(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"), 2, 2, 3, pgSingle, {});
+    EXPECT_EQ(chosen.toText(), QStringLiteral("D'Ávila"));
 }
 
 // The list's queries run on Global_Library's connection, also when it comes into being after the window,

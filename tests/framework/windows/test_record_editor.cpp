@@ -6,6 +6,7 @@
 #include "framework/windows/C_DetailGridXE.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace zelta::windows::testing {
 namespace {
@@ -288,6 +289,56 @@ TEST_F(RecordEditorTest, ExitHandlerOfTheFocusedEditRunsOnceBeforeTheSave)
     list->B_Novo->click();
     EXPECT_EQ(exits, 2); // once more by the save button
     EXPECT_EQ(storedNames(QStringLiteral("ID = 7")), QStringList{"Gil"});
+}
+
+// An editor whose child grid has its own menu, as the export order editors bind it.
+class EditorWithChildGrid : public ItemEditor
+{
+public:
+    using ItemEditor::ItemEditor;
+    void bindChildGrid()
+    {
+        widgets::attachPopupMenu(DBGrid1, PopupMenu2);
+        bindClick(Adiciona1, [this] { ++added; });
+        bindClick(Modifica1, [this] { ++modified; });
+    }
+    void B_NovoClick() override { ++newRecords; }
+
+    int added = 0, modified = 0, newRecords = 0;
+};
+
+// A key that the window's menu and the child grid's menu both carry belongs to the grid while it has the
+// focus, and to the window elsewhere.
+TEST_F(RecordEditorTest, KeysOfTheChildGridsMenuComeBeforeTheWindowsMenu)
+{
+    std::unique_ptr<EditorWithChildGrid> window(createForm<EditorWithChildGrid>(list.get(), list->DS_MainTable));
+    window->setObjectName(QStringLiteral("F_ChildGridEditor"));
+    window->bindChildGrid();
+    responder.onModal(QStringLiteral("F_ChildGridEditor"), [&](QWidget *) {
+        activate(window.get());
+        widgets::test::focus(window->DBGrid1);
+        QWidget *grid = QApplication::focusWidget();
+        ASSERT_TRUE(grid && window->DBGrid1->isAncestorOf(grid));
+        widgets::test::keyClick(grid, Qt::Key_Insert);
+        widgets::test::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(window->added, 1);
+        EXPECT_EQ(window->modified, 1);
+        EXPECT_EQ(window->newRecords, 0);
+
+        widgets::test::focus(window->EditNome);
+        widgets::test::keyClick(window->EditNome, Qt::Key_Insert);
+        EXPECT_EQ(window->newRecords, 1);
+        EXPECT_EQ(window->added, 1);
+
+        window->Adiciona1->setEnabled(false); // a disabled grid item leaves the key to the window
+        widgets::test::focus(window->DBGrid1);
+        widgets::test::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        EXPECT_EQ(window->newRecords, 2);
+        EXPECT_EQ(window->added, 1);
+        window->close();
+    });
+    window->NovoRegistro(*list->MainTable);
+    EXPECT_TRUE(responder.allAnswered());
 }
 
 // The second generation over a query on a logged-in connection, its statements generated from the fields.
