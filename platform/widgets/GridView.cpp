@@ -288,6 +288,12 @@ GridColumn *GridView::columnByField(const QString &fieldName) const
     return nullptr;
 }
 
+void GridView::sortBy(GridColumn *column, ColumnSort order)
+{
+    for (GridColumn *each : std::as_const(m_columns))
+        each->setSortOrder(each == column ? order : ColumnSort::None);
+}
+
 QList<GridColumn *> GridView::visibleColumns() const
 {
     QList<GridColumn *> visible;
