@@ -320,6 +320,29 @@ TEST_F(FilterTest, BadInputLeavesTheListAsItWas)
     EXPECT_TRUE(list->Q_Criterio_Filtro2->isEmpty()); // none of these was remembered
 }
 
+// Only the database's verdict on the criteria makes an invalid criterion: a connection lost while the
+// criteria are tested reaches the error window as itself, and the list keeps its text.
+TEST_F(FilterTest, ALostConnectionIsNoInvalidCriterion)
+{
+    std::unique_ptr<ItemList> list = openList();
+    const QStringList before = list->MainTable->sql().lines();
+    responder.onModal(QStringLiteral("F_FiltroGlobal2"), [&](QWidget *window) {
+        auto *dialog = static_cast<TF_FiltroGlobal2 *>(window);
+        dialog->Q_Criterio->append();
+        dialog->Q_Criterio->fieldByName(QStringLiteral("CAMPO")).setAsString(QStringLiteral("ID"));
+        dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).setAsString(QStringLiteral("1"));
+        dialog->Q_Criterio->post();
+        session.reset(); // the host's session goes away under the dialog
+        dialog->B_OK->click();
+    });
+    list->B_Filtro->click();
+    for (const auto &question : responder.asked())
+        EXPECT_NE(question.text, QStringLiteral("Erro no Critério de Seleção!"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QLatin1String("handle was closed"))) << errors[0].toStdString();
+    EXPECT_EQ(list->MainTable->sql().lines(), before);
+}
+
 TEST_F(FilterTest, KeepsTheListsOwnParametersAndRemembersCriteriaWhileTheWindowIsOpen)
 {
     std::unique_ptr<ItemList> list(createForm<ItemList>(
