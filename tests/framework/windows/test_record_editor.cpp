@@ -394,10 +394,21 @@ TEST_F(RecordEditorTest, SecondGenerationReadsTheRightsOfTheGlobalSession)
     loginGlobalLibrary(QStringLiteral("ZELTA"));
     session->execute(QStringLiteral("UPDATE ZELTA.USUARIO_PERMISSAO SET NO_UPDATE = 1 WHERE USUARIO = 'ZELTA'"));
     std::unique_ptr<ItemEditorXE> xe(createForm<ItemEditorXE>());
-    responder.onModal(QStringLiteral("CF_ItemEditorXE"), [&](QWidget *) { xe->B_Sair->click(); });
+    responder.onModal(QStringLiteral("CF_ItemEditorXE"), [&](QWidget *) {
+        // Opened read-only: nothing but Exit can act, and closing asks nothing.
+        for (QAction *item : {xe->Novo1, xe->Grava1, xe->Adiciona1, xe->Modifica1, xe->Exclui1})
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        EXPECT_FALSE(xe->B_Grava->isEnabled());
+        EXPECT_FALSE(xe->B_Novo->isEnabled());
+        EXPECT_TRUE(xe->B_Sair->isEnabled());
+        EXPECT_TRUE(xe->Sair1->isEnabled());
+        items.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Sem direito"));
+        xe->B_Sair->click();
+    });
     xe->AlteraRegistro(items);
-    EXPECT_TRUE(xe->NO_Update);
-    EXPECT_FALSE(xe->NO_Insert);
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(items.state(), data::DataSetState::Browse);
+    EXPECT_EQ(storedNames(QStringLiteral("ID = 1")), QStringList{"Ana"});
 }
 
 } // namespace
