@@ -1,6 +1,7 @@
 #include "platform/widgets/GridView.h"
 
 #include "platform/data/Formats.h"
+#include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/DataSetGridSource.h"
 
 #include <QCollator>
@@ -334,6 +335,13 @@ void GridView::setEditable(bool editable)
 {
     m_editable = editable;
     emit structureChanged();
+}
+
+QString GridView::newItemPrompt() const
+{
+    return m_newItemPrompt.isEmpty()
+               ? builtInText("scxGridNewItemRowInfoText", QStringLiteral("Clique aqui para incluir um novo registro"))
+               : m_newItemPrompt;
 }
 
 void GridView::setNewItemRow(bool show, const QString &prompt)

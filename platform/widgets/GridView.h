@@ -197,8 +197,9 @@ public:
     bool allowDelete() const { return m_allowDelete; }
     void setAllowDelete(bool allow) { m_allowDelete = allow; }
     bool showNewItemRow() const { return m_newItemRow; }
-    void setNewItemRow(bool show, const QString &prompt = QStringLiteral("Clique aqui para incluir um novo registro"));
-    const QString &newItemPrompt() const { return m_newItemPrompt; }
+    // An empty prompt: the grid's built-in one.
+    void setNewItemRow(bool show, const QString &prompt = {});
+    QString newItemPrompt() const;
     bool showFooter() const { return m_showFooter; }
     void setShowFooter(bool show);
     GroupFooters groupFooters() const { return m_groupFooters; }
