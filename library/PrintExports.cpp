@@ -5,7 +5,6 @@
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "library/ExportBoundary.h"
 #include "library/Exports.h"
-#include "library/U_Library.h"
 #include "prints/contract/U_Impressao_Certificado_Sanitario_Avulso_Quintara.h"
 #include "prints/contract/U_Impressao_Guia_Transito_Avulso_Quintara.h"
 
@@ -16,7 +15,6 @@ namespace zelta::library {
 void runPrintAtBoundary(const char *exportName, bool hasWindow, const std::function<void()> &print) noexcept
 {
     atExportBoundary(exportName, [&] {
-        requireStartUpObjects({"DataModule_Library"});
         if (!hasWindow)
             throw std::invalid_argument("no window was given to print on");
         print();

@@ -184,9 +184,9 @@ void requireStartUpObjects(std::initializer_list<const char *> variables)
     for (const char *variable : variables) {
         if (startUpObjectNamed(variable).exists())
             continue;
-        const QString why = state().startUpError.isEmpty() ? QStringLiteral("%1 does not exist").arg(QLatin1String(variable))
-                                                           : state().startUpError;
-        throw std::runtime_error(QStringLiteral("the library did not start: %1").arg(why).toStdString());
+        if (state().startUpError.isEmpty()) // released by LibExit
+            throw std::runtime_error("the library's start-up objects do not exist");
+        throw std::runtime_error(QStringLiteral("the library did not start: %1").arg(state().startUpError).toStdString());
     }
 }
 
