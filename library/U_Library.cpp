@@ -18,6 +18,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -94,6 +95,18 @@ const StartUpObject &startUpObjectNamed(std::string_view variable)
 bool anyStartUpObjectExists()
 {
     return std::ranges::any_of(StartUpObjects, [](const StartUpObject &object) { return object.exists(); });
+}
+
+// Throws, saying why start-up did not create it, unless each named start-up object exists.
+void requireStartUpObjects(std::initializer_list<const char *> variables)
+{
+    for (const char *variable : variables) {
+        if (startUpObjectNamed(variable).exists())
+            continue;
+        if (state().startUpError.isEmpty()) // released by LibExit
+            throw std::runtime_error("the library's start-up objects do not exist");
+        throw std::runtime_error(QStringLiteral("the library did not start: %1").arg(state().startUpError).toStdString());
+    }
 }
 
 void installErrorWindow()
@@ -177,17 +190,6 @@ void InicializaBiblioteca()
         }
     }
     // The process-wide short date format is "dd/mm/yyyy" already (data::formatSettings).
-}
-
-void requireStartUpObjects(std::initializer_list<const char *> variables)
-{
-    for (const char *variable : variables) {
-        if (startUpObjectNamed(variable).exists())
-            continue;
-        if (state().startUpError.isEmpty()) // released by LibExit
-            throw std::runtime_error("the library's start-up objects do not exist");
-        throw std::runtime_error(QStringLiteral("the library did not start: %1").arg(state().startUpError).toStdString());
-    }
 }
 
 void DBSync(db::Session *hostDatabase)

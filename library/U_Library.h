@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <initializer_list>
-
 namespace zelta::db {
 class Session;
 }
@@ -17,10 +15,6 @@ namespace zelta::library {
 // (QApplication) to exist; without it nothing is created and DBSync reports why. When creating one
 // fails, start-up stops there and throws; the objects created before it exist and LibExit frees them.
 void InicializaBiblioteca();
-
-// Throws, saying why start-up did not create it, unless each named start-up object ("F_Erro",
-// "DataModule_Library", ...) exists. The exports call it before they use one.
-void requireStartUpObjects(std::initializer_list<const char *> variables);
 
 // Takes over the host's open session: installs the error window as the application's exception
 // handler, attaches Database1 ("Data_Base") to the session without logging in, replaces its parameters
