@@ -116,6 +116,21 @@ private:
     std::function<void()> m_handler;
 };
 
+// Whether the database refused the rebuilt statement for what the criteria wrote into it: text it
+// cannot read, an unknown column, a value of the wrong type or form. Any other failure (the connection
+// lost, the server out of resources) is no verdict on the criteria.
+bool isInvalidCriterion(const db::DatabaseError &error)
+{
+    static constexpr int ConversionErrors[] = {
+        932,  // inconsistent datatypes
+        1722, // invalid number
+        1830, 1839, 1840, 1841, 1843, 1847, 1858, 1861, // dates that do not fit their format
+    };
+    const int code = error.oraCode();
+    return dynamic_cast<const db::SqlError *>(&error) || (code >= 900 && code <= 999) // statement errors
+        || std::ranges::find(ConversionErrors, code) != std::end(ConversionErrors);
+}
+
 } // namespace
 
 void prepareCriteriaQuery(data::Query &query, data::UpdateSql &updates)
@@ -401,25 +416,6 @@ void TF_FiltroGlobal2::Filtro(data::Query &MTable)
     MTable.open();
     OK = true;
 }
-
-namespace {
-
-// Whether the database refused the rebuilt statement for what the criteria wrote into it: text it
-// cannot read, an unknown column, a value of the wrong type or form. Any other failure (the connection
-// lost, the server out of resources) is no verdict on the criteria.
-bool isInvalidCriterion(const db::DatabaseError &error)
-{
-    static constexpr int ConversionErrors[] = {
-        932,  // inconsistent datatypes
-        1722, // invalid number
-        1830, 1839, 1840, 1841, 1843, 1847, 1858, 1861, // dates that do not fit their format
-    };
-    const int code = error.oraCode();
-    return dynamic_cast<const db::SqlError *>(&error) || (code >= 900 && code <= 999) // statement errors
-        || std::ranges::find(ConversionErrors, code) != std::end(ConversionErrors);
-}
-
-} // namespace
 
 bool TF_FiltroGlobal2::TestaCriterio(data::Query &Q)
 {

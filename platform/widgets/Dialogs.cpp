@@ -1,4 +1,5 @@
 #include "platform/widgets/Dialogs.h"
+
 #include "platform/widgets/BuiltInTexts.h"
 
 #include <QApplication>

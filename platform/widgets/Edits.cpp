@@ -1,7 +1,7 @@
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/BuiltInTexts.h"
 
 #include "platform/data/Field.h"
+#include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QFocusEvent>

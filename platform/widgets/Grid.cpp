@@ -1,6 +1,6 @@
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/BuiltInTexts.h"
 
+#include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/GridModel.h"
