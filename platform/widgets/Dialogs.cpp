@@ -1,5 +1,7 @@
 #include "platform/widgets/Dialogs.h"
 
+#include "platform/widgets/BuiltInTexts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -20,13 +22,13 @@ QString defaultTitle(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Error:
-        return QStringLiteral("Erro");
+        return builtInText("SMsgDlgError", QStringLiteral("Erro"));
     case MessageKind::Warning:
-        return QStringLiteral("Aviso");
+        return builtInText("SMsgDlgWarning", QStringLiteral("Aviso"));
     case MessageKind::Information:
-        return QStringLiteral("Informação");
+        return builtInText("SMsgDlgInformation", QStringLiteral("Informação"));
     case MessageKind::Confirmation:
-        return QStringLiteral("Confirmação");
+        return builtInText("SMsgDlgConfirm", QStringLiteral("Confirmação"));
     }
     return {};
 }
@@ -121,24 +123,17 @@ private:
             int result;
             QMessageBox::ButtonRole role;
         };
+        const Choice ok{builtInText("SMsgDlgOK", QStringLiteral("OK")), ModalResult::Ok, QMessageBox::AcceptRole};
+        const Choice cancel{builtInText("SMsgDlgCancel", QStringLiteral("Cancelar")), ModalResult::Cancel,
+                            QMessageBox::RejectRole};
+        const Choice yes{builtInText("SMsgDlgYes", QStringLiteral("&Sim")), ModalResult::Yes, QMessageBox::YesRole};
+        const Choice no{builtInText("SMsgDlgNo", QStringLiteral("&Não")), ModalResult::No, QMessageBox::NoRole};
         QList<Choice> choices;
         switch (question.buttons) {
-        case Buttons::Ok:
-            choices = {{QStringLiteral("OK"), ModalResult::Ok, QMessageBox::AcceptRole}};
-            break;
-        case Buttons::OkCancel:
-            choices = {{QStringLiteral("OK"), ModalResult::Ok, QMessageBox::AcceptRole},
-                       {QStringLiteral("Cancelar"), ModalResult::Cancel, QMessageBox::RejectRole}};
-            break;
-        case Buttons::YesNo:
-            choices = {{QStringLiteral("&Sim"), ModalResult::Yes, QMessageBox::YesRole},
-                       {QStringLiteral("&Não"), ModalResult::No, QMessageBox::NoRole}};
-            break;
-        case Buttons::YesNoCancel:
-            choices = {{QStringLiteral("&Sim"), ModalResult::Yes, QMessageBox::YesRole},
-                       {QStringLiteral("&Não"), ModalResult::No, QMessageBox::NoRole},
-                       {QStringLiteral("Cancelar"), ModalResult::Cancel, QMessageBox::RejectRole}};
-            break;
+        case Buttons::Ok: choices = {ok}; break;
+        case Buttons::OkCancel: choices = {ok, cancel}; break;
+        case Buttons::YesNo: choices = {yes, no}; break;
+        case Buttons::YesNoCancel: choices = {yes, no, cancel}; break;
         }
         QHash<QAbstractButton *, int> results;
         for (const Choice &choice : choices) {
