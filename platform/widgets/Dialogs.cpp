@@ -94,18 +94,7 @@ public:
                 return result;
             return accepted == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
         }
-        QPointer<QWidget> guard(window);
-        const Qt::WindowModality previous = window->windowModality();
-        window->setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        HideWatcher watcher(window, loop);
-        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        window->show();
-        loop.exec(QEventLoop::DialogExec);
-        if (!guard)
-            return ModalResult::Cancel;
-        window->setWindowModality(previous);
-        return modalResult(window);
+        return runModalLoop(window);
     }
 
     void beep() override { QApplication::beep(); }
@@ -305,6 +294,25 @@ bool closeModal(QWidget *window, int result)
         return true;
     setModalResult(window, ModalResult::None);
     return false;
+}
+
+int runModalLoop(QWidget *window, const std::function<void()> &whenShown)
+{
+    QPointer<QWidget> guard(window);
+    const Qt::WindowModality previous = window->windowModality();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(window, loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    if (whenShown)
+        whenShown();
+    if (guard && window->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!guard)
+        return ModalResult::Cancel;
+    window->setWindowModality(previous);
+    return modalResult(window);
 }
 
 HourglassCursor::HourglassCursor()
