@@ -28,19 +28,17 @@ using Outcome = StepOutcome;
 
 // ---- finding the control a step names ----
 
-// The object named `name` in the active window, or why there is none.
-QObject *named(Player &player, const QString &name, QString &failure)
+// A control a step looked for, or why it has none.
+template<typename T>
+struct Found
 {
-    QWidget *window = player.activeWindow();
-    if (!window) {
-        failure = QStringLiteral("no window is active");
-        return nullptr;
-    }
-    QObject *object = widgets::findControl(window, name);
-    if (!object)
-        failure = QStringLiteral("the window %1 has no control named %2").arg(window->objectName(), name);
-    return object;
-}
+    T *control = nullptr;
+    QString why;
+
+    explicit operator bool() const { return control != nullptr; }
+    T *operator->() const { return control; }
+    Outcome failed() const { return Outcome::failed(why); }
+};
 
 template<typename T>
 T *ofKind(QObject *object)
@@ -51,23 +49,47 @@ T *ofKind(QObject *object)
         return qobject_cast<T *>(object);
 }
 
-// The control of kind T named `name`, which a user can act on now; or why not.
+// The object of kind T named `name` in the active window; `fits`, when given, narrows the kind further.
 template<typename T>
-T *usable(Player &player, const QString &name, const char *kind, QString &failure)
+Found<T> named(Player &player, const QString &name, const char *kind, bool (*fits)(QObject *) = nullptr)
 {
-    QObject *object = named(player, name, failure);
+    QWidget *window = player.activeWindow();
+    if (!window)
+        return {nullptr, QStringLiteral("no window is active")};
+    QObject *object = widgets::findControl(window, name);
     if (!object)
-        return nullptr;
+        return {nullptr, QStringLiteral("the window %1 has no control named %2").arg(window->objectName(), name)};
     T *control = ofKind<T>(object);
-    if (!control) {
-        failure = QStringLiteral("%1 is a %2, not %3").arg(name, widgets::controlKind(object), QLatin1String(kind));
-        return nullptr;
+    if (!control || (fits && !fits(object)))
+        return {nullptr, QStringLiteral("%1 is a %2, not %3").arg(name, widgets::controlKind(object), QLatin1String(kind))};
+    return {control, {}};
+}
+
+// The same, when a user can act on it now (it is enabled and shown).
+template<typename T>
+Found<T> usable(Player &player, const QString &name, const char *kind, bool (*fits)(QObject *) = nullptr)
+{
+    Found<T> found = named<T>(player, name, kind, fits);
+    if (found) {
+        if (const QString reason = widgets::unusableReason(found.control); !reason.isEmpty())
+            return {nullptr, QStringLiteral("%1 is %2").arg(name, reason)};
     }
-    if (const QString reason = widgets::unusableReason(object); !reason.isEmpty()) {
-        failure = QStringLiteral("%1 is %2").arg(name, reason);
-        return nullptr;
-    }
-    return control;
+    return found;
+}
+
+bool isButtonOrAction(QObject *object)
+{
+    return qobject_cast<QAbstractButton *>(object) || qobject_cast<QAction *>(object);
+}
+
+bool isChoiceControl(QObject *object)
+{
+    return qobject_cast<QComboBox *>(object) || qobject_cast<widgets::RadioGroup *>(object);
+}
+
+bool isControlOrAction(QObject *object)
+{
+    return object->isWidgetType() || qobject_cast<QAction *>(object);
 }
 
 // ---- argument checks, made before anything runs ----
@@ -157,28 +179,24 @@ Outcome setTimeout(Player &player, const ScriptStep &step)
 
 Outcome click(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    QObject *control = usable<QObject>(player, step.arguments[0], "a button", failure);
-    if (!control)
-        return Outcome::failed(failure);
-    if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QAction *>(control))
-        return Outcome::failed(QStringLiteral("%1 is a %2, not a button or action").arg(step.arguments[0], widgets::controlKind(control)));
-    widgets::user::click(control);
+    const Found<QObject> button = usable<QObject>(player, step.arguments[0], "a button or action", isButtonOrAction);
+    if (!button)
+        return button.failed();
+    widgets::user::click(button.control);
     return Outcome::held();
 }
 
 Outcome type(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    QWidget *control = usable<QWidget>(player, step.arguments[0], "a control", failure);
+    const Found<QWidget> control = usable<QWidget>(player, step.arguments[0], "a control");
     if (!control)
-        return Outcome::failed(failure);
+        return control.failed();
     // What goes into a password edit stays out of the transcript.
-    if (auto *edit = qobject_cast<QLineEdit *>(control); edit && edit->echoMode() != QLineEdit::Normal)
+    if (auto *edit = qobject_cast<QLineEdit *>(control.control); edit && edit->echoMode() != QLineEdit::Normal)
         player.showStepAs(QStringLiteral("type %1 (hidden)").arg(step.arguments[0]));
-    if (!widgets::user::replaceText(control, step.arguments[1]))
-        return Outcome::failed(QStringLiteral("%1 is a %2: nothing to type into").arg(step.arguments[0], widgets::controlKind(control)));
-    widgets::user::leave(control);
+    if (!widgets::user::replaceText(control.control, step.arguments[1]))
+        return Outcome::failed(QStringLiteral("%1 is a %2: nothing to type into").arg(step.arguments[0], widgets::controlKind(control.control)));
+    widgets::user::leave(control.control);
     return Outcome::held();
 }
 
@@ -195,27 +213,24 @@ QString itemsOf(QWidget *control)
 
 Outcome choose(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    QWidget *control = usable<QWidget>(player, step.arguments[0], "a combo box or radio group", failure);
+    const Found<QWidget> control = usable<QWidget>(player, step.arguments[0], "a combo box or radio group", isChoiceControl);
     if (!control)
-        return Outcome::failed(failure);
-    if (!qobject_cast<QComboBox *>(control) && !qobject_cast<widgets::RadioGroup *>(control))
-        return Outcome::failed(QStringLiteral("%1 is a %2, not a combo box or radio group").arg(step.arguments[0], widgets::controlKind(control)));
-    if (!widgets::user::choose(control, step.arguments[1]))
-        return Outcome::failed(QStringLiteral("%1 has no item \"%2\" (its items: %3)").arg(step.arguments[0], step.arguments[1], itemsOf(control)));
+        return control.failed();
+    if (!widgets::user::choose(control.control, step.arguments[1]))
+        return Outcome::failed(QStringLiteral("%1 has no item \"%2\" (its items: %3)")
+                                   .arg(step.arguments[0], step.arguments[1], itemsOf(control.control)));
     return Outcome::held();
 }
 
 Outcome check(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    auto *box = usable<QAbstractButton>(player, step.arguments[0], "a check box", failure);
+    const Found<QAbstractButton> box = usable<QAbstractButton>(player, step.arguments[0], "a check box");
     if (!box)
-        return Outcome::failed(failure);
+        return box.failed();
     if (!box->isCheckable())
         return Outcome::failed(QStringLiteral("%1 cannot be checked").arg(step.arguments[0]));
     if (box->isChecked() != (step.arguments[1] == QLatin1String("on")))
-        widgets::user::click(box);
+        widgets::user::click(box.control);
     return Outcome::held();
 }
 
@@ -231,13 +246,12 @@ Outcome key(Player &player, const ScriptStep &step)
 
 Outcome focus(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    QWidget *control = usable<QWidget>(player, step.arguments[0], "a control", failure);
+    const Found<QWidget> control = usable<QWidget>(player, step.arguments[0], "a control");
     if (!control)
-        return Outcome::failed(failure);
+        return control.failed();
     if (control->focusPolicy() == Qt::NoFocus && !control->focusProxy())
         return Outcome::failed(QStringLiteral("%1 does not take the focus").arg(step.arguments[0]));
-    widgets::user::focus(control);
+    widgets::user::focus(control.control);
     return Outcome::held();
 }
 
@@ -253,25 +267,24 @@ int pageOf(const QTabWidget *tabs, const QString &page)
 
 Outcome tab(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    auto *tabs = usable<QTabWidget>(player, step.arguments[0], "a tab control", failure);
+    const Found<QTabWidget> tabs = usable<QTabWidget>(player, step.arguments[0], "a tab control");
     if (!tabs)
-        return Outcome::failed(failure);
-    const int page = pageOf(tabs, step.arguments[1]);
+        return tabs.failed();
+    const int page = pageOf(tabs.control, step.arguments[1]);
     if (page < 0)
         return Outcome::failed(QStringLiteral("%1 has no page %2").arg(step.arguments[0], step.arguments[1]));
     if (!tabs->isTabVisible(page) || !tabs->isTabEnabled(page))
-        return Outcome::failed(QStringLiteral("the page %1 is %2").arg(step.arguments[1], tabs->isTabVisible(page) ? QStringLiteral("disabled") : QStringLiteral("hidden")));
+        return Outcome::failed(QStringLiteral("the page %1 is %2")
+                                   .arg(step.arguments[1], tabs->isTabVisible(page) ? QStringLiteral("disabled") : QStringLiteral("hidden")));
     tabs->setCurrentIndex(page); // as a click on its tab
     return Outcome::held();
 }
 
 Outcome row(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    auto *grid = usable<widgets::Grid>(player, step.arguments[0], "a grid", failure);
+    const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
     if (!grid)
-        return Outcome::failed(failure);
+        return grid.failed();
     const QList<int> rows = grid->rootView() ? grid->rootView()->filteredRows() : QList<int>();
     const int wanted = step.arguments[1].toInt();
     if (wanted > rows.size())
@@ -299,10 +312,9 @@ bool typeIntoCellEditor(QWidget *editor, const QString &text)
 
 Outcome cell(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    auto *grid = usable<widgets::Grid>(player, step.arguments[0], "a grid", failure);
+    const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
     if (!grid)
-        return Outcome::failed(failure);
+        return grid.failed();
     widgets::GridView *view = grid->rootView();
     widgets::GridColumn *column = view ? columnOf(view, step.arguments[1]) : nullptr;
     if (!column || !column->isVisible())
@@ -342,11 +354,10 @@ Outcome expectMessage(Player &player, const ScriptStep &step)
 
 Outcome expectText(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    QObject *control = named(player, step.arguments[0], failure);
+    const Found<QObject> control = named<QObject>(player, step.arguments[0], "a control");
     if (!control)
-        return Outcome::failed(failure);
-    const QString shown = widgets::shownText(control);
+        return control.failed();
+    const QString shown = widgets::shownText(control.control);
     if (shown != step.arguments[1])
         return Outcome::failed(QStringLiteral("%1 shows \"%2\"").arg(step.arguments[0], shown));
     return Outcome::held();
@@ -354,15 +365,11 @@ Outcome expectText(Player &player, const ScriptStep &step)
 
 Outcome expectEnabledState(Player &player, const ScriptStep &step, bool enabled)
 {
-    QString failure;
-    QObject *control = named(player, step.arguments[0], failure);
+    const Found<QObject> control = named<QObject>(player, step.arguments[0], "a control or action", isControlOrAction);
     if (!control)
-        return Outcome::failed(failure);
-    const auto *action = qobject_cast<QAction *>(control);
-    const auto *widget = qobject_cast<QWidget *>(control);
-    if (!action && !widget)
-        return Outcome::failed(QStringLiteral("%1 is a %2, not a control").arg(step.arguments[0], widgets::controlKind(control)));
-    const bool isEnabled = action ? action->isEnabled() : widget->isEnabled();
+        return control.failed();
+    const auto *action = qobject_cast<QAction *>(control.control);
+    const bool isEnabled = action ? action->isEnabled() : static_cast<QWidget *>(control.control)->isEnabled();
     if (isEnabled != enabled)
         return Outcome::failed(QStringLiteral("%1 is %2").arg(step.arguments[0], isEnabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
     return Outcome::held();
@@ -380,13 +387,9 @@ Outcome expectDisabled(Player &player, const ScriptStep &step)
 
 Outcome expectRows(Player &player, const ScriptStep &step)
 {
-    QString failure;
-    QObject *object = named(player, step.arguments[0], failure);
-    if (!object)
-        return Outcome::failed(failure);
-    auto *grid = qobject_cast<widgets::Grid *>(object);
+    const Found<widgets::Grid> grid = named<widgets::Grid>(player, step.arguments[0], "a grid");
     if (!grid)
-        return Outcome::failed(QStringLiteral("%1 is a %2, not a grid").arg(step.arguments[0], widgets::controlKind(object)));
+        return grid.failed();
     const qsizetype rows = grid->rootView() ? grid->rootView()->filteredRows().size() : 0;
     if (rows != step.arguments[1].toInt())
         return Outcome::failed(QStringLiteral("%1 has %2 rows").arg(step.arguments[0]).arg(rows));
