@@ -3,10 +3,17 @@
 #include "host/play/Player.h"
 #include "host/play/Script.h"
 #include "host/play/Steps.h"
+#include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Keyboard.h"
+#include "platform/widgets/LayoutBuilder.h"
 #include "tests/appdb/TestServer.h"
+#include "tests/platform/widgets/TableSource.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -273,6 +280,63 @@ TEST_F(PlayerTest, ModalWindowsRunInTheirOwnLoopAndTheStepsGoOnInside)
     EXPECT_TRUE(failed.transcript.contains(QLatin1String("    F_Dialogo (QWidget) enabled\n      EditValor (Edit) enabled")))
         << text(failed.transcript);
     EXPECT_TRUE(failed.transcript.contains(QLatin1String("the run has stopped, closing it with Cancel"))) << text(failed.transcript);
+}
+
+TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
+{
+    // A page control whose second page holds a check box and a radio group; a grid with a text column and a
+    // drop-down column; F3 on the date edit presses its lookup button; Ctrl+Delete is a window shortcut.
+    QTabWidget *pages = widgets::pageControl(window.get(), QStringLiteral("PageControl1"));
+    widgets::tabPage(pages, QStringLiteral("TabDados"), QStringLiteral("&Dados"));
+    QWidget *outros = widgets::tabPage(pages, QStringLiteral("TabOutros"), QStringLiteral("Outros"));
+    auto *ativa = widgets::make<widgets::CheckBox>(outros, QStringLiteral("CheckAtiva"), QStringLiteral("Ativa"));
+    ativa->setValues(QStringLiteral("1"), QStringLiteral("0"));
+    auto *tipo = widgets::make<widgets::RadioGroup>(outros, QStringLiteral("RadioTipo"), QStringLiteral("Tipo"));
+    tipo->setItems({QStringLiteral("Boi"), QStringLiteral("Vaca")});
+    widgets::test::TableSource source{{"NOME", "TIPO"}, {{"ANA", "B"}, {"BIA", "B"}, {"CAU", "V"}}};
+    auto *grid = control<widgets::Grid>(window.get(), QStringLiteral("Grade"));
+    widgets::GridView view{grid, QStringLiteral("GradeView")};
+    view.addColumn(QStringLiteral("GradeNOME"), QStringLiteral("NOME"), QStringLiteral("Nome"));
+    view.addColumn(QStringLiteral("GradeTIPO"), QStringLiteral("TIPO"), QStringLiteral("Tipo"))
+        ->setDropDownItems({QStringLiteral("Boi"), QStringLiteral("Vaca")}, {QStringLiteral("B"), QStringLiteral("V")});
+    view.column(QStringLiteral("GradeTIPO"))->setEditor(widgets::ColumnEditor::DropDown);
+    view.setSource(&source);
+    view.setEditable(true);
+    grid->setRootView(&view);
+    QToolButton *busca = button(window.get(), QStringLiteral("B_Busca"), [this] { resultado->setText(QStringLiteral("busca")); });
+    widgets::attachLookupButton(data, busca);
+    auto *apaga = new QAction(window.get());
+    apaga->setObjectName(QStringLiteral("Apaga1"));
+    apaga->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
+    window->addAction(apaga);
+    QObject::connect(apaga, &QAction::triggered, [this] { resultado->setText(resultado->text() + QStringLiteral(" apaga")); });
+
+    const PlayRun hidden = play(QStringLiteral("check CheckAtiva on\n"));
+    EXPECT_TRUE(hidden.transcript.contains(QLatin1String("FAILED: CheckAtiva is hidden"))) << text(hidden.transcript);
+
+    const PlayRun run = play(QStringLiteral("tab PageControl1 Outros\n"
+                                            "expect text PageControl1 Outros\n"
+                                            "check CheckAtiva on\n"
+                                            "choose RadioTipo Vaca\n"
+                                            "tab PageControl1 TabDados\n"
+                                            "expect rows Grade 3\n"
+                                            "row Grade 2\n"
+                                            "cell Grade Nome \"Bia Souza\"\n"
+                                            "cell Grade TIPO Vaca\n"
+                                            "focus EditData\n"
+                                            "key F3\n"
+                                            "key Ctrl+Delete\n"
+                                            "expect text LabelResultado \"busca apaga\"\n"));
+    EXPECT_EQ(run.status, 0) << text(run.transcript);
+    EXPECT_EQ(ativa->value(), QStringLiteral("1"));
+    EXPECT_EQ(tipo->itemIndex(), 1);
+    EXPECT_EQ(source.value(1, 0).toString(), QStringLiteral("Bia Souza"));
+    EXPECT_EQ(source.value(1, 1).toString(), QStringLiteral("V"));
+    EXPECT_EQ(source.value(0, 0).toString(), QStringLiteral("ANA"));
+
+    const PlayRun wrong = play(QStringLiteral("row Grade 4\n"));
+    EXPECT_TRUE(wrong.transcript.contains(QLatin1String("FAILED: Grade has 3 rows"))) << text(wrong.transcript);
+    window.reset(); // before the grid's view and source go
 }
 
 TEST_F(PlayerTest, ExpectSqlComparesNullAndNumbersAsShown)
