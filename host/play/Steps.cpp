@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
@@ -186,11 +187,22 @@ Outcome click(Player &player, const ScriptStep &step)
     return Outcome::held();
 }
 
+bool isReadOnly(const QWidget *control)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->isReadOnly();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->isReadOnly();
+    return false;
+}
+
 Outcome type(Player &player, const ScriptStep &step)
 {
     const Found<QWidget> control = usable<QWidget>(player, step.arguments[0], "a control");
     if (!control)
         return control.failed();
+    if (isReadOnly(control.control))
+        return Outcome::failed(QStringLiteral("%1 is read-only").arg(step.arguments[0]));
     // What goes into a password edit stays out of the transcript.
     if (auto *edit = qobject_cast<QLineEdit *>(control.control); edit && edit->echoMode() != QLineEdit::Normal)
         player.showStepAs(QStringLiteral("type %1 (hidden)").arg(step.arguments[0]));

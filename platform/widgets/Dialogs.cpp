@@ -64,6 +64,17 @@ private:
     QEventLoop &m_loop;
 };
 
+// The modal result of a window that has closed; a dialog closed by accept() or reject() without one
+// reports Ok or Cancel.
+int resultOfClosed(QWidget *window)
+{
+    const int result = modalResult(window);
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (result != ModalResult::None || !dialog)
+        return result;
+    return dialog->result() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+}
+
 // The real dialogs, on screen.
 class ScreenResponder : public Responder
 {
@@ -88,11 +99,8 @@ public:
     int runModal(QWidget *window) override
     {
         if (auto *dialog = qobject_cast<QDialog *>(window)) {
-            const int accepted = dialog->exec();
-            const int result = modalResult(window);
-            if (result != ModalResult::None)
-                return result;
-            return accepted == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+            dialog->exec();
+            return resultOfClosed(window);
         }
         return runModalLoop(window);
     }
@@ -312,7 +320,7 @@ int runModalLoop(QWidget *window, const std::function<void()> &whenShown)
     if (!guard)
         return ModalResult::Cancel;
     window->setWindowModality(previous);
-    return modalResult(window);
+    return resultOfClosed(window);
 }
 
 HourglassCursor::HourglassCursor()

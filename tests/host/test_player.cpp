@@ -74,6 +74,7 @@ protected:
         nome->setCharCase(widgets::CharCase::Upper);
         senha = control<widgets::Edit>(window.get(), QStringLiteral("EditSenha"));
         senha->setEchoMode(QLineEdit::Password);
+        control<widgets::Edit>(window.get(), QStringLiteral("EditSomenteLeitura"))->setReadOnly(true);
         resultado = control<QLabel>(window.get(), QStringLiteral("LabelResultado"));
         button(window.get(), QStringLiteral("B_Pergunta"),
                [this] { resultado->setText(confirm(QStringLiteral("Confirma?")) ? "Sim" : "Não"); });
@@ -191,6 +192,7 @@ TEST_F(PlayerTest, AFailingStepStopsTheRunAndShowsTheControls)
         {"expect text EditNome OUTRO", "EditNome shows \"\""},
         {"expect message \"Gravado!\"", "no message was shown"},
         {"choose EditNome X", "EditNome is a Edit, not a combo box or radio group"},
+        {"type EditSomenteLeitura X", "EditSomenteLeitura is read-only"},
     };
     for (const Case &c : cases) {
         const PlayRun run = play(QStringLiteral("window F_Teste\n%1\ntype EditNome depois\n").arg(QLatin1String(c.step)));
@@ -295,7 +297,7 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     tipo->setItems({QStringLiteral("Boi"), QStringLiteral("Vaca")});
     widgets::test::TableSource source{{"NOME", "TIPO"}, {{"ANA", "B"}, {"BIA", "B"}, {"CAU", "V"}}};
     auto *grid = control<widgets::Grid>(window.get(), QStringLiteral("Grade"));
-    widgets::GridView view{grid, QStringLiteral("GradeView")};
+    widgets::GridView view{nullptr, QStringLiteral("GradeView")};
     view.addColumn(QStringLiteral("GradeNOME"), QStringLiteral("NOME"), QStringLiteral("Nome"));
     view.addColumn(QStringLiteral("GradeTIPO"), QStringLiteral("TIPO"), QStringLiteral("Tipo"))
         ->setDropDownItems({QStringLiteral("Boi"), QStringLiteral("Vaca")}, {QStringLiteral("B"), QStringLiteral("V")});
