@@ -127,12 +127,14 @@ QString checkOnOff(const QStringList &arguments)
                : QStringLiteral("the state is on or off, not \"%1\"").arg(arguments[1]);
 }
 
-// Key names as Qt writes them, and a few spelled out.
+// Key names as Qt writes them, and a few spelled out. Enter is the keyboard's main Enter key (Qt's Return),
+// which the windows' rules and shortcuts answer to.
 QKeyCombination keyOf(const QString &name)
 {
     QString text = name;
-    const std::pair<const char *, const char *> aliases[] = {
-        {"Delete", "Del"}, {"Insert", "Ins"}, {"Escape", "Esc"}, {"PageUp", "PgUp"}, {"PageDown", "PgDown"}};
+    const std::pair<const char *, const char *> aliases[] = {{"Enter", "Return"}, {"Delete", "Del"},
+                                                             {"Insert", "Ins"},   {"Escape", "Esc"},
+                                                             {"PageUp", "PgUp"},  {"PageDown", "PgDown"}};
     for (const auto &[alias, qtName] : aliases)
         text.replace(QRegularExpression(QStringLiteral("\\b%1$").arg(QLatin1String(alias))), QLatin1String(qtName));
     const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
@@ -271,8 +273,7 @@ Outcome focus(Player &player, const ScriptStep &step)
 int pageOf(const QTabWidget *tabs, const QString &page)
 {
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i)->objectName() == page || widgets::shownText(tabs->widget(i)) == page
-            || QString(tabs->tabText(i)).remove(u'&') == page)
+        if (tabs->widget(i)->objectName() == page || QString(tabs->tabText(i)).remove(u'&') == page)
             return i;
     return -1;
 }

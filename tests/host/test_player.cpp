@@ -312,6 +312,10 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     apaga->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
     window->addAction(apaga);
     QObject::connect(apaga, &QAction::triggered, [this] { resultado->setText(resultado->text() + QStringLiteral(" apaga")); });
+    auto *confirma = new QAction(window.get());
+    confirma->setShortcut(QKeySequence(Qt::Key_Return));
+    window->addAction(confirma);
+    QObject::connect(confirma, &QAction::triggered, [this] { resultado->setText(resultado->text() + QStringLiteral(" enter")); });
 
     const PlayRun hidden = play(QStringLiteral("check CheckAtiva on\n"));
     EXPECT_TRUE(hidden.transcript.contains(QLatin1String("FAILED: CheckAtiva is hidden"))) << text(hidden.transcript);
@@ -328,7 +332,8 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                                             "focus EditData\n"
                                             "key F3\n"
                                             "key Ctrl+Delete\n"
-                                            "expect text LabelResultado \"busca apaga\"\n"));
+                                            "key Enter\n"
+                                            "expect text LabelResultado \"busca apaga enter\"\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(ativa->value(), QStringLiteral("1"));
     EXPECT_EQ(tipo->itemIndex(), 1);
