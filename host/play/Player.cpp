@@ -35,8 +35,8 @@ struct ReplyWord
 };
 
 constexpr ReplyWord ReplyWords[] = {
-    {"ok", ModalResult::Ok},        {"sim", ModalResult::Yes}, {"yes", ModalResult::Yes},
-    {"nao", ModalResult::No},       {"não", ModalResult::No},  {"no", ModalResult::No},
+    {"ok", ModalResult::Ok},         {"sim", ModalResult::Yes},         {"yes", ModalResult::Yes},
+    {"nao", ModalResult::No},        {"não", ModalResult::No},          {"no", ModalResult::No},
     {"cancel", ModalResult::Cancel}, {"cancelar", ModalResult::Cancel},
 };
 
@@ -51,30 +51,21 @@ std::optional<int> replyResult(const QString &reply)
 QString resultName(int result)
 {
     switch (result) {
-    case ModalResult::Ok:
-        return QStringLiteral("Ok");
-    case ModalResult::Yes:
-        return QStringLiteral("Sim");
-    case ModalResult::No:
-        return QStringLiteral("Não");
-    case ModalResult::Cancel:
-        return QStringLiteral("Cancel");
-    default:
-        return QString::number(result);
+    case ModalResult::Ok: return QStringLiteral("Ok");
+    case ModalResult::Yes: return QStringLiteral("Sim");
+    case ModalResult::No: return QStringLiteral("Não");
+    case ModalResult::Cancel: return QStringLiteral("Cancel");
+    default: return QString::number(result);
     }
 }
 
 QList<int> resultsOffered(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::Ok:
-        return {ModalResult::Ok};
-    case Buttons::OkCancel:
-        return {ModalResult::Ok, ModalResult::Cancel};
-    case Buttons::YesNo:
-        return {ModalResult::Yes, ModalResult::No};
-    case Buttons::YesNoCancel:
-        return {ModalResult::Yes, ModalResult::No, ModalResult::Cancel};
+    case Buttons::Ok: return {ModalResult::Ok};
+    case Buttons::OkCancel: return {ModalResult::Ok, ModalResult::Cancel};
+    case Buttons::YesNo: return {ModalResult::Yes, ModalResult::No};
+    case Buttons::YesNoCancel: return {ModalResult::Yes, ModalResult::No, ModalResult::Cancel};
     }
     return {};
 }
@@ -86,8 +77,8 @@ Reply cautiousReply(const Question &question)
         return {};
     const QList<int> offered = resultsOffered(question.buttons);
     return {offered.contains(ModalResult::No) && !offered.contains(ModalResult::Cancel) ? ModalResult::No
-            : offered.size() == 1                                                      ? offered.first()
-                                                                                       : ModalResult::Cancel,
+            : offered.size() == 1                                                       ? offered.first()
+                                                                                        : ModalResult::Cancel,
             {}};
 }
 
@@ -96,16 +87,12 @@ QString describe(const Question &question)
     switch (question.type) {
     case QuestionType::Message:
         return QStringLiteral("message \"%1\" (%2)").arg(question.text, question.title);
-    case QuestionType::Input:
-        return QStringLiteral("prompt \"%1\" (%2)").arg(question.text, question.title);
+    case QuestionType::Input: return QStringLiteral("prompt \"%1\" (%2)").arg(question.text, question.title);
     case QuestionType::Password:
         return QStringLiteral("password prompt \"%1\" (%2)").arg(question.text, question.title);
-    case QuestionType::OpenFile:
-        return QStringLiteral("open-file dialog \"%1\"").arg(question.title);
-    case QuestionType::SaveFile:
-        return QStringLiteral("save-file dialog \"%1\"").arg(question.title);
-    case QuestionType::Modal:
-        break;
+    case QuestionType::OpenFile: return QStringLiteral("open-file dialog \"%1\"").arg(question.title);
+    case QuestionType::SaveFile: return QStringLiteral("save-file dialog \"%1\"").arg(question.title);
+    case QuestionType::Modal: break;
     }
     return QStringLiteral("window %1").arg(question.text);
 }
@@ -185,7 +172,8 @@ int Player::finish()
 {
     start();
     runLoop();
-    m_out << (m_failed ? QStringLiteral("play: FAILED") : QStringLiteral("play: every step held")) << Qt::endl;
+    m_out << (m_failed ? QStringLiteral("play: FAILED") : QStringLiteral("play: every step held"))
+          << Qt::endl;
     return m_failed ? 1 : 0;
 }
 
@@ -316,7 +304,8 @@ void Player::closeNextModal()
     if (!m_modals.isEmpty()) {
         QWidget *window = m_modals.last();
         if (window->isVisible()) {
-            note(QStringLiteral("window %1 is still modal: %2, closing it with Cancel").arg(windowName(window), m_endReason));
+            note(QStringLiteral("window %1 is still modal: %2, closing it with Cancel")
+                     .arg(windowName(window), m_endReason));
             if (!widgets::closeModal(window, ModalResult::Cancel))
                 window->hide();
         }
@@ -437,7 +426,8 @@ QWidget *Player::activeWindow() const
 
 bool Player::isModal(const QWidget *window) const
 {
-    return std::any_of(m_modals.begin(), m_modals.end(), [window](const QPointer<QWidget> &modal) { return modal == window; });
+    return std::any_of(m_modals.begin(), m_modals.end(),
+                       [window](const QPointer<QWidget> &modal) { return modal == window; });
 }
 
 void Player::queueAnswer(int line, const QString &reply)
@@ -496,13 +486,15 @@ void Player::noteHidden(QWidget *window)
     if (!m_shown.removeOne(window))
         return;
     const int modalResult = isModal(window) ? widgets::modalResult(window) : ModalResult::None;
-    const QString result = modalResult == ModalResult::None ? QString() : QStringLiteral(": %1").arg(resultName(modalResult));
+    const QString result =
+        modalResult == ModalResult::None ? QString() : QStringLiteral(": %1").arg(resultName(modalResult));
     note(QStringLiteral("window %1 closed%2").arg(windowName(window), result));
 }
 
 bool Player::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous() && isUserWindow(watched)) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous() &&
+        isUserWindow(watched)) {
         auto *window = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::Show)
             noteShown(window);

@@ -114,13 +114,13 @@ private:
     Settings m_settings;
     widgets::Responder *m_previous;
     State m_state = State::NotStarted;
-    qsizetype m_next = 0;       // the step to run next
+    qsizetype m_next = 0;        // the step to run next
     StepFrame *m_step = nullptr; // the step whose code runs now
     QString m_stepText;
-    QString m_pendingFailure;   // a question the running step caused went unanswered
-    bool m_opening = false;     // a modal window is being shown
+    QString m_pendingFailure; // a question the running step caused went unanswered
+    bool m_opening = false;   // a modal window is being shown
     bool m_scheduled = false;
-    bool m_waiting = false;     // the step to run next has waited already
+    bool m_waiting = false; // the step to run next has waited already
     QElapsedTimer m_waited;
     std::chrono::milliseconds m_timeout{5000};
     QString m_endReason;
@@ -128,7 +128,7 @@ private:
     QList<QPointer<QWidget>> m_shown;
     QList<Answer> m_answers;
     std::optional<QString> m_lastMessage;
-    QStringList m_notes;        // what happened during the running step, printed after its line
+    QStringList m_notes; // what happened during the running step, printed after its line
     db::Session *m_commandSession = nullptr;
     std::unique_ptr<db::Session> m_ownSession;
     QEventLoop *m_loop = nullptr;

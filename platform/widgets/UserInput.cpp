@@ -21,16 +21,11 @@ QString keyText(QKeyCombination key)
 {
     switch (key.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Escape:
-        return QStringLiteral("\x1b");
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
-    case Qt::Key_Backspace:
-        return QStringLiteral("\b");
-    default:
-        break;
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    default: break;
     }
     if (key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
@@ -47,7 +42,8 @@ QKeyCombination keyOf(QChar c)
     if (c == u'\n')
         return Qt::Key_Return;
     if (c.isLetter())
-        return QKeyCombination(c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, Qt::Key(c.toUpper().unicode()));
+        return QKeyCombination(c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
+                               Qt::Key(c.toUpper().unicode()));
     return Qt::Key(c.unicode());
 }
 
