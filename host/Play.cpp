@@ -2,12 +2,31 @@
 
 #include "host/Commands.h"
 #include "host/play/Player.h"
+#include "host/play/Steps.h"
 #include "platform/db/Session.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace zelta::host {
+
+QString playStepsHelp()
+{
+    QString text = QStringLiteral(
+        "\nSteps of a --play script, one a line (# starts a comment; \"...\" holds blanks):\n");
+    QString line = QStringLiteral(" ");
+    for (const play::StepKind &step : play::stepKinds()) {
+        const QString usage =
+            QStringLiteral("%1 %2").arg(QLatin1String(step.name), QLatin1String(step.usage)).trimmed();
+        if (line.size() + usage.size() > 92) {
+            text += line + u'\n';
+            line = QStringLiteral(" ");
+        }
+        line += QStringLiteral(" ") + usage + u',';
+    }
+    line.chop(1);
+    return text + line + u'\n';
+}
 
 std::optional<play::Script> readPlayScript(const QString &path, QTextStream &err)
 {

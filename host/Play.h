@@ -16,6 +16,9 @@ class Player;
 
 struct HostContext;
 
+// The steps a script may use, for --help.
+QString playStepsHelp();
+
 // Reads the script; its errors go to `err`, each with its line. nullopt when it has any.
 std::optional<play::Script> readPlayScript(const QString &path, QTextStream &err);
 

@@ -38,7 +38,7 @@ QString helpText()
         "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
         "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
         "                    user would; prints a transcript and exits 1 at the first step that\n"
-        "                    fails (2 when the script has errors); see the README for the steps\n"
+        "                    fails (2 when the script has errors); its steps are listed below\n"
         "  -h, --help        show this help\n"
         "\n"
         "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
@@ -57,6 +57,7 @@ QString helpText()
         const QString gap = head.size() < 18 ? QString(18 - head.size(), u' ') : QStringLiteral("\n") + QString(20, u' ');
         text += QStringLiteral("  ") + head + gap + QLatin1String(command.summary) + u'\n';
     }
+    text += playStepsHelp();
     return text;
 }
 
