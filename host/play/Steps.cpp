@@ -340,6 +340,46 @@ bool typeIntoCellEditor(QWidget *editor, const QString &text)
     return widgets::user::replaceText(editor, text);
 }
 
+Outcome cannotEdit(const ScriptStep &step)
+{
+    return Outcome::failed(
+        QStringLiteral("the column %1 of %2 cannot be edited").arg(step.arguments[1], step.arguments[0]));
+}
+
+// A check box column is ticked with Space, as a user does; the text is on, off, or one of its values.
+Outcome tickCell(widgets::Grid &grid, widgets::GridColumn &column, const ScriptStep &step)
+{
+    const QString &wanted = step.arguments[2];
+    const bool on = wanted == QLatin1String("on") || column.isChecked(wanted);
+    if (!on && wanted != QLatin1String("off") &&
+        wanted.compare(column.uncheckedValue(), Qt::CaseInsensitive) != 0)
+        return Outcome::failed(QStringLiteral("the column %1 is a check box: on, off, %2 or %3")
+                                   .arg(step.arguments[1], column.checkedValue(), column.uncheckedValue()));
+    const auto isOn = [&] {
+        return column.isChecked(column.view()->value(column.view()->focusedRow(), &column).toString());
+    };
+    if (isOn() != on)
+        widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+    return isOn() == on ? Outcome::held() : cannotEdit(step);
+}
+
+// Any other column is edited through its editor, and Enter ends the edit.
+Outcome editCell(widgets::Grid &grid, widgets::GridColumn &column, const ScriptStep &step)
+{
+    grid.editFocusedCell();
+    QWidget *editor = QApplication::focusWidget();
+    if (!grid.isEditing() || grid.focusedColumn() != &column || !editor) {
+        if (editor && grid.isEditing())
+            widgets::user::pressKey(editor, Qt::Key_Escape);
+        return cannotEdit(step);
+    }
+    if (!typeIntoCellEditor(editor, step.arguments[2]))
+        return Outcome::failed(
+            QStringLiteral("the column %1 has no item \"%2\"").arg(step.arguments[1], step.arguments[2]));
+    widgets::user::pressKey(editor, Qt::Key_Return);
+    return Outcome::held();
+}
+
 Outcome cell(Player &player, const ScriptStep &step)
 {
     const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
@@ -354,19 +394,9 @@ Outcome cell(Player &player, const ScriptStep &step)
         return Outcome::failed(QStringLiteral("%1 has no row to edit").arg(step.arguments[0]));
     widgets::user::focus(grid->tree());
     grid->focusRecord(view->focusedRow(), column);
-    grid->editFocusedCell();
-    QWidget *editor = QApplication::focusWidget();
-    if (!grid->isEditing() || grid->focusedColumn() != column || !editor) {
-        if (editor && grid->isEditing())
-            widgets::user::pressKey(editor, Qt::Key_Escape);
-        return Outcome::failed(
-            QStringLiteral("the column %1 of %2 cannot be edited").arg(step.arguments[1], step.arguments[0]));
-    }
-    if (!typeIntoCellEditor(editor, step.arguments[2]))
-        return Outcome::failed(
-            QStringLiteral("the column %1 has no item \"%2\"").arg(step.arguments[1], step.arguments[2]));
-    widgets::user::pressKey(editor, Qt::Key_Return);
-    return Outcome::held();
+    if (column->editor() == widgets::ColumnEditor::CheckBox)
+        return tickCell(*grid.control, *column, step);
+    return editCell(*grid.control, *column, step);
 }
 
 Outcome answer(Player &player, const ScriptStep &step)

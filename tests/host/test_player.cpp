@@ -317,7 +317,8 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     auto *tipo =
         widgets::make<widgets::RadioGroup>(outros, QStringLiteral("RadioTipo"), QStringLiteral("Tipo"));
     tipo->setItems({QStringLiteral("Boi"), QStringLiteral("Vaca")});
-    widgets::test::TableSource source{{"NOME", "TIPO"}, {{"ANA", "B"}, {"BIA", "B"}, {"CAU", "V"}}};
+    widgets::test::TableSource source{{"NOME", "TIPO", "SELECIONADO"},
+                                      {{"ANA", "B", "0"}, {"BIA", "B", "0"}, {"CAU", "V", "1"}}};
     auto *grid = control<widgets::Grid>(window.get(), QStringLiteral("Grade"));
     widgets::GridView view{nullptr, QStringLiteral("GradeView")};
     view.addColumn(QStringLiteral("GradeNOME"), QStringLiteral("NOME"), QStringLiteral("Nome"));
@@ -325,6 +326,10 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
         ->setDropDownItems({QStringLiteral("Boi"), QStringLiteral("Vaca")},
                            {QStringLiteral("B"), QStringLiteral("V")});
     view.column(QStringLiteral("GradeTIPO"))->setEditor(widgets::ColumnEditor::DropDown);
+    widgets::GridColumn *selecionado =
+        view.addColumn(QStringLiteral("GradeSEL"), QStringLiteral("SELECIONADO"), {});
+    selecionado->setEditor(widgets::ColumnEditor::CheckBox);
+    selecionado->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
     view.setSource(&source);
     view.setEditable(true);
     grid->setRootView(&view);
@@ -356,6 +361,8 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                                             "row Grade 2\n"
                                             "cell Grade Nome \"Bia Souza\"\n"
                                             "cell Grade TIPO Vaca\n"
+                                            "cell Grade SELECIONADO on\n"
+                                            "cell Grade GradeSEL 1\n"
                                             "focus EditData\n"
                                             "key F3\n"
                                             "key Ctrl+Delete\n"
@@ -366,6 +373,8 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     EXPECT_EQ(tipo->itemIndex(), 1);
     EXPECT_EQ(source.value(1, 0).toString(), QStringLiteral("Bia Souza"));
     EXPECT_EQ(source.value(1, 1).toString(), QStringLiteral("V"));
+    EXPECT_EQ(source.value(1, 2).toString(),
+              QStringLiteral("1")); // ticked once: the second time it already was
     EXPECT_EQ(source.value(0, 0).toString(), QStringLiteral("ANA"));
 
     const PlayRun wrong = play(QStringLiteral("row Grade 4\n"));
