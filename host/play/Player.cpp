@@ -1,5 +1,6 @@
 #include "host/play/Player.h"
 
+#include "host/play/Replies.h"
 #include "host/play/Steps.h"
 #include "platform/db/Session.h"
 #include "platform/widgets/ControlTree.h"
@@ -19,7 +20,6 @@
 namespace zelta::host::play {
 namespace {
 
-using widgets::Buttons;
 using widgets::Question;
 using widgets::QuestionType;
 using widgets::Reply;
@@ -27,84 +27,6 @@ namespace ModalResult = widgets::ModalResult;
 
 // How often a waiting step looks again.
 constexpr int PollIntervalMs = 20;
-
-struct ReplyWord
-{
-    const char *word;
-    int result;
-};
-
-constexpr ReplyWord ReplyWords[] = {
-    {"ok", ModalResult::Ok},         {"sim", ModalResult::Yes},         {"yes", ModalResult::Yes},
-    {"nao", ModalResult::No},        {"não", ModalResult::No},          {"no", ModalResult::No},
-    {"cancel", ModalResult::Cancel}, {"cancelar", ModalResult::Cancel},
-};
-
-std::optional<int> replyResult(const QString &reply)
-{
-    for (const ReplyWord &word : ReplyWords)
-        if (reply.compare(QString::fromUtf8(word.word), Qt::CaseInsensitive) == 0)
-            return word.result;
-    return std::nullopt;
-}
-
-QString resultName(int result)
-{
-    switch (result) {
-    case ModalResult::Ok: return QStringLiteral("Ok");
-    case ModalResult::Yes: return QStringLiteral("Sim");
-    case ModalResult::No: return QStringLiteral("Não");
-    case ModalResult::Cancel: return QStringLiteral("Cancel");
-    default: return QString::number(result);
-    }
-}
-
-QList<int> resultsOffered(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return {ModalResult::Ok};
-    case Buttons::OkCancel: return {ModalResult::Ok, ModalResult::Cancel};
-    case Buttons::YesNo: return {ModalResult::Yes, ModalResult::No};
-    case Buttons::YesNoCancel: return {ModalResult::Yes, ModalResult::No, ModalResult::Cancel};
-    }
-    return {};
-}
-
-// The reply that commits to nothing: No, Cancel, or the only button.
-Reply cautiousReply(const Question &question)
-{
-    if (question.type != QuestionType::Message)
-        return {};
-    const QList<int> offered = resultsOffered(question.buttons);
-    return {offered.contains(ModalResult::No) && !offered.contains(ModalResult::Cancel) ? ModalResult::No
-            : offered.size() == 1                                                       ? offered.first()
-                                                                                        : ModalResult::Cancel,
-            {}};
-}
-
-QString describe(const Question &question)
-{
-    switch (question.type) {
-    case QuestionType::Message:
-        return QStringLiteral("message \"%1\" (%2)").arg(question.text, question.title);
-    case QuestionType::Input: return QStringLiteral("prompt \"%1\" (%2)").arg(question.text, question.title);
-    case QuestionType::Password:
-        return QStringLiteral("password prompt \"%1\" (%2)").arg(question.text, question.title);
-    case QuestionType::OpenFile: return QStringLiteral("open-file dialog \"%1\"").arg(question.title);
-    case QuestionType::SaveFile: return QStringLiteral("save-file dialog \"%1\"").arg(question.title);
-    case QuestionType::Modal: break;
-    }
-    return QStringLiteral("window %1").arg(question.text);
-}
-
-QString describeReply(const Question &question, const Reply &reply)
-{
-    if (question.type == QuestionType::Message || reply.result != ModalResult::Ok)
-        return resultName(reply.result);
-    if (question.type == QuestionType::Password)
-        return QStringLiteral("(hidden)");
-    return QStringLiteral("\"%1\"").arg(reply.text);
-}
 
 QString windowName(const QWidget *window)
 {
@@ -363,7 +285,7 @@ widgets::Reply Player::ask(const Question &question)
 {
     if (question.type == QuestionType::Message)
         m_lastMessage = question.text;
-    if (question.type == QuestionType::Message && question.buttons == Buttons::Ok) {
+    if (question.type == QuestionType::Message && question.buttons == widgets::Buttons::Ok) {
         note(describe(question));
         return {ModalResult::Ok, {}};
     }
@@ -381,18 +303,11 @@ widgets::Reply Player::ask(const Question &question)
 widgets::Reply Player::answer(const Question &question)
 {
     const Answer queued = m_answers.takeFirst();
-    const std::optional<int> result = replyResult(queued.reply);
-    if (question.type != QuestionType::Message) {
-        // A prompt or a file dialog: Cancel cancels it, Ok takes what it offers, any other text is typed.
-        if (result == ModalResult::Cancel)
-            return {};
-        return {ModalResult::Ok, result == ModalResult::Ok ? question.initialText : queued.reply};
-    }
-    if (!result || !resultsOffered(question.buttons).contains(*result))
-        return refuse(question, QStringLiteral("%1 cannot take the answer \"%2\" of line %3")
-                                    .arg(describe(question), queued.reply)
-                                    .arg(queued.line));
-    return {*result, {}};
+    if (const std::optional<Reply> reply = replyTo(question, queued.reply))
+        return *reply;
+    return refuse(question, QStringLiteral("%1 cannot take the answer \"%2\" of line %3")
+                                .arg(describe(question), queued.reply)
+                                .arg(queued.line));
 }
 
 widgets::Reply Player::refuse(const Question &question, const QString &why)
