@@ -8,6 +8,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Keyboard.h"
 #include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/ValueEdits.h"
 #include "tests/appdb/TestServer.h"
 #include "tests/platform/widgets/TableSource.h"
 
@@ -74,6 +75,7 @@ protected:
         senha = control<widgets::Edit>(window.get(), QStringLiteral("EditSenha"));
         senha->setEchoMode(QLineEdit::Password);
         control<widgets::Edit>(window.get(), QStringLiteral("EditSomenteLeitura"))->setReadOnly(true);
+        control<widgets::NumericEdit>(window.get(), QStringLiteral("EditValor"));
         resultado = control<QLabel>(window.get(), QStringLiteral("LabelResultado"));
         button(window.get(), QStringLiteral("B_Pergunta"),
                [this] { resultado->setText(confirm(QStringLiteral("Confirma?")) ? "Sim" : "Não"); });
@@ -176,7 +178,9 @@ TEST_F(PlayerTest, TypeRunsMasksLetterCaseAndExitHandlers)
                                             "type EditData 01022024\n"
                                             "type EditNome \"frigo são jorge\"\n"
                                             "expect text EditData 01/02/2024\n"
-                                            "expect text EditNome \"FRIGO SÃO JORGE\"\n"));
+                                            "expect text EditNome \"FRIGO SÃO JORGE\"\n"
+                                            "type EditValor 1234,5\n"
+                                            "expect text EditValor 1.234,50\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(exits, QStringList{"01/02/2024"}); // left once, with the masked text
     EXPECT_TRUE(run.transcript.contains(QLatin1String("line 2: type EditData 01022024: ok")));
