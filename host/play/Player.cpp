@@ -141,7 +141,7 @@ void Player::runNext()
             const Answer &left = m_answers.first();
             stopWithFailure(QStringLiteral("line %1: answer %2: FAILED: no question asked for it")
                                 .arg(left.line)
-                                .arg(left.reply));
+                                .arg(describeAnswer(left.reply)));
             return;
         }
         endRun(QStringLiteral("the script has ended"));
@@ -305,8 +305,8 @@ widgets::Reply Player::answer(const Question &question)
     const Answer queued = m_answers.takeFirst();
     if (const std::optional<Reply> reply = replyTo(question, queued.reply))
         return *reply;
-    return refuse(question, QStringLiteral("%1 cannot take the answer \"%2\" of line %3")
-                                .arg(describe(question), queued.reply)
+    return refuse(question, QStringLiteral("%1 cannot take the answer %2 of line %3")
+                                .arg(describe(question), describeAnswer(queued.reply))
                                 .arg(queued.line));
 }
 
@@ -348,9 +348,7 @@ bool Player::isModal(const QWidget *window) const
 void Player::queueAnswer(int line, const QString &reply)
 {
     m_answers.append({line, reply});
-    // A text may be the answer to a password prompt: it shows only where a plain prompt takes it.
-    if (!replyResult(reply))
-        m_stepText = QStringLiteral("answer (a text)");
+    m_stepText = QStringLiteral("answer ") + describeAnswer(reply);
 }
 
 std::optional<QString> Player::takeLastMessage()

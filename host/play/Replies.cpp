@@ -66,6 +66,11 @@ QString resultName(int result)
     }
 }
 
+QString describeAnswer(const QString &reply)
+{
+    return replyResult(reply) ? reply : QStringLiteral("(a text)");
+}
+
 Reply cautiousReply(const Question &question)
 {
     if (question.type != QuestionType::Message)

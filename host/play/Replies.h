@@ -19,6 +19,9 @@ std::optional<widgets::Reply> replyTo(const widgets::Question &question, const Q
 widgets::Reply cautiousReply(const widgets::Question &question);
 
 QString resultName(int result);
+// A queued answer as the transcript shows it: a reply word as written, a text as "(a text)", since it
+// may be meant for a password prompt.
+QString describeAnswer(const QString &reply);
 QString describe(const widgets::Question &question);
 QString describeReply(const widgets::Question &question, const widgets::Reply &reply);
 

@@ -249,7 +249,7 @@ TEST_F(PlayerTest, QuestionsTakeTheQueuedAnswersAndFailWithoutOne)
     // An answer that the question does not offer, and one that no question took.
     const PlayRun wrong = play(QStringLiteral("answer Ok\nclick B_Pergunta\n"));
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_TRUE(wrong.transcript.contains(QLatin1String("cannot take the answer \"Ok\" of line 1")))
+    EXPECT_TRUE(wrong.transcript.contains(QLatin1String("cannot take the answer Ok of line 1")))
         << text(wrong.transcript);
     const PlayRun left = play(QStringLiteral("answer Sim\n"));
     EXPECT_EQ(left.status, 1);
@@ -270,6 +270,12 @@ TEST_F(PlayerTest, PasswordsStayOutOfTheTranscript)
     EXPECT_TRUE(run.transcript.contains(QLatin1String("line 1: answer (a text): ok")));
     EXPECT_TRUE(run.transcript.contains(QLatin1String("line 3: type EditSenha (hidden): ok")));
     EXPECT_FALSE(run.transcript.contains(QLatin1String("Segredo-123"))) << text(run.transcript);
+    // A text answer that a question cannot take, or that no question takes, stays hidden as well.
+    for (const char *script : {"answer Segredo-123\nclick B_Pergunta\n", "answer Segredo-123\n"}) {
+        const PlayRun refused = play(QString::fromUtf8(script));
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_FALSE(refused.transcript.contains(QLatin1String("Segredo-123"))) << text(refused.transcript);
+    }
     EXPECT_FALSE(run.transcript.contains(QLatin1String("Oculta-456"))) << text(run.transcript);
 }
 
