@@ -7,6 +7,7 @@
 #include "host/HostSession.h"
 #include "host/PrintCatalog.h"
 #include "host/ZeltaLibrary.h"
+#include "host/play/Player.h"
 #include "host/windows/U_CertificadoInspecao.h"
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Query.h"
@@ -359,7 +360,9 @@ int runPrintWindow(HostContext &context)
     QCoreApplication::processEvents();
     context.out << "window " << window.widget()->objectName() << " prepared for " << entry->name << Qt::endl;
     // Offscreen, the screenshot was taken as the window showed.
-    if (!context.options.offscreen)
+    if (context.player)
+        context.player->drive(session.get());
+    else if (!context.options.offscreen)
         QApplication::exec();
     return 0;
 }

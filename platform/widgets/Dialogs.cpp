@@ -66,6 +66,17 @@ private:
     QEventLoop &m_loop;
 };
 
+// The modal result of a window that has closed; a dialog closed by accept() or reject() without one
+// reports Ok or Cancel.
+int resultOfClosed(QWidget *window)
+{
+    const int result = modalResult(window);
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (result != ModalResult::None || !dialog)
+        return result;
+    return dialog->result() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+}
+
 // The real dialogs, on screen.
 class ScreenResponder : public Responder
 {
@@ -90,24 +101,10 @@ public:
     int runModal(QWidget *window) override
     {
         if (auto *dialog = qobject_cast<QDialog *>(window)) {
-            const int accepted = dialog->exec();
-            const int result = modalResult(window);
-            if (result != ModalResult::None)
-                return result;
-            return accepted == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+            dialog->exec();
+            return resultOfClosed(window);
         }
-        QPointer<QWidget> guard(window);
-        const Qt::WindowModality previous = window->windowModality();
-        window->setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        HideWatcher watcher(window, loop);
-        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        window->show();
-        loop.exec(QEventLoop::DialogExec);
-        if (!guard)
-            return ModalResult::Cancel;
-        window->setWindowModality(previous);
-        return modalResult(window);
+        return runModalLoop(window);
     }
 
     void beep() override { QApplication::beep(); }
@@ -300,6 +297,25 @@ bool closeModal(QWidget *window, int result)
         return true;
     setModalResult(window, ModalResult::None);
     return false;
+}
+
+int runModalLoop(QWidget *window, const std::function<void()> &whenShown)
+{
+    QPointer<QWidget> guard(window);
+    const Qt::WindowModality previous = window->windowModality();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(window, loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    if (whenShown)
+        whenShown();
+    if (guard && window->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!guard)
+        return ModalResult::Cancel;
+    window->setWindowModality(previous);
+    return resultOfClosed(window);
 }
 
 HourglassCursor::HourglassCursor()

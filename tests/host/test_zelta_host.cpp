@@ -21,7 +21,7 @@ TEST(ZeltaHost, HelpListsEveryCommand)
 {
     const HostRun run = runHost({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "ZELTA_PASSWORD", "demo",
+    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "--play", "ZELTA_PASSWORD", "demo",
                              "session", "error", "exports"})
         EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
 }
