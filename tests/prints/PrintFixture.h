@@ -65,10 +65,10 @@ protected:
     widgets::ScriptedResponder responder;
 };
 
-// The printer's accepted writes of every page, in the golden form.
+// The print's writes as it called them, in the call-log form that print fixtures compare.
 inline QStringList callLog(const textprinter::TextPrinter &printer)
 {
-    return printer.report().callLog();
+    return printer.writeRecord().callLog();
 }
 
 // The lines of `log` on page `page` and line `line`.
