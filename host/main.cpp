@@ -145,7 +145,7 @@ int run(int argc, char **argv)
     }
     std::unique_ptr<OffscreenResponder> responder;
     if (context.options.offscreen) {
-        context.out << "no display: running offscreen" << Qt::endl;
+        context.err << "no display: running offscreen" << Qt::endl;
         responder = std::make_unique<OffscreenResponder>(context.out);
     }
 

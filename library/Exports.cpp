@@ -7,6 +7,7 @@
 
 #include "library/ExportBoundary.h"
 #include "library/U_Library.h"
+#include "platform/db/Value.h"
 #include "prints/contract/WorkstationClock.h"
 
 #include <QByteArray>
@@ -75,9 +76,7 @@ ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime)
         if (text.isEmpty()) {
             zelta::prints::setWorkstationClock({});
         } else {
-            QDateTime fixed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!fixed.isValid())
-                fixed = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+            const QDateTime fixed = zelta::db::parseDateText(text);
             if (!fixed.isValid())
                 throw std::invalid_argument("no date YYYY-MM-DD[ HH:MM:SS]: " + text.toStdString());
             zelta::prints::setWorkstationClock([fixed] { return fixed; });

@@ -35,23 +35,28 @@ QStringList callLog(std::vector<WriteCall> calls)
     return log;
 }
 
-QString quotedLogText(const QString &text)
+QString logText(const QString &text)
 {
-    QString quoted = QStringLiteral("\"");
+    QString written;
+    written.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'"': quoted += QStringLiteral("\"\""); break;
-        case u'\r': quoted += QStringLiteral("\\r"); break;
-        case u'\n': quoted += QStringLiteral("\\n"); break;
-        case u'\t': quoted += QStringLiteral("\\t"); break;
+        case u'\r': written += QStringLiteral("\\r"); break;
+        case u'\n': written += QStringLiteral("\\n"); break;
+        case u'\t': written += QStringLiteral("\\t"); break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                quoted += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+                written += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
             else
-                quoted += c;
+                written += c;
         }
     }
-    return quoted + u'"';
+    return written;
+}
+
+QString quotedLogText(const QString &text)
+{
+    return u'"' + logText(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace zelta::textprinter

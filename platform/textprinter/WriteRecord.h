@@ -42,9 +42,10 @@ private:
 // column, then call order. The text is quoted with quotedLogText.
 QStringList callLog(std::vector<WriteCall> calls);
 
-// A text as the call log quotes it: between double quotes, an inner double quote doubled, a carriage
-// return, line feed or tab written as \r, \n or \t and any other control character as \xHH, so that
-// every entry stays on one line.
+// A text as the call log writes it, so that every entry stays on one line: a carriage return, line
+// feed or tab as \r, \n or \t, any other control character as \xHH.
+QString logText(const QString &text);
+// logText between double quotes, an inner double quote doubled.
 QString quotedLogText(const QString &text);
 
 } // namespace zelta::textprinter

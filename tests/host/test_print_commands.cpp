@@ -123,7 +123,7 @@ TEST_F(PrintCommandTest, BadRequestsAreClearErrors)
          2, "--kind is guia, certificado or adicional"},
         {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--out"),
           QStringLiteral("x.doc")},
-         2, "--out names a .pdf or a .txt file"},
+         2, "--out names a .pdf, .txt or .calls file"},
         {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--orders"),
           QStringLiteral("1,a")},
          2, "--orders takes order numbers"},
