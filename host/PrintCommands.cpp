@@ -1,6 +1,7 @@
 // zelta-host print EXPORT: the host fills its certificate window from the demo database for the chosen
 // orders (by default the demo shipment prepared for that plant), calls the library's export with the
-// address of its window variable, and writes the pages (PDF, text, or text on standard output).
+// address of its window variable, and writes the pages (PDF, text, or text on standard output). With
+// --fixture the window's state comes from a print fixture instead (FixturePrint.cpp).
 #include "host/PrintCommands.h"
 
 #include "host/Commands.h"
