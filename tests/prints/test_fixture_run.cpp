@@ -118,9 +118,16 @@ protected:
     std::unique_ptr<host::FixtureWindow> window;
 };
 
-const QStringList MarkedLots = {QStringLiteral("Q1 101\tG\t77\t2024-03-01 00:00:00"), QStringLiteral("Q1 102\t\t\t"),
-                                QStringLiteral("Q1 103\tG\t77\t2024-03-02 06:00:00"), QStringLiteral("Q2 531"),
-                                QStringLiteral("Q2 533")};
+// The after rows: the lots, those of the marked orders 531 and 533 with `marking` (kind, tab, number),
+// then key list 0.
+QStringList afterRows(const QString &marking)
+{
+    return {QStringLiteral("Q1 101\t%1\t2024-03-01 00:00:00").arg(marking), QStringLiteral("Q1 102\t\t\t"),
+            QStringLiteral("Q1 103\t%1\t2024-03-02 06:00:00").arg(marking), QStringLiteral("Q2 531"), QStringLiteral("Q2 533")};
+}
+
+const QStringList MarkedLots = afterRows(QStringLiteral("G\t77"));
+const QStringList UnmarkedLots = afterRows(QStringLiteral("\t"));
 
 TEST_F(FixtureRunTest, MarkedOrdersGoToTheKeyListAndTheirLotsAppearAfterThePrint)
 {
@@ -139,10 +146,6 @@ TEST_F(FixtureRunTest, MarkedOrdersGoToTheKeyListAndTheirLotsAppearAfterThePrint
     EXPECT_NE(Date(), QDate(2024, 5, 2));
     EXPECT_NE(session->state().clock().date(), QDate(2024, 5, 2));
 }
-
-const QStringList UnmarkedLots = {QStringLiteral("Q1 101\t\t\t2024-03-01 00:00:00"), QStringLiteral("Q1 102\t\t\t"),
-                                  QStringLiteral("Q1 103\t\t\t2024-03-02 06:00:00"), QStringLiteral("Q2 531"),
-                                  QStringLiteral("Q2 533")};
 
 TEST_F(FixtureRunTest, AnAbandonedPrintShowsItsMessageAndWritesNothingToTheDatabase)
 {
