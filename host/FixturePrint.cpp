@@ -1,7 +1,8 @@
 // zelta-host print --fixture FILE.json: the host fills the certificate window from a print fixture,
 // on a fresh private database that holds the schema and the fixture's tables (made for the run and
 // deleted after it), calls the export through libzelta.so, and writes the call log, the pages, or
-// both. Standard output carries only the call log; what the host says goes to standard error.
+// both. Standard output carries only the call log (or, without --calls and --out, the pages as text);
+// what the host says goes to standard error.
 #include "host/Commands.h"
 #include "host/HostSession.h"
 #include "host/PrintCatalog.h"
@@ -77,32 +78,48 @@ PrintLibrary printLibrary(const HostSession &host, const PrintExport &entry)
     return library;
 }
 
+void writeStandardOutput(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+bool namesCallLog(const QString &out)
+{
+    return out.endsWith(QLatin1String(".calls"), Qt::CaseInsensitive);
+}
+
 bool writeCallLog(HostContext &context, const QStringList &log, const QString &out)
 {
-    QByteArray text;
-    for (const QString &line : log)
-        text += line.toUtf8() + '\n';
-    if (!out.endsWith(QLatin1String(".calls"), Qt::CaseInsensitive)) {
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-        std::fflush(stdout);
+    const QString text = log.join(u'\n') + u'\n';
+    if (!namesCallLog(out)) {
+        writeStandardOutput(text);
         return true;
     }
     QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return false;
     context.out << "call log written to " << out << Qt::endl;
     return true;
 }
 
-// Writes what the options ask for; false when a file cannot be written.
+// Writes what the options ask for: the call log, and the pages of a print that did not fail into a
+// .pdf or .txt file, or without --calls and --out as text on standard output. False when a file
+// cannot be written.
 bool writeResult(HostContext &context, const FixturePrintOptions &options, const FixtureResult &result,
                  const textprinter::PrintedReport &report)
 {
     if (options.calls && !writeCallLog(context, result.callLog, options.out))
         return false;
-    const bool pages = !options.out.isEmpty() && !options.out.endsWith(QLatin1String(".calls"), Qt::CaseInsensitive);
-    if (!pages || result.outcome == PrintOutcome::Failed)
+    if (result.outcome == PrintOutcome::Failed)
         return true;
+    if (options.out.isEmpty() || namesCallLog(options.out)) {
+        if (!options.calls)
+            writeStandardOutput(report.plainText());
+        return true;
+    }
     if (!writePages(context, report, options.out))
         return false;
     context.out << report.pageCount() << " page(s) written to " << options.out << Qt::endl;
