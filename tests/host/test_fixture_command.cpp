@@ -212,4 +212,14 @@ TEST(FixtureCommand, PdfHoldsTheTextsOfTheCallLog)
         EXPECT_TRUE(text.contains(written.simplified())) << written.toStdString();
 }
 
+TEST(FixtureCommand, WithoutCallsOrOutThePagesGoToStandardOutputAsText)
+{
+    const QString fixture = QDir(FixtureFolder).filePath(QStringLiteral("stand-alone/guide-fifteen-products-and-memo.json"));
+    const HostRun run = runHost({QStringLiteral("print"), QStringLiteral("--fixture"), fixture});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count(u'\f'), 1); // two pages
+    EXPECT_EQ(run.out.count(QLatin1String("CARIMBO OFICIAL")), 2);
+    EXPECT_FALSE(run.out.contains(QLatin1String("END 2 pages")));
+}
+
 } // namespace
