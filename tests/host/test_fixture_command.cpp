@@ -132,6 +132,7 @@ TEST(FixtureCommand, BadFixturesAreReportedWithTheirPathAndExitStatus2)
         {"window", R"("TF_CertificadoInspecao")", "$.window: ex_impressao_certificado_sanitario_avulso_quintara prints on TF_CertificadoInspecaoAvulsa"},
         {"export", R"("ex_nao_existe")", "$.export: ex_nao_existe is no print export"},
         {"marked", R"([0])", "$.marked: TF_CertificadoInspecaoAvulsa has no order grid"},
+        {"marked", R"([0, 0])", "$.marked[1]: row 0 is marked twice"},
         {"variables", R"({"NumeroDocumento": 1})", "$.variables.NumeroDocumento: unknown variable; the window's variables are none"},
         {"printer", R"({"TamanhoQteColunas": 0})", "$.printer.TamanhoQteColunas: expected a whole number from 1 to 999"},
         {"tables", R"({"ZELTA_VEN.NADA": {"columns": ["A"], "rows": [[1]]}})", "$.tables[\"ZELTA_VEN.NADA\"]: the schema has no table"},
