@@ -8,7 +8,6 @@
 #include "host/fixture/FixtureRun.h"
 #include "host/fixture/FixtureWindow.h"
 #include "host/windows/U_CertificadoInspecao.h"
-#include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
 #include "platform/data/Abort.h"
 #include "platform/widgets/ChoiceControls.h"
@@ -105,14 +104,7 @@ protected:
         const host::Fixture fixture = host::readFixture(json);
         window = host::FixtureWindow::create(host::CertificateWindowClass, testing::DatabaseName, 1);
         window->check(fixture);
-        host::PrintLibrary library;
-        library.exportName = QLatin1String(exportName);
-        library.exportAddress = reinterpret_cast<void *>(exported);
-        library.lastError = [] { return QString::fromUtf8(library::lastExportError()); };
-        library.setClock = [](const std::optional<QDateTime> &today) {
-            setWorkstationClock(today ? std::function<QDateTime()>([t = *today] { return t; }) : nullptr);
-        };
-        return host::runFixture(fixture, *window, *session, library);
+        return host::runFixture(fixture, *window, *session, testing::linkedPrintLibrary(exportName, exported));
     }
 
     std::unique_ptr<host::FixtureWindow> window;
