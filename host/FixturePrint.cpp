@@ -3,6 +3,8 @@
 // deleted after it), calls the export through libzelta.so, and writes the call log, the pages, or
 // both. Standard output carries only the call log (or, without --calls and --out, the pages as text);
 // what the host says goes to standard error.
+#include "appdb/AppDb.h"
+#include "appdb/AppServer.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
 #include "host/PrintCatalog.h"
@@ -10,9 +12,6 @@
 #include "host/fixture/Fixture.h"
 #include "host/fixture/FixtureRun.h"
 #include "host/fixture/FixtureWindow.h"
-
-#include "appdb/AppDb.h"
-#include "appdb/AppServer.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
 #include "platform/textprinter/TextPrinter.h"
@@ -29,7 +28,8 @@ namespace {
 // A fixture error in the form zelta-host reports it; exit status 2.
 int fixtureError(HostContext &context, const QString &file, const FixtureError &error)
 {
-    context.err << "zelta-host print: " << file << ": " << error.path() << ": " << error.message() << Qt::endl;
+    context.err << "zelta-host print: " << file << ": " << error.path() << ": " << error.message()
+                << Qt::endl;
     return 2;
 }
 
@@ -39,12 +39,14 @@ const PrintExport &fixtureExport(const FixturePrintOptions &options, const Fixtu
 {
     const QString name = options.exportName.isEmpty() ? fixture.exportName : options.exportName;
     if (name.isEmpty())
-        throw FixtureError(QStringLiteral("$"), QStringLiteral("no export: name it on the command line or in \"export\""));
+        throw FixtureError(QStringLiteral("$"),
+                           QStringLiteral("no export: name it on the command line or in \"export\""));
     const PrintExport *entry = findPrintExport(name);
     if (!entry)
         throw FixtureError(options.exportName.isEmpty() ? QStringLiteral("$.export") : QStringLiteral("$"),
                            QStringLiteral("%1 is no print export (see list-prints)").arg(name));
-    const QString window = entry->window == PrintWindow::StandAlone ? StandAloneWindowClass : CertificateWindowClass;
+    const QString window =
+        entry->window == PrintWindow::StandAlone ? StandAloneWindowClass : CertificateWindowClass;
     if (!fixture.window.isEmpty() && fixture.window != window)
         throw FixtureError(QStringLiteral("$.window"), QStringLiteral("%1 prints on %2").arg(name, window));
     return *entry;
@@ -144,7 +146,8 @@ int runFixturePrint(HostContext &context, const FixturePrintOptions &options)
     try {
         fixture = readFixtureFile(options.path);
         entry = &fixtureExport(options, fixture);
-        window = FixtureWindow::create(entry->window == PrintWindow::StandAlone ? StandAloneWindowClass : CertificateWindowClass,
+        window = FixtureWindow::create(entry->window == PrintWindow::StandAlone ? StandAloneWindowClass
+                                                                                : CertificateWindowClass,
                                        HostDatabaseName, entry->printer);
         window->check(fixture);
     } catch (const FixtureError &error) {
@@ -157,7 +160,8 @@ int runFixturePrint(HostContext &context, const FixturePrintOptions &options)
     createPrivateDatabase(context.options.databasePath, context.options.user);
     host = std::make_unique<HostSession>(context);
     if (!host->library().find(entry->name)) {
-        context.err << "zelta-host print: " << entry->name << " is not in " << host->library().path() << " yet" << Qt::endl;
+        context.err << "zelta-host print: " << entry->name << " is not in " << host->library().path()
+                    << " yet" << Qt::endl;
         return 1;
     }
     database.emplace(host->session());

@@ -3,7 +3,6 @@
 // certificate window show what the run makes of the tables, the marked orders, the key list, the
 // after statements, today's clock, messages, silent aborts and errors.
 #include "PrintFixture.h"
-
 #include "host/fixture/Fixture.h"
 #include "host/fixture/FixtureRun.h"
 #include "host/fixture/FixtureWindow.h"
@@ -25,20 +24,24 @@ using host::TF_CertificadoInspecao;
 void marksLots(TF_CertificadoInspecao *&window)
 {
     db::Session &session = window->Q_Pedidos->session();
-    session.execute(QStringLiteral("UPDATE ZELTA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO, NUMERO_DOCUMENTO = :NUMERO "
-                                   " WHERE ID_ITEM_PEDIDO_LOTE IN (SELECT IPL.ID_ITEM_PEDIDO_LOTE "
-                                   "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE IPL, ZELTA_VEN.ITEM_PEDIDO ITEM "
-                                   "  WHERE ITEM.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO "
-                                   "    AND ITEM.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0))"),
-                    {{QStringLiteral("TIPO"), window->AdrockRadioGroup1->itemIndex() == 0 ? "G" : "C"},
-                     {QStringLiteral("NUMERO"), window->NumeroDocumento}});
+    session.execute(
+        QStringLiteral(
+            "UPDATE ZELTA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO, NUMERO_DOCUMENTO = :NUMERO "
+            " WHERE ID_ITEM_PEDIDO_LOTE IN (SELECT IPL.ID_ITEM_PEDIDO_LOTE "
+            "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE IPL, ZELTA_VEN.ITEM_PEDIDO ITEM "
+            "  WHERE ITEM.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO "
+            "    AND ITEM.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0))"),
+        {{QStringLiteral("TIPO"), window->AdrockRadioGroup1->itemIndex() == 0 ? "G" : "C"},
+         {QStringLiteral("NUMERO"), window->NumeroDocumento}});
     textprinter::TextPrinter &printer = *window->RDprint1;
     int line = 10;
     for (window->Q_Relatorio->first(); !window->Q_Relatorio->eof(); window->Q_Relatorio->next())
         printer.ImpF(++line, 5, window->Q_Relatorio->fieldByName(QStringLiteral("DESCRICAO")).asString(), 64);
     printer.NovaPagina();
     printer.ImpF(1, 5, Date().toString(QStringLiteral("dd/MM/yyyy")), 16);
-    printer.ImpF(1, 20, session.selectValue(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toText(), 16);
+    printer.ImpF(
+        1, 20,
+        session.selectValue(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toText(), 16);
     printer.Imp(2, 5, QStringLiteral("%1 pedidos").arg(window->QuantidadePedidos));
 }
 
@@ -99,12 +102,14 @@ const char *const MarkingFixture = R"({
 class FixtureRunTest : public testing::PrintTest
 {
 protected:
-    FixtureResult run(const char *exportName, void (*exported)(TF_CertificadoInspecao **), const QByteArray &json = MarkingFixture)
+    FixtureResult run(const char *exportName, void (*exported)(TF_CertificadoInspecao **),
+                      const QByteArray &json = MarkingFixture)
     {
         const host::Fixture fixture = host::readFixture(json);
         window = host::FixtureWindow::create(host::CertificateWindowClass, testing::DatabaseName, 1);
         window->check(fixture);
-        return host::runFixture(fixture, *window, *session, testing::linkedPrintLibrary(exportName, exported));
+        return host::runFixture(fixture, *window, *session,
+                                testing::linkedPrintLibrary(exportName, exported));
     }
 
     std::unique_ptr<host::FixtureWindow> window;
@@ -115,7 +120,8 @@ protected:
 QStringList afterRows(const QString &marking)
 {
     return {QStringLiteral("Q1 101\t%1\t2024-03-01 00:00:00").arg(marking), QStringLiteral("Q1 102\t\t\t"),
-            QStringLiteral("Q1 103\t%1\t2024-03-02 06:00:00").arg(marking), QStringLiteral("Q2 531"), QStringLiteral("Q2 533")};
+            QStringLiteral("Q1 103\t%1\t2024-03-02 06:00:00").arg(marking), QStringLiteral("Q2 531"),
+            QStringLiteral("Q2 533")};
 }
 
 const QStringList MarkedLots = afterRows(QStringLiteral("G\t77"));
@@ -125,15 +131,20 @@ TEST_F(FixtureRunTest, MarkedOrdersGoToTheKeyListAndTheirLotsAppearAfterThePrint
 {
     const FixtureResult result = run("ex_teste_marca_lotes", ex_teste_marca_lotes);
     EXPECT_EQ(result.exitStatus(), 0);
-    EXPECT_EQ(result.callLog, QStringList({QStringLiteral("P1 L11 C5 S64 \"CARNE \"\"A\"\"\""), QStringLiteral("P1 L12 C5 S64 \"MIUDOS\""),
-                                           QStringLiteral("P2 L1 C5 S16 \"02/05/2024\""), QStringLiteral("P2 L1 C20 S16 \"02/05/2024\""),
-                                           QStringLiteral("P2 L2 C5 S0 \"2 pedidos\""), QStringLiteral("END 2 pages")})
-                                  + MarkedLots);
+    EXPECT_EQ(result.callLog,
+              QStringList({QStringLiteral("P1 L11 C5 S64 \"CARNE \"\"A\"\"\""),
+                           QStringLiteral("P1 L12 C5 S64 \"MIUDOS\""),
+                           QStringLiteral("P2 L1 C5 S16 \"02/05/2024\""),
+                           QStringLiteral("P2 L1 C20 S16 \"02/05/2024\""),
+                           QStringLiteral("P2 L2 C5 S0 \"2 pedidos\""), QStringLiteral("END 2 pages")}) +
+                  MarkedLots);
     // The datasets were opened over the fixture's rows, with their types.
     auto &certificate = static_cast<TF_CertificadoInspecao &>(window->widget());
-    EXPECT_EQ(certificate.Q_Relatorio->fieldByName(QStringLiteral("DATA_EMISSAO")).dataType(), data::DataType::DateTime);
+    EXPECT_EQ(certificate.Q_Relatorio->fieldByName(QStringLiteral("DATA_EMISSAO")).dataType(),
+              data::DataType::DateTime);
     EXPECT_EQ(certificate.Q_Relatorio->fieldByName(QStringLiteral("PESO")).dataType(), data::DataType::Float);
-    EXPECT_EQ(certificate.Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 531); // the first marked
+    EXPECT_EQ(certificate.Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(),
+              531); // the first marked
     // Today is fixed only during the run.
     EXPECT_NE(Date(), QDate(2024, 5, 2));
     EXPECT_NE(session->state().clock().date(), QDate(2024, 5, 2));
@@ -143,18 +154,20 @@ TEST_F(FixtureRunTest, AnAbandonedPrintShowsItsMessageAndWritesNothingToTheDatab
 {
     const FixtureResult result = run("ex_teste_abandona", ex_teste_abandona);
     EXPECT_EQ(result.exitStatus(), 0);
-    EXPECT_EQ(result.callLog.mid(5), QStringList({QStringLiteral("MESSAGE \"Não há produtos para imprimir!\""),
-                                                  QStringLiteral("ABORTED"), QStringLiteral("END 2 pages")})
-                                         + UnmarkedLots);
+    EXPECT_EQ(result.callLog.mid(5),
+              QStringList({QStringLiteral("MESSAGE \"Não há produtos para imprimir!\""),
+                           QStringLiteral("ABORTED"), QStringLiteral("END 2 pages")}) +
+                  UnmarkedLots);
 }
 
 TEST_F(FixtureRunTest, AFailedPrintEndsInItsErrorAndWritesNothingToTheDatabase)
 {
     const FixtureResult result = run("ex_teste_falha", ex_teste_falha);
     EXPECT_EQ(result.exitStatus(), 1);
-    EXPECT_EQ(result.callLog.mid(5), QStringList({QStringLiteral("ERROR \"ORA-01476: divisor is equal to zero\""),
-                                                  QStringLiteral("END 2 pages")})
-                                         + UnmarkedLots);
+    EXPECT_EQ(result.callLog.mid(5),
+              QStringList({QStringLiteral("ERROR \"ORA-01476: divisor is equal to zero\""),
+                           QStringLiteral("END 2 pages")}) +
+                  UnmarkedLots);
 }
 
 TEST_F(FixtureRunTest, WhatTheDatabaseRefusesIsAFixtureErrorBeforeThePrint)
@@ -165,8 +178,8 @@ TEST_F(FixtureRunTest, WhatTheDatabaseRefusesIsAFixtureErrorBeforeThePrint)
         const char *path;
         const char *message;
     } cases[] = {
-        {R"({"tables": {"ZELTA_VEN.NAO_EXISTE": {"columns": ["A"], "rows": []}}})", "$.tables[\"ZELTA_VEN.NAO_EXISTE\"]",
-         "the schema has no table"},
+        {R"({"tables": {"ZELTA_VEN.NAO_EXISTE": {"columns": ["A"], "rows": []}}})",
+         "$.tables[\"ZELTA_VEN.NAO_EXISTE\"]", "the schema has no table"},
         {R"({"tables": {"ZELTA_VEN.PEDIDO": {"columns": ["SEQUENCIAL_PEDIDO", "X"], "rows": []}}})",
          "$.tables[\"ZELTA_VEN.PEDIDO\"].columns[1]", "ZELTA_VEN.PEDIDO has no column X"},
         {R"({"tables": {"ZELTA_VEN.PEDIDO": {"columns": ["SEQUENCIAL_PEDIDO"], "rows": [["531"]]}}})",
@@ -177,8 +190,8 @@ TEST_F(FixtureRunTest, WhatTheDatabaseRefusesIsAFixtureErrorBeforeThePrint)
          "$.tables[\"ZELTA_VEN.PEDIDO\"].rows[0]", "ORA-01400: cannot insert NULL"},
         {R"({"after": ["DELETE ZELTA_PCP.LOTE_ENTRADA"]})", "$.after[0]", "only a SELECT"},
         {R"({"after": ["SELECT FROM"]})", "$.after[0]", "ORA-"},
-        {R"({"datasets": {"Q_Pedidos": {"columns": ["SEQUENCIAL_PEDIDO"], "rows": [[1]]}}, "marked": [1]})", "$.marked[0]",
-         "Q_Pedidos has 1 rows"},
+        {R"({"datasets": {"Q_Pedidos": {"columns": ["SEQUENCIAL_PEDIDO"], "rows": [[1]]}}, "marked": [1]})",
+         "$.marked[0]", "Q_Pedidos has 1 rows"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
