@@ -60,6 +60,27 @@ void marksAndFails(TF_CertificadoInspecao *&window)
     window->Q_Pedidos->session().selectValue(QStringLiteral("SELECT 1/0 FROM DUAL"));
 }
 
+// Reads Q_SIF after closing and reopening it, as the prints do, then replaces the report's SQL text
+// and reopens it, as four classic prints do.
+void reopensDatasets(TF_CertificadoInspecao *&window)
+{
+    textprinter::TextPrinter &printer = *window->RDprint1;
+    window->Q_SIF->close();
+    window->Q_SIF->open();
+    printer.ImpF(1, 1, window->Q_SIF->fieldByName(QStringLiteral("SIF")).asString(), 64);
+    printer.ImpF(2, 1, window->Q_Relatorio->fieldByName(QStringLiteral("DESCRICAO")).asString(), 64);
+    window->Q_Relatorio->close();
+    window->Q_Relatorio->sql().setText(
+        QStringLiteral("SELECT DESCRICAO_FATURAMENTO DESCRICAO FROM ZELTA_VEN.PRODUTO"));
+    window->Q_Relatorio->open();
+    printer.ImpF(3, 1, window->Q_Relatorio->fieldByName(QStringLiteral("DESCRICAO")).asString(), 64);
+}
+
+extern "C" void ex_teste_reabre(TF_CertificadoInspecao **window)
+{
+    library::runPrintExport("ex_teste_reabre", window, reopensDatasets);
+}
+
 extern "C" void ex_teste_marca_lotes(TF_CertificadoInspecao **window)
 {
     library::runPrintExport("ex_teste_marca_lotes", window, marksLots);
@@ -204,6 +225,21 @@ TEST_F(FixtureRunTest, WhatTheDatabaseRefusesIsAFixtureErrorBeforeThePrint)
         }
         EXPECT_TRUE(window->printer().writeRecord().calls().empty());
     }
+}
+
+// A dataset given by the fixture keeps its rows when a print closes and reopens it; a print that
+// replaces its SQL text reads the database.
+TEST_F(FixtureRunTest, ADatasetKeepsItsRowsUntilAPrintReplacesItsText)
+{
+    const FixtureResult result = run("ex_teste_reabre", ex_teste_reabre, R"({
+      "datasets": {"Q_SIF": {"columns": ["SIF"], "rows": [["1234"]]},
+                   "Q_Relatorio": {"columns": ["DESCRICAO"], "rows": [["DO FIXTURE"]]}},
+      "tables": {"ZELTA_VEN.PRODUTO": {"columns": ["SEQUENCIAL_PRODUTO", "DESCRICAO_FATURAMENTO"], "rows": [[1, "DA TABELA"]]}}
+    })");
+    EXPECT_EQ(
+        result.callLog,
+        QStringList({QStringLiteral("P1 L1 C1 S64 \"1234\""), QStringLiteral("P1 L2 C1 S64 \"DO FIXTURE\""),
+                     QStringLiteral("P1 L3 C1 S64 \"DA TABELA\""), QStringLiteral("END 1 pages")}));
 }
 
 } // namespace
