@@ -158,7 +158,7 @@ int run(int argc, char **argv)
         context.screenshots = screenshots.get();
     }
     if (context.options.offscreen)
-        context.out << "no display: running offscreen" << Qt::endl;
+        context.err << "no display: running offscreen" << Qt::endl;
     std::unique_ptr<OffscreenResponder> responder;
     std::unique_ptr<play::Player> player;
     if (script) {

@@ -51,7 +51,8 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     const HostRun run = runHost({QStringLiteral("--db"), db, QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(db));
-    for (const char *line : {"offscreen", "session handed over to the library (DBSync)", "USER NAME=ZELTA",
+    EXPECT_TRUE(run.err.contains(QLatin1String("no display: running offscreen"))) << run.err.toStdString();
+    for (const char *line : {"session handed over to the library (DBSync)", "USER NAME=ZELTA",
                              "PASSWORD=<hidden>", "window F_Erro (Mensagem) shown", "library released (LibExit)"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
