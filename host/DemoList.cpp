@@ -5,7 +5,7 @@
 #include "host/play/Player.h"
 
 #include "framework/windows/C_FiltroGlobal2.h"
-#include "framework/windows/DemoClientWindows.h"
+#include "host/demo/DemoClientWindows.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"

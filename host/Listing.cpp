@@ -2,8 +2,8 @@
 
 #include "host/Commands.h"
 
-#include "framework/windows/DemoClientWindows.h"
 #include "framework/windows/U_Listagem5.h"
+#include "host/demo/DemoClientWindows.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"

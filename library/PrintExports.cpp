@@ -2,7 +2,7 @@
 // of its plant and document (ordinals as the original library numbered them).
 #include "library/PrintExports.h"
 
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/ExportBoundary.h"
 #include "library/Exports.h"
 #include "prints/contract/U_Impressao_Certificado_Sanitario_Avulso_Quintara.h"
