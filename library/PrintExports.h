@@ -19,12 +19,25 @@
 #include <functional>
 
 namespace zelta::host {
+class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
 }
 
 // The exports, in the order of their ordinals.
 ZELTA_EXPORT void ex_impressao_guia_transito_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
+
+// Inline family.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCordanaVelmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_fontela(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_ilvera(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_oresta(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(zelta::host::TF_CertificadoInspecao **window);
 
 namespace zelta::library {
 
