@@ -48,7 +48,7 @@ const PrintExport Exports[] = {
     {"ex_impressao_guia_transito_cordana", "inline", Certificate, 1, Edible},
     {"ex_impressao_guia_transito_fontela", "inline", Certificate, 1, Edible},
     {"ex_impressao_guia_transito_cordana_pirelo", "inline", Certificate, 1, NonEdible},
-    {"ex_ImpressaoGuiaTransitoCordanaVelmar", "inline", Certificate, 1, NonEdible},
+    {"ex_ImpressaoGuiaTransitoCordanaVelmar", "inline", Certificate, 1, Edible},
     {"ex_impressao_certificado_sanitario_oresta", "inline", Certificate, 1, Edible},
     {"ex_impressao_certificado_sanitario_ilvera", "inline", Certificate, 1, NonEdible},
 };
