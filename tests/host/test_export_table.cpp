@@ -60,7 +60,7 @@ const PrintExport Exports[] = {
     {"ex_impressao_certificado_sanitario_quirano", {}},
     {"ex_impressao_certificado_sanitario_ilvera", {{24, 8, Hide}, {39, 106, "FRIGORIFICO ILVERA LTDA"}}},
     {"ex_impressao_certificado_sanitario_colmeda", {}},
-    {"ex_impressao_certificado_sanitario_oresta", {{18, 12, Beef}}},
+    {"ex_impressao_certificado_sanitario_oresta", {{18, 12, Hide}, {40, 110, "FRIGORIFICO TRESVAL S/A"}}},
     {"ex_impressao_certificado_sanitario_rubiane", {}},
     {"ex_impressao_certificado_sanitario_brastel_leste", {}},
     {"ex_impressao_certificado_sanitario_brastel", {}},
