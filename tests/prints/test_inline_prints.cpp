@@ -357,6 +357,30 @@ TEST_F(InlinePrintTest, CordanaObservationOver960CharactersFollowsTheItems)
     expectLog(print(ex_impressao_certificado_sanitario_cordana), expected.log());
 }
 
+TEST_F(InlinePrintTest, CordanaReservesOneRowPer120CharactersUpToEight)
+{
+    const struct
+    {
+        int length;
+        int firstObservationLine; // 0: none reserved
+    } cases[] = {{1, 33}, {120, 33}, {121, 32}, {960, 26}, {961, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.length);
+        TearDown();
+        SetUp();
+        shipment(2, true, QString(c.length, u'O'));
+        const QStringList log = print(ex_impressao_certificado_sanitario_cordana);
+        if (c.firstObservationLine) {
+            const int lastFiller = c.firstObservationLine - 1;
+            EXPECT_EQ(testing::linesAt(log, 1, lastFiller), QStringList{write(1, lastFiller, 8, QString(120, u'x'))});
+            EXPECT_EQ(testing::linesAt(log, 1, c.firstObservationLine),
+                      QStringList{write(1, c.firstObservationLine, 8, QString(std::min(c.length, 120), u'O'))});
+        } else { // no reserved row: the text follows the items, from line 18
+            EXPECT_EQ(testing::linesAt(log, 1, 18), QStringList{write(1, 18, 8, QString(120, u'O'))});
+        }
+    }
+}
+
 TEST_F(InlinePrintTest, CordanaNonEdibleLayoutWithEditsAndTransfer)
 {
     shipment(2, false);
@@ -605,6 +629,15 @@ TEST_F(InlinePrintTest, OrestaNonEdibleShipperOfTheGroupsCompanies)
         EXPECT_EQ(testing::linesAt(print(ex_impressao_certificado_sanitario_oresta), 1, 40),
                   (QStringList{write(1, 40, 53, "SIF - 1234"), write(1, 40, 110, QString::fromUtf8(c.shipper))}));
     }
+}
+
+TEST_F(InlinePrintTest, OrestaKeepsTheMemosLineBreakInsideTheObservation)
+{
+    shipment(1, true, QStringLiteral("DO PEDIDO"));
+    window.Memo1->setPlainText(QStringLiteral("CORPO\n"));
+    // The memo is not trimmed before the blank: its line break becomes a blank when the row is printed.
+    EXPECT_EQ(testing::linesAt(print(ex_impressao_certificado_sanitario_oresta), 1, 33),
+              QStringList{write(1, 33, 12, QStringLiteral("CORPO   DO PEDIDO"))});
 }
 
 TEST_F(InlinePrintTest, IlveraCertificateTwelveNonEdibleItemsOnItsWiderPage)
