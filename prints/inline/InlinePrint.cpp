@@ -261,9 +261,9 @@ private:
 
     void printFooter(FooterKind kind)
     {
-        const FooterTexts texts = footerTexts(kind);
+        const InlineFooterTexts texts = footerTexts(kind);
         const InlineFooter &at = layout().footer;
-        const std::pair<Place, const QString &> fields[] = {
+        const std::pair<FormPlace, const QString &> fields[] = {
             {at.notes, texts.notes},
             {at.series, texts.series},
             {at.weight, texts.weight},
@@ -291,9 +291,9 @@ private:
         printFields(m_printer, layout().extraFooter, texts, layout().columnBase);
     }
 
-    Place yearPlace(FooterKind kind) const
+    FormPlace yearPlace(FooterKind kind) const
     {
-        Place place = layout().footer.year;
+        FormPlace place = layout().footer.year;
         if (layout().lastFooterYearColumn > 0 && kind == FooterKind::Last && printsCompanyData())
             place.column = layout().lastFooterYearColumn;
         return place;
@@ -304,11 +304,11 @@ private:
         return m_window.Q_Verifica_Imprime_Dados->fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asFloat() == 1;
     }
 
-    FooterTexts footerTexts(FooterKind kind) const
+    InlineFooterTexts footerTexts(FooterKind kind) const
     {
         const TF_CertificadoInspecao &w = m_window;
         const bool transfer = w.CheckBox2->isChecked();
-        FooterTexts t{.kind = kind};
+        InlineFooterTexts t{.kind = kind};
         t.notes = w.edit_notas->text().isEmpty() ? column(QStringLiteral("NOTAS")) : w.edit_notas->text();
         t.series = w.edSerie->text();
         t.weight = weightText(page().weight(), 15);

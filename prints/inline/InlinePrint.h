@@ -36,7 +36,7 @@ enum class FooterKind { ItemPageBreak, ObservationPageBreak, Last };
 
 // The texts of one footer, computed from the window and the current report row. A member whose
 // positions change with the footer prints some of them through its own extra fields.
-struct FooterTexts
+struct InlineFooterTexts
 {
     FooterKind kind;
     QString notes;
@@ -63,10 +63,10 @@ struct FooterTexts
     QString year;
 };
 
-using InlineField = Field<FooterTexts>;
+using InlineField = Field<InlineFooterTexts>;
 
 // A place on the form; line 0: the field is not printed there.
-struct Place
+struct FormPlace
 {
     int line = 0;
     int column = 0;
@@ -75,10 +75,10 @@ struct Place
 // The footer block, in the order it is printed.
 struct InlineFooter
 {
-    Place notes, series, weight, quantity, degrees;
-    Place boardingPoint, sender, brand, consignee, origin, shipper, vehicle, destination;
-    Place sealTime, sealNumber, copies;
-    Place city, day, month, year;
+    FormPlace notes, series, weight, quantity, degrees;
+    FormPlace boardingPoint, sender, brand, consignee, origin, shipper, vehicle, destination;
+    FormPlace sealTime, sealNumber, copies;
+    FormPlace city, day, month, year;
 };
 
 struct InlineLayout

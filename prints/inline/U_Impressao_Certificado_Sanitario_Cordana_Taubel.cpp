@@ -6,14 +6,14 @@ namespace zelta::U_Impressao_Certificado_Sanitario_Cordana_Taubel {
 namespace {
 
 using prints::FooterKind;
-using prints::FooterTexts;
+using prints::InlineFooterTexts;
 using prints::InlineField;
 using prints::InlineFooter;
 using prints::InlineLayout;
 
 // One form for both kinds of product. The consignee, the destination and the seal number move between
 // columns 112 and 115 with the footer and with where their text came from (the tables below).
-constexpr InlineFooter rodape(int degreesColumn, int cityColumn, prints::Place consignee, prints::Place destination)
+constexpr InlineFooter rodape(int degreesColumn, int cityColumn, prints::FormPlace consignee, prints::FormPlace destination)
 {
     return {.notes = {38, 30}, .series = {38, 60}, .weight = {38, 77}, .quantity = {38, 100}, .degrees = {38, degreesColumn},
             .boardingPoint = {40, 37}, .sender = {40, 110},
@@ -25,23 +25,23 @@ constexpr InlineFooter rodape(int degreesColumn, int cityColumn, prints::Place c
             .city = {53, cityColumn}, .day = {53, 101}, .month = {53, 117}, .year = {53, 150}};
 }
 
-bool last(const FooterTexts &t)
+bool last(const InlineFooterTexts &t)
 {
     return t.kind == FooterKind::Last;
 }
 
 const InlineField ComestivelMovel[] = {
-    {46, 112, [](const FooterTexts &t) { return t.destinationTyped || !last(t) ? t.destination : QString(); }},
-    {46, 115, [](const FooterTexts &t) { return !t.destinationTyped && last(t) ? t.destination : QString(); }},
-    {48, 112, [](const FooterTexts &t) { return !last(t) ? t.sealNumber : QString(); }},
-    {48, 115, [](const FooterTexts &t) { return last(t) ? t.sealNumber : QString(); }},
+    {46, 112, [](const InlineFooterTexts &t) { return t.destinationTyped || !last(t) ? t.destination : QString(); }},
+    {46, 115, [](const InlineFooterTexts &t) { return !t.destinationTyped && last(t) ? t.destination : QString(); }},
+    {48, 112, [](const InlineFooterTexts &t) { return !last(t) ? t.sealNumber : QString(); }},
+    {48, 115, [](const InlineFooterTexts &t) { return last(t) ? t.sealNumber : QString(); }},
 };
 
 const InlineField NaoComestivelMovel[] = {
-    {42, 112, [](const FooterTexts &t) { return t.consigneeTyped || !last(t) ? t.consignee : QString(); }},
-    {42, 115, [](const FooterTexts &t) { return !t.consigneeTyped && last(t) ? t.consignee : QString(); }},
-    {48, 115, [](const FooterTexts &t) { return t.kind == FooterKind::ItemPageBreak ? t.sealNumber : QString(); }},
-    {48, 112, [](const FooterTexts &t) { return t.kind != FooterKind::ItemPageBreak ? t.sealNumber : QString(); }},
+    {42, 112, [](const InlineFooterTexts &t) { return t.consigneeTyped || !last(t) ? t.consignee : QString(); }},
+    {42, 115, [](const InlineFooterTexts &t) { return !t.consigneeTyped && last(t) ? t.consignee : QString(); }},
+    {48, 115, [](const InlineFooterTexts &t) { return t.kind == FooterKind::ItemPageBreak ? t.sealNumber : QString(); }},
+    {48, 112, [](const InlineFooterTexts &t) { return t.kind != FooterKind::ItemPageBreak ? t.sealNumber : QString(); }},
 };
 
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 77, .quantity = 100, .nature = 130};

@@ -54,7 +54,7 @@ struct Row
 using Places = std::array<std::pair<int, int>, 20>;
 
 // The footer's texts for the fixture's window and report.
-struct FooterTexts
+struct ExpectedTexts
 {
     QString sender = QStringLiteral("FRIGORIFICO ZELTA");
     QString consignee = QStringLiteral("SHANGHAI FOOD IMPORT");
@@ -72,7 +72,7 @@ struct FooterTexts
 class Pages
 {
 public:
-    Pages(Row row, Places footer, FooterTexts texts = {}) : m_row(row), m_footer(footer), m_texts(std::move(texts)) {}
+    Pages(Row row, Places footer, ExpectedTexts texts = {}) : m_row(row), m_footer(footer), m_texts(std::move(texts)) {}
 
     // Items first..last on page `page` from line `line`, counted in the page's totals.
     Pages &items(int page, int line, int first, int last)
@@ -137,7 +137,7 @@ private:
 
     Row m_row;
     Places m_footer;
-    FooterTexts m_texts;
+    ExpectedTexts m_texts;
     QStringList m_log;
     std::map<int, double> m_weight;
     std::map<int, double> m_quantity;
@@ -394,7 +394,7 @@ TEST_F(InlinePrintTest, CordanaNonEdibleLayoutWithEditsAndTransfer)
     window.edGrau1->setText(QStringLiteral("0"));
     window.edVias->setValue(0);
     window.AdrockRadioGroup1->setItemIndex(0);
-    FooterTexts texts;
+    ExpectedTexts texts;
     texts.consignee = QStringLiteral("   ");
     texts.destination = QStringLiteral("VALPARAISO - CL");
     texts.sender = QStringLiteral("REMETENTE T");
@@ -469,7 +469,7 @@ TEST_F(InlinePrintTest, NoProductMeansAMessageAndNothingPrintedOrMarked)
 
 // ---- One golden per member, on its own form ------------------------------------------------------------
 
-FooterTexts today(FooterTexts texts = {})
+ExpectedTexts today(ExpectedTexts texts = {})
 {
     texts.day = QStringLiteral("20");
     return texts;
@@ -479,7 +479,7 @@ TEST_F(InlinePrintTest, CordanaPireloCertificateTwelveItemsAndAShortObservation)
 {
     const QString obs = QStringLiteral("CARGA LACRADA");
     shipment(12, false, obs);
-    FooterTexts texts = today();
+    ExpectedTexts texts = today();
     texts.vehicle = QStringLiteral("ROD: XYZ-9876");
     const Places nonEdible{{{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 106}, {35, 37}, {35, 106},
                             {37, 40}, {37, 106}, {39, 34}, {39, 106}, {41, 49}, {41, 106}, {43, 85},
@@ -496,7 +496,7 @@ TEST_F(InlinePrintTest, CordanaTaubelCertificateFooterColumnsMoveOnTheLastFooter
     shipment(17, true);
     window.AdrockDateTimeEdit3->setTime(std::nullopt);
     window.edit_consignatario->setText(QString(36, u'C') + QStringLiteral("DDDD"));
-    FooterTexts texts = today();
+    ExpectedTexts texts = today();
     texts.consignee = QString(36, u'C');
     texts.sealTime = QStringLiteral("XXXXXX");
     texts.year = QStringLiteral("24");
@@ -572,7 +572,7 @@ TEST_F(InlinePrintTest, CordanaPireloGuideThirteenNonEdibleItems)
 {
     shipment(13, false);
     window.AdrockRadioGroup1->setItemIndex(0);
-    FooterTexts texts = today();
+    ExpectedTexts texts = today();
     texts.vehicle = QStringLiteral("ROD: XYZ-9876");
     const Places nonEdible{{{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 107}, {35, 37}, {35, 107},
                             {37, 40}, {37, 107}, {39, 37}, {39, 107}, {41, 49}, {41, 107}, {43, 85},
@@ -644,7 +644,7 @@ TEST_F(InlinePrintTest, IlveraCertificateTwelveNonEdibleItemsOnItsWiderPage)
 {
     shipment(12, false);
     window.EdtSIF->setText(QStringLiteral("9999")); // ilvera does not read it
-    FooterTexts texts;
+    ExpectedTexts texts;
     texts.sender = QStringLiteral("FRIGORIFICO ILVERA LTDA");
     texts.vehicle = QStringLiteral("ROD: XYZ-9876");
     const Places nonEdible{{{36, 30}, {36, 60}, {36, 78}, {36, 100}, {39, 120}, {39, 37}, {39, 106}, {41, 37}, {41, 106},
