@@ -137,7 +137,8 @@ private:
             if (!fixed.isEmpty())
                 m_header.shipper = fixed;
         }
-        m_header.sender = typedOr(*m_window.edit_remetente, column(QStringLiteral("REMETENTE")));
+        if (m_member.fixedSender.isEmpty())
+            m_header.sender = typedOr(*m_window.edit_remetente, column(QStringLiteral("REMETENTE")));
         if (const std::optional<QDate> typed = m_window.edit_data_emissao->date())
             m_header.issueDate = QDateTime(*typed, QTime(0, 0));
         else if (m_member.issueDate == IssueDate::Today)
