@@ -20,6 +20,7 @@ namespace {
 using host::TF_CertificadoInspecao;
 
 constexpr int MaxObservationRows = 8;
+const QString Diversos = QStringLiteral("DIVERSOS");
 
 QStringList lookupLines(const InlineMember &member)
 {
@@ -320,16 +321,12 @@ private:
         t.sender = transfer ? w.edtRemetente->text() : m_member.fixedSender.isEmpty() ? m_header.sender : m_member.fixedSender;
         t.brand = transfer ? w.edtMarca->text() : column(QStringLiteral("MARCA"));
         t.consigneeTyped = !w.edit_consignatario->text().isEmpty();
-        t.consignee = t.consigneeTyped ? cutConsignee(w.edit_consignatario->text())
-                      : w.ImprimeDiversos ? QStringLiteral("DIVERSOS")
-                                          : cutConsignee(m_header.consignee);
+        t.consignee = cutConsignee(typedOrDiversos(*w.edit_consignatario, m_header.consignee));
         t.origin = transfer ? w.edtEstabelecimentoOrigem->text() : origin();
         t.shipper = transfer ? w.edtEmbarcador->text() : m_header.shipper;
         t.vehicle = QStringLiteral("ROD: ") + column(m_member.plates);
         t.destinationTyped = !w.edit_destino->text().isEmpty();
-        t.destination = t.destinationTyped ? w.edit_destino->text()
-                        : w.ImprimeDiversos ? QStringLiteral("DIVERSOS")
-                                            : column(QStringLiteral("DESTINO"));
+        t.destination = typedOrDiversos(*w.edit_destino, column(QStringLiteral("DESTINO")));
         t.sealTime = sealTime();
         t.sealNumber = column(QStringLiteral("NUMERO_LACRE"));
         if (w.edVias->value().value_or(0) > 0)
@@ -342,9 +339,19 @@ private:
         return t;
     }
 
+    // The edit's text when it holds any (blanks too); else "DIVERSOS" when the window decided so; else
+    // the value.
+    QString typedOrDiversos(const widgets::Edit &edit, const QString &value) const
+    {
+        if (!edit.text().isEmpty())
+            return edit.text();
+        return m_window.ImprimeDiversos ? Diversos : value;
+    }
+
+    // The consignee as the member prints it: cut to its width, but never "DIVERSOS".
     QString cutConsignee(const QString &text) const
     {
-        return m_member.consigneeWidth > 0 ? text.left(m_member.consigneeWidth) : text;
+        return m_member.consigneeWidth > 0 && text != Diversos ? text.left(m_member.consigneeWidth) : text;
     }
 
     QString origin() const
