@@ -513,6 +513,24 @@ TEST_F(InlinePrintTest, CordanaTaubelCertificateFooterColumnsMoveOnTheLastFooter
                   .log());
 }
 
+TEST_F(InlinePrintTest, CordanaTaubelNonEdibleMovesTheConsigneeAndTheSealNumberOtherwise)
+{
+    shipment(17, false);
+    ExpectedTexts texts = today();
+    texts.year = QStringLiteral("24");
+    Places itemLoopFooter{{{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 130}, {40, 37}, {40, 110}, {42, 37}, {42, 112},
+                           {44, 40}, {44, 112}, {46, 34}, {46, 112}, {48, 49}, {48, 115}, {50, 90},
+                           {53, 62}, {53, 101}, {53, 117}, {53, 150}}};
+    Places lastFooter = itemLoopFooter;
+    lastFooter[8] = {42, 115};  // the consignee from the report
+    lastFooter[14] = {48, 112}; // the seal number
+    expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel),
+              Pages({8, 77, 100, 130}, itemLoopFooter, texts)
+                  .items(1, 20, 1, 16).footer(1)
+                  .items(2, 20, 17, 17).fillers(2, 21, 35).footer(2, lastFooter)
+                  .log());
+}
+
 TEST_F(InlinePrintTest, CordanaVelmarCertificatePrintsTheEdibleFormForNonEdibleProducts)
 {
     shipment(2, false);
