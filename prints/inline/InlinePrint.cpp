@@ -78,8 +78,7 @@ class InlinePrint
 public:
     InlinePrint(TF_CertificadoInspecao &window, const InlineMember &member)
         : m_window(window), m_member(member), m_printer(*window.RDprint1), m_report(*window.Q_Relatorio)
-    {
-    }
+    {}
 
     void run()
     {
@@ -152,7 +151,8 @@ private:
     QString observation() const
     {
         const QString memo = memoText(*m_window.Memo1);
-        return Trim((m_member.trimMemoFirst ? Trim(memo) : memo) + u' ' + column(QStringLiteral("OBSERVACAO_CERTIFICADO")));
+        return Trim((m_member.trimMemoFirst ? Trim(memo) : memo) + u' ' +
+                    column(QStringLiteral("OBSERVACAO_CERTIFICADO")));
     }
 
     // Rows at the foot of the item area for the observation: one per observation-width characters up
@@ -303,7 +303,8 @@ private:
 
     bool printsCompanyData() const
     {
-        return m_window.Q_Verifica_Imprime_Dados->fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asFloat() == 1;
+        return m_window.Q_Verifica_Imprime_Dados->fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO"))
+                   .asFloat() == 1;
     }
 
     InlineFooterTexts footerTexts(FooterKind kind) const
@@ -318,7 +319,9 @@ private:
         if (w.edGrau1->text() != QLatin1String("0"))
             t.degrees = w.edGrau1->text() + u' ' + w.edGrau2->text();
         t.boardingPoint = transfer ? w.edtPontoEmbarque->text() : column(QStringLiteral("PONTO_EMBARQUE"));
-        t.sender = transfer ? w.edtRemetente->text() : m_member.fixedSender.isEmpty() ? m_header.sender : m_member.fixedSender;
+        t.sender = transfer                         ? w.edtRemetente->text()
+                   : m_member.fixedSender.isEmpty() ? m_header.sender
+                                                    : m_member.fixedSender;
         t.brand = transfer ? w.edtMarca->text() : column(QStringLiteral("MARCA"));
         t.consigneeTyped = !w.edit_consignatario->text().isEmpty();
         t.consignee = cutConsignee(typedOrDiversos(*w.edit_consignatario, m_header.consignee));
@@ -369,7 +372,8 @@ private:
         const std::optional<QTime> time = m_window.AdrockDateTimeEdit3->time();
         if (!time || *time == QTime(0, 0))
             return m_member.sealTimeWhenZero;
-        return data::formatDateTime(data::formatSettings().longTimeFormat, QDateTime(QDate(1899, 12, 30), *time));
+        return data::formatDateTime(data::formatSettings().longTimeFormat,
+                                    QDateTime(QDate(1899, 12, 30), *time));
     }
 
     QDateTime footerDate() const
@@ -386,10 +390,10 @@ private:
     const InlineLayout *m_layout = nullptr;
     std::optional<ItemPage> m_page;
     Header m_header;
-    QString m_observation;    // still to be printed
-    int m_reserved = 0;       // rows reserved for the observation
+    QString m_observation;      // still to be printed
+    int m_reserved = 0;         // rows reserved for the observation
     int m_observationStart = 0; // the last item-area line before the reserved rows
-    int m_itemCount = 0;      // items printed in the whole print
+    int m_itemCount = 0;        // items printed in the whole print
 };
 
 } // namespace

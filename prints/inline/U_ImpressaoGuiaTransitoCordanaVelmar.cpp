@@ -10,6 +10,7 @@ using prints::InlineLayout;
 // One form for both kinds of product; only the edible one moves the year of its last footer.
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 80, .quantity = 103, .nature = 122};
 
+// clang-format off
 constexpr prints::InlineFooter Rodape{
     .notes = {35, 30}, .series = {35, 60}, .weight = {35, 80}, .quantity = {35, 103}, .degrees = {35, 122},
     .boardingPoint = {37, 37}, .sender = {37, 106},
@@ -28,6 +29,7 @@ const prints::InlineMember Guia{
     .lotSelectComment = QStringLiteral("/*PRG# 8273*/ "),
     .lotUpdateComment = QStringLiteral("/*PRG# 8273*/ "),
 };
+// clang-format on
 
 } // namespace
 

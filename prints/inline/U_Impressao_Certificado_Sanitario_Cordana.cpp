@@ -5,6 +5,7 @@ namespace {
 
 using prints::InlineLayout;
 
+// clang-format off
 const InlineLayout Comestivel{
     .firstLine = 16,
     .itemRows = 18,
@@ -18,7 +19,9 @@ const InlineLayout Comestivel{
                .copies = {47, 99},
                .city = {50, 64}, .day = {50, 101}, .month = {50, 115}, .year = {50, 150}},
 };
+// clang-format on
 
+// clang-format off
 const InlineLayout NaoComestivel{
     .firstLine = 19,
     .itemRows = 14,
@@ -32,6 +35,7 @@ const InlineLayout NaoComestivel{
                .copies = {47, 95},
                .city = {49, 62}, .day = {49, 101}, .month = {49, 115}, .year = {49, 150}},
 };
+// clang-format on
 
 const prints::InlineMember Certificado{
     .edible = Comestivel,

@@ -9,6 +9,7 @@ using prints::InlineFooter;
 using prints::InlineLayout;
 
 // One form for both kinds of product; only the city moves.
+// clang-format off
 constexpr InlineFooter rodape(int cityColumn)
 {
     return {.notes = {29, 30}, .series = {29, 60}, .weight = {29, 85}, .quantity = {29, 106}, .degrees = {29, 132},
@@ -20,6 +21,7 @@ constexpr InlineFooter rodape(int cityColumn)
             .copies = {43, 85},
             .city = {47, cityColumn}, .day = {47, 101}, .month = {47, 117}, .year = {47, 150}};
 }
+// clang-format on
 
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 85, .quantity = 106, .nature = 130};
 

@@ -7,6 +7,7 @@ namespace {
 
 using prints::InlineLayout;
 
+// clang-format off
 const InlineLayout Comestivel{
     .firstLine = 20,
     .itemRows = 16,
@@ -20,7 +21,9 @@ const InlineLayout Comestivel{
                .copies = {47, 88},
                .city = {53, 64}, .day = {53, 101}, .month = {53, 115}, .year = {53, 150}},
 };
+// clang-format on
 
+// clang-format off
 const InlineLayout NaoComestivel{
     .firstLine = 24,
     .itemRows = 11,
@@ -34,6 +37,7 @@ const InlineLayout NaoComestivel{
                .copies = {50, 88},
                .city = {53, 52}, .day = {53, 86}, .month = {53, 105}, .year = {53, 140}},
 };
+// clang-format on
 
 // The plant is always the sender; its forms are 57 lines of 155 columns.
 const prints::InlineMember Certificado{
@@ -46,8 +50,9 @@ const prints::InlineMember Certificado{
     .fixedSender = QStringLiteral("FRIGORIFICO ILVERA LTDA"),
     .originTakesTypedSif = false,
     .lotSelectComment = QStringLiteral("/*PRG# 8165*/ "),
-    .printerSettings = prints::PrinterSettings{.lines = 57, .columns = 155, .furtherFirst = 1, .furtherSecond = 4,
-                                               .beforeLookup = false},
+    .printerSettings =
+        prints::PrinterSettings{
+            .lines = 57, .columns = 155, .furtherFirst = 1, .furtherSecond = 4, .beforeLookup = false},
 };
 
 } // namespace

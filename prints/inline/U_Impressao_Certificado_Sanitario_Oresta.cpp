@@ -12,15 +12,13 @@ using prints::InlineLayout;
 QString embarcadorDaEmpresa(const data::Query &firstRow)
 {
     switch (firstRow.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger()) {
-    case 2:
-        return QStringLiteral("FRIGORIFICO TRESVAL S/A");
-    case 6:
-        return QStringLiteral("IND. COM. ALIM. NOVA BELCORA LTDA");
-    default:
-        return {};
+    case 2: return QStringLiteral("FRIGORIFICO TRESVAL S/A");
+    case 6: return QStringLiteral("IND. COM. ALIM. NOVA BELCORA LTDA");
+    default: return {};
     }
 }
 
+// clang-format off
 const InlineLayout Comestivel{
     .firstLine = 18,
     .itemRows = 16,
@@ -35,7 +33,9 @@ const InlineLayout Comestivel{
                .copies = {47, 99},
                .city = {49, 53}, .day = {49, 92}, .month = {49, 108}, .year = {49, 142}},
 };
+// clang-format on
 
+// clang-format off
 const InlineLayout NaoComestivel{
     .firstLine = 18,
     .itemRows = 14,
@@ -51,6 +51,7 @@ const InlineLayout NaoComestivel{
                .city = {49, 62}, .day = {49, 101}, .month = {49, 115}, .year = {49, 150}},
     .fixedShipper = embarcadorDaEmpresa,
 };
+// clang-format on
 
 const prints::InlineMember Certificado{
     .edible = Comestivel,

@@ -9,6 +9,7 @@ using prints::InlineLayout;
 
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 80, .quantity = 103, .nature = 122};
 
+// clang-format off
 const InlineLayout Comestivel{
     .firstLine = 17,
     .itemRows = 18,
@@ -23,7 +24,9 @@ const InlineLayout Comestivel{
                .city = {51, 64}, .day = {51, 101}, .month = {51, 115}, .year = {51, 150}},
     .lastFooterYearColumn = 148,
 };
+// clang-format on
 
+// clang-format off
 const InlineLayout NaoComestivel{
     .firstLine = 17,
     .itemRows = 17,
@@ -37,6 +40,7 @@ const InlineLayout NaoComestivel{
                .copies = {48, 104},
                .city = {50, 64}, .day = {50, 101}, .month = {50, 115}, .year = {50, 150}},
 };
+// clang-format on
 
 const prints::InlineMember Guia{
     .edible = Comestivel,

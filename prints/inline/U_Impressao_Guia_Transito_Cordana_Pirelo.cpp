@@ -9,6 +9,7 @@ using prints::InlineFooter;
 using prints::InlineLayout;
 
 // One form for both kinds of product; only the vehicle moves.
+// clang-format off
 constexpr InlineFooter rodape(int vehicleColumn)
 {
     return {.notes = {29, 30}, .series = {29, 60}, .weight = {29, 85}, .quantity = {29, 106}, .degrees = {29, 132},
@@ -20,11 +21,16 @@ constexpr InlineFooter rodape(int vehicleColumn)
             .copies = {43, 85},
             .city = {47, 64}, .day = {47, 101}, .month = {47, 117}, .year = {47, 150}};
 }
+// clang-format on
 
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 85, .quantity = 106, .nature = 130};
 
 const prints::InlineMember Guia{
-    .edible = InlineLayout{.firstLine = 17, .itemRows = 12, .items = Itens, .footer = rodape(34), .lastFooterYearColumn = 148},
+    .edible = InlineLayout{.firstLine = 17,
+                           .itemRows = 12,
+                           .items = Itens,
+                           .footer = rodape(34),
+                           .lastFooterYearColumn = 148},
     .nonEdible = InlineLayout{.firstLine = 17, .itemRows = 12, .items = Itens, .footer = rodape(37)},
     .issueDate = prints::IssueDate::Today,
     .plates = QStringLiteral("PLACA_VEICULO"),

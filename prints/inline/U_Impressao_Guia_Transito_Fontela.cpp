@@ -7,6 +7,7 @@ namespace {
 
 // One form for both kinds of product, drawn seven columns left of its offsets, with observation rows
 // of 131 characters.
+// clang-format off
 const prints::InlineLayout Formulario{
     .firstLine = 17,
     .itemRows = 14,
@@ -21,14 +22,16 @@ const prints::InlineLayout Formulario{
                .copies = {46, 88},
                .city = {49, 40}, .day = {49, 80}, .month = {49, 90}, .year = {49, 130}},
 };
+// clang-format on
 
 const prints::InlineMember Guia{
     .edible = Formulario,
     .nonEdible = Formulario,
     .observationWidth = 131,
     .issueDate = prints::IssueDate::ReportColumn,
-    .printerSettings = prints::PrinterSettings{.lines = 48, .columns = 136, .furtherFirst = 1, .furtherSecond = 3,
-                                               .beforeLookup = true},
+    .printerSettings =
+        prints::PrinterSettings{
+            .lines = 48, .columns = 136, .furtherFirst = 1, .furtherSecond = 3, .beforeLookup = true},
 };
 
 } // namespace

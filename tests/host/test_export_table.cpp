@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -77,14 +76,16 @@ const PrintExport Exports[] = {
 
 // Exports besides the prints: the session take-over and release, the export order window, and the
 // host's diagnostics, whose names all begin with "Zelta" (ZeltaSessionReport, ZeltaLastError, ...).
-const char *const SessionExports[] = {"DBSync", "LibExit", "Ex_F_OrdemVendaExportacao", "ZeltaSessionReport", "ZeltaLastError"};
+const char *const SessionExports[] = {"DBSync", "LibExit", "Ex_F_OrdemVendaExportacao", "ZeltaSessionReport",
+                                      "ZeltaLastError"};
 const QLatin1String DiagnosticPrefix("Zelta");
 
 TEST(ExportTable, TheLibraryDefinesExactlyTheDocumentedExports)
 {
     ASSERT_EQ(std::size(Exports), 38u);
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(ZELTA_BIN_DIR "/libzelta.so")});
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(ZELTA_BIN_DIR "/libzelta.so")});
     ASSERT_TRUE(nm.waitForFinished(60000));
     QSet<QString> defined;
     for (const QString &line : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
@@ -129,9 +130,9 @@ protected:
     static QStringList firstPage(const char *exportName, QString &error)
     {
         const QString out = directory->filePath(QLatin1String(exportName) + QStringLiteral(".txt"));
-        const HostRun run = zelta::host::testing::runHost({QStringLiteral("--db"), directory->filePath(QStringLiteral("demo.db")),
-                                                           QStringLiteral("print"), QLatin1String(exportName),
-                                                           QStringLiteral("--out"), out});
+        const HostRun run = zelta::host::testing::runHost(
+            {QStringLiteral("--db"), directory->filePath(QStringLiteral("demo.db")), QStringLiteral("print"),
+             QLatin1String(exportName), QStringLiteral("--out"), out});
         if (run.exitCode != 0) {
             error = run.err;
             return {};
@@ -168,8 +169,8 @@ TEST_F(PrintEveryExport, EachPrintsItsOwnPlantsDocument)
     for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
         const QString plant = plantOf(it.key());
         if (byPlant.contains(plant))
-            EXPECT_NE(pages[byPlant[plant]], it.value()) << it.key().toStdString() << " prints the pages of "
-                                                         << byPlant[plant].toStdString();
+            EXPECT_NE(pages[byPlant[plant]], it.value())
+                << it.key().toStdString() << " prints the pages of " << byPlant[plant].toStdString();
         byPlant[plant] = it.key();
     }
 }

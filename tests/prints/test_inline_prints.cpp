@@ -3,7 +3,6 @@
 // window holds series 1, -18 GRAUS, 3 copies and the seal time 18:30; the report's invoices are dated
 // 15/03/2024 and today is 20/03/2024.
 #include "PrintFixture.h"
-
 #include "host/windows/U_CertificadoInspecao.h"
 #include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
@@ -72,7 +71,9 @@ struct ExpectedTexts
 class Pages
 {
 public:
-    Pages(Row row, Places footer, ExpectedTexts texts = {}) : m_row(row), m_footer(footer), m_texts(std::move(texts)) {}
+    Pages(Row row, Places footer, ExpectedTexts texts = {})
+        : m_row(row), m_footer(footer), m_texts(std::move(texts))
+    {}
 
     // Items first..last on page `page` from line `line`, counted in the page's totals.
     Pages &items(int page, int line, int first, int last)
@@ -101,19 +102,35 @@ public:
         return *this;
     }
 
-    Pages &observation(int page, int line, const QString &text) { return this->text(page, line, m_row.description, text); }
+    Pages &observation(int page, int line, const QString &text)
+    {
+        return this->text(page, line, m_row.description, text);
+    }
 
     Pages &footer(int page) { return footer(page, m_footer); }
 
     Pages &footer(int page, const Places &places)
     {
-        const QString texts[] = {QStringLiteral("16001"), QStringLiteral("1"),
-                                 rightAligned(number(m_weight[page], 3), 15), rightAligned(number(m_quantity[page], 2), 10),
-                                 QStringLiteral("-18 GRAUS"), QStringLiteral("CAMPO GRANDE - MS"), m_texts.sender,
-                                 QStringLiteral("ZELTA"), m_texts.consignee, m_texts.origin, m_texts.shipper,
-                                 m_texts.vehicle, m_texts.destination, m_texts.sealTime, QStringLiteral("LC0001"),
-                                 QStringLiteral("03"), rightAligned(QStringLiteral("CAMPO GRANDE - MS"), 30), m_texts.day,
-                                 m_texts.month, m_texts.year};
+        const QString texts[] = {QStringLiteral("16001"),
+                                 QStringLiteral("1"),
+                                 rightAligned(number(m_weight[page], 3), 15),
+                                 rightAligned(number(m_quantity[page], 2), 10),
+                                 QStringLiteral("-18 GRAUS"),
+                                 QStringLiteral("CAMPO GRANDE - MS"),
+                                 m_texts.sender,
+                                 QStringLiteral("ZELTA"),
+                                 m_texts.consignee,
+                                 m_texts.origin,
+                                 m_texts.shipper,
+                                 m_texts.vehicle,
+                                 m_texts.destination,
+                                 m_texts.sealTime,
+                                 QStringLiteral("LC0001"),
+                                 QStringLiteral("03"),
+                                 rightAligned(QStringLiteral("CAMPO GRANDE - MS"), 30),
+                                 m_texts.day,
+                                 m_texts.month,
+                                 m_texts.year};
         for (size_t i = 0; i < places.size(); ++i)
             if (places[i].first > 0)
                 m_log << write(page, places[i].first, places[i].second, texts[i]);
@@ -124,7 +141,8 @@ public:
     QStringList log() const
     {
         QStringList sorted = m_log;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return key(a) < key(b); });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString &a, const QString &b) { return key(a) < key(b); });
         return sorted;
     }
 
@@ -154,19 +172,22 @@ void expectLog(const QStringList &actual, const QStringList &expected)
     for (const QString &entry : actual)
         if (!expected.contains(entry))
             extra << entry;
-    EXPECT_EQ(actual, expected) << "missing:\n" << missing.join(u'\n').toStdString() << "\nunexpected:\n"
+    EXPECT_EQ(actual, expected) << "missing:\n"
+                                << missing.join(u'\n').toStdString() << "\nunexpected:\n"
                                 << extra.join(u'\n').toStdString();
 }
 
 // The cordana certificate's two forms.
 constexpr Row CordanaEdibleRow{8, 80, 103, 122};
-constexpr Places CordanaEdibleFooter{{{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37},
-                                      {39, 106}, {41, 49}, {41, 106}, {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99},
-                                      {50, 64}, {50, 101}, {50, 115}, {50, 150}}};
+constexpr Places CordanaEdibleFooter{{{35, 30},  {35, 60},  {35, 80},  {35, 103}, {35, 122},
+                                      {37, 37},  {37, 106}, {39, 37},  {39, 106}, {41, 49},
+                                      {41, 106}, {43, 36},  {43, 106}, {45, 49},  {45, 106},
+                                      {47, 99},  {50, 64},  {50, 101}, {50, 115}, {50, 150}}};
 constexpr Row CordanaNonEdibleRow{8, 78, 100, 119};
-constexpr Places CordanaNonEdibleFooter{{{34, 30}, {34, 60}, {34, 78}, {34, 100}, {34, 120}, {36, 37}, {36, 106}, {38, 37},
-                                         {38, 106}, {40, 49}, {40, 106}, {42, 36}, {42, 106}, {45, 49}, {45, 106}, {47, 95},
-                                         {49, 62}, {49, 101}, {49, 115}, {49, 150}}};
+constexpr Places CordanaNonEdibleFooter{{{34, 30},  {34, 60},  {34, 78},  {34, 100}, {34, 120},
+                                         {36, 37},  {36, 106}, {38, 37},  {38, 106}, {40, 49},
+                                         {40, 106}, {42, 36},  {42, 106}, {45, 49},  {45, 106},
+                                         {47, 95},  {49, 62},  {49, 101}, {49, 115}, {49, 150}}};
 
 class InlinePrintTest : public testing::PrintTest
 {
@@ -174,12 +195,15 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
-        execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF) "
-                               "VALUES (1, 'FRIGORIFICO ZELTA', 'CAMPO GRANDE', 'MS', 1234)"));
-        execute(QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (:P, 1)"),
-                {{QStringLiteral("P"), Order}});
-        execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
-                               "SEQUENCIAL_PEDIDO) VALUES (1, 1, 16001, :P)"),
+        execute(
+            QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF) "
+                           "VALUES (1, 'FRIGORIFICO ZELTA', 'CAMPO GRANDE', 'MS', 1234)"));
+        execute(
+            QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (:P, 1)"),
+            {{QStringLiteral("P"), Order}});
+        execute(QStringLiteral(
+                    "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
+                    "SEQUENCIAL_PEDIDO) VALUES (1, 1, 16001, :P)"),
                 {{QStringLiteral("P"), Order}});
         reopen(*window.Q_Empresa, QStringLiteral("SELECT 'CAMPO GRANDE - MS' CIDADE FROM DUAL"));
         printsCompanyData(true);
@@ -195,21 +219,31 @@ protected:
     }
 
     // `count` products of the order, each with one invoice item and one lot of the company's plant.
-    void shipment(int count, bool edible, const QString &observation = {}, const QString &lastObservation = {})
+    void shipment(int count, bool edible, const QString &observation = {},
+                  const QString &lastObservation = {})
     {
         for (int item = 1; item <= count; ++item) {
-            const db::Binds binds{{QStringLiteral("I"), item}, {QStringLiteral("P"), Order}, {QStringLiteral("C"), edible ? 1 : 0}};
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, COMESTIVEL) VALUES (:I, :C)"), binds);
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (1, :I)"),
+            const db::Binds binds{{QStringLiteral("I"), item},
+                                  {QStringLiteral("P"), Order},
+                                  {QStringLiteral("C"), edible ? 1 : 0}};
+            execute(QStringLiteral(
+                        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, COMESTIVEL) VALUES (:I, :C)"),
                     binds);
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
+            execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, "
+                                   "SEQUENCIAL_PRODUTO) VALUES (1, :I)"),
+                    binds);
+            execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, "
+                                   "SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
                                    "VALUES (:I, :P, :I)"),
                     binds);
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I)"),
+            execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, "
+                                   "SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I)"),
                     binds);
-            execute(QStringLiteral("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_PEDIDO_LOTE) "
-                                   "VALUES (:I, '1234', :I)"),
-                    binds);
+            execute(
+                QStringLiteral(
+                    "INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_PEDIDO_LOTE) "
+                    "VALUES (:I, '1234', :I)"),
+                binds);
         }
         reportRows(count, observation, lastObservation.isNull() ? observation : lastObservation);
     }
@@ -219,7 +253,8 @@ protected:
     {
         QStringList rows;
         for (int item = 1; item <= count; ++item)
-            rows << QStringLiteral("SELECT %1 N, '%2' DESCRICAO, %3 PESO, %4 QUANTIDADE, :%5 OBSERVACAO_CERTIFICADO FROM DUAL")
+            rows << QStringLiteral("SELECT %1 N, '%2' DESCRICAO, %3 PESO, %4 QUANTIDADE, :%5 "
+                                   "OBSERVACAO_CERTIFICADO FROM DUAL")
                         .arg(item)
                         .arg(productName(item))
                         .arg(QString::number(item * 1000 + 0.25, 'f', 2))
@@ -227,12 +262,15 @@ protected:
                         .arg(item == count ? QStringLiteral("LAST") : QStringLiteral("OBS"));
         window.Q_Relatorio->close();
         window.Q_Relatorio->sql().setText(
-            QStringLiteral("SELECT R.*, 'CAIXAS' NATUREZA_VOLUME, %1 SEQUENCIAL_PEDIDO, N SEQUENCIAL_PRODUTO, %2 CODIGO_EMPRESA, "
-                           "'16001' NOTAS, 'CAMPO GRANDE - MS' PONTO_EMBARQUE, 'FRIGORIFICO ZELTA' REMETENTE, "
-                           "'ZELTA EMBARCADOR' EMBARCADOR, 'ZELTA' MARCA, '' ESTABELECIMENTO_ORIGEM, '1234' SIF, "
-                           "'ABC-1234' PLACAS, 'XYZ-9876' PLACA_VEICULO, 'SHANGHAI FOOD IMPORT' CONSIGNATARIO, "
-                           "'SHANGHAI - CN' DESTINO, 'LC0001' NUMERO_LACRE, TO_DATE('15/03/2024', 'DD/MM/YYYY') DATA_EMISSAO "
-                           "FROM (%3) R ORDER BY N")
+            QStringLiteral(
+                "SELECT R.*, 'CAIXAS' NATUREZA_VOLUME, %1 SEQUENCIAL_PEDIDO, N SEQUENCIAL_PRODUTO, %2 "
+                "CODIGO_EMPRESA, "
+                "'16001' NOTAS, 'CAMPO GRANDE - MS' PONTO_EMBARQUE, 'FRIGORIFICO ZELTA' REMETENTE, "
+                "'ZELTA EMBARCADOR' EMBARCADOR, 'ZELTA' MARCA, '' ESTABELECIMENTO_ORIGEM, '1234' SIF, "
+                "'ABC-1234' PLACAS, 'XYZ-9876' PLACA_VEICULO, 'SHANGHAI FOOD IMPORT' CONSIGNATARIO, "
+                "'SHANGHAI - CN' DESTINO, 'LC0001' NUMERO_LACRE, TO_DATE('15/03/2024', 'DD/MM/YYYY') "
+                "DATA_EMISSAO "
+                "FROM (%3) R ORDER BY N")
                 .arg(Order)
                 .arg(company)
                 .arg(rows.join(QStringLiteral(" UNION ALL "))));
@@ -244,7 +282,8 @@ protected:
 
     void printsCompanyData(bool on)
     {
-        reopen(*window.Q_Verifica_Imprime_Dados, QStringLiteral("SELECT %1 IMPRIME_DADOS_CERTIFICADO FROM DUAL").arg(on ? 1 : 0));
+        reopen(*window.Q_Verifica_Imprime_Dados,
+               QStringLiteral("SELECT %1 IMPRIME_DADOS_CERTIFICADO FROM DUAL").arg(on ? 1 : 0));
     }
 
     QStringList print(Export exportFunction)
@@ -259,9 +298,10 @@ protected:
     QList<int> markedLots(const QString &kind = QStringLiteral("C"), int number = 4711)
     {
         QList<int> lots;
-        for (db::Cursor rows = session->select(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA "
-                                                              "WHERE TIPO_DOCUMENTO = :K AND NUMERO_DOCUMENTO = :N ORDER BY 1"),
-                                               {{QStringLiteral("K"), kind}, {QStringLiteral("N"), number}});
+        for (db::Cursor rows = session->select(
+                 QStringLiteral("SELECT ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA "
+                                "WHERE TIPO_DOCUMENTO = :K AND NUMERO_DOCUMENTO = :N ORDER BY 1"),
+                 {{QStringLiteral("K"), kind}, {QStringLiteral("N"), number}});
              rows.next();)
             lots << int(rows.value(0).toInteger());
         return lots;
@@ -283,8 +323,9 @@ protected:
 TEST_F(InlinePrintTest, CordanaFiveItemsWithoutObservation)
 {
     shipment(5, true);
-    expectLog(print(ex_impressao_certificado_sanitario_cordana),
-              Pages(CordanaEdibleRow, CordanaEdibleFooter).items(1, 16, 1, 5).fillers(1, 21, 33).footer(1).log());
+    expectLog(
+        print(ex_impressao_certificado_sanitario_cordana),
+        Pages(CordanaEdibleRow, CordanaEdibleFooter).items(1, 16, 1, 5).fillers(1, 21, 33).footer(1).log());
     EXPECT_EQ(window.RDprint1->pageCount(), 1);
     EXPECT_EQ(markedLots(), upTo(5)); // each item's lots, kind "C" of the certificate choice
 }
@@ -313,20 +354,27 @@ TEST_F(InlinePrintTest, CordanaShortObservationAcrossPages)
         Pages expected;
     };
     const Case cases[] = {
-        {"17 items: one page, no filler",
-         17,
+        {"17 items: one page, no filler", 17,
          Pages(CordanaEdibleRow, CordanaEdibleFooter).items(1, 16, 1, 17).observation(1, 33, obs).footer(1)},
-        {"18 items: the observation on both pages",
-         18,
+        {"18 items: the observation on both pages", 18,
          Pages(CordanaEdibleRow, CordanaEdibleFooter)
-             .items(1, 16, 1, 17).observation(1, 33, obs).footer(1)
-             .items(2, 16, 18, 18).fillers(2, 17, 32).observation(2, 33, obs).footer(2)},
-        {"35 items: a third page of fillers with zero totals",
-         35,
+             .items(1, 16, 1, 17)
+             .observation(1, 33, obs)
+             .footer(1)
+             .items(2, 16, 18, 18)
+             .fillers(2, 17, 32)
+             .observation(2, 33, obs)
+             .footer(2)},
+        {"35 items: a third page of fillers with zero totals", 35,
          Pages(CordanaEdibleRow, CordanaEdibleFooter)
-             .items(1, 16, 1, 17).observation(1, 33, obs).footer(1)
-             .items(2, 16, 18, 35).footer(2)
-             .fillers(3, 16, 32).observation(3, 33, obs).footer(3)},
+             .items(1, 16, 1, 17)
+             .observation(1, 33, obs)
+             .footer(1)
+             .items(2, 16, 18, 35)
+             .footer(2)
+             .fillers(3, 16, 32)
+             .observation(3, 33, obs)
+             .footer(3)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -340,8 +388,12 @@ TEST_F(InlinePrintTest, CordanaShortObservationAcrossPages)
 TEST_F(InlinePrintTest, CordanaThirtySixItemsWithoutObservationFillTwoPages)
 {
     shipment(36, true);
-    expectLog(print(ex_impressao_certificado_sanitario_cordana),
-              Pages(CordanaEdibleRow, CordanaEdibleFooter).items(1, 16, 1, 18).footer(1).items(2, 16, 19, 36).footer(2).log());
+    expectLog(print(ex_impressao_certificado_sanitario_cordana), Pages(CordanaEdibleRow, CordanaEdibleFooter)
+                                                                     .items(1, 16, 1, 18)
+                                                                     .footer(1)
+                                                                     .items(2, 16, 19, 36)
+                                                                     .footer(2)
+                                                                     .log());
     EXPECT_EQ(markedLots().size(), 36);
 }
 
@@ -372,9 +424,11 @@ TEST_F(InlinePrintTest, CordanaReservesOneRowPer120CharactersUpToEight)
         const QStringList log = print(ex_impressao_certificado_sanitario_cordana);
         if (c.firstObservationLine) {
             const int lastFiller = c.firstObservationLine - 1;
-            EXPECT_EQ(testing::linesAt(log, 1, lastFiller), QStringList{write(1, lastFiller, 8, QString(120, u'x'))});
-            EXPECT_EQ(testing::linesAt(log, 1, c.firstObservationLine),
-                      QStringList{write(1, c.firstObservationLine, 8, QString(std::min(c.length, 120), u'O'))});
+            EXPECT_EQ(testing::linesAt(log, 1, lastFiller),
+                      QStringList{write(1, lastFiller, 8, QString(120, u'x'))});
+            EXPECT_EQ(
+                testing::linesAt(log, 1, c.firstObservationLine),
+                QStringList{write(1, c.firstObservationLine, 8, QString(std::min(c.length, 120), u'O'))});
         } else { // no reserved row: the text follows the items, from line 18
             EXPECT_EQ(testing::linesAt(log, 1, 18), QStringList{write(1, 18, 8, QString(120, u'O'))});
         }
@@ -384,7 +438,8 @@ TEST_F(InlinePrintTest, CordanaReservesOneRowPer120CharactersUpToEight)
 TEST_F(InlinePrintTest, CordanaNonEdibleLayoutWithEditsAndTransfer)
 {
     shipment(2, false);
-    window.edit_consignatario->setText(QStringLiteral("   "));  // blanks: the header falls back, the footer prints them
+    window.edit_consignatario->setText(
+        QStringLiteral("   ")); // blanks: the header falls back, the footer prints them
     window.edit_destino->setText(QStringLiteral("VALPARAISO - CL"));
     window.CheckBox2->setChecked(true);
     window.edtPontoEmbarque->setText(QStringLiteral("DOURADOS - MS"));
@@ -449,23 +504,27 @@ TEST_F(InlinePrintTest, NoProductMeansAMessageAndNothingPrintedOrMarked)
         {"ex_impressao_certificado_sanitario_ilvera", ex_impressao_certificado_sanitario_ilvera},
     };
     reportRows(2, QString(), QString()); // rows, but the order's invoice has no product
-    execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (1, :P, 1)"),
+    execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                           "SEQUENCIAL_PRODUTO) VALUES (1, :P, 1)"),
             {{QStringLiteral("P"), Order}});
-    execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 1)"));
-    execute(QStringLiteral("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_PEDIDO_LOTE) VALUES (1, '1234', 1)"));
+    execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, "
+                           "SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 1)"));
+    execute(QStringLiteral("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, "
+                           "ID_ITEM_PEDIDO_LOTE) VALUES (1, '1234', 1)"));
     for (const auto &p : prints) {
         SCOPED_TRACE(p.name);
         responder.answer(QStringLiteral("Não há produtos para imprimir!"), widgets::ModalResult::Ok);
         TF_CertificadoInspecao *variable = &window;
         p.print(&variable);
-        EXPECT_EQ(QString::fromUtf8(library::lastExportError()), QLatin1String(p.name) + QStringLiteral(": Operation aborted"));
+        EXPECT_EQ(QString::fromUtf8(library::lastExportError()),
+                  QLatin1String(p.name) + QStringLiteral(": Operation aborted"));
         EXPECT_EQ(responder.asked().last().kind, widgets::MessageKind::Error);
         EXPECT_TRUE(testing::callLog(*window.RDprint1).isEmpty());
         EXPECT_TRUE(markedLots(QStringLiteral("C")).isEmpty());
-        EXPECT_EQ(window.RDprint1->columnsPerLine(), 160); // ilvera changes the printer only once it has products
+        EXPECT_EQ(window.RDprint1->columnsPerLine(),
+                  160); // ilvera changes the printer only once it has products
     }
 }
-
 
 // ---- One golden per member, on its own form ------------------------------------------------------------
 
@@ -481,13 +540,18 @@ TEST_F(InlinePrintTest, CordanaPireloCertificateTwelveItemsAndAShortObservation)
     shipment(12, false, obs);
     ExpectedTexts texts = today();
     texts.vehicle = QStringLiteral("ROD: XYZ-9876");
-    const Places nonEdible{{{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 106}, {35, 37}, {35, 106},
-                            {37, 40}, {37, 106}, {39, 34}, {39, 106}, {41, 49}, {41, 106}, {43, 85},
-                            {47, 62}, {47, 101}, {47, 117}, {47, 150}}};
+    const Places nonEdible{{{29, 30},  {29, 60},  {29, 85}, {29, 106}, {29, 132}, {33, 37},  {33, 106},
+                            {35, 37},  {35, 106}, {37, 40}, {37, 106}, {39, 34},  {39, 106}, {41, 49},
+                            {41, 106}, {43, 85},  {47, 62}, {47, 101}, {47, 117}, {47, 150}}};
     expectLog(print(ex_impressao_certificado_sanitario_cordana_pirelo),
               Pages({8, 85, 106, 130}, nonEdible, texts)
-                  .items(1, 17, 1, 11).observation(1, 28, obs).footer(1)
-                  .items(2, 17, 12, 12).fillers(2, 18, 27).observation(2, 28, obs).footer(2)
+                  .items(1, 17, 1, 11)
+                  .observation(1, 28, obs)
+                  .footer(1)
+                  .items(2, 17, 12, 12)
+                  .fillers(2, 18, 27)
+                  .observation(2, 28, obs)
+                  .footer(2)
                   .log());
 }
 
@@ -500,16 +564,19 @@ TEST_F(InlinePrintTest, CordanaTaubelCertificateFooterColumnsMoveOnTheLastFooter
     texts.consignee = QString(36, u'C');
     texts.sealTime = QStringLiteral("XXXXXX");
     texts.year = QStringLiteral("24");
-    Places edible{{{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 132}, {40, 37}, {40, 110}, {42, 37}, {42, 112},
-                   {44, 40}, {44, 112}, {46, 34}, {46, 112}, {48, 49}, {48, 112}, {50, 90},
-                   {53, 64}, {53, 101}, {53, 117}, {53, 150}}};
+    Places edible{{{38, 30},  {38, 60},  {38, 77}, {38, 100}, {38, 132}, {40, 37},  {40, 110},
+                   {42, 37},  {42, 112}, {44, 40}, {44, 112}, {46, 34},  {46, 112}, {48, 49},
+                   {48, 112}, {50, 90},  {53, 64}, {53, 101}, {53, 117}, {53, 150}}};
     Places lastFooter = edible;
     lastFooter[12] = {46, 115}; // the destination from the report
     lastFooter[14] = {48, 115}; // the seal number
     expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel),
               Pages({8, 77, 100, 130}, edible, texts)
-                  .items(1, 20, 1, 16).footer(1)
-                  .items(2, 20, 17, 17).fillers(2, 21, 35).footer(2, lastFooter)
+                  .items(1, 20, 1, 16)
+                  .footer(1)
+                  .items(2, 20, 17, 17)
+                  .fillers(2, 21, 35)
+                  .footer(2, lastFooter)
                   .log());
 }
 
@@ -518,16 +585,19 @@ TEST_F(InlinePrintTest, CordanaTaubelNonEdibleMovesTheConsigneeAndTheSealNumberO
     shipment(17, false);
     ExpectedTexts texts = today();
     texts.year = QStringLiteral("24");
-    Places itemLoopFooter{{{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 130}, {40, 37}, {40, 110}, {42, 37}, {42, 112},
-                           {44, 40}, {44, 112}, {46, 34}, {46, 112}, {48, 49}, {48, 115}, {50, 90},
-                           {53, 62}, {53, 101}, {53, 117}, {53, 150}}};
+    Places itemLoopFooter{{{38, 30},  {38, 60},  {38, 77}, {38, 100}, {38, 130}, {40, 37},  {40, 110},
+                           {42, 37},  {42, 112}, {44, 40}, {44, 112}, {46, 34},  {46, 112}, {48, 49},
+                           {48, 115}, {50, 90},  {53, 62}, {53, 101}, {53, 117}, {53, 150}}};
     Places lastFooter = itemLoopFooter;
     lastFooter[8] = {42, 115};  // the consignee from the report
     lastFooter[14] = {48, 112}; // the seal number
     expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel),
               Pages({8, 77, 100, 130}, itemLoopFooter, texts)
-                  .items(1, 20, 1, 16).footer(1)
-                  .items(2, 20, 17, 17).fillers(2, 21, 35).footer(2, lastFooter)
+                  .items(1, 20, 1, 16)
+                  .footer(1)
+                  .items(2, 20, 17, 17)
+                  .fillers(2, 21, 35)
+                  .footer(2, lastFooter)
                   .log());
 }
 
@@ -536,12 +606,18 @@ TEST_F(InlinePrintTest, CordanaVelmarCertificatePrintsTheEdibleFormForNonEdibleP
     shipment(2, false);
     session->log().setEnabled(true);
     expectLog(print(ex_ImpressaoCertificadoSanitarioCordanaVelmar),
-              Pages(CordanaEdibleRow, CordanaEdibleFooter, today()).items(1, 16, 1, 2).fillers(1, 18, 33).footer(1).log());
+              Pages(CordanaEdibleRow, CordanaEdibleFooter, today())
+                  .items(1, 16, 1, 2)
+                  .fillers(1, 18, 33)
+                  .footer(1)
+                  .log());
     EXPECT_EQ(markedLots(), upTo(2));
     bool sentItsBlock = false;
     for (const db::LoggedStatement &statement : session->log().entries())
-        sentItsBlock |= statement.oracleText.contains(QLatin1String("FOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA"))
-                        && statement.oracleText.contains(QLatin1String("\n   UPDATE /*PRG# 8274*/ ZELTA_PCP.LOTE_ENTRADA\n"));
+        sentItsBlock |= statement.oracleText.contains(
+                            QLatin1String("FOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA")) &&
+                        statement.oracleText.contains(
+                            QLatin1String("\n   UPDATE /*PRG# 8274*/ ZELTA_PCP.LOTE_ENTRADA\n"));
     EXPECT_TRUE(sentItsBlock);
 }
 
@@ -550,26 +626,31 @@ TEST_F(InlinePrintTest, CordanaGuideMarksEveryItemsLotsAndMovesTheLastYear)
     const QString observation = QString(130, u'G');
     shipment(20, true, observation);
     window.AdrockRadioGroup1->setItemIndex(0);
-    const Places edible{{{36, 30}, {36, 60}, {36, 80}, {36, 103}, {36, 122}, {38, 37}, {38, 107}, {40, 37}, {40, 107},
-                         {42, 49}, {42, 107}, {44, 37}, {44, 107}, {47, 49}, {47, 107}, {49, 104},
-                         {51, 64}, {51, 101}, {51, 115}, {51, 150}}};
+    const Places edible{{{36, 30},  {36, 60},  {36, 80}, {36, 103}, {36, 122}, {38, 37},  {38, 107},
+                         {40, 37},  {40, 107}, {42, 49}, {42, 107}, {44, 37},  {44, 107}, {47, 49},
+                         {47, 107}, {49, 104}, {51, 64}, {51, 101}, {51, 115}, {51, 150}}};
     Places lastFooter = edible;
     lastFooter[19] = {51, 148}; // the company prints its data
-    expectLog(print(ex_impressao_guia_transito_cordana),
-              Pages({8, 80, 103, 122}, edible, today())
-                  .items(1, 17, 1, 16).observation(1, 33, QString(120, u'G')).observation(1, 34, QString(10, u'G')).footer(1)
-                  .items(2, 17, 17, 20).fillers(2, 21, 32)
-                  .observation(2, 33, QString(120, u'G')).observation(2, 34, QString(10, u'G')).footer(2, lastFooter)
-                  .log());
+    expectLog(print(ex_impressao_guia_transito_cordana), Pages({8, 80, 103, 122}, edible, today())
+                                                             .items(1, 17, 1, 16)
+                                                             .observation(1, 33, QString(120, u'G'))
+                                                             .observation(1, 34, QString(10, u'G'))
+                                                             .footer(1)
+                                                             .items(2, 17, 17, 20)
+                                                             .fillers(2, 21, 32)
+                                                             .observation(2, 33, QString(120, u'G'))
+                                                             .observation(2, 34, QString(10, u'G'))
+                                                             .footer(2, lastFooter)
+                                                             .log());
     EXPECT_EQ(markedLots(QStringLiteral("G")), upTo(20)); // not only the first item's
 }
 
 TEST_F(InlinePrintTest, FontelaGuideIsDrawnSevenColumnsLeftOnItsOwnPage)
 {
     shipment(3, true);
-    const Places form{{{33, 18}, {33, 41}, {33, 68}, {33, 86}, {33, 115}, {36, 22}, {36, 83}, {38, 22}, {38, 83},
-                       {40, 32}, {40, 83}, {42, 25}, {42, 83}, {44, 42}, {44, 83}, {46, 81},
-                       {49, 33}, {49, 73}, {49, 83}, {49, 123}}};
+    const Places form{{{33, 18}, {33, 41}, {33, 68}, {33, 86}, {33, 115}, {36, 22}, {36, 83},
+                       {38, 22}, {38, 83}, {40, 32}, {40, 83}, {42, 25},  {42, 83}, {44, 42},
+                       {44, 83}, {46, 81}, {49, 33}, {49, 73}, {49, 83},  {49, 123}}};
     expectLog(print(ex_impressao_guia_transito_fontela),
               Pages({1, 68, 86, 108}, form).items(1, 17, 1, 3).fillers(1, 20, 30, 131).footer(1).log());
     EXPECT_EQ(window.RDprint1->linesPerPage(), 48);
@@ -592,14 +673,16 @@ TEST_F(InlinePrintTest, CordanaPireloGuideThirteenNonEdibleItems)
     window.AdrockRadioGroup1->setItemIndex(0);
     ExpectedTexts texts = today();
     texts.vehicle = QStringLiteral("ROD: XYZ-9876");
-    const Places nonEdible{{{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 107}, {35, 37}, {35, 107},
-                            {37, 40}, {37, 107}, {39, 37}, {39, 107}, {41, 49}, {41, 107}, {43, 85},
-                            {47, 64}, {47, 101}, {47, 117}, {47, 150}}};
-    expectLog(print(ex_impressao_guia_transito_cordana_pirelo),
-              Pages({8, 85, 106, 130}, nonEdible, texts)
-                  .items(1, 17, 1, 12).footer(1)
-                  .items(2, 17, 13, 13).fillers(2, 18, 28).footer(2)
-                  .log());
+    const Places nonEdible{{{29, 30},  {29, 60},  {29, 85}, {29, 106}, {29, 132}, {33, 37},  {33, 107},
+                            {35, 37},  {35, 107}, {37, 40}, {37, 107}, {39, 37},  {39, 107}, {41, 49},
+                            {41, 107}, {43, 85},  {47, 64}, {47, 101}, {47, 117}, {47, 150}}};
+    expectLog(print(ex_impressao_guia_transito_cordana_pirelo), Pages({8, 85, 106, 130}, nonEdible, texts)
+                                                                    .items(1, 17, 1, 12)
+                                                                    .footer(1)
+                                                                    .items(2, 17, 13, 13)
+                                                                    .fillers(2, 18, 28)
+                                                                    .footer(2)
+                                                                    .log());
     EXPECT_EQ(markedLots(QStringLiteral("G")), upTo(13));
 }
 
@@ -614,9 +697,9 @@ TEST_F(InlinePrintTest, CordanaVelmarGuideEighteenItemsOnOnePage)
 
 TEST_F(InlinePrintTest, OrestaCertificateFourColumnsRightWithTheDateOfItsRule)
 {
-    const Places edible{{{35, 34}, {35, 64}, {35, 84}, {35, 107}, {35, 126}, {37, 41}, {37, 110}, {39, 41}, {39, 110},
-                         {41, 53}, {41, 110}, {43, 40}, {43, 110}, {45, 53}, {45, 110}, {47, 103},
-                         {49, 57}, {49, 96}, {49, 112}, {49, 146}}};
+    const Places edible{{{35, 34},  {35, 64},  {35, 84}, {35, 107}, {35, 126}, {37, 41},  {37, 110},
+                         {39, 41},  {39, 110}, {41, 53}, {41, 110}, {43, 40},  {43, 110}, {45, 53},
+                         {45, 110}, {47, 103}, {49, 57}, {49, 96},  {49, 112}, {49, 146}}};
     shipment(5, true);
     expectLog(print(ex_impressao_certificado_sanitario_oresta),
               Pages({12, 84, 107, 126}, edible).items(1, 18, 1, 5).fillers(1, 23, 33).footer(1).log());
@@ -627,8 +710,9 @@ TEST_F(InlinePrintTest, OrestaCertificateFourColumnsRightWithTheDateOfItsRule)
     window.RDprint1->open();
     const QStringList log = print(ex_impressao_certificado_sanitario_oresta);
     EXPECT_EQ(testing::linesAt(log, 1, 49),
-              (QStringList{write(1, 49, 57, rightAligned(QStringLiteral("CAMPO GRANDE - MS"), 30)), write(1, 49, 96, "20"),
-                           write(1, 49, 112, QStringLiteral("Março")), write(1, 49, 146, "2024")}));
+              (QStringList{write(1, 49, 57, rightAligned(QStringLiteral("CAMPO GRANDE - MS"), 30)),
+                           write(1, 49, 96, "20"), write(1, 49, 112, QStringLiteral("Março")),
+                           write(1, 49, 146, "2024")}));
 }
 
 TEST_F(InlinePrintTest, OrestaNonEdibleShipperOfTheGroupsCompanies)
@@ -639,13 +723,15 @@ TEST_F(InlinePrintTest, OrestaNonEdibleShipperOfTheGroupsCompanies)
     {
         int company;
         const char *shipper;
-    } cases[] = {{2, "FRIGORIFICO TRESVAL S/A"}, {6, "IND. COM. ALIM. NOVA BELCORA LTDA"}, {1, "EMBARCADOR DIGITADO"}};
+    } cases[] = {
+        {2, "FRIGORIFICO TRESVAL S/A"}, {6, "IND. COM. ALIM. NOVA BELCORA LTDA"}, {1, "EMBARCADOR DIGITADO"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.company);
         reportRows(1, QString(), QString(), c.company);
         window.RDprint1->open();
-        EXPECT_EQ(testing::linesAt(print(ex_impressao_certificado_sanitario_oresta), 1, 40),
-                  (QStringList{write(1, 40, 53, "SIF - 1234"), write(1, 40, 110, QString::fromUtf8(c.shipper))}));
+        EXPECT_EQ(
+            testing::linesAt(print(ex_impressao_certificado_sanitario_oresta), 1, 40),
+            (QStringList{write(1, 40, 53, "SIF - 1234"), write(1, 40, 110, QString::fromUtf8(c.shipper))}));
     }
 }
 
@@ -665,14 +751,16 @@ TEST_F(InlinePrintTest, IlveraCertificateTwelveNonEdibleItemsOnItsWiderPage)
     ExpectedTexts texts;
     texts.sender = QStringLiteral("FRIGORIFICO ILVERA LTDA");
     texts.vehicle = QStringLiteral("ROD: XYZ-9876");
-    const Places nonEdible{{{36, 30}, {36, 60}, {36, 78}, {36, 100}, {39, 120}, {39, 37}, {39, 106}, {41, 37}, {41, 106},
-                            {43, 49}, {43, 106}, {45, 36}, {45, 106}, {45, 49}, {47, 110}, {50, 88},
-                            {53, 52}, {53, 86}, {53, 105}, {53, 140}}};
-    expectLog(print(ex_impressao_certificado_sanitario_ilvera),
-              Pages({8, 78, 100, 119}, nonEdible, texts)
-                  .items(1, 24, 1, 11).footer(1)
-                  .items(2, 24, 12, 12).fillers(2, 25, 34).footer(2)
-                  .log());
+    const Places nonEdible{{{36, 30},  {36, 60},  {36, 78}, {36, 100}, {39, 120}, {39, 37},  {39, 106},
+                            {41, 37},  {41, 106}, {43, 49}, {43, 106}, {45, 36},  {45, 106}, {45, 49},
+                            {47, 110}, {50, 88},  {53, 52}, {53, 86},  {53, 105}, {53, 140}}};
+    expectLog(print(ex_impressao_certificado_sanitario_ilvera), Pages({8, 78, 100, 119}, nonEdible, texts)
+                                                                    .items(1, 24, 1, 11)
+                                                                    .footer(1)
+                                                                    .items(2, 24, 12, 12)
+                                                                    .fillers(2, 25, 34)
+                                                                    .footer(2)
+                                                                    .log());
     EXPECT_EQ(window.RDprint1->linesPerPage(), 57);
     EXPECT_EQ(window.RDprint1->columnsPerLine(), 155);
     EXPECT_EQ(window.RDprint1->furtherSettings(), std::make_pair(1, 4));
