@@ -47,7 +47,7 @@ public:
     virtual QString user() const = 0;             // USER, upper case
     virtual QString numericCharacters() const = 0; // NLS_NUMERIC_CHARACTERS: decimal then group, ",."
     // NLS_DATE_FORMAT: TO_CHAR(date) and TO_DATE(text) without a format, text converted to a date.
-    virtual QString dateFormat() const { return QStringLiteral("DD/MM/YYYY"); }
+    virtual QString dateFormat() const { return QStringLiteral("DD-MON-RR"); }
 };
 
 // Registers every function above on `db`. `context` must outlive the handle.
