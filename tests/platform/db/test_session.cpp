@@ -85,6 +85,7 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
 
 TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
 {
+    session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
     createClients(*session);
     session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
                      {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
@@ -108,6 +109,8 @@ TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(".5")}}), Value(1));
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("0.5")}}), Value(0));
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("%2")}}), Value(1));
+    session->state().numericCharacters = QStringLiteral(",.");
+    EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(",5")}}), Value(1));
 
     // || writes a date in the session's date format, whichever it is when the statement runs.
     const QString concat = QStringLiteral("SELECT 'Nasc. ' || NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1");

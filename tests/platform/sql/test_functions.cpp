@@ -13,7 +13,7 @@ TEST_F(OracleFunctions, ConcatenationIgnoresNullAndPrintsNumbersOracleStyle)
         {"ORA_CONCAT('Rua X', NULL)", "'Rua X'"},
         {"ORA_CONCAT('Week ', 5)", "'Week 5'"},
         {"ORA_CONCAT('Week ', 5.0)", "'Week 5'"},
-        {"ORA_CONCAT('v ', 0.5, ' ', -0.25)", "'v .5 -.25'"},
+        {"ORA_CONCAT('v ', 0.5, ' ', -0.25)", "'v ,5 -,25'"}, // the session's decimal character
         {"ORA_CONCAT('NF: ', NULL, ' Serie: ', 1)", "'NF:  Serie: 1'"},
         {"ORA_CONCAT(NULL, '')", "NULL"},
         {"ORA_CONCAT('d ', '2024-01-31 10:00:00')", "'d 2024-01-31 10:00:00'"},
@@ -96,7 +96,8 @@ TEST_F(OracleFunctions, RoundAndTruncOnTheDecimalValue)
         {"ORA_ROUND(9.995, 2)", "10"},
         {"ORA_ROUND(0.4999 + 2, 0)", "2"},
         {"ORA_ROUND(2.5, NULL)", "NULL"},
-        {"ORA_ROUND('2.345', 2)", "2.35r"},
+        {"ORA_ROUND('2,345', 2)", "2.35r"},
+        {"ORA_ROUND('2.345', 2)", "error: ORA-01722: invalid number"}, // not the session's decimal character
         {"ORA_ROUND('abc')", "error: ORA-01722: invalid number"},
         {"ORA_TRUNC(2.679, 2)", "2.67r"},
         {"ORA_TRUNC(-2.5)", "-2"},
@@ -192,7 +193,7 @@ TEST_F(OracleFunctions, ExtremeNumbersDoNotOverflow)
         {"ORA_ROUND(1.5, 9223372036854775807)", "1.5r"},
         {"ORA_ROUND(1e300, 2)", "1e+300r"},
         {"ORA_TO_CHAR(1e100)", "'1E+100'"},
-        {"ORA_TO_CHAR(-1.5e-70)", "'-1.5E-70'"},
+        {"ORA_TO_CHAR(-1.5e-70)", "'-1,5E-70'"},
         {"ORA_SUBSTR('abc', -9223372036854775808)", "NULL"},
         {"ORA_LENGTH(ORA_LPAD('a', 1e300))", "4000"},
     });

@@ -74,7 +74,7 @@ TEST(TranslatorExpressions, RewriteOracleOperatorsAndFunctions)
         {"E1 || flattened into ORA_CONCAT", "select c.razao_social || ' - ' || c.numero x from zelta_fin.cliente c",
          "SELECT ORA_CONCAT(C.RAZAO_SOCIAL, ' - ', C.NUMERO) X FROM ZELTA_FIN__CLIENTE C"},
         {"E2 || at the level of binary +", "select 1 + 2 || 3 * 4 x from dual",
-         "SELECT ORA_CONCAT(1 + 2, 3 * 4) X FROM DUAL"},
+         "SELECT ORA_CONCAT(ORA_ADD(1, 2), ORA_MUL(3, 4)) X FROM DUAL"},
         {"E3 real division", "select 7 / 2 / 1 x from dual", "SELECT ORA_DIV(ORA_DIV(7, 2), 1) X FROM DUAL"},
         {"E4 DECODE with default", "select decode(o.situacao, 'A', 'Aberta', null, 'Nula', 'Outra') s from zelta_ven.ordem_venda o",
          "SELECT CASE WHEN ORA_DEQ(O.SITUACAO, 'A') THEN 'Aberta' WHEN ORA_DEQ(O.SITUACAO, NULL) THEN 'Nula' ELSE 'Outra' END S "
@@ -253,10 +253,12 @@ TEST(TranslatorDates, RewriteArithmeticOnDates)
          "SELECT ORA_DAYS_BETWEEN(V.D, ORA_TO_DATE(:X, 'DD/MM/YYYY')) N FROM (SELECT ORA_NVL(O.PREVISAO_ENTREGA, ORA_SYSDATE()) D "
          "FROM ZELTA_VEN__ORDEM_VENDA O) V"},
         {"T5 numbers and unknown operands stay plain", "select o.id_ordem_venda + 1 - o.codigo_cliente n, trunc(:b, 2) - 1 m from zelta_ven.ordem_venda o",
-         "SELECT O.ID_ORDEM_VENDA + 1 - O.CODIGO_CLIENTE N, ORA_TRUNC(:B, 2) - 1 M FROM ZELTA_VEN__ORDEM_VENDA O"},
+         "SELECT ORA_SUB(ORA_ADD(O.ID_ORDEM_VENDA, 1), O.CODIGO_CLIENTE) N, ORA_SUB(ORA_TRUNC(:B, 2), 1) M FROM "
+         "ZELTA_VEN__ORDEM_VENDA O"},
         {"T7 a bind of unknown type is told by its value when the statement runs",
          "select :a + 1 - o.id_ordem_venda n, 1 + :a m, :a - :b k from zelta_ven.ordem_venda o",
-         "SELECT ORA_PLUS(:A, 1) - O.ID_ORDEM_VENDA N, ORA_PLUS(1, :A) M, ORA_MINUS(:A, :B) K FROM ZELTA_VEN__ORDEM_VENDA O"},
+         "SELECT ORA_SUB(ORA_PLUS(:A, 1), O.ID_ORDEM_VENDA) N, ORA_PLUS(1, :A) M, ORA_MINUS(:A, :B) K FROM "
+         "ZELTA_VEN__ORDEM_VENDA O"},
         {"T6 date - TO_NUMBER(bind)", "select sysdate - to_number(:dias) d from dual",
          "SELECT ORA_ADD_DAYS(ORA_SYSDATE(), -( ORA_TO_NUMBER(:DIAS))) D FROM DUAL"},
     };
