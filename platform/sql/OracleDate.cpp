@@ -265,8 +265,16 @@ private:
         case DateField::RoundYear2:
             m_fields.year = digits <= 2 ? roundYear(value, m_today.year()) : value;
             break;
-        case DateField::Month: m_fields.month = value; break;
-        case DateField::Day: m_fields.day = value; break;
+        case DateField::Month:
+            if (value < 1 || value > 12)
+                fail(1843, "not a valid month");
+            m_fields.month = value;
+            break;
+        case DateField::Day:
+            if (value < 1 || value > 31)
+                fail(1847, "day of month must be between 1 and last day of month");
+            m_fields.day = value;
+            break;
         case DateField::Hour24: m_fields.hour = value; break;
         case DateField::Hour12:
             m_fields.hour = value;
