@@ -316,3 +316,65 @@ TEST(TranslatorScripts, SplitAtSlashLines)
 
 } // namespace
 } // namespace zelta::sql::test
+
+namespace zelta::sql::test {
+namespace {
+
+TEST(TranslatorConversions, ConvertTextToTheTypeItMeetsAndComputeNumbersExactly)
+{
+    const TextCase cases[] = {
+        {"C1 text column compared with a number", "select 1 x from zelta_fin.cliente c where c.numero = 1",
+         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE ORA_TO_NUMBER(C.NUMERO) = 1"},
+        {"C1 text compared with a number column, IN list", "select 1 x from zelta_fin.cliente c where c.codigo_cliente in ('x', 2)",
+         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE C.CODIGO_CLIENTE IN (ORA_TO_NUMBER('x'), 2)"},
+        {"C2 text compared with a date", "select 1 x from zelta_ven.ordem_venda o where o.data_criacao between '01/01/2024' and :b",
+         "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O WHERE O.DATA_CRIACAO BETWEEN ORA_TEXT_TO_DATE('01/01/2024') AND :B"},
+        {"C3 values take their column's type",
+         "insert into zelta_ven.ordem_venda (id_ordem_venda, data_criacao, descricao) values ('1,5', '31/01/2024', 2.5)",
+         "INSERT INTO ZELTA_VEN__ORDEM_VENDA (ID_ORDEM_VENDA, DATA_CRIACAO, DESCRICAO) VALUES (ORA_TO_NUMBER('1,5'), "
+         "ORA_TEXT_TO_DATE('31/01/2024'), ORA_TO_CHAR(2.5))"},
+        {"C3 a date set into a text column", "update zelta_ven.produto set descricao = sysdate where sequencial_produto = :id",
+         "UPDATE ZELTA_VEN__PRODUTO AS PRODUTO SET DESCRICAO = ORA_TO_CHAR(ORA_SYSDATE()) WHERE SEQUENCIAL_PRODUTO = :ID"},
+        {"C5 exact arithmetic and sums",
+         "select sum(i.quantidade) - 0.3 s, avg(i.quantidade * 2) a from zelta_ven.ordem_venda_item i",
+         "SELECT ORA_SUB(ORA_SUM(I.QUANTIDADE), 0.3) S, ORA_AVG(ORA_MUL(I.QUANTIDADE, 2)) A FROM ZELTA_VEN__ORDEM_VENDA_ITEM I"},
+        {"C6 a scalar subquery checks for a second row",
+         "select (select p.descricao from zelta_ven.produto p where p.sequencial_produto = i.sequencial_produto) d "
+         "from zelta_ven.ordem_venda_item i",
+         "SELECT (SELECT ORA_SINGLE_ROW(\"ORA_SCALAR\") FROM (SELECT P.DESCRICAO AS \"ORA_SCALAR\" FROM ZELTA_VEN__PRODUTO P "
+         "WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)) D FROM ZELTA_VEN__ORDEM_VENDA_ITEM I"},
+        {"C6 an aggregate gives one row", "select (select max(p.descricao) from zelta_ven.produto p) d from dual",
+         "SELECT (SELECT MAX(P.DESCRICAO) FROM ZELTA_VEN__PRODUTO P) D FROM DUAL"},
+        {"R3 several NEXTVAL of a sequence are numbered",
+         "select zelta_ven.sq_ordem_venda.nextval a, zelta_ven.sq_ordem_venda.nextval b, zelta.sq_notificacao.nextval c from dual",
+         "SELECT ORA_NEXTVAL('ZELTA_VEN.SQ_ORDEM_VENDA', 1) A, ORA_NEXTVAL('ZELTA_VEN.SQ_ORDEM_VENDA', 2) B, "
+         "ORA_NEXTVAL('ZELTA.SQ_NOTIFICACAO') C FROM DUAL"},
+        {"R10 a quoted alias in ORDER BY", "select descricao \"Nome\" from zelta_ven.produto order by \"Nome\"",
+         "SELECT DESCRICAO \"Nome\" FROM ZELTA_VEN__PRODUTO AS PRODUTO ORDER BY \"Nome\" NULLS LAST"},
+    };
+    expectTexts(cases);
+}
+
+TEST(TranslatorConversions, BindsTakeTheTypeTheyMeet)
+{
+    const FakeCatalog catalog;
+    const Translation t = translate(
+        QStringLiteral("select 1 x from zelta_ven.ordem_venda o where o.data_criacao >= :d and o.id_ordem_venda = :id "
+                       "and o.descricao = :t and (o.data_criacao = :a or o.codigo_cliente = :a) and :u = :u"),
+        catalog);
+    EXPECT_EQ(t.binds, (QStringList{"D", "ID", "T", "A", "U"}));
+    EXPECT_EQ(t.bindTypes, (QList<TypeHint>{TypeHint::Date, TypeHint::Number, TypeHint::Text, TypeHint::Unknown,
+                                            TypeHint::Unknown}));
+}
+
+TEST(TranslatorConversions, QuotedNamesMatchTheirExactCase)
+{
+    const ErrorCase cases[] = {
+        {"R10 unqualified", "select \"Descricao\" from zelta_ven.produto", db::ora::InvalidIdentifier, "\"Descricao\""},
+        {"R10 qualified", "select p.\"descricao\" from zelta_ven.produto p", db::ora::InvalidIdentifier, "descricao"},
+    };
+    expectErrors(cases);
+}
+
+} // namespace
+} // namespace zelta::sql::test
