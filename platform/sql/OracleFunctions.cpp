@@ -659,7 +659,10 @@ struct Function
 
 constexpr int kAny = -1;
 
-// Pure functions depend on their arguments only; the others read the session (clock, user, NLS).
+// Pure functions depend on their arguments and at most on the session's NLS settings (numbers in
+// text, text read as a number or a date), which cannot change while a statement runs: SQLite may
+// compute them once for constant arguments. The others read the session otherwise (clock, user)
+// or take their formats from it where a statement may change it (TO_CHAR, TO_DATE).
 constexpr Function kFunctions[] = {
     {"ORA_CONCAT", kAny, kAny, Purity::Pure, scalar<concat>},
     {"ORA_DIV", 2, 2, Purity::Pure, scalar<divide>},
@@ -678,6 +681,7 @@ constexpr Function kFunctions[] = {
     {"ORA_CHECK_LENGTH", 3, 3, Purity::Pure, scalar<checkLength>},
     {"ORA_CAST_NUMBER", 1, 1, Purity::Pure, scalar<castNumber>},
     {"ORA_TEXT_TO_DATE", 1, 1, Purity::Pure, scalar<textToDate>},
+    {"ORA_TEXT_TO_NUMBER", 1, 1, Purity::Pure, scalar<toNumber>},
     {"ORA_NUMBER_FIT", 3, 3, Purity::Pure, scalar<numberFit>},
     {"ORA_CAST_DATE", 1, 1, Purity::Session, scalar<castDate>},
     {"ORA_TRUNC", 1, 2, Purity::Pure, scalar<truncateValue>},

@@ -271,38 +271,23 @@ Aligned align(const std::string &aDigits, int aPoint, const std::string &bDigits
 }
 } // namespace
 
-Decimal Decimal::addMagnitudes(const Decimal &a, const Decimal &b)
+Decimal Decimal::combineMagnitudes(const Decimal &a, const Decimal &b, bool subtract)
 {
-    Aligned x = align(a.m_digits, a.m_point, b.m_digits, b.m_point);
+    const Aligned x = align(a.m_digits, a.m_point, b.m_digits, b.m_point);
     Decimal result;
     result.m_digits.assign(x.a.size(), '0');
-    int carry = 0;
+    int carry = 0; // a carry when adding, a borrow when subtracting
     for (size_t i = x.a.size(); i-- > 0;) {
-        const int sum = (x.a[i] - '0') + (x.b[i] - '0') + carry;
-        result.m_digits[i] = char('0' + sum % 10);
-        carry = sum / 10;
+        const int other = (x.b[i] - '0') + carry;
+        const int digit = (x.a[i] - '0') + (subtract ? -other : other);
+        carry = digit < 0 || digit > 9;
+        result.m_digits[i] = char('0' + (digit + 10) % 10);
     }
     result.m_point = x.point;
-    if (carry) {
+    if (carry) { // only an addition ends with one: |a| >= |b| when subtracting
         result.m_digits.insert(0, 1, '1');
         ++result.m_point;
     }
-    result.normalize();
-    return result;
-}
-
-Decimal Decimal::subtractMagnitudes(const Decimal &a, const Decimal &b)
-{
-    Aligned x = align(a.m_digits, a.m_point, b.m_digits, b.m_point);
-    Decimal result;
-    result.m_digits.assign(x.a.size(), '0');
-    int borrow = 0;
-    for (size_t i = x.a.size(); i-- > 0;) {
-        int difference = (x.a[i] - '0') - (x.b[i] - '0') - borrow;
-        borrow = difference < 0;
-        result.m_digits[i] = char('0' + difference + (borrow ? 10 : 0));
-    }
-    result.m_point = x.point;
     result.normalize();
     return result;
 }
@@ -314,14 +299,14 @@ Decimal operator+(const Decimal &a, const Decimal &b)
     if (b.isZero())
         return a;
     if (a.m_negative == b.m_negative) {
-        Decimal sum = Decimal::addMagnitudes(a, b);
+        Decimal sum = Decimal::combineMagnitudes(a, b, false);
         sum.m_negative = a.m_negative && !sum.isZero();
         return sum;
     }
     const int order = Decimal::compareMagnitudes(a, b);
     if (order == 0)
         return {};
-    Decimal difference = order > 0 ? Decimal::subtractMagnitudes(a, b) : Decimal::subtractMagnitudes(b, a);
+    Decimal difference = order > 0 ? Decimal::combineMagnitudes(a, b, true) : Decimal::combineMagnitudes(b, a, true);
     difference.m_negative = (order > 0 ? a.m_negative : b.m_negative) && !difference.isZero();
     return difference;
 }

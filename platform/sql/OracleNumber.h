@@ -57,9 +57,8 @@ public:
     bool operator==(const Decimal &other) const = default;
 
 private:
-    // |a| + |b| and |a| - |b| (|a| >= |b|) on the digits, the sign left to the caller.
-    static Decimal addMagnitudes(const Decimal &a, const Decimal &b);
-    static Decimal subtractMagnitudes(const Decimal &a, const Decimal &b);
+    // |a| + |b|, or |a| - |b| when `subtract` (|a| >= |b|), on the digits; the sign is the caller's.
+    static Decimal combineMagnitudes(const Decimal &a, const Decimal &b, bool subtract);
     static int compareMagnitudes(const Decimal &a, const Decimal &b);
     template <typename IsMark>
     static std::optional<Decimal> parseMarked(QStringView text, IsMark isMark);

@@ -4,13 +4,13 @@
 // convert a text value to it when binding (see Translation::bindTypes).
 //
 //   C1  Text compared with a NUMBER converts to a number with the session's decimal character:
-//         COD = 1   (COD VARCHAR2)          -> ORA_TO_NUMBER(COD) = 1
-//         ID = 'x'                          -> ID = ORA_TO_NUMBER('x')       (ORA-01722 when run)
+//         COD = 1   (COD VARCHAR2)          -> ORA_TEXT_TO_NUMBER(COD) = 1
+//         ID = 'x'                          -> ID = ORA_TEXT_TO_NUMBER('x')       (ORA-01722 when run)
 //   C2  Text compared with a DATE converts in the session's date format:
 //         DT = '29/02/2024'                 -> DT = ORA_TEXT_TO_DATE('29/02/2024')
 //       C1 and C2 hold for =, <>, <, <=, >, >=, BETWEEN and IN lists.
 //   C3  A value assigned to a column (INSERT VALUES, INSERT SELECT, UPDATE SET) converts to the
-//       column's type: text into a NUMBER -> ORA_TO_NUMBER(x), text into a DATE ->
+//       column's type: text into a NUMBER -> ORA_TEXT_TO_NUMBER(x), text into a DATE ->
 //       ORA_TEXT_TO_DATE(x), a number or a date into a text column -> ORA_TO_CHAR(x); a value
 //       into a NUMBER(p, s) column is rounded to s decimals: ORA_NUMBER_FIT(x, p, s) (ORA-01438
 //       when it needs more than p - s integer digits).
@@ -146,7 +146,7 @@ private:
         if (type == target || type == TypeHint::Unknown)
             return;
         if (target == TypeHint::Number && type == TypeHint::Text)
-            value = call("ORA_TO_NUMBER", {value}, TypeHint::Number);
+            value = call("ORA_TEXT_TO_NUMBER", {value}, TypeHint::Number);
         else if (target == TypeHint::Date && type == TypeHint::Text)
             value = call("ORA_TEXT_TO_DATE", {value}, TypeHint::Date);
         else if (target == TypeHint::Text)

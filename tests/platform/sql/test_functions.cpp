@@ -276,12 +276,6 @@ TEST_F(OracleFunctions, DeterministicOnlyWhenPure)
               "error: non-deterministic functions prohibited in index expressions");
 }
 
-} // namespace
-} // namespace zelta::sql::testing
-
-namespace zelta::sql::testing {
-namespace {
-
 using OracleNumbers = FunctionTest;
 
 // + - * and SUM/AVG on the decimal values (the session here reads text with a decimal comma).

@@ -314,24 +314,18 @@ TEST(TranslatorScripts, SplitAtSlashLines)
                                                 QStringLiteral("select 2 y from dual")}));
 }
 
-} // namespace
-} // namespace zelta::sql::test
-
-namespace zelta::sql::test {
-namespace {
-
 TEST(TranslatorConversions, ConvertTextToTheTypeItMeetsAndComputeNumbersExactly)
 {
     const TextCase cases[] = {
         {"C1 text column compared with a number", "select 1 x from zelta_fin.cliente c where c.numero = 1",
-         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE ORA_TO_NUMBER(C.NUMERO) = 1"},
+         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE ORA_TEXT_TO_NUMBER(C.NUMERO) = 1"},
         {"C1 text compared with a number column, IN list", "select 1 x from zelta_fin.cliente c where c.codigo_cliente in ('x', 2)",
-         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE C.CODIGO_CLIENTE IN (ORA_TO_NUMBER('x'), 2)"},
+         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE C.CODIGO_CLIENTE IN (ORA_TEXT_TO_NUMBER('x'), 2)"},
         {"C2 text compared with a date", "select 1 x from zelta_ven.ordem_venda o where o.data_criacao between '01/01/2024' and :b",
          "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O WHERE O.DATA_CRIACAO BETWEEN ORA_TEXT_TO_DATE('01/01/2024') AND :B"},
         {"C3 values take their column's type",
          "insert into zelta_ven.ordem_venda (id_ordem_venda, data_criacao, descricao) values ('1,5', '31/01/2024', 2.5)",
-         "INSERT INTO ZELTA_VEN__ORDEM_VENDA (ID_ORDEM_VENDA, DATA_CRIACAO, DESCRICAO) VALUES (ORA_TO_NUMBER('1,5'), "
+         "INSERT INTO ZELTA_VEN__ORDEM_VENDA (ID_ORDEM_VENDA, DATA_CRIACAO, DESCRICAO) VALUES (ORA_TEXT_TO_NUMBER('1,5'), "
          "ORA_TEXT_TO_DATE('31/01/2024'), ORA_TO_CHAR(2.5))"},
         {"C3 a date set into a text column", "update zelta_ven.produto set descricao = sysdate where sequencial_produto = :id",
          "UPDATE ZELTA_VEN__PRODUTO AS PRODUTO SET DESCRICAO = ORA_TO_CHAR(ORA_SYSDATE()) WHERE SEQUENCIAL_PRODUTO = :ID"},
