@@ -15,4 +15,17 @@ struct SessionState;
 // date for a NUMBER, is ORA-00932. Anything else is returned as it is.
 Value convertBind(const Value &value, sql::TypeHint expected, const SessionState &state);
 
+// Whether `convertBind` would change the value: the common case of a value of the expected type
+// binds without a copy.
+inline bool needsConversion(const Value &value, sql::TypeHint expected)
+{
+    switch (expected) {
+    case sql::TypeHint::Number: return value.type() == ValueType::Text || value.type() == ValueType::Date;
+    case sql::TypeHint::Date: return value.type() == ValueType::Text || value.isNumber();
+    case sql::TypeHint::Text: return value.isNumber() || value.type() == ValueType::Date;
+    case sql::TypeHint::Unknown: break;
+    }
+    return false;
+}
+
 } // namespace zelta::db

@@ -171,10 +171,10 @@ void Session::Impl::bind(const StatementLease &lease, const BindLookup &lookup) 
             throw DatabaseError(ora::NotAllVariablesBound,
                                 QStringLiteral("not all variables bound (:%1)").arg(names[index]));
         const sql::TypeHint expected = lease.entry().parameterTypes.at(index);
-        if (expected == sql::TypeHint::Unknown)
-            sqlite::bindValue(lease.get(), int(index + 1), *value);
-        else
+        if (needsConversion(*value, expected))
             sqlite::bindValue(lease.get(), int(index + 1), convertBind(*value, expected, state));
+        else
+            sqlite::bindValue(lease.get(), int(index + 1), *value);
     }
 }
 

@@ -216,6 +216,19 @@ void numberFit(Call &call)
     call.resultNumber(value);
 }
 
+// The check of a DATE column: true, or the error for a value that is no date (a number, or text
+// that the layer's conversions did not make a date).
+void checkDate(Call &call)
+{
+    if (!call.isNull(0) && !call.storedDate(0)) {
+        if (call.isNumeric(0))
+            throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER (column %1)")
+                                             .arg(call.text(1)));
+        throw db::DatabaseError(1861, QStringLiteral("literal does not match format string (column %1)").arg(call.text(1)));
+    }
+    call.resultInteger(1);
+}
+
 void castNumber(Call &call)
 {
     if (call.isNull(0))
@@ -679,6 +692,7 @@ constexpr Function kFunctions[] = {
     {"ORA_TO_DATE", 1, 2, Purity::Session, scalar<toDate>},
     {"ORA_CAST_VARCHAR2", 2, 2, Purity::Pure, scalar<castVarchar2>},
     {"ORA_CHECK_LENGTH", 3, 3, Purity::Pure, scalar<checkLength>},
+    {"ORA_CHECK_DATE", 2, 2, Purity::Pure, scalar<checkDate>},
     {"ORA_CAST_NUMBER", 1, 1, Purity::Pure, scalar<castNumber>},
     {"ORA_TEXT_TO_DATE", 1, 1, Purity::Pure, scalar<textToDate>},
     {"ORA_TEXT_TO_NUMBER", 1, 1, Purity::Pure, scalar<toNumber>},

@@ -26,6 +26,8 @@
 //   ORA_CAST_VARCHAR2(x, n)    CAST(x AS VARCHAR2(n)): "ORA-12899" style error when longer than n
 //   ORA_CHECK_LENGTH(x, n, column)   a text column's width: 1, or "ORA-12899: value too large for
 //                              column <column> (actual: A, maximum: n)" when x has more than n characters
+//   ORA_CHECK_DATE(x, column)  a DATE column's check: 1, or ORA-01861 (ORA-00932 for a number) when x
+//                              is no date as the layer stores it
 //   ORA_CAST_NUMBER(x), ORA_CAST_DATE(x)
 //   ORA_ADD(a, b), ORA_SUB(a, b), ORA_MUL(a, b)   +, -, × exact on the decimal values (0.1 + 0.2 = 0.3);
 //                              text operands read with the session's decimal character

@@ -15,7 +15,8 @@
 //       into a NUMBER(p, s) column is rounded to s decimals: ORA_NUMBER_FIT(x, p, s) (ORA-01438
 //       when it needs more than p - s integer digits).
 //   C4  A bind compared with, or assigned to, a value of known type takes that type
-//       (WHERE DT BETWEEN :A AND :B -> :A and :B are dates).
+//       (WHERE DT BETWEEN :A AND :B -> :A and :B are dates), also as an argument of a function
+//       whose result has its arguments' type (NVL(:A, SYSDATE) = DT).
 //   C5  + - * on numbers are exact on decimal values: a + b -> ORA_ADD(a, b), ORA_SUB, ORA_MUL;
 //       SUM(x) -> ORA_SUM(x) and AVG(x) -> ORA_AVG(x) (not as window functions).
 //   C6  A scalar subquery that finds a second row raises ORA-01427:
@@ -158,10 +159,25 @@ private:
     {
         const TypeHint left = isBind(a) ? TypeHint::Unknown : inferType(a);
         const TypeHint right = isBind(b) ? TypeHint::Unknown : inferType(b);
+        learnArguments(a, right);
+        learnArguments(b, left);
         if (isBind(a) || left == TypeHint::Text)
             convertToward(a, right);
         if (isBind(b) || right == TypeHint::Text)
             convertToward(b, left);
+    }
+
+    // C4: the binds among the arguments of NVL, COALESCE, GREATEST ... take the type they meet.
+    void learnArguments(const Expr *e, TypeHint type)
+    {
+        if (e->kind != ExprKind::Call || !e->builtin || e->builtin->result == BuiltinFunction::Result::Fixed
+            || e->builtin->result == BuiltinFunction::Result::DateOrNumber)
+            return;
+        const bool skipFirst = e->builtin->result == BuiltinFunction::Result::SecondArg; // NVL2's test
+        for (std::size_t i = skipFirst ? 1 : 0; i < e->args.size(); ++i) {
+            if (isBind(e->args[i]))
+                learnBindType(e->args[i], type);
+        }
     }
 
     void convertToward(Expr *&side, TypeHint other)

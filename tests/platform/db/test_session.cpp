@@ -119,6 +119,34 @@ TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
     EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17-05-1990 08:30"));
 }
 
+// Under the installation's NLS settings a text bind converts to the type it meets, once, when it
+// is bound; a DATE column takes nothing but dates.
+TEST_F(SessionTest, BoundTextConvertsToTheTypeItMeetsAndDateColumnsHoldOnlyDates)
+{
+    session->state().numericCharacters = QStringLiteral(",.");
+    session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
+    createClients(*session);
+    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = :C"),
+                     {{QStringLiteral("D"), QStringLiteral("17/05/1990")}, {QStringLiteral("C"), QStringLiteral("1,0")}});
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1")),
+              Value(QDateTime(QDate(1990, 5, 17), QTime(0, 0))));
+    const QString byBirth = QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE NASCIMENTO = :D");
+    EXPECT_EQ(session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("17/05/1990")}}), Value("Ana"));
+    expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("1990-05-17")}}); }, 1843);
+    expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), 5}}); }, 932);
+    expectOraError([&] { session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
+                                              {{QStringLiteral("C"), QStringLiteral("1.0")}}); },
+                   ora::InvalidNumber);
+    // What no conversion made a date is refused, naming the column.
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = 5")); }, 932,
+                   QStringLiteral("NASCIMENTO"));
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2)")); }, 932,
+                   QStringLiteral("NASCIMENTO"));
+    // Text of the statement converts in the session's date format.
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2) || 'x'")); },
+                   1858);
+}
+
 TEST_F(SessionTest, ArithmeticOnABindFollowsTheBoundValue)
 {
     const QDateTime day(QDate(2024, 1, 31), QTime(10, 0));

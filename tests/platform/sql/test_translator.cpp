@@ -193,7 +193,8 @@ TEST(TranslatorDdl, TranslatesTheSchemaStatements)
                             "data DATE DEFAULT SYSDATE, CHECK (id > 0), CONSTRAINT fk FOREIGN KEY (id) REFERENCES zelta.empresa(codigo_empresa))",
          "CREATE TABLE ZELTA__T (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(30) "
          "CHECK (ORA_CHECK_LENGTH(\"NOME\", 30, '\"ZELTA\".\"T\".\"NOME\"')) DEFAULT 'x', "
-         "DATA DATE DEFAULT ( ORA_SYSDATE()), CHECK (ID > 0), CONSTRAINT FK FOREIGN KEY (ID) REFERENCES ZELTA__EMPRESA(CODIGO_EMPRESA))"},
+         "DATA DATE CHECK (ORA_CHECK_DATE(\"DATA\", '\"ZELTA\".\"T\".\"DATA\"')) DEFAULT ( ORA_SYSDATE()), CHECK (ID > 0), "
+         "CONSTRAINT FK FOREIGN KEY (ID) REFERENCES ZELTA__EMPRESA(CODIGO_EMPRESA))"},
         {"D2 connection-private table", "CREATE GLOBAL TEMPORARY TABLE zelta.clausula_in (chave NUMBER) ON COMMIT PRESERVE ROWS",
          "CREATE TEMP TABLE ZELTA__CLAUSULA_IN (CHAVE NUMBER)"},
         {"D3 CREATE VIEW", "create view zelta_ven.v_x (a) as select o.id_ordem_venda from zelta_ven.ordem_venda o",
@@ -354,11 +355,12 @@ TEST(TranslatorConversions, BindsTakeTheTypeTheyMeet)
     const FakeCatalog catalog;
     const Translation t = translate(
         QStringLiteral("select 1 x from zelta_ven.ordem_venda o where o.data_criacao >= :d and o.id_ordem_venda = :id "
-                       "and o.descricao = :t and (o.data_criacao = :a or o.codigo_cliente = :a) and :u = :u"),
+                       "and o.descricao = :t and (o.data_criacao = :a or o.codigo_cliente = :a) and :u = :u "
+                       "and nvl(:n, sysdate) = o.previsao_entrega"),
         catalog);
-    EXPECT_EQ(t.binds, (QStringList{"D", "ID", "T", "A", "U"}));
+    EXPECT_EQ(t.binds, (QStringList{"D", "ID", "T", "A", "U", "N"}));
     EXPECT_EQ(t.bindTypes, (QList<TypeHint>{TypeHint::Date, TypeHint::Number, TypeHint::Text, TypeHint::Unknown,
-                                            TypeHint::Unknown}));
+                                            TypeHint::Unknown, TypeHint::Date}));
 }
 
 TEST(TranslatorConversions, QuotedNamesMatchTheirExactCase)
