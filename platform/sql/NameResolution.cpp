@@ -79,6 +79,13 @@ protected:
     {
         resolveTable(s.target, s.kind != StatementKind::Insert);
         m_scopes.push_back({&s.target});
+        PassContext::Column column;
+        for (int token : s.insertColumns) {
+            if (m_tokens[token].kind == TokenKind::QuotedIdentifier && !columnOf(s.target, key(token), column)
+                && hasColumnInOtherCase(s.target, key(token)))
+                raiseAt(m_tokens, m_tokens[token].start, db::ora::InvalidIdentifier,
+                        QStringLiteral("\"%1\": invalid identifier").arg(key(token))); // R10
+        }
     }
 
     void leaveDml(Statement &) override { m_scopes.pop_back(); }

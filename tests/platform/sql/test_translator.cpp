@@ -368,6 +368,9 @@ TEST(TranslatorConversions, QuotedNamesMatchTheirExactCase)
     const ErrorCase cases[] = {
         {"R10 unqualified", "select \"Descricao\" from zelta_ven.produto", db::ora::InvalidIdentifier, "\"Descricao\""},
         {"R10 qualified", "select p.\"descricao\" from zelta_ven.produto p", db::ora::InvalidIdentifier, "descricao"},
+        {"R10 an INSERT column", "insert into zelta_ven.produto (\"Descricao\") values ('x')", db::ora::InvalidIdentifier,
+         "\"Descricao\""},
+        {"R10 a SET target", "update zelta_ven.produto set \"Descricao\" = 'x'", db::ora::InvalidIdentifier, "Descricao"},
     };
     expectErrors(cases);
 }
