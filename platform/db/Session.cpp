@@ -7,6 +7,7 @@
 // whole tables: while one session has uncommitted writes to a table, another session reading it
 // fails at once with ORA-00054 instead of waiting, so tests of two sessions that read each other's
 // tables mid-transaction use a temporary file.
+#include "platform/db/BindConversion.h"
 #include "platform/db/BlockRunner.h"
 #include "platform/db/Server.h"
 #include "platform/db/SessionImpl.h"
@@ -169,13 +170,18 @@ void Session::Impl::bind(const StatementLease &lease, const BindLookup &lookup) 
         if (!value)
             throw DatabaseError(ora::NotAllVariablesBound,
                                 QStringLiteral("not all variables bound (:%1)").arg(names[index]));
-        sqlite::bindValue(lease.get(), int(index + 1), *value);
+        const sql::TypeHint expected = lease.entry().parameterTypes.at(index);
+        if (needsConversion(*value, expected))
+            sqlite::bindValue(lease.get(), int(index + 1), convertBind(*value, expected, state));
+        else
+            sqlite::bindValue(lease.get(), int(index + 1), *value);
     }
 }
 
 StatementLease Session::Impl::start(const std::shared_ptr<CachedStatement> &entry, const BindLookup &lookup)
 {
     StatementLease lease = cache.lease(entry);
+    ++statementRuns;
     bind(lease, lookup);
     return lease;
 }

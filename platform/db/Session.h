@@ -29,8 +29,9 @@ struct SessionState
 {
     QString user;                       // upper case
     double company = 0;                 // PKG_ZELTA.SET_EMPRESA / GET_EMPRESA
-    QString numericCharacters = QStringLiteral(",."); // NLS_NUMERIC_CHARACTERS: decimal, group
-    QString dateFormat = QStringLiteral("DD/MM/YYYY"); // NLS_DATE_FORMAT
+    // Oracle's defaults until ZELTA.SET_NLS_PARAMETERS sets the installation's.
+    QString numericCharacters = QStringLiteral(".,"); // NLS_NUMERIC_CHARACTERS: decimal, group
+    QString dateFormat = QStringLiteral("DD-MON-RR"); // NLS_DATE_FORMAT
     QString role;                       // the enabled role, after SET ROLE
     // The server clock; tests freeze it. SYSDATE reads it once per statement.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };

@@ -85,6 +85,7 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
 
 TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
 {
+    session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
     createClients(*session);
     session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
                      {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
@@ -108,12 +109,42 @@ TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(".5")}}), Value(1));
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("0.5")}}), Value(0));
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("%2")}}), Value(1));
+    session->state().numericCharacters = QStringLiteral(",.");
+    EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(",5")}}), Value(1));
 
     // || writes a date in the session's date format, whichever it is when the statement runs.
     const QString concat = QStringLiteral("SELECT 'Nasc. ' || NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1");
     EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17/05/1990"));
     session->state().dateFormat = QStringLiteral("DD-MM-YYYY HH24:MI");
     EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17-05-1990 08:30"));
+}
+
+// Under the installation's NLS settings a text bind converts to the type it meets, once, when it
+// is bound; a DATE column takes nothing but dates.
+TEST_F(SessionTest, BoundTextConvertsToTheTypeItMeetsAndDateColumnsHoldOnlyDates)
+{
+    session->state().numericCharacters = QStringLiteral(",.");
+    session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
+    createClients(*session);
+    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = :C"),
+                     {{QStringLiteral("D"), QStringLiteral("17/05/1990")}, {QStringLiteral("C"), QStringLiteral("1,0")}});
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1")),
+              Value(QDateTime(QDate(1990, 5, 17), QTime(0, 0))));
+    const QString byBirth = QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE NASCIMENTO = :D");
+    EXPECT_EQ(session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("17/05/1990")}}), Value("Ana"));
+    expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("1990-05-17")}}); }, 1843);
+    expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), 5}}); }, 932);
+    expectOraError([&] { session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
+                                              {{QStringLiteral("C"), QStringLiteral("1.0")}}); },
+                   ora::InvalidNumber);
+    // What no conversion made a date is refused, naming the column.
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = 5")); }, 932,
+                   QStringLiteral("NASCIMENTO"));
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2)")); }, 932,
+                   QStringLiteral("NASCIMENTO"));
+    // Text of the statement converts in the session's date format.
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2) || 'x'")); },
+                   1858);
 }
 
 TEST_F(SessionTest, ArithmeticOnABindFollowsTheBoundValue)
