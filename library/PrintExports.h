@@ -19,12 +19,28 @@
 #include <functional>
 
 namespace zelta::host {
+class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
 }
 
 // The exports, in the order of their ordinals.
 ZELTA_EXPORT void ex_impressao_guia_transito_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
+
+// Classic family.
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_talvane(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_pradelha(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_quintaracarne(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeira(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rubiane(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_quintara(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeira(zelta::host::TF_CertificadoInspecao **window);
 
 namespace zelta::library {
 

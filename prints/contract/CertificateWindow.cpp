@@ -54,11 +54,17 @@ void setMemoText(widgets::Memo &memo, const QString &text)
 
 QStringList memoLines(const widgets::Memo &memo)
 {
-    const QString text = memo.toPlainText();
+    return wrappedLines(memo.toPlainText());
+}
+
+QStringList wrappedLines(const QString &text)
+{
     if (text.isEmpty())
         return {};
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines;
-    for (const QString &line : text.split(u'\n'))
+    for (const QString &line : plain.split(u'\n'))
         lines << wrapLine(line, MemoWrapWidth);
     return lines;
 }

@@ -33,6 +33,9 @@ void setMemoText(widgets::Memo &memo, const QString &text);
 // width when a word is longer; an empty line stays one empty line.
 inline constexpr int MemoWrapWidth = 72;
 QStringList memoLines(const widgets::Memo &memo);
+// The lines a memo would show for `text` (lines separated by carriage return and line feed, or line
+// feed alone), word-wrapped as above; none for an empty text.
+QStringList wrappedLines(const QString &text);
 // Deletes one of those lines; the remaining lines become the memo's text, one line each.
 void deleteMemoLine(widgets::Memo &memo, int index);
 
