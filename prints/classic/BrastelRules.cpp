@@ -10,7 +10,8 @@ namespace {
 QDateTime issueDate(ClassicPrint &print)
 {
     const std::optional<QDateTime> typed = typedIssueDate(print);
-    return typed ? *typed : print.window().Q_Relatorio->fieldByName(QStringLiteral("data_emissao")).asDateTime();
+    return typed ? *typed
+                 : print.window().Q_Relatorio->fieldByName(QStringLiteral("data_emissao")).asDateTime();
 }
 
 } // namespace
@@ -37,12 +38,15 @@ FirstRow brastelGuideFirstRow(ClassicPrint &print)
 
 Value comSifEmpresa(Value value)
 {
-    return [value](const ClassicContext &c) { return c.column(QStringLiteral("SIF_EMPRESA")) + QStringLiteral(" - ") + value(c); };
+    return [value](const ClassicContext &c) {
+        return c.column(QStringLiteral("SIF_EMPRESA")) + QStringLiteral(" - ") + value(c);
+    };
 }
 
 QString marcaSifEmpresa(const ClassicContext &c)
 {
-    return c.column(QStringLiteral("NOME_FANTASIA")) + QStringLiteral(" - S.I.F.: ") + c.column(QStringLiteral("SIF_EMPRESA"));
+    return c.column(QStringLiteral("NOME_FANTASIA")) + QStringLiteral(" - S.I.F.: ") +
+           c.column(QStringLiteral("SIF_EMPRESA"));
 }
 
 } // namespace zelta::prints::classic

@@ -54,8 +54,7 @@ QString ClassicContext::column(const QString &name) const
 ClassicPrint::ClassicPrint(TF_CertificadoInspecao &window, const ClassicLayout &layout)
     : m_window(window), m_layout(layout), m_printer(*(window.*layout.printer)),
       m_page(layout.firstLine, layout.itemsPerPage)
-{
-}
+{}
 
 void ClassicPrint::run()
 {
@@ -114,8 +113,8 @@ void ClassicPrint::printItem()
 // row (the current row is already the next invoice's first).
 void ClassicPrint::changeInvoice()
 {
-    ClassicContext context{m_window, m_first, dateParts(m_first.date), m_page.weight(), m_page.quantity(),
-                           Occasion::InvoiceChange};
+    ClassicContext context{m_window,        m_first,           dateParts(m_first.date),
+                           m_page.weight(), m_page.quantity(), Occasion::InvoiceChange};
     context.invoice = QString::number(m_invoice, 'g', 15);
     context.closingRow = &m_previousRow;
     printFooter(context);
@@ -173,15 +172,16 @@ void ClassicPrint::pageBreak(Occasion occasion, int nextPiece)
     footer(occasion, nextPiece);
     // A page broken before any item was printed has no item line to mark.
     if (m_layout.continua.column > 0 && m_ultimaLinha > 0)
-        write(m_ultimaLinha + m_layout.continua.lineOffset, m_layout.continua.column, QStringLiteral("CONTINUA..."),
-              m_layout.continua.style);
+        write(m_ultimaLinha + m_layout.continua.lineOffset, m_layout.continua.column,
+              QStringLiteral("CONTINUA..."), m_layout.continua.style);
     m_printer.NovaPagina();
     m_page.restart();
 }
 
 void ClassicPrint::footer(Occasion occasion, int nextPiece)
 {
-    ClassicContext context{m_window, m_first, dateParts(m_first.date), m_page.weight(), m_page.quantity(), occasion};
+    ClassicContext context{m_window,        m_first,           dateParts(m_first.date),
+                           m_page.weight(), m_page.quantity(), occasion};
     context.nextPiece = nextPiece;
     printFooter(context);
 }
@@ -208,7 +208,8 @@ Step observationPieces(int width, int column, int style, Step afterThird)
         for (int piece = 0; piece < 3 && length > shownAbove[piece]; ++piece) {
             if (print.page().isFull())
                 print.pageBreak(Occasion::ObservationBreak, piece + 1);
-            print.writeRow(column, print.window().RetiraQuebraLinha(Trim(text.mid(piece * width, width))), style);
+            print.writeRow(column, print.window().RetiraQuebraLinha(Trim(text.mid(piece * width, width))),
+                           style);
         }
         if (length > shownAbove[2] && afterThird)
             afterThird(print);
@@ -242,7 +243,8 @@ Step memoLineRows(MemoLineRows rows)
                 print.pageBreak(Occasion::ObservationBreak);
             if (i == 0 || print.page().isEmpty())
                 print.write(print.page().line(), rows.labelColumn, QStringLiteral("OBS:"), rows.labelStyle);
-            const QString line = rows.justify ? JustificaTexto(lines[i], rows.width) : lines[i].left(rows.width);
+            const QString line =
+                rows.justify ? JustificaTexto(lines[i], rows.width) : lines[i].left(rows.width);
             print.writeRow(rows.textColumn, u' ' + line, rows.textStyle);
         }
     };
@@ -251,7 +253,8 @@ Step memoLineRows(MemoLineRows rows)
 Step temperatureRow(const QString &prefix, int column, bool advance)
 {
     return [=](ClassicPrint &print) {
-        print.write(print.page().line(), column, prefix + temperatura({print.window(), print.first()}), Cpi17);
+        print.write(print.page().line(), column, prefix + temperatura({print.window(), print.first()}),
+                    Cpi17);
         if (advance)
             print.page().advance();
     };
@@ -278,8 +281,9 @@ Step observationBlock(ObservationBlock block)
         ItemPage &page = print.page();
         const bool reachesBlock = page.used() == page.capacity() - rows;
         const bool endsInvoice =
-            block.atInvoiceEnd
-            && print.window().Q_Relatorio->fieldByName(QStringLiteral("QTDE_ITEM_NOTA")).asInteger() == print.itemsOfInvoice();
+            block.atInvoiceEnd &&
+            print.window().Q_Relatorio->fieldByName(QStringLiteral("QTDE_ITEM_NOTA")).asInteger() ==
+                print.itemsOfInvoice();
         if (!reachesBlock && !endsInvoice)
             return;
         QString text = blockText(print.observation());
@@ -308,7 +312,8 @@ QString trimmedMemo(ClassicPrint &print)
 
 QString memoAndOrder(ClassicPrint &print)
 {
-    const QString order = print.window().Q_Pedidos->fieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).asString();
+    const QString order =
+        print.window().Q_Pedidos->fieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).asString();
     return Trim(memo(print) + u' ' + order);
 }
 
@@ -363,20 +368,20 @@ QDateTime billingDate(ClassicPrint &print)
 {
     const QString company = firstRowColumn(print, "CODIGO_EMPRESA");
     if (!isInteger(company)) {
-        qCWarning(classicPrints).noquote() << "billing date: company code" << company
-                                           << "is not a number; the document is dated today";
+        qCWarning(classicPrints).noquote()
+            << "billing date: company code" << company << "is not a number; the document is dated today";
         return Now();
     }
     try {
         const std::unique_ptr<data::Query> query = session::newQuery(data::Generation::First);
-        query->sql().addLine(QStringLiteral("SELECT Zelta_ven.pkg_nota_saida.data_faturamento(") + company
-                             + QStringLiteral(") Data_Faturamento ") + QStringLiteral("  FROM dual "));
+        query->sql().addLine(QStringLiteral("SELECT Zelta_ven.pkg_nota_saida.data_faturamento(") + company +
+                             QStringLiteral(") Data_Faturamento ") + QStringLiteral("  FROM dual "));
         query->open();
         if (!query->eof() && !query->fieldByName(QStringLiteral("Data_Faturamento")).isNull())
             return query->fieldByName(QStringLiteral("Data_Faturamento")).asDateTime();
     } catch (const std::exception &error) {
-        qCWarning(classicPrints).noquote() << "billing date of company" << company << "failed; the document is dated today:"
-                                           << error.what();
+        qCWarning(classicPrints).noquote()
+            << "billing date of company" << company << "failed; the document is dated today:" << error.what();
     }
     return Now();
 }
@@ -413,6 +418,15 @@ void replaceReport(ClassicPrint &print, const QStringList &lines)
 }
 
 // ---- Field values --------------------------------------------------------------------------------
+
+std::vector<ClassicField> itemRow(const ItemColumns &columns, const char *quantityColumn,
+                                  const char *natureColumn)
+{
+    return {{0, columns.description, coluna("DESCRICAO")},
+            {0, columns.weight, pesoItem(columns.weightWidth)},
+            {0, columns.quantity, quantidadeItem(columns.quantityWidth, quantityColumn)},
+            {0, columns.nature, coluna(natureColumn)}};
+}
 
 Value coluna(const char *name)
 {
@@ -461,17 +475,21 @@ Value transferenciaPreenchida(widgets::Edit *TF_CertificadoInspecao::*member, Va
 
 Value somenteEm(Occasion occasion, Value value)
 {
-    return [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? value(c) : QString(); };
+    return
+        [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? value(c) : QString(); };
 }
 
 Value excetoEm(Occasion occasion, Value value)
 {
-    return [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? QString() : value(c); };
+    return
+        [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? QString() : value(c); };
 }
 
 Value diversosOu(Value value)
 {
-    return [value](const ClassicContext &c) { return c.window.ImprimeDiversos ? QStringLiteral("DIVERSOS") : value(c); };
+    return [value](const ClassicContext &c) {
+        return c.window.ImprimeDiversos ? QStringLiteral("DIVERSOS") : value(c);
+    };
 }
 
 Value digitadoOu(widgets::Edit *TF_CertificadoInspecao::*member, Value value)
@@ -563,7 +581,8 @@ QString horaLacracaoSeHouver(const ClassicContext &c)
 
 QString lacreSif(const ClassicContext &c)
 {
-    return c.column(QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") + c.column(QStringLiteral("SIF"));
+    return c.column(QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") +
+           c.column(QStringLiteral("SIF"));
 }
 
 QString lacreSifSeHouver(const ClassicContext &c)

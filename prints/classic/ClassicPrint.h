@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace zelta::host {
 class TF_CertificadoInspecao;
@@ -58,11 +59,11 @@ struct ClassicContext
     TF_CertificadoInspecao &window;
     const FirstRow &first;
     DateParts date;
-    double weight = 0;   // totals of the page
+    double weight = 0; // totals of the page
     double quantity = 0;
     Occasion occasion = Occasion::Final;
-    QString invoice;     // the invoice that closes at a change of invoice
-    int nextPiece = 0;   // the observation piece that waits for the new page (1 to 3)
+    QString invoice;   // the invoice that closes at a change of invoice
+    int nextPiece = 0; // the observation piece that waits for the new page (1 to 3)
     const QHash<QString, QString> *closingRow = nullptr; // the closing invoice's last row
 
     // A column of the report row the footer stands on: the closing invoice's last row at a change of
@@ -80,8 +81,8 @@ using Source = std::function<QString(ClassicPrint &)>;
 // "CONTINUA..." beside the last item of a page that breaks inside the item loop or the observation.
 struct Continua
 {
-    int column = 0;      // 0: the print has none
-    int lineOffset = 0;  // from the line of the last item (UltimaLinha)
+    int column = 0;     // 0: the print has none
+    int lineOffset = 0; // from the line of the last item (UltimaLinha)
     int style = Cpi17;
 };
 
@@ -101,12 +102,12 @@ struct Closing
 struct ClassicLayout
 {
     textprinter::TextPrinter *TF_CertificadoInspecao::*printer;
-    Step prepare;                               // printer settings, key list, report statement
+    Step prepare; // printer settings, key list, report statement
     std::function<FirstRow(ClassicPrint &)> firstRow;
-    Source observation;                         // the observation as the closing row sees it
+    Source observation; // the observation as the closing row sees it
     int firstLine = 0;
     int itemsPerPage = 0;
-    std::span<const ClassicField> itemRow;      // line 0 is the item's line
+    std::vector<ClassicField> itemRow; // line 0 is the item's line
     const char *weightColumn = "PESO";
     const char *quantityColumn = "QUANTIDADE";
     Continua continua;
@@ -117,7 +118,7 @@ struct ClassicLayout
     Step observationArea;
     Step beforeFinalFooter;
     std::span<const ClassicField> footer;
-    bool clearsDiversos = false;                // the next print decides "DIVERSOS" afresh
+    bool clearsDiversos = false; // the next print decides "DIVERSOS" afresh
 };
 
 // One run of a classic print on the host's window.
@@ -181,11 +182,11 @@ struct MemoLineRows
     int labelStyle = Cpi17;
     int textColumn = 0;
     int textStyle = Cpi17;
-    int width = 0;          // each line after one blank, justified (or cut) to this width
+    int width = 0; // each line after one blank, justified (or cut) to this width
     bool justify = true;
-    QString fill;           // appended FillCount times to the trimmed observation
+    QString fill; // appended FillCount times to the trimmed observation
     int fillCount = 0;
-    int maxLines = 0;       // 0: every line
+    int maxLines = 0; // 0: every line
 };
 Step memoLineRows(MemoLineRows rows);
 // The observation block that fills the bottom of the item area: a row of 126 asterisks, "Obs:" and the
@@ -208,7 +209,7 @@ int blockRows(const QString &source);
 
 // ---- Observation sources -------------------------------------------------------------------------
 
-QString memo(ClassicPrint &print);        // Memo1's text as typed
+QString memo(ClassicPrint &print); // Memo1's text as typed
 QString trimmedMemo(ClassicPrint &print);
 // Trim(Memo1 + " " + OBSERVACAO_CERTIFICADO of Q_Pedidos' current row).
 QString memoAndOrder(ClassicPrint &print);
@@ -244,6 +245,11 @@ void replaceReport(ClassicPrint &print, const QStringList &lines);
 
 // ---- Field values --------------------------------------------------------------------------------
 
+// The usual item row: description, weight and quantity right-aligned in their widths, and the kind of
+// package, all in style 64.
+std::vector<ClassicField> itemRow(const ItemColumns &columns, const char *quantityColumn = "QUANTIDADE",
+                                  const char *natureColumn = "NATUREZA_VOLUME");
+
 Value coluna(const char *name);
 Value texto(const QString &text);
 Value edit(widgets::Edit *TF_CertificadoInspecao::*member);
@@ -266,24 +272,24 @@ Value quantidadePagina(int width);
 Value pesoItem(int width, const char *column = "PESO");
 Value quantidadeItem(int width, const char *column = "QUANTIDADE");
 
-QString notas(const ClassicContext &c);           // NOTAS, or the closing invoice at a change of invoice
-QString temperatura(const ClassicContext &c);     // edGrau1, a blank, edGrau2
-QString remetente(const ClassicContext &c);       // the first-row sender
-QString embarcador(const ClassicContext &c);      // the first-row shipper
-QString consignatario(const ClassicContext &c);   // "DIVERSOS" or the first-row consignee
-QString destino(const ClassicContext &c);         // "DIVERSOS" or DESTINO
+QString notas(const ClassicContext &c);         // NOTAS, or the closing invoice at a change of invoice
+QString temperatura(const ClassicContext &c);   // edGrau1, a blank, edGrau2
+QString remetente(const ClassicContext &c);     // the first-row sender
+QString embarcador(const ClassicContext &c);    // the first-row shipper
+QString consignatario(const ClassicContext &c); // "DIVERSOS" or the first-row consignee
+QString destino(const ClassicContext &c);       // "DIVERSOS" or DESTINO
 QString diversosSeHouver(const ClassicContext &c);
-QString horaLacracao(const ClassicContext &c);    // the seal time, long time format
+QString horaLacracao(const ClassicContext &c);         // the seal time, long time format
 QString horaLacracaoSeHouver(const ClassicContext &c); // ... only when it is not zero
-QString lacreSif(const ClassicContext &c);        // NUMERO_LACRE " / S.I.F " SIF
-QString lacreSifSeHouver(const ClassicContext &c); // ... only when there is a seal number
-QString origemOuSif(const ClassicContext &c);     // ESTABELECIMENTO_ORIGEM, else "S.I.F " SIF
-QString vias(const ClassicContext &c);            // edVias as "00"
-QString viasSeHouver(const ClassicContext &c);    // ... only when above zero
-QString viasTexto(const ClassicContext &c);       // edVias as the edit shows it
-QString viasTextoSeHouver(const ClassicContext &c); // ... only when above zero
-QString nomeEmpresa(const ClassicContext &c);     // Q_Empresa's NOME_EMPRESA
-QString cidadeEmpresa(const ClassicContext &c);   // Q_Empresa's CIDADE
+QString lacreSif(const ClassicContext &c);             // NUMERO_LACRE " / S.I.F " SIF
+QString lacreSifSeHouver(const ClassicContext &c);     // ... only when there is a seal number
+QString origemOuSif(const ClassicContext &c);          // ESTABELECIMENTO_ORIGEM, else "S.I.F " SIF
+QString vias(const ClassicContext &c);                 // edVias as "00"
+QString viasSeHouver(const ClassicContext &c);         // ... only when above zero
+QString viasTexto(const ClassicContext &c);            // edVias as the edit shows it
+QString viasTextoSeHouver(const ClassicContext &c);    // ... only when above zero
+QString nomeEmpresa(const ClassicContext &c);          // Q_Empresa's NOME_EMPRESA
+QString cidadeEmpresa(const ClassicContext &c);        // Q_Empresa's CIDADE
 QString dia(const ClassicContext &c);
 QString mes(const ClassicContext &c);
 QString ano2(const ClassicContext &c);

@@ -17,7 +17,7 @@ void ImprimeGuia(host::TF_CertificadoInspecao *&F_CertificadoInspecao);
 // Q_Relatorio closed, given the guide's statement (one row per product with the invoice range) and
 // opened.
 void AlteraSQLRelatorio(data::Query *&Query);
-}
+} // namespace zelta::U_Impressao_Guia_Transito_Lumeira
 namespace zelta::U_Impressao_Certificado_Sanitario_LumeiraNorte {
 void ImprimeCertificado(host::TF_CertificadoInspecao *&F_CertificadoInspecao);
 }

@@ -13,13 +13,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 6, coluna("DESCRICAO")},
-    {0, 68, pesoItem(15)},
-    {0, 92, quantidadeItem(10)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 // Every footer honours the transfer's boarding point, the last one too.
 const ClassicField Rodape[] = {
     {25, 22, coluna("NOTAS")},
@@ -49,7 +42,7 @@ const ClassicLayout Layout{
     .observation = memo,
     .firstLine = 15,
     .itemsPerPage = 10,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 6, .weight = 68, .quantity = 92, .nature = 110}),
     .continua = {.column = 124},
     .closing = {.count = 73, .column = 6, .style = Cpi10},
     .observationArea = observationRows(memoAndOrder, 126, 6, Cpi17),

@@ -14,13 +14,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 4, coluna("DESCRICAO")},
-    {0, 66, pesoItem(15)},
-    {0, 85, quantidadeItem(10)},
-    {0, 108, coluna("NATUREZA_VOLUME")},
-};
-
 // The page that breaks before the third observation piece names the shipping company as shipper.
 QString embarcadorDoCertificado(const ClassicContext &c)
 {
@@ -54,7 +47,7 @@ const ClassicLayout Layout{
     .observation = memoAndOrder,
     .firstLine = 15,
     .itemsPerPage = 14,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 4, .weight = 66, .quantity = 85, .nature = 108}),
     .continua = {.column = 122},
     .closing = {.count = 73, .column = 4, .style = Cpi10},
     .observationArea = observationPieces(126, 4, Cpi17, temperatureRow({}, 4, true)),

@@ -13,13 +13,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 9, coluna("DESCRICAO")},
-    {0, 76, pesoItem(15)},
-    {0, 97, quantidadeItem(10)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 const ClassicField Rodape[] = {
     {24, 22, coluna("NOTAS")},
     {24, 52, edit(&W::edSerie)},
@@ -55,7 +48,7 @@ const ClassicLayout Layout{
     .observation = memo,
     .firstLine = 11,
     .itemsPerPage = 12,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 9, .weight = 76, .quantity = 97, .nature = 110}),
     .continua = {.column = 124},
     .closing = {.count = 73, .column = 9, .style = Cpi10},
     .observationArea = observationPieces(126, 9, Cpi17),

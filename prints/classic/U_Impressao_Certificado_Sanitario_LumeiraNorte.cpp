@@ -15,13 +15,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 9, coluna("DESCRICAO")},
-    {0, 76, pesoItem(15)},
-    {0, 97, quantidadeItem(10)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 // Every footer reads its own invoice's row: at a change of invoice, the last row of the invoice that
 // closes.
 const ClassicField Rodape[] = {
@@ -62,7 +55,7 @@ const ClassicLayout Layout{
     .observation = memo,
     .firstLine = 11,
     .itemsPerPage = 12,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 9, .weight = 76, .quantity = 97, .nature = 110}),
     .continua = {.column = 124},
     .pagePerInvoice = true,
     .closing = {.count = 73, .column = 9, .style = Cpi10},

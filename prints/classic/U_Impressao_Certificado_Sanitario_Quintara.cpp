@@ -16,13 +16,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 9, coluna("DESCRICAO")},
-    {0, 76, pesoItem(15)},
-    {0, 97, quantidadeItem(10)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 // Every footer reads its own invoice's row: at a change of invoice, the last row of the invoice that
 // closes.
 const ClassicField Rodape[] = {
@@ -69,7 +62,7 @@ const ClassicLayout Layout{
     .observation = memoAndReportRow,
     .firstLine = 11,
     .itemsPerPage = 12,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 9, .weight = 76, .quantity = 97, .nature = 110}),
     .continua = {.column = 124},
     .continuaBelowObservationBlock = true,
     .pagePerInvoice = true,

@@ -16,7 +16,7 @@ using W = host::TF_CertificadoInspecao;
 
 constexpr int D = DefaultStyle;
 
-const ClassicField Item[] = {
+const std::vector<ClassicField> Item = {
     {0, 4, primeiros(50, coluna("DESCRICAO")), Cpi17},
     {0, 55, pesoItem(10), D},
     {0, 66, quantidadeItem(7), D},

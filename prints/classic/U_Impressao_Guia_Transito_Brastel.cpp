@@ -13,13 +13,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 6, coluna("DESCRICAO")},
-    {0, 70, pesoItem(15)},
-    {0, 90, quantidadeItem(9)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 const ClassicField Rodape[] = {
     {25, 22, coluna("NOTAS")},
     {25, 52, edit(&W::edSerie)},
@@ -48,10 +41,10 @@ const ClassicLayout Layout{
     .observation = memoWithOrderObservation,
     .firstLine = 15,
     .itemsPerPage = 10,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 6, .weight = 70, .quantity = 90, .quantityWidth = 9, .nature = 110}),
     .closing = {.count = 74, .column = 6, .style = Cpi10},
-    .observationArea = memoLineRows({.labelColumn = 6, .labelStyle = Cpi17, .textColumn = 12, .textStyle = Cpi17,
-                                     .width = 72}),
+    .observationArea = memoLineRows(
+        {.labelColumn = 6, .labelStyle = Cpi17, .textColumn = 12, .textStyle = Cpi17, .width = 72}),
     .footer = Rodape,
 };
 

@@ -12,13 +12,6 @@ using namespace prints::classic;
 using prints::Cpi10;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 4, coluna("DESCRICAO")},
-    {0, 66, pesoItem(15)},
-    {0, 85, quantidadeItem(9)},
-    {0, 108, coluna("NATUREZA_VOLUME")},
-};
-
 // A page broken among the observation lines puts the invoices and the series a little apart.
 const ClassicField Rodape[] = {
     {30, 23, excetoEm(Occasion::ObservationBreak, coluna("NOTAS"))},
@@ -47,10 +40,10 @@ const ClassicLayout Layout{
     .observation = memoWithOrderObservation,
     .firstLine = 15,
     .itemsPerPage = 14,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 4, .weight = 66, .quantity = 85, .quantityWidth = 9, .nature = 108}),
     .closing = {.count = 74, .column = 4, .style = Cpi10},
-    .observationArea = memoLineRows({.labelColumn = 4, .labelStyle = Cpi10, .textColumn = 10, .textStyle = Cpi10,
-                                     .width = 72}),
+    .observationArea = memoLineRows(
+        {.labelColumn = 4, .labelStyle = Cpi10, .textColumn = 10, .textStyle = Cpi10, .width = 72}),
     .footer = Rodape,
 };
 

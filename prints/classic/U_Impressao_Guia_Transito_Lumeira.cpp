@@ -18,13 +18,6 @@ using W = host::TF_CertificadoInspecao;
 
 constexpr int ObservationColumn = 5;
 
-const ClassicField Item[] = {
-    {0, 5, coluna("DESCRICAO")},
-    {0, 76, pesoItem(15)},
-    {0, 96, quantidadeItem(9)},
-    {0, 115, coluna("NATUREZA_VOLUME")},
-};
-
 const ClassicField Rodape[] = {
     {27, 18, coluna("NOTAS")},
     {27, 58, edit(&W::edSerie)},
@@ -83,7 +76,7 @@ const ClassicLayout Layout{
     .observation = trimmedMemo,
     .firstLine = 12,
     .itemsPerPage = 15,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 5, .weight = 76, .quantity = 96, .quantityWidth = 9, .nature = 115}),
     .afterItem = observationBlock({.column = ObservationColumn, .style = Cpi17}),
     .closing = {.when = Closing::When::NoObservationAndRoom, .count = 74, .column = 5, .style = Cpi10},
     .observationArea = observacaoAteOFim,

@@ -13,13 +13,6 @@ using namespace prints::classic;
 using prints::Cpi10;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 9, coluna("DESCRICAO")},
-    {0, 76, pesoItem(15)},
-    {0, 97, quantidadeItem(9)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 const ClassicField Rodape[] = {
     {24, 22, coluna("NOTAS")},
     {24, 52, edit(&W::edSerie)},
@@ -52,10 +45,16 @@ const ClassicLayout Layout{
     .observation = memo,
     .firstLine = 11,
     .itemsPerPage = 12,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 9, .weight = 76, .quantity = 97, .quantityWidth = 9, .nature = 110}),
     .closing = {.count = 74, .column = 9, .style = Cpi10},
-    .observationArea = memoLineRows({.labelColumn = 9, .labelStyle = Cpi10, .textColumn = 9, .textStyle = Cpi10,
-                                     .width = 74, .fill = QStringLiteral(" X"), .fillCount = 584, .maxLines = 8}),
+    .observationArea = memoLineRows({.labelColumn = 9,
+                                     .labelStyle = Cpi10,
+                                     .textColumn = 9,
+                                     .textStyle = Cpi10,
+                                     .width = 74,
+                                     .fill = QStringLiteral(" X"),
+                                     .fillCount = 584,
+                                     .maxLines = 8}),
     .footer = Rodape,
 };
 

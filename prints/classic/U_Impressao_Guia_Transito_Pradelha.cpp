@@ -16,13 +16,6 @@ using prints::Cpi17;
 using prints::Cpi20;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 4, coluna("DESCRICAO")},
-    {0, 73, pesoItem(15)},
-    {0, 95, quantidadeItem(9, "NUMERO_VOLUMES")},
-    {0, 115, coluna("EMBALAGEM")},
-};
-
 const ClassicField Rodape[] = {
     {39, 19, coluna("NOTAS")},
     {39, 56, edit(&W::edSerie)},
@@ -79,11 +72,12 @@ const ClassicLayout Layout{
     .observation = observacao,
     .firstLine = 19,
     .itemsPerPage = 19,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 4, .weight = 73, .quantity = 95, .quantityWidth = 9, .nature = 115},
+                       "NUMERO_VOLUMES", "EMBALAGEM"),
     .quantityColumn = "NUMERO_VOLUMES",
     .closing = {.count = 78, .column = 2, .style = prints::Cpi10},
-    .observationArea = memoLineRows({.labelColumn = 4, .labelStyle = Cpi17, .textColumn = 8, .textStyle = Cpi17,
-                                     .width = 74}),
+    .observationArea = memoLineRows(
+        {.labelColumn = 4, .labelStyle = Cpi17, .textColumn = 8, .textStyle = Cpi17, .width = 74}),
     .footer = Rodape,
     .clearsDiversos = true,
 };

@@ -18,13 +18,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 5, coluna("DESCRICAO")},
-    {0, 76, pesoItem(15)},
-    {0, 96, quantidadeItem(9)},
-    {0, 115, coluna("NATUREZA_VOLUME")},
-};
-
 QString destinoSemDiversos(const ClassicContext &c)
 {
     return c.window.ImprimeDiversos ? QString() : c.column(QStringLiteral("DESTINO"));
@@ -84,7 +77,8 @@ void observacao(ClassicPrint &print)
     if (typed.isEmpty())
         return;
     const QStringList lines =
-        prints::wrappedLines(prints::Trim(typed) + prints::RepeteTexto(QStringLiteral(" X"), 2016)).mid(0, ObservationLines);
+        prints::wrappedLines(prints::Trim(typed) + prints::RepeteTexto(QStringLiteral(" X"), 2016))
+            .mid(0, ObservationLines);
     const QString text = lines.join(QStringLiteral("\r\n"));
     for (qsizetype i = 0, position = 0; i < lines.size(); ++i, position += RowWidth) {
         if (print.page().used() >= ObservationRowsPerPage)
@@ -93,7 +87,8 @@ void observacao(ClassicPrint &print)
         if (i == 0 || print.page().isEmpty())
             print.write(line, 5, QStringLiteral("OBS:"), Cpi17);
         if (position < PrintedCharacters)
-            print.write(line, 9, print.window().RetiraQuebraLinha(prints::Trim(text.mid(position, RowWidth))), Cpi10);
+            print.write(line, 9, print.window().RetiraQuebraLinha(prints::Trim(text.mid(position, RowWidth))),
+                        Cpi10);
         print.page().advance();
     }
 }
@@ -105,7 +100,7 @@ const ClassicLayout Layout{
     .observation = memo,
     .firstLine = 12,
     .itemsPerPage = 15,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 5, .weight = 76, .quantity = 96, .quantityWidth = 9, .nature = 115}),
     .pagePerInvoice = true,
     .closing = {.count = 74, .column = 5, .style = Cpi10},
     .observationArea = observacao,

@@ -15,13 +15,6 @@ using prints::Cpi10;
 using prints::Cpi17;
 using W = host::TF_CertificadoInspecao;
 
-const ClassicField Item[] = {
-    {0, 6, coluna("DESCRICAO")},
-    {0, 70, pesoItem(15)},
-    {0, 90, quantidadeItem(9)},
-    {0, 110, coluna("NATUREZA_VOLUME")},
-};
-
 QString cidadeDireita(const ClassicContext &c)
 {
     return prints::PreencheEsquerda(cidadeEmpresa(c), 30);
@@ -63,10 +56,14 @@ const ClassicLayout Layout{
     .observation = memoWithOrderObservation,
     .firstLine = 14,
     .itemsPerPage = 10,
-    .itemRow = Item,
+    .itemRow = itemRow({.description = 6, .weight = 70, .quantity = 90, .quantityWidth = 9, .nature = 110}),
     .closing = {.count = 74, .column = 6, .style = Cpi10},
-    .observationArea = memoLineRows({.labelColumn = 6, .labelStyle = Cpi17, .textColumn = 12, .textStyle = Cpi17,
-                                     .width = 72, .justify = false}),
+    .observationArea = memoLineRows({.labelColumn = 6,
+                                     .labelStyle = Cpi17,
+                                     .textColumn = 12,
+                                     .textStyle = Cpi17,
+                                     .width = 72,
+                                     .justify = false}),
     .footer = Rodape,
 };
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "PrintFixture.h"
-
 #include "host/windows/MultiSelectGrid.h"
 #include "host/windows/U_CertificadoInspecao.h"
 #include "platform/widgets/ChoiceControls.h"
@@ -66,7 +65,8 @@ inline QStringList sortedLog(QStringList log)
         const QStringList parts = entry.split(u' ');
         return std::tuple(parts[0].mid(1).toInt(), parts[1].mid(1).toInt(), parts[2].mid(1).toInt());
     };
-    std::stable_sort(log.begin(), log.end(), [&](const QString &a, const QString &b) { return key(a) < key(b); });
+    std::stable_sort(log.begin(), log.end(),
+                     [&](const QString &a, const QString &b) { return key(a) < key(b); });
     return log;
 }
 
@@ -80,8 +80,8 @@ protected:
         window.edGrau1->setText(QStringLiteral("-18"));
         window.edVias->setValue(3);
         window.AdrockDateTimeEdit3->setTime(QTime(18, 30));
-        reopen(*window.Q_Empresa,
-               QStringLiteral("SELECT 1 CODIGO_EMPRESA, 'CAMPO GRANDE - MS' CIDADE, 'FRIGORIFICO ZELTA S.A.' NOME_EMPRESA FROM DUAL"));
+        reopen(*window.Q_Empresa, QStringLiteral("SELECT 1 CODIGO_EMPRESA, 'CAMPO GRANDE - MS' CIDADE, "
+                                                 "'FRIGORIFICO ZELTA S.A.' NOME_EMPRESA FROM DUAL"));
         window.QuantidadePedidos = 1;
         window.RDprint1->setColumnsPerLine(160);
         window.RDprint2->setColumnsPerLine(140);
@@ -93,7 +93,8 @@ protected:
     void orderObservation(const QString &observation)
     {
         window.Q_Pedidos->close();
-        window.Q_Pedidos->sql().setText(QStringLiteral("SELECT 531 SEQUENCIAL_PEDIDO, :OBS OBSERVACAO_CERTIFICADO FROM DUAL"));
+        window.Q_Pedidos->sql().setText(
+            QStringLiteral("SELECT 531 SEQUENCIAL_PEDIDO, :OBS OBSERVACAO_CERTIFICADO FROM DUAL"));
         window.Q_Pedidos->paramByName(QStringLiteral("OBS")).setAsString(observation);
         window.Q_Pedidos->open();
     }
@@ -102,15 +103,24 @@ protected:
     void reportRows(int count, const QString &rowObservation = {}, const QMap<QString, QString> &columns = {})
     {
         QMap<QString, QString> values{
-            {"NATUREZA_VOLUME", "'CAIXAS'"},        {"NOTAS", "'15880'"},
-            {"CONSIGNATARIO", "'CLIENTE UM'"},      {"DESTINO", "'SHANGHAI - SH'"},
-            {"REMETENTE", "'FRIGORIFICO ZELTA'"},   {"EMBARCADOR", "'ZELTA EMBARCADOR'"},
-            {"MEIO_TRANSPORTE", "'CAMINHAO PLACA: ABC-1234'"}, {"NUMERO_LACRE", "'LACRE77'"},
-            {"PONTO_EMBARQUE", "'CAMPO GRANDE - MS'"},        {"ESTABELECIMENTO_ORIGEM", "'ESTAB. ORIGEM'"},
-            {"SIF", "'1234'"},                      {"CIDADE", "'CAMPO GRANDE'"},
-            {"SIF_EMPRESA", "'4321'"},              {"NOME_FANTASIA", "'ZELTA'"},
-            {"PLACA_VEICULO", "'ABC-1234'"},        {"CODIGO_EMPRESA", "1"},
-            {"EMBALAGEM", "'CX'"},                  {"data_emissao", "TO_DATE('15/03/2024', 'DD/MM/YYYY')"},
+            {"NATUREZA_VOLUME", "'CAIXAS'"},
+            {"NOTAS", "'15880'"},
+            {"CONSIGNATARIO", "'CLIENTE UM'"},
+            {"DESTINO", "'SHANGHAI - SH'"},
+            {"REMETENTE", "'FRIGORIFICO ZELTA'"},
+            {"EMBARCADOR", "'ZELTA EMBARCADOR'"},
+            {"MEIO_TRANSPORTE", "'CAMINHAO PLACA: ABC-1234'"},
+            {"NUMERO_LACRE", "'LACRE77'"},
+            {"PONTO_EMBARQUE", "'CAMPO GRANDE - MS'"},
+            {"ESTABELECIMENTO_ORIGEM", "'ESTAB. ORIGEM'"},
+            {"SIF", "'1234'"},
+            {"CIDADE", "'CAMPO GRANDE'"},
+            {"SIF_EMPRESA", "'4321'"},
+            {"NOME_FANTASIA", "'ZELTA'"},
+            {"PLACA_VEICULO", "'ABC-1234'"},
+            {"CODIGO_EMPRESA", "1"},
+            {"EMBALAGEM", "'CX'"},
+            {"data_emissao", "TO_DATE('15/03/2024', 'DD/MM/YYYY')"},
         };
         for (auto it = columns.begin(); it != columns.end(); ++it)
             values[it.key()] = it.value();
@@ -119,49 +129,66 @@ protected:
             fixed += QStringLiteral(", %1 %2").arg(it.value(), it.key());
         QStringList selects;
         for (int i = 1; i <= std::max(count, 1); ++i)
-            selects << QStringLiteral("SELECT '%1' DESCRICAO, %2 PESO, %3 QUANTIDADE, %3 NUMERO_VOLUMES, :OBS OBSERVACAO_CERTIFICADO%4 "
+            selects << QStringLiteral("SELECT '%1' DESCRICAO, %2 PESO, %3 QUANTIDADE, %3 NUMERO_VOLUMES, "
+                                      ":OBS OBSERVACAO_CERTIFICADO%4 "
                                       "FROM DUAL%5")
-                           .arg(produto(i)).arg(QString::number(i * 1000 + 0.25, 'f', 2)).arg(i * 10).arg(fixed)
+                           .arg(produto(i))
+                           .arg(QString::number(i * 1000 + 0.25, 'f', 2))
+                           .arg(i * 10)
+                           .arg(fixed)
                            .arg(count == 0 ? QStringLiteral(" WHERE 1 = 0") : QString());
         window.Q_Relatorio->close();
-        window.Q_Relatorio->sql().setText(QStringLiteral("SELECT * FROM (%1) ORDER BY DESCRICAO").arg(selects.join(QStringLiteral(" UNION ALL "))));
+        window.Q_Relatorio->sql().setText(QStringLiteral("SELECT * FROM (%1) ORDER BY DESCRICAO")
+                                              .arg(selects.join(QStringLiteral(" UNION ALL "))));
         window.Q_Relatorio->paramByName(QStringLiteral("OBS")).setAsString(rowObservation);
         window.Q_Relatorio->open();
     }
 
     // A shipment in the database: company 1, order 531 on shipping list 611, invoice 16001 + k for the
     // k-th count, holding products 1 to count. `clients` gives each invoice's client (101 or 102).
-    void shipment(const QList<int> &invoices, const QString &orderObservation = {}, const QList<int> &clients = {})
+    void shipment(const QList<int> &invoices, const QString &orderObservation = {},
+                  const QList<int> &clients = {})
     {
-        execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF, NOME_FANTASIA) "
-                               "VALUES (1, 'FRIGORIFICO TESTE', 'CAMPO GRANDE', 'MS', 4321, 'TESTE')"));
+        execute(QStringLiteral(
+            "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF, NOME_FANTASIA) "
+            "VALUES (1, 'FRIGORIFICO TESTE', 'CAMPO GRANDE', 'MS', 4321, 'TESTE')"));
         execute(QStringLiteral("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CIDADE, UF) "
                                "VALUES (101, 'CLIENTE UM', 'SHANGHAI', 'SH')"));
         execute(QStringLiteral("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CIDADE, UF) "
                                "VALUES (102, 'CLIENTE DOIS', 'SANTIAGO', 'RM')"));
-        execute(QStringLiteral("INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA_VEICULO, NUMERO_LACRE, CODIGO_VEICULO) "
-                               "VALUES (611, TO_DATE('21/03/2024 17:40', 'DD/MM/YYYY HH24:MI'), 'ABC-1234', 'LACRE77', 11)"));
+        execute(QStringLiteral(
+            "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA_VEICULO, NUMERO_LACRE, "
+            "CODIGO_VEICULO) "
+            "VALUES (611, TO_DATE('21/03/2024 17:40', 'DD/MM/YYYY HH24:MI'), 'ABC-1234', 'LACRE77', 11)"));
         for (int order : {531, 532, 533})
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO, "
+            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, "
+                                   "SEQUENCIAL_ROMANEIO, SITUACAO, "
                                    "OBSERVACAO_CERTIFICADO) VALUES (:P, 1, 611, 'F', :OBS)"),
                     {{QStringLiteral("P"), order}, {QStringLiteral("OBS"), orderObservation}});
         int most = 0;
         for (int count : invoices)
             most = std::max(most, count);
         for (int i = 1; i <= most; ++i)
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_CERTIFICADO, ESPECIE_VOLUME) "
+            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+                                   "DESCRICAO_CERTIFICADO, ESPECIE_VOLUME) "
                                    "VALUES (:P, :P, :D, 'CAIXAS')"),
                     {{QStringLiteral("P"), i}, {QStringLiteral("D"), produto(i)}});
         for (int k = 0; k < invoices.size(); ++k) {
-            execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, DATA_EMISSAO, "
-                                   "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO) "
-                                   "VALUES (:N, 1, :NOTA, TO_DATE('21/03/2024', 'DD/MM/YYYY'), :C, 531, 611, 'G')"),
-                    {{QStringLiteral("N"), 700 + k}, {QStringLiteral("NOTA"), 16001 + k},
+            execute(QStringLiteral(
+                        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
+                        "NOTA_SAIDA, DATA_EMISSAO, "
+                        "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO) "
+                        "VALUES (:N, 1, :NOTA, TO_DATE('21/03/2024', 'DD/MM/YYYY'), :C, 531, 611, 'G')"),
+                    {{QStringLiteral("N"), 700 + k},
+                     {QStringLiteral("NOTA"), 16001 + k},
                      {QStringLiteral("C"), k < clients.size() ? clients[k] : 101}});
             for (int i = 1; i <= invoices[k]; ++i)
-                execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) "
+                execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, "
+                                       "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) "
                                        "VALUES (:N, :P, :Q, :W)"),
-                        {{QStringLiteral("N"), 700 + k}, {QStringLiteral("P"), i}, {QStringLiteral("Q"), i * 10},
+                        {{QStringLiteral("N"), 700 + k},
+                         {QStringLiteral("P"), i},
+                         {QStringLiteral("Q"), i * 10},
                          {QStringLiteral("W"), i * 1000 + 0.25}});
         }
     }

@@ -1,8 +1,8 @@
 // The classic sanitary certificates through their exports. Expected pages are written from the
 // layouts' tables (see ClassicFixture.h for the items and the header).
 #include "ClassicFixture.h"
-
 #include "library/PrintExports.h"
+#include "prints/classic/ReportStatements.h"
 
 namespace zelta::prints {
 namespace {
@@ -11,6 +11,21 @@ using namespace testing;
 
 const QString Asterisks73 = QString(73, u'*');
 
+// An item row of the lumeira plants' certificates (description 9, weight 76, quantity 97, package 110).
+QStringList item(int page, int line, int i)
+{
+    return {at(page, line, 9, produto(i)), at(page, line, 76, padded(pesoDe(i), 15)),
+            at(page, line, 97, padded(quantidadeDe(i), 10)), at(page, line, 110, QStringLiteral("CAIXAS"))};
+}
+
+// The statements keep their line counts: 78 lines with the certificate observation, 75 without.
+TEST(ReportStatement, LineCounts)
+{
+    EXPECT_EQ(classic::invoiceStatement(true).size(), 78);
+    EXPECT_EQ(classic::invoiceStatement(false).size(), 75);
+    EXPECT_EQ(classic::invoiceStatement(true).last(), QStringLiteral(" ORDER BY NOTAS, CODIGO_PRODUTO"));
+}
+
 // ---- lumeira: the family's reference -------------------------------------------------------------
 
 class LumeiraCertificateTest : public ClassicTest
@@ -18,11 +33,6 @@ class LumeiraCertificateTest : public ClassicTest
 protected:
     QStringList printIt() { return print(ex_impressao_certificado_sanitario_lumeira, window.RDprint2); }
 
-    static QStringList item(int page, int line, int i)
-    {
-        return {at(page, line, 9, produto(i)), at(page, line, 76, padded(pesoDe(i), 15)),
-                at(page, line, 97, padded(quantidadeDe(i), 10)), at(page, line, 110, QStringLiteral("CAIXAS"))};
-    }
 
     static QStringList footer(int page, const QString &weight, const QString &quantity,
                               const QString &consignee = QStringLiteral("CLIENTE UM"),
@@ -69,7 +79,8 @@ protected:
 TEST_F(LumeiraCertificateTest, TwelveRowsWithoutMemoFillOnePage)
 {
     reportRows(12);
-    EXPECT_EQ(printIt(), sortedLog(items(1, 1, 12, 11) + footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00"))));
+    EXPECT_EQ(printIt(), sortedLog(items(1, 1, 12, 11) +
+                                   footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00"))));
     EXPECT_EQ(window.RDprint2->pageCount(), 1);
 }
 
@@ -77,20 +88,21 @@ TEST_F(LumeiraCertificateTest, TwelveRowsWithMemoPutTheObservationOnASecondPage)
 {
     reportRows(12);
     setMemo(QStringLiteral("CARGA LACRADA"));
-    const QStringList expected = items(1, 1, 12, 11) + QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))}
-                                 + footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00"))
-                                 + QStringList{at(2, 11, 9, QStringLiteral("CARGA LACRADA"))}
-                                 + footer(2, QStringLiteral("0,000"), QStringLiteral("0,00"));
+    const QStringList expected = items(1, 1, 12, 11) +
+                                 QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))} +
+                                 footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00")) +
+                                 QStringList{at(2, 11, 9, QStringLiteral("CARGA LACRADA"))} +
+                                 footer(2, QStringLiteral("0,000"), QStringLiteral("0,00"));
     EXPECT_EQ(printIt(), sortedLog(expected));
 }
 
 TEST_F(LumeiraCertificateTest, ThirteenRowsCloseTheSecondPageUnderRowThirteen)
 {
     reportRows(13);
-    const QStringList expected = items(1, 1, 12, 11) + QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))}
-                                 + footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00")) + items(2, 13, 13, 11)
-                                 + QStringList{at(2, 12, 9, Asterisks73, 16)}
-                                 + footer(2, pesoDe(13), quantidadeDe(13));
+    const QStringList expected =
+        items(1, 1, 12, 11) + QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))} +
+        footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00")) + items(2, 13, 13, 11) +
+        QStringList{at(2, 12, 9, Asterisks73, 16)} + footer(2, pesoDe(13), quantidadeDe(13));
     EXPECT_EQ(printIt(), sortedLog(expected));
 }
 
@@ -98,10 +110,12 @@ TEST_F(LumeiraCertificateTest, ElevenRowsAndA200CharacterObservationBreakBeforeT
 {
     reportRows(11);
     setMemo(QString(126, u'a') + QString(74, u'b'));
-    const QStringList expected = items(1, 1, 11, 11) + QStringList{at(1, 22, 9, Asterisks73, 16), at(1, 21, 124, QStringLiteral("CONTINUA..."))}
-                                 + footer(1, QStringLiteral("66.002,750"), QStringLiteral("660,00"))
-                                 + QStringList{at(2, 11, 9, QString(126, u'a')), at(2, 12, 9, QString(74, u'b'))}
-                                 + footer(2, QStringLiteral("0,000"), QStringLiteral("0,00"));
+    const QStringList expected =
+        items(1, 1, 11, 11) +
+        QStringList{at(1, 22, 9, Asterisks73, 16), at(1, 21, 124, QStringLiteral("CONTINUA..."))} +
+        footer(1, QStringLiteral("66.002,750"), QStringLiteral("660,00")) +
+        QStringList{at(2, 11, 9, QString(126, u'a')), at(2, 12, 9, QString(74, u'b'))} +
+        footer(2, QStringLiteral("0,000"), QStringLiteral("0,00"));
     EXPECT_EQ(printIt(), sortedLog(expected));
 }
 
@@ -143,7 +157,8 @@ TEST_F(LumeiraCertificateTest, LineBreaksOfTheObservationPrintAsBlanks)
 
 TEST_F(LumeiraCertificateTest, CorvelhaSendsForCompanyThreeUnlessTheTransferEditsAreChecked)
 {
-    execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'CORVELHA ALIMENTOS LTDA')"));
+    execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, "
+                           "'CORVELHA ALIMENTOS LTDA')"));
     reportRows(1, {}, {{"REMETENTE", "'CORVELHA'"}});
     QStringList log = printIt();
     EXPECT_EQ(linesAt(log, 1, 26), QStringList{at(1, 26, 86, QStringLiteral("CORVELHA ALIMENTOS LTDA"))});
@@ -174,14 +189,9 @@ TEST_F(LumeiraCertificateTest, SeveralConsigneesAndDestinationsPrintDiversosOnEv
 class LumeiraNorteCertificateTest : public ClassicTest
 {
 protected:
-    static QStringList item(int page, int line, int i)
-    {
-        return {at(page, line, 9, produto(i)), at(page, line, 76, padded(pesoDe(i), 15)),
-                at(page, line, 97, padded(quantidadeDe(i), 10)), at(page, line, 110, QStringLiteral("CAIXAS"))};
-    }
 
-    static QStringList footer(int page, const QString &invoice, const QString &weight, const QString &quantity,
-                              const QString &client, const QString &destination)
+    static QStringList footer(int page, const QString &invoice, const QString &weight,
+                              const QString &quantity, const QString &client, const QString &destination)
     {
         return {at(page, 24, 22, invoice),
                 at(page, 24, 52, QStringLiteral("1")),
@@ -232,8 +242,11 @@ TEST_F(LumeiraNorteCertificateTest, KeyListHoldsTheOrdersMarkedInTheGrid)
     prepareShipment({531, 532, 533});
     execute(QStringLiteral("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = 0"));
     print(ex_impressao_certificado_sanitario_lumeiranorte, window.RDprint2);
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT WM_CONCAT(NUMERO) FROM (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
-                                                  "WHERE CHAVE = 0 ORDER BY NUMERO)")).toText(),
+    EXPECT_EQ(session
+                  ->selectValue(
+                      QStringLiteral("SELECT WM_CONCAT(NUMERO) FROM (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
+                                     "WHERE CHAVE = 0 ORDER BY NUMERO)"))
+                  .toText(),
               QStringLiteral("531,532,533"));
 }
 
@@ -244,7 +257,7 @@ TEST_F(LumeiraNorteCertificateTest, FullPageBeforeTheClosingRowNamesTheCompanyTw
     setMemo(QStringLiteral("OBS"));
     const QStringList log = print(ex_impressao_certificado_sanitario_lumeiranorte, window.RDprint2);
     EXPECT_EQ(linesAt(log, 1, 28), (QStringList{at(1, 28, 30, QStringLiteral("FRIGORIFICO ZELTA S.A.")),
-                                               at(1, 28, 86, QStringLiteral("FRIGORIFICO ZELTA S.A."))}));
+                                                at(1, 28, 86, QStringLiteral("FRIGORIFICO ZELTA S.A."))}));
     EXPECT_EQ(linesAt(log, 2, 28), QStringList{at(2, 28, 86, QStringLiteral("FRIGORIFICO ZELTA S.A."))});
 }
 
@@ -264,8 +277,9 @@ TEST_F(QuintaraCertificateTest, HundredCharacterObservationFillsTheBottomAfterTh
     const QStringList log = printIt();
     ASSERT_EQ(window.RDprint2->pageCount(), 1);
     EXPECT_EQ(linesAt(log, 1, 14), QStringList{at(1, 14, 9, QString(126, u'*'))});
-    EXPECT_EQ(linesAt(log, 1, 15), QStringList{at(1, 15, 9, QStringLiteral("Obs:") + QString(49, u'm') + u' '
-                                                             + QString(50, u'p') + QString(22, u'X'))});
+    EXPECT_EQ(linesAt(log, 1, 15), QStringList{at(1, 15, 9,
+                                                  QStringLiteral("Obs:") + QString(49, u'm') + u' ' +
+                                                      QString(50, u'p') + QString(22, u'X'))});
     for (int line = 16; line <= 22; ++line)
         EXPECT_EQ(linesAt(log, 1, line), QStringList{at(1, line, 9, QString(126, u'X'))}) << line;
     EXPECT_TRUE(linesAt(log, 1, 24).contains(at(1, 24, 22, QStringLiteral("16001"))));
@@ -335,8 +349,10 @@ TEST_F(RubianeCertificateTest, TenRowsAndAnObservationContinueOnASecondPage)
     orderObservation(QStringLiteral("PRODUCAO DE MARCO"));
     const QStringList log = printIt();
     ASSERT_EQ(window.RDprint1->pageCount(), 2);
-    EXPECT_EQ(linesAt(log, 1, 12), (QStringList{at(1, 12, 4, produto(1)), at(1, 12, 55, padded(pesoDe(1), 10), 0),
-                                               at(1, 12, 66, padded(quantidadeDe(1), 7), 0), at(1, 12, 78, QStringLiteral("CAIXAS"), 0)}));
+    EXPECT_EQ(linesAt(log, 1, 12),
+              (QStringList{at(1, 12, 4, produto(1)), at(1, 12, 55, padded(pesoDe(1), 10), 0),
+                           at(1, 12, 66, padded(quantidadeDe(1), 7), 0),
+                           at(1, 12, 78, QStringLiteral("CAIXAS"), 0)}));
     EXPECT_EQ(linesAt(log, 1, 22), QStringList{at(1, 22, 4, QStringLiteral("CONTINUA..."), 0)});
     EXPECT_EQ(linesAt(log, 2, 12), QStringList{at(2, 12, 4, QStringLiteral("PRODUCAO DE MARCO"), 0)});
     const QStringList footer{at(2, 24, 12, QStringLiteral("15880"), 0), at(2, 24, 45, QStringLiteral("1"), 0),
@@ -344,7 +360,7 @@ TEST_F(RubianeCertificateTest, TenRowsAndAnObservationContinueOnASecondPage)
     EXPECT_EQ(linesAt(log, 2, 24), footer);
     EXPECT_EQ(linesAt(log, 2, 27), QStringList{at(2, 27, 17, QStringLiteral("RUBIANE - SIF 1234"), 0)});
     EXPECT_EQ(linesAt(log, 2, 28), (QStringList{at(2, 28, 23, QStringLiteral("RUBIANE"), 0),
-                                               at(2, 28, 56, QStringLiteral("FRIGORIFICO ZELTA S.A."), 0)}));
+                                                at(2, 28, 56, QStringLiteral("FRIGORIFICO ZELTA S.A."), 0)}));
     EXPECT_EQ(linesAt(log, 2, 34).first(), at(2, 34, 47, QStringLiteral("CAMPO GRANDE - MS")));
     EXPECT_EQ(window.RDprint1->linesPerPage(), 44);
     EXPECT_EQ(window.RDprint1->columnsPerLine(), 94);
@@ -373,15 +389,17 @@ TEST_F(RubianeCertificateTest, ObservationLengthsGiveZeroToThreePiecesOf86)
 
 TEST_F(RubianeCertificateTest, DatedWithTheBillingDateAndSilentOnZeroCopiesAndSealTime)
 {
-    execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, DATA_EMISSAO, SITUACAO) "
+    execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
+                           "NOTA_SAIDA, DATA_EMISSAO, SITUACAO) "
                            "VALUES (1, 1, 99, TO_DATE('21/02/2023', 'DD/MM/YYYY'), 'G')"));
     reportRows(1);
     window.edVias->setValue(0);
     window.AdrockDateTimeEdit3->setTime(QTime(0, 0));
     const QStringList log = printIt();
     EXPECT_EQ(linesAt(log, 1, 34), (QStringList{at(1, 34, 47, QStringLiteral("CAMPO GRANDE - MS")),
-                                               at(1, 34, 66, QStringLiteral("21"), 0), at(1, 34, 71, QStringLiteral("Fevereiro"), 0),
-                                               at(1, 34, 89, QStringLiteral("23"), 0)}));
+                                                at(1, 34, 66, QStringLiteral("21"), 0),
+                                                at(1, 34, 71, QStringLiteral("Fevereiro"), 0),
+                                                at(1, 34, 89, QStringLiteral("23"), 0)}));
     EXPECT_TRUE(linesAt(log, 1, 30).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 32).isEmpty());
 }
@@ -406,17 +424,21 @@ TEST_F(BrastelCertificateTest, TenRowsPutTheTemperatureLineLeftOfTheInvoices)
     const QStringList log = printIt();
     ASSERT_EQ(window.RDprint1->pageCount(), 1);
     EXPECT_EQ(linesAt(log, 1, 24).first(), at(1, 24, 6, produto(10)));
-    EXPECT_EQ(linesAt(log, 1, 25), (QStringList{at(1, 25, 6, QStringLiteral("Temp.: -18 GRAUS")), at(1, 25, 22, QStringLiteral("15880")),
-                                               at(1, 25, 52, QStringLiteral("1")), at(1, 25, 68, padded(QStringLiteral("55.002,500"), 15)),
-                                               at(1, 25, 92, padded(QStringLiteral("550,00"), 10))}));
+    EXPECT_EQ(linesAt(log, 1, 25),
+              (QStringList{at(1, 25, 6, QStringLiteral("Temp.: -18 GRAUS")),
+                           at(1, 25, 22, QStringLiteral("15880")), at(1, 25, 52, QStringLiteral("1")),
+                           at(1, 25, 68, padded(QStringLiteral("55.002,500"), 15)),
+                           at(1, 25, 92, padded(QStringLiteral("550,00"), 10))}));
     EXPECT_EQ(linesAt(log, 1, 28), (QStringList{at(1, 28, 28, QStringLiteral("ZELTA - S.I.F.: 4321")),
-                                               at(1, 28, 90, QStringLiteral("CLIENTE UM"))}));
+                                                at(1, 28, 90, QStringLiteral("CLIENTE UM"))}));
     EXPECT_EQ(linesAt(log, 1, 27), QStringList{at(1, 27, 90, QStringLiteral("4321 - FRIGORIFICO ZELTA"))});
     // Without a typed shipper the certificate's shipper is the sender.
     EXPECT_TRUE(linesAt(log, 1, 29).contains(at(1, 29, 90, QStringLiteral("4321 - FRIGORIFICO ZELTA"))));
     EXPECT_EQ(linesAt(log, 1, 33), QStringList{at(1, 33, 71, QStringLiteral("03"), 0)});
-    EXPECT_EQ(linesAt(log, 1, 35), (QStringList{at(1, 35, 54, QStringLiteral("CAMPO GRANDE - MS"), 16), at(1, 35, 92, QStringLiteral("15"), 16),
-                                               at(1, 35, 102, QStringLiteral("Março"), 16), at(1, 35, 132, QStringLiteral("24"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 35), (QStringList{at(1, 35, 54, QStringLiteral("CAMPO GRANDE - MS"), 16),
+                                                at(1, 35, 92, QStringLiteral("15"), 16),
+                                                at(1, 35, 102, QStringLiteral("Março"), 16),
+                                                at(1, 35, 132, QStringLiteral("24"), 16)}));
 }
 
 TEST_F(BrastelCertificateTest, ElevenRowsGiveAFirstFooterWithoutTotals)
@@ -425,7 +447,8 @@ TEST_F(BrastelCertificateTest, ElevenRowsGiveAFirstFooterWithoutTotals)
     const QStringList log = printIt();
     ASSERT_EQ(window.RDprint1->pageCount(), 2);
     EXPECT_TRUE(linesAt(log, 1, 24).contains(at(1, 24, 124, QStringLiteral("CONTINUA..."))));
-    EXPECT_EQ(linesAt(log, 1, 25), (QStringList{at(1, 25, 22, QStringLiteral("15880")), at(1, 25, 52, QStringLiteral("1"))}));
+    EXPECT_EQ(linesAt(log, 1, 25),
+              (QStringList{at(1, 25, 22, QStringLiteral("15880")), at(1, 25, 52, QStringLiteral("1"))}));
     EXPECT_EQ(linesAt(log, 2, 15).first(), at(2, 15, 6, produto(11)));
     EXPECT_EQ(linesAt(log, 2, 16), QStringList{at(2, 16, 6, Asterisks73, 16)});
     EXPECT_EQ(linesAt(log, 2, 17), QStringList{at(2, 17, 6, QStringLiteral("Temp.: -18 GRAUS"))});
@@ -454,7 +477,8 @@ TEST_F(BrastelCertificateTest, TransferOverridesTheBoardingPointInEveryFooter)
     window.edtMarca->setText(QStringLiteral("MARCA TRANSFERIDA"));
     const QStringList log = printIt();
     for (int page : {1, 2}) {
-        EXPECT_TRUE(linesAt(log, page, 35).contains(at(page, 35, 54, QStringLiteral("PORTO SECO DE CAMPINA"), 16)));
+        EXPECT_TRUE(
+            linesAt(log, page, 35).contains(at(page, 35, 54, QStringLiteral("PORTO SECO DE CAMPINA"), 16)));
         EXPECT_TRUE(linesAt(log, page, 28).contains(at(page, 28, 28, QStringLiteral("MARCA TRANSFERIDA"))));
     }
 }

@@ -2,7 +2,6 @@
 // tables (see ClassicFixture.h for the items and the header). No guide leaves the memo the user typed
 // changed, whatever it printed from it.
 #include "ClassicFixture.h"
-
 #include "library/PrintExports.h"
 #include "platform/textprinter/TextPrinter.h"
 
@@ -23,7 +22,8 @@ protected:
     static QStringList item(int page, int line, int i)
     {
         return {at(page, line, 5, produto(i)), at(page, line, 76, padded(pesoDe(i), 15)),
-                at(page, line, 96, padded(quantidadeDe(i), 9)), at(page, line, 115, QStringLiteral("CAIXAS"))};
+                at(page, line, 96, padded(quantidadeDe(i), 9)),
+                at(page, line, 115, QStringLiteral("CAIXAS"))};
     }
 };
 
@@ -45,9 +45,9 @@ TEST_F(LumeiraGuideTest, TenCharacterObservationTakesTheLastTwoLinesOfEveryPage)
         EXPECT_EQ(linesAt(log, 2, line), QStringList{at(2, line, 5, Xs)}) << line;
     EXPECT_EQ(linesAt(log, 1, 27).first(), at(1, 27, 18, QStringLiteral("16001")));
     EXPECT_EQ(linesAt(log, 1, 31), (QStringList{at(1, 31, 28, QStringLiteral("CARIMBO OFICIAL")),
-                                               at(1, 31, 84, QStringLiteral("CLIENTE UM"))}));
+                                                at(1, 31, 84, QStringLiteral("CLIENTE UM"))}));
     EXPECT_EQ(linesAt(log, 1, 32), (QStringList{at(1, 32, 35, QStringLiteral("S.I.F 4321")),
-                                               at(1, 32, 86, QStringLiteral("FRIGORIFICO TESTE"))}));
+                                                at(1, 32, 86, QStringLiteral("FRIGORIFICO TESTE"))}));
 }
 
 TEST_F(LumeiraGuideTest, EmptyMemoClosesTheItemsWithAsterisksAndTypedValuesWin)
@@ -62,8 +62,10 @@ TEST_F(LumeiraGuideTest, EmptyMemoClosesTheItemsWithAsterisksAndTypedValuesWin)
     EXPECT_TRUE(linesAt(log, 1, 16).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 37).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 31).contains(at(1, 31, 84, QStringLiteral("CONSIGNATARIO DIGITADO"))));
-    EXPECT_EQ(linesAt(log, 1, 39), (QStringList{at(1, 39, 72, QStringLiteral("CAMPO GRANDE")), at(1, 39, 98, QStringLiteral("02"), 16),
-                                               at(1, 39, 110, QStringLiteral("Abril"), 16), at(1, 39, 128, QStringLiteral("2024"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 39), (QStringList{at(1, 39, 72, QStringLiteral("CAMPO GRANDE")),
+                                                at(1, 39, 98, QStringLiteral("02"), 16),
+                                                at(1, 39, 110, QStringLiteral("Abril"), 16),
+                                                at(1, 39, 128, QStringLiteral("2024"), 16)}));
 }
 
 // ---- lumeiranorte: eight memo rows filled with " X" --------------------------------------------------
@@ -84,7 +86,8 @@ TEST_F(LumeiraNorteGuideTest, ObservationRowsBreakThePageAndTheMemoStaysAsTyped)
     EXPECT_EQ(linesAt(log, 1, 21), QStringList{at(1, 21, 9, QString(74, u'*'), 16)});
     // "A B" and 34 " X" wrap at 71 characters; three blanks widen it to 74.
     const QString first = QStringLiteral(" A  B  X  X") + QStringLiteral(" X").repeated(32);
-    EXPECT_EQ(linesAt(log, 1, 22), (QStringList{at(1, 22, 9, QStringLiteral("OBS:"), 16), at(1, 22, 9, first, 16)}));
+    EXPECT_EQ(linesAt(log, 1, 22),
+              (QStringList{at(1, 22, 9, QStringLiteral("OBS:"), 16), at(1, 22, 9, first, 16)}));
     EXPECT_EQ(linesAt(log, 2, 11).first(), at(2, 11, 9, QStringLiteral("OBS:"), 16));
     int rows = 0;
     for (int line = 11; line <= 22; ++line)
@@ -98,11 +101,11 @@ TEST_F(LumeiraNorteGuideTest, OriginGoesToColumn24OnlyInTheItemLoopsFooter)
     reportRows(13);
     const QStringList log = printIt();
     EXPECT_EQ(linesAt(log, 1, 28), (QStringList{at(1, 28, 24, QStringLiteral("ESTAB. ORIGEM")),
-                                               at(1, 28, 86, QStringLiteral("ZELTA EMBARCADOR"))}));
+                                                at(1, 28, 86, QStringLiteral("ZELTA EMBARCADOR"))}));
     EXPECT_EQ(linesAt(log, 2, 28), (QStringList{at(2, 28, 30, QStringLiteral("ESTAB. ORIGEM")),
-                                               at(2, 28, 86, QStringLiteral("ZELTA EMBARCADOR"))}));
+                                                at(2, 28, 86, QStringLiteral("ZELTA EMBARCADOR"))}));
     EXPECT_EQ(linesAt(log, 1, 30), (QStringList{at(1, 30, 30, QStringLiteral("18:30:00")),
-                                               at(1, 30, 86, QStringLiteral("LACRE77 / S.I.F 1234"))}));
+                                                at(1, 30, 86, QStringLiteral("LACRE77 / S.I.F 1234"))}));
 }
 
 // ---- quintaracarne: key list, one document per invoice, ten memo lines --------------------------------
@@ -119,8 +122,11 @@ TEST_F(QuintaraGuideTest, EmptyMemoClosesTheItemsAndPrintsNoObs)
     prepareShipment({531, 532, 533});
     execute(QStringLiteral("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = 0"));
     const QStringList log = printIt();
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0 "
-                                                  "AND NUMERO IN (531, 532, 533)")).toInteger(), 3);
+    EXPECT_EQ(session
+                  ->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0 "
+                                               "AND NUMERO IN (531, 532, 533)"))
+                  .toInteger(),
+              3);
     ASSERT_EQ(window.RDprint2->pageCount(), 2);
     EXPECT_EQ(linesAt(log, 1, 27).first(), at(1, 27, 18, QStringLiteral("16001")));
     EXPECT_TRUE(linesAt(log, 1, 27).contains(at(1, 27, 76, padded(QStringLiteral("3.000,500"), 15))));
@@ -128,8 +134,9 @@ TEST_F(QuintaraGuideTest, EmptyMemoClosesTheItemsAndPrintsNoObs)
     EXPECT_EQ(linesAt(log, 2, 27).first(), at(2, 27, 18, QStringLiteral("16002")));
     EXPECT_FALSE(log.join(u'\n').contains(QLatin1String("OBS:")));
     // Three orders of two parties: "DIVERSOS" takes the destination's place two columns further.
-    EXPECT_EQ(linesAt(log, 2, 34), (QStringList{at(2, 34, 33, QStringLiteral("CAMINHAO FRIGORIFICO 11 PLACA: ABC-1234")),
-                                               at(2, 34, 86, QStringLiteral("DIVERSOS"))}));
+    EXPECT_EQ(linesAt(log, 2, 34),
+              (QStringList{at(2, 34, 33, QStringLiteral("CAMINHAO FRIGORIFICO 11 PLACA: ABC-1234")),
+                           at(2, 34, 86, QStringLiteral("DIVERSOS"))}));
 }
 
 TEST_F(QuintaraGuideTest, MemoRowsCarryTheTextIn126CharacterPiecesOfItsTenLines)
@@ -144,7 +151,11 @@ TEST_F(QuintaraGuideTest, MemoRowsCarryTheTextIn126CharacterPiecesOfItsTenLines)
     EXPECT_EQ(linesAt(log, 2, 12).first(), at(2, 12, 5, QStringLiteral("OBS:")));
     // The memo's first line: the 60 letters and six " X" (72); the pieces run over the line breaks.
     const QString firstLine = typed + QStringLiteral(" X").repeated(6);
-    EXPECT_EQ(linesAt(log, 2, 12)[1], at(2, 12, 9, firstLine + QStringLiteral("  ") + QStringLiteral("X X X X X X X X X X X X X X X X X X X X X X X X X X"), 16));
+    EXPECT_EQ(linesAt(log, 2, 12)[1],
+              at(2, 12, 9,
+                 firstLine + QStringLiteral("  ") +
+                     QStringLiteral("X X X X X X X X X X X X X X X X X X X X X X X X X X"),
+                 16));
     for (int line = 13; line <= 16; ++line)
         EXPECT_EQ(linesAt(log, 2, line).size(), 1) << line;
     for (int line = 17; line <= 21; ++line)
@@ -168,18 +179,23 @@ TEST_F(PradelhaGuideTest, NineteenRowsAndAOneLineMemo)
     window.DiversosVerificado = true;
     const QStringList log = printIt();
     ASSERT_EQ(window.RDprint2->pageCount(), 2);
-    EXPECT_EQ(linesAt(log, 1, 19), (QStringList{at(1, 19, 4, produto(1)), at(1, 19, 73, padded(pesoDe(1), 15)),
-                                               at(1, 19, 95, padded(quantidadeDe(1), 9)), at(1, 19, 115, QStringLiteral("CX"))}));
-    EXPECT_EQ(linesAt(log, 1, 39), (QStringList{at(1, 39, 19, QStringLiteral("15880")), at(1, 39, 56, QStringLiteral("1")),
-                                               at(1, 39, 73, padded(QStringLiteral("190.004,750"), 15)),
-                                               at(1, 39, 95, padded(QStringLiteral("1.900,00"), 10))}));
-    EXPECT_EQ(linesAt(log, 2, 19), (QStringList{at(2, 19, 4, QStringLiteral("OBS:")), at(2, 19, 8, QStringLiteral(" CARGA_LACRADA"))}));
+    EXPECT_EQ(linesAt(log, 1, 19),
+              (QStringList{at(1, 19, 4, produto(1)), at(1, 19, 73, padded(pesoDe(1), 15)),
+                           at(1, 19, 95, padded(quantidadeDe(1), 9)), at(1, 19, 115, QStringLiteral("CX"))}));
+    EXPECT_EQ(linesAt(log, 1, 39),
+              (QStringList{at(1, 39, 19, QStringLiteral("15880")), at(1, 39, 56, QStringLiteral("1")),
+                           at(1, 39, 73, padded(QStringLiteral("190.004,750"), 15)),
+                           at(1, 39, 95, padded(QStringLiteral("1.900,00"), 10))}));
+    EXPECT_EQ(linesAt(log, 2, 19), (QStringList{at(2, 19, 4, QStringLiteral("OBS:")),
+                                                at(2, 19, 8, QStringLiteral(" CARGA_LACRADA"))}));
     EXPECT_TRUE(linesAt(log, 2, 39).contains(at(2, 39, 73, padded(QStringLiteral("0,000"), 15))));
-    EXPECT_EQ(linesAt(log, 2, 44), (QStringList{at(2, 44, 23, QStringLiteral("PRADELHA"), 128), at(2, 44, 88, QStringLiteral("DIVERSOS"), 128)}));
+    EXPECT_EQ(linesAt(log, 2, 44), (QStringList{at(2, 44, 23, QStringLiteral("PRADELHA"), 128),
+                                                at(2, 44, 88, QStringLiteral("DIVERSOS"), 128)}));
     EXPECT_EQ(linesAt(log, 2, 46).first(), at(2, 46, 33, QStringLiteral("S.I.F.: 7316"), 128));
     EXPECT_EQ(linesAt(log, 2, 50), QStringList{at(2, 50, 23, QStringLiteral("18:30:00"), 128)});
-    EXPECT_EQ(linesAt(log, 2, 54), (QStringList{at(2, 54, 66, QStringLiteral("CAMPO GRANDE")), at(2, 54, 97, QStringLiteral("20")),
-                                               at(2, 54, 107, QStringLiteral("Março")), at(2, 54, 127, QStringLiteral("2024"))}));
+    EXPECT_EQ(linesAt(log, 2, 54),
+              (QStringList{at(2, 54, 66, QStringLiteral("CAMPO GRANDE")), at(2, 54, 97, QStringLiteral("20")),
+                           at(2, 54, 107, QStringLiteral("Março")), at(2, 54, 127, QStringLiteral("2024"))}));
     EXPECT_FALSE(window.ImprimeDiversos);
     EXPECT_FALSE(window.DiversosVerificado);
     EXPECT_EQ(memoText(*window.Memo1), QStringLiteral("CARGA_LACRADA"));
@@ -192,7 +208,10 @@ TEST_F(PradelhaGuideTest, FirstRowsOrderObservationIsPrintedAfterTheMemo)
     reportRows(1, QStringLiteral("PRODUCAO_MARCO"));
     setMemo(QStringLiteral("CARGA"));
     const QStringList log = printIt();
-    EXPECT_EQ(linesAt(log, 1, 21), (QStringList{at(1, 21, 4, QStringLiteral("OBS:")), at(1, 21, 8, QStringLiteral(" CARGA") + QString(54, u' ') + QStringLiteral(" PRODUCAO_MARCO"))}));
+    EXPECT_EQ(linesAt(log, 1, 21), (QStringList{at(1, 21, 4, QStringLiteral("OBS:")),
+                                                at(1, 21, 8,
+                                                   QStringLiteral(" CARGA") + QString(54, u' ') +
+                                                       QStringLiteral(" PRODUCAO_MARCO"))}));
     EXPECT_EQ(memoText(*window.Memo1), QStringLiteral("CARGA"));
 }
 
@@ -209,10 +228,13 @@ TEST_F(BrastelGuideTest, TenRowsAndAThreeLineMemoPutTheMemoOnASecondPage)
     const QStringList log = print(ex_impressao_guia_transito_brastel, window.RDprint2);
     ASSERT_EQ(window.RDprint2->pageCount(), 2);
     EXPECT_TRUE(linesAt(log, 1, 25).contains(at(1, 25, 110, QStringLiteral("Temp.: -18 GRAUS"))));
-    EXPECT_EQ(linesAt(log, 2, 15), (QStringList{at(2, 15, 6, QStringLiteral("OBS:")), at(2, 15, 12, QStringLiteral(" PRIMEIRA"))}));
+    EXPECT_EQ(linesAt(log, 2, 15), (QStringList{at(2, 15, 6, QStringLiteral("OBS:")),
+                                                at(2, 15, 12, QStringLiteral(" PRIMEIRA"))}));
     EXPECT_EQ(linesAt(log, 2, 16), QStringList{at(2, 16, 12, QStringLiteral(" SEGUNDA"))});
     // The order's observation joins the memo's last line.
-    EXPECT_EQ(linesAt(log, 2, 17), QStringList{at(2, 17, 12, QStringLiteral(" TERCEIRA") + QString(53, u' ') + QStringLiteral(" PEDIDO_531"))});
+    EXPECT_EQ(linesAt(log, 2, 17), QStringList{at(2, 17, 12,
+                                                  QStringLiteral(" TERCEIRA") + QString(53, u' ') +
+                                                      QStringLiteral(" PEDIDO_531"))});
     EXPECT_TRUE(linesAt(log, 2, 25).contains(at(2, 25, 70, padded(QStringLiteral("0,000"), 15))));
     EXPECT_TRUE(linesAt(log, 2, 27).contains(at(2, 27, 90, QStringLiteral("4321 - FRIGORIFICO ZELTA"))));
     EXPECT_EQ(memoText(*window.Memo1), QStringLiteral("PRIMEIRA\r\nSEGUNDA\r\nTERCEIRA"));
@@ -225,10 +247,13 @@ TEST_F(BrastelGuideTest, BrastelLesteMovesInvoicesAndSeriesInTheObservationBreak
     const QStringList log = print(ex_impressao_guia_transito_brastel_leste, window.RDprint2);
     ASSERT_EQ(window.RDprint2->pageCount(), 2);
     EXPECT_EQ(linesAt(log, 1, 28), QStringList{at(1, 28, 4, QString(74, u'*'), 16)});
-    EXPECT_EQ(linesAt(log, 1, 30).mid(0, 2), (QStringList{at(1, 30, 27, QStringLiteral("15880")), at(1, 30, 50, QStringLiteral("1"))}));
-    EXPECT_EQ(linesAt(log, 2, 15), (QStringList{at(2, 15, 4, QStringLiteral("OBS:"), 16), at(2, 15, 10, QStringLiteral(" UMA"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 30).mid(0, 2),
+              (QStringList{at(1, 30, 27, QStringLiteral("15880")), at(1, 30, 50, QStringLiteral("1"))}));
+    EXPECT_EQ(linesAt(log, 2, 15), (QStringList{at(2, 15, 4, QStringLiteral("OBS:"), 16),
+                                                at(2, 15, 10, QStringLiteral(" UMA"), 16)}));
     EXPECT_EQ(linesAt(log, 2, 16), QStringList{at(2, 16, 10, QStringLiteral(" DUAS"), 16)});
-    EXPECT_EQ(linesAt(log, 2, 30).mid(0, 2), (QStringList{at(2, 30, 23, QStringLiteral("15880")), at(2, 30, 53, QStringLiteral("1"))}));
+    EXPECT_EQ(linesAt(log, 2, 30).mid(0, 2),
+              (QStringList{at(2, 30, 23, QStringLiteral("15880")), at(2, 30, 53, QStringLiteral("1"))}));
     EXPECT_TRUE(linesAt(log, 2, 34).contains(at(2, 34, 90, QStringLiteral("4321 - ZELTA EMBARCADOR"))));
     EXPECT_TRUE(linesAt(log, 2, 40).contains(at(2, 40, 125, QStringLiteral("2024"), 16)));
 }
@@ -242,7 +267,8 @@ protected:
 
     void billedOn(const QString &date)
     {
-        execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, DATA_EMISSAO, SITUACAO) "
+        execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
+                               "NOTA_SAIDA, DATA_EMISSAO, SITUACAO) "
                                "VALUES (1, 1, 99, TO_DATE(:D, 'DD/MM/YYYY'), 'G')"),
                 {{QStringLiteral("D"), date}});
     }
@@ -259,7 +285,8 @@ TEST_F(TalvaneGuideTest, DatedWithTheBillingDateNotTheTypedIssueDate)
     billedOn(QStringLiteral("05/01/2025"));
     reportRows(1);
     window.edit_data_emissao->setDate(QDate(2024, 4, 2));
-    EXPECT_EQ(linesAt(printIt(), 1, 35), dateLine(QStringLiteral("05"), QStringLiteral("Janeiro"), QStringLiteral("25")));
+    EXPECT_EQ(linesAt(printIt(), 1, 35),
+              dateLine(QStringLiteral("05"), QStringLiteral("Janeiro"), QStringLiteral("25")));
 }
 
 // A company code that is not a number is never spliced into the statement: the guide is dated today.
@@ -270,7 +297,8 @@ TEST_F(TalvaneGuideTest, BillingDateFallsBackToTodayWithoutAMessage)
         SCOPED_TRACE(company);
         window.RDprint2->open();
         reportRows(1, {}, {{"CODIGO_EMPRESA", QString::fromLatin1(company)}});
-        EXPECT_EQ(linesAt(printIt(), 1, 35), dateLine(QStringLiteral("20"), QStringLiteral("Março"), QStringLiteral("24")));
+        EXPECT_EQ(linesAt(printIt(), 1, 35),
+                  dateLine(QStringLiteral("20"), QStringLiteral("Março"), QStringLiteral("24")));
     }
     EXPECT_TRUE(responder.asked().isEmpty());
 }
@@ -286,7 +314,8 @@ TEST_F(TalvaneGuideTest, ElevenRowsAndALongMemoLine)
     EXPECT_TRUE(linesAt(log, 1, 24).contains(at(1, 24, 70, padded(QStringLiteral("55.002,500"), 15))));
     EXPECT_EQ(linesAt(log, 2, 14).first(), at(2, 14, 6, produto(11)));
     EXPECT_EQ(linesAt(log, 2, 15), QStringList{at(2, 15, 6, QString(74, u'*'), 16)});
-    EXPECT_EQ(linesAt(log, 2, 16), (QStringList{at(2, 16, 6, QStringLiteral("OBS:")), at(2, 16, 12, u' ' + QString(72, u'a'))}));
+    EXPECT_EQ(linesAt(log, 2, 16),
+              (QStringList{at(2, 16, 6, QStringLiteral("OBS:")), at(2, 16, 12, u' ' + QString(72, u'a'))}));
     EXPECT_EQ(linesAt(log, 2, 17), QStringList{at(2, 17, 12, u' ' + QString(8, u'a'))});
     EXPECT_EQ(linesAt(log, 2, 18), QStringList{at(2, 18, 12, QStringLiteral(" SEGUNDA  "))});
     // The transfer is checked but its brand edit is empty: the plant's own brand.
