@@ -33,7 +33,6 @@ class LumeiraCertificateTest : public ClassicTest
 protected:
     QStringList printIt() { return print(ex_impressao_certificado_sanitario_lumeira, window.RDprint2); }
 
-
     static QStringList footer(int page, const QString &weight, const QString &quantity,
                               const QString &consignee = QStringLiteral("CLIENTE UM"),
                               const QString &destination = QStringLiteral("SHANGHAI - SH"))
@@ -189,7 +188,6 @@ TEST_F(LumeiraCertificateTest, SeveralConsigneesAndDestinationsPrintDiversosOnEv
 class LumeiraNorteCertificateTest : public ClassicTest
 {
 protected:
-
     static QStringList footer(int page, const QString &invoice, const QString &weight,
                               const QString &quantity, const QString &client, const QString &destination)
     {
@@ -248,6 +246,21 @@ TEST_F(LumeiraNorteCertificateTest, KeyListHoldsTheOrdersMarkedInTheGrid)
                                      "WHERE CHAVE = 0 ORDER BY NUMERO)"))
                   .toText(),
               QStringLiteral("531,532,533"));
+}
+
+TEST_F(LumeiraNorteCertificateTest, NoOrderMarkedPrintsOnlyTheObservationAndAFooter)
+{
+    shipment({3});
+    prepareShipment();
+    window.DBGrid2->SelectedRows.clear();
+    setMemo(QStringLiteral("SEM PEDIDOS"));
+    const QStringList log = print(ex_impressao_certificado_sanitario_lumeiranorte, window.RDprint2);
+    EXPECT_EQ(window.RDprint2->pageCount(), 1);
+    EXPECT_EQ(linesAt(log, 1, 11), QStringList{at(1, 11, 9, QStringLiteral("SEM PEDIDOS"))});
+    EXPECT_EQ(linesAt(log, 1, 24).first(), at(1, 24, 52, QStringLiteral("1"))); // no invoice
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0"))
+                  .toInteger(),
+              0);
 }
 
 TEST_F(LumeiraNorteCertificateTest, FullPageBeforeTheClosingRowNamesTheCompanyTwice)

@@ -2,6 +2,7 @@
 // tables (see ClassicFixture.h for the items and the header). No guide leaves the memo the user typed
 // changed, whatever it printed from it.
 #include "ClassicFixture.h"
+#include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
 #include "platform/textprinter/TextPrinter.h"
 
@@ -321,6 +322,24 @@ TEST_F(TalvaneGuideTest, ElevenRowsAndALongMemoLine)
     // The transfer is checked but its brand edit is empty: the plant's own brand.
     EXPECT_TRUE(linesAt(log, 2, 28).contains(at(2, 28, 25, QStringLiteral("TALVANE - S.I.F.: 4816"))));
     EXPECT_EQ(memoText(*window.Memo1), typed);
+}
+
+// A print that fails half-way (here a report without the guide's SIF column) stops at the export's
+// boundary with its error, and the memo still holds what the user typed.
+TEST_F(TalvaneGuideTest, FailureLeavesTheMemoAsTyped)
+{
+    reportRows(1, QStringLiteral("PEDIDO"), {});
+    window.Q_Relatorio->close();
+    window.Q_Relatorio->sql().setText(
+        QStringLiteral("SELECT 'X' DESCRICAO, 1 PESO, 1 QUANTIDADE, 'CX' NATUREZA_VOLUME, "
+                       "'A' CONSIGNATARIO, 'PEDIDO' OBSERVACAO_CERTIFICADO, 1 CODIGO_EMPRESA, "
+                       "'B' DESTINO FROM DUAL"));
+    window.Q_Relatorio->open();
+    setMemo(QStringLiteral("DIGITADO  "));
+    TF_CertificadoInspecao *variable = &window;
+    ex_impressao_guia_transito_talvane(&variable);
+    EXPECT_TRUE(QString::fromUtf8(library::lastExportError()).contains(QLatin1String("NOTAS")));
+    EXPECT_EQ(memoText(*window.Memo1), QStringLiteral("DIGITADO  "));
 }
 
 } // namespace
