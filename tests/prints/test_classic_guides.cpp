@@ -324,7 +324,7 @@ TEST_F(TalvaneGuideTest, ElevenRowsAndALongMemoLine)
     EXPECT_EQ(memoText(*window.Memo1), typed);
 }
 
-// A print that fails half-way (here a report without the guide's SIF column) stops at the export's
+// A print that fails half-way (here a report without the footer's columns) stops at the export's
 // boundary with its error, and the memo still holds what the user typed.
 TEST_F(TalvaneGuideTest, FailureLeavesTheMemoAsTyped)
 {
