@@ -328,16 +328,6 @@ qint64 textToInteger(const QString &text)
 
 QDateTime textToDateTime(const QString &text)
 {
-    // The stored form of a DATE, as a value without a declared type (a stored function's result) comes.
-    static const QRegularExpression stored(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?: (\\d{2}):(\\d{2}):(\\d{2}))?$"));
-    if (const auto match = stored.match(text.trimmed()); match.hasMatch()) {
-        const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-        const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
-        if (!date.isValid() || !time.isValid())
-            notValid(text, "date");
-        return QDateTime(date, time);
-    }
     static const QRegularExpression pattern(QStringLiteral(
         "^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
     const auto match = pattern.match(text.trimmed());

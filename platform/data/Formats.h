@@ -42,8 +42,7 @@ QString dateTimeToText(const QDateTime &value);
 // ConversionError with the original's message ("'x' is not a valid floating point value").
 double textToFloat(const QString &text);
 qint64 textToInteger(const QString &text);
-// "dd/mm/yyyy" (or "dd/mm/yy"), optionally followed by "hh:nn" or "hh:nn:ss"; or the stored form of a
-// DATE, "yyyy-mm-dd" optionally followed by " hh:nn:ss".
+// "dd/mm/yyyy" (or "dd/mm/yy"), optionally followed by "hh:nn" or "hh:nn:ss".
 QDateTime textToDateTime(const QString &text);
 
 } // namespace zelta::data

@@ -4,6 +4,7 @@
 #include "framework/session/U_ZELTA.h"
 #include "host/windows/MultiSelectGrid.h"
 #include "host/windows/U_CertificadoInspecao.h"
+#include "platform/data/Field.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/textprinter/TextPrinter.h"
@@ -38,6 +39,16 @@ bool isInteger(const QString &text)
         if (!text[i].isDigit() || text[i].unicode() > 127)
             return false;
     return true;
+}
+
+// A date column's value; none for a null. A stored function's result has no declared type, so its
+// date comes as the text of a stored DATE ("yyyy-mm-dd hh:mm:ss").
+std::optional<QDateTime> dateOf(const data::Field &field)
+{
+    if (field.isNull())
+        return std::nullopt;
+    const QDateTime stored = QDateTime::fromString(field.asString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return stored.isValid() ? stored : field.asDateTime();
 }
 
 } // namespace
@@ -377,8 +388,10 @@ QDateTime billingDate(ClassicPrint &print)
         query->sql().addLine(QStringLiteral("SELECT Zelta_ven.pkg_nota_saida.data_faturamento(") + company +
                              QStringLiteral(") Data_Faturamento ") + QStringLiteral("  FROM dual "));
         query->open();
-        if (!query->eof() && !query->fieldByName(QStringLiteral("Data_Faturamento")).isNull())
-            return query->fieldByName(QStringLiteral("Data_Faturamento")).asDateTime();
+        if (const std::optional<QDateTime> date =
+                dateOf(query->fieldByName(QStringLiteral("Data_Faturamento")));
+            !query->eof() && date)
+            return *date;
     } catch (const std::exception &error) {
         qCWarning(classicPrints).noquote()
             << "billing date of company" << company << "failed; the document is dated today:" << error.what();

@@ -104,7 +104,7 @@ struct ClassicLayout
     textprinter::TextPrinter *TF_CertificadoInspecao::*printer;
     Step prepare; // printer settings, key list, report statement
     std::function<FirstRow(ClassicPrint &)> firstRow;
-    Source observation; // the observation as the closing row sees it
+    Source observation; // the observation as the print builds it: the closing row tests it, the rules print it
     int firstLine = 0;
     int itemsPerPage = 0;
     std::vector<ClassicField> itemRow; // line 0 is the item's line
@@ -184,7 +184,7 @@ struct MemoLineRows
     int textStyle = Cpi17;
     int width = 0; // each line after one blank, justified (or cut) to this width
     bool justify = true;
-    QString fill; // appended FillCount times to the trimmed observation
+    QString fill; // appended fillCount times to the trimmed observation
     int fillCount = 0;
     int maxLines = 0; // 0: every line
 };

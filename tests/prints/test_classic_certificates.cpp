@@ -3,6 +3,11 @@
 #include "ClassicFixture.h"
 #include "library/PrintExports.h"
 #include "prints/classic/ReportStatements.h"
+#include "tests/support/StatementFiles.h"
+
+#include <QRegularExpression>
+
+#include <map>
 
 namespace zelta::prints {
 namespace {
@@ -18,12 +23,25 @@ QStringList item(int page, int line, int i)
             at(page, line, 97, padded(quantidadeDe(i), 10)), at(page, line, 110, QStringLiteral("CAIXAS"))};
 }
 
-// The statements keep their line counts: 78 lines with the certificate observation, 75 without.
-TEST(ReportStatement, LineCounts)
+// The statements are the texts the prints send, as the statement corpus holds them: line by line for
+// the invoice statements; blank for blank but for runs of blanks in the one-line product statement.
+TEST(ReportStatement, MatchesTheCorpus)
 {
+    std::map<std::string, QString> corpus;
+    for (const CorpusStatement &statement : loadStatements(ZELTA_TEST_DATA "/statements"))
+        corpus[statement.id] = QString::fromStdString(statement.text).trimmed();
+    const auto singleBlanks = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
+            .replace(QStringLiteral(" ,"), QStringLiteral(","))
+            .replace(QStringLiteral(" )"), QStringLiteral(")"))
+            .trimmed();
+    };
     EXPECT_EQ(classic::invoiceStatement(true).size(), 78);
     EXPECT_EQ(classic::invoiceStatement(false).size(), 75);
-    EXPECT_EQ(classic::invoiceStatement(true).last(), QStringLiteral(" ORDER BY NOTAS, CODIGO_PRODUTO"));
+    EXPECT_EQ(classic::invoiceStatement(true).join(u'\n').trimmed(),
+              corpus.at("quintara-certificate-report"));
+    EXPECT_EQ(classic::invoiceStatement(false).join(u'\n').trimmed(), corpus.at("quintara-guide-report"));
+    EXPECT_EQ(singleBlanks(classic::productStatement()), singleBlanks(corpus.at("lumeira-guide-report")));
 }
 
 // ---- lumeira: the family's reference -------------------------------------------------------------
