@@ -395,6 +395,9 @@ QDateTime billingDate(ClassicPrint &print)
     } catch (const std::exception &error) {
         qCWarning(classicPrints).noquote()
             << "billing date of company" << company << "failed; the document is dated today:" << error.what();
+    } catch (...) {
+        qCWarning(classicPrints).noquote()
+            << "billing date of company" << company << "failed; the document is dated today";
     }
     return Now();
 }
