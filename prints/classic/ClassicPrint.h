@@ -143,9 +143,9 @@ public:
     void writeRow(int column, const QString &text, int style);
     // The footer block, "CONTINUA..." where the print has it, and a new page.
     void pageBreak(Occasion occasion, int nextPiece = 0);
-    void footer(Occasion occasion, int nextPiece = 0);
 
 private:
+    void footer(Occasion occasion, int nextPiece = 0);
     void printItems();
     void printItem();
     void changeInvoice();

@@ -70,7 +70,8 @@ constexpr int RowWidth = 126;
 constexpr int PrintedCharacters = 630;
 
 // Each memo line takes a row; the text goes in rows of 126 characters of the memo's text, so the
-// rows after the fifth stay empty. A page takes twelve observation rows.
+// rows after the fifth stay empty. Once twelve lines of a page are used, the next row starts a new
+// page (also when the items and the closing row already reach beyond the twelfth line).
 void observacao(ClassicPrint &print)
 {
     const QString typed = memo(print);

@@ -99,7 +99,7 @@ protected:
         window.Q_Pedidos->open();
     }
 
-    // `count` report rows of the host's report; `column` replaces the listed columns of every row.
+    // `count` report rows of the host's report; `columns` replaces the listed columns of every row.
     void reportRows(int count, const QString &rowObservation = {}, const QMap<QString, QString> &columns = {})
     {
         QMap<QString, QString> values{
