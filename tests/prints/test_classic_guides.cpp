@@ -2,8 +2,11 @@
 // tables (see ClassicFixture.h for the items and the header). No guide leaves the memo the user typed
 // changed, whatever it printed from it.
 #include "ClassicFixture.h"
+#include "appdb/PrintPackages.h"
 #include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Server.h"
 #include "platform/textprinter/TextPrinter.h"
 
 namespace zelta::prints {
@@ -302,6 +305,31 @@ TEST_F(TalvaneGuideTest, BillingDateFallsBackToTodayWithoutAMessage)
                   dateLine(QStringLiteral("20"), QStringLiteral("Março"), QStringLiteral("24")));
     }
     EXPECT_TRUE(responder.asked().isEmpty());
+}
+
+// A failing billing-date function is not shown: the guide is dated today and the failure is logged.
+TEST_F(TalvaneGuideTest, FailingBillingDateIsLoggedNotShown)
+{
+    db::RoutineRegistry &routines = db::installedServer()->routines();
+    routines.addFunction(QStringLiteral("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"),
+                         [](db::Session &, const QList<db::Value> &) -> db::Value {
+                             throw db::DatabaseError(20001, QStringLiteral("faturamento fechado"));
+                         });
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
+    reportRows(1);
+    const QStringList log = printIt();
+    qInstallMessageHandler(previous);
+    appdb::registerPrintPackages(routines);
+
+    EXPECT_EQ(linesAt(log, 1, 35),
+              dateLine(QStringLiteral("20"), QStringLiteral("Março"), QStringLiteral("24")));
+    EXPECT_TRUE(responder.asked().isEmpty());
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().contains(QLatin1String("faturamento fechado")))
+        << logged.first().toStdString();
 }
 
 TEST_F(TalvaneGuideTest, ElevenRowsAndALongMemoLine)
