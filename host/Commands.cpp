@@ -143,7 +143,7 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError"}) {
+    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -160,7 +160,9 @@ const Command kCommands[] = {
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "
-     "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt",
+     "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt; "
+     "or --fixture FILE.json (EXPORT may then be omitted) on a fresh private database, with --calls for the call "
+     "log on standard output or in --out FILE.calls; exit 0 printed, 1 print error, 2 bad fixture",
      runPrint},
     {"list-prints", "", "list the plant print exports with their families and whether the library has each", runListPrints},
     {"print-window", "[EXPORT] [options]", "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},

@@ -11,12 +11,17 @@ namespace zelta::host {
 
 class Screenshots;
 
+namespace play {
+class Player;
+}
+
 struct HostContext
 {
     HostOptions options;
     Screenshots *screenshots = nullptr; // set when --screenshot is given or the run is offscreen
     QTextStream out;
     QTextStream err;
+    play::Player *player = nullptr; // set by --play: the script drives the windows the command shows
 };
 
 struct Command

@@ -2,6 +2,7 @@
 
 #include "host/Commands.h"
 #include "host/Screenshots.h"
+#include "host/play/Player.h"
 
 #include "framework/windows/C_FiltroGlobal2.h"
 #include "framework/windows/DemoClientWindows.h"
@@ -61,7 +62,9 @@ int runDemoList(HostContext &context)
         list->show();
         QCoreApplication::processEvents();
         context.out << "demo client list: " << list->MainTable->recordCount() << " clients" << Qt::endl;
-        if (context.options.offscreen)
+        if (context.player)
+            context.player->drive(session.get());
+        else if (context.options.offscreen)
             tour(*list, context);
         else
             QApplication::exec();

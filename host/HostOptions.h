@@ -12,6 +12,7 @@ struct HostOptions
     QStringList arguments;  // what follows the subcommand
     QString databasePath;   // --db FILE, or the demo database in the user's data folder
     QString screenshotDir;  // --screenshot DIR: a PNG of every top-level window shown
+    QString playScript;     // --play SCRIPT: the script drives the command's windows
     // The session rows: who logs in and how the library should work for them.
     QString user = QStringLiteral("ZELTA");  // --user NAME
     QString company = QStringLiteral("1");   // --company CODE

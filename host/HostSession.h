@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/ZeltaLibrary.h"
+#include "platform/db/Database.h"
 
 #include <QString>
 
@@ -42,6 +43,26 @@ private:
     std::unique_ptr<db::Session> m_session;
     std::unique_ptr<ZeltaLibrary> m_library;
     void (*m_libExit)() = nullptr;
+};
+
+// The host's own database object on a session, under HostDatabaseName; the library attaches its own
+// ("Data_Base"). The host's certificate windows run their queries on it.
+inline const QString HostDatabaseName = QStringLiteral("Host_Base");
+
+class HostDatabase
+{
+public:
+    explicit HostDatabase(db::Session &session)
+    {
+        m_database.setDatabaseName(HostDatabaseName);
+        m_database.attachHandle(&session);
+    }
+    ~HostDatabase() { m_database.detach(); }
+    HostDatabase(const HostDatabase &) = delete;
+    HostDatabase &operator=(const HostDatabase &) = delete;
+
+private:
+    db::Database m_database;
 };
 
 } // namespace zelta::host

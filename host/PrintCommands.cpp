@@ -1,16 +1,17 @@
 // zelta-host print EXPORT: the host fills its certificate window from the demo database for the chosen
 // orders (by default the demo shipment prepared for that plant), calls the library's export with the
-// address of its window variable, and writes the pages (PDF, text, or text on standard output).
+// address of its window variable, and writes the pages (PDF, text, or text on standard output). With
+// --fixture the window's state comes from a print fixture instead (FixturePrint.cpp).
 #include "host/PrintCommands.h"
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
 #include "host/PrintCatalog.h"
 #include "host/ZeltaLibrary.h"
+#include "host/play/Player.h"
 #include "host/windows/U_CertificadoInspecao.h"
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Query.h"
-#include "platform/db/Database.h"
 #include "platform/db/Session.h"
 #include "platform/textprinter/PagePainter.h"
 #include "platform/textprinter/TextPrinter.h"
@@ -27,9 +28,6 @@
 namespace zelta::host {
 namespace {
 
-// The host's own database object on its session; the library attaches its own ("Data_Base").
-const QString HostDatabaseName = QStringLiteral("Host_Base");
-
 struct PrintOptions
 {
     QString exportName;
@@ -39,6 +37,8 @@ struct PrintOptions
     QString memo;
     std::optional<int> copies;
     QString out;
+    FixturePrintOptions fixture; // --fixture, --calls: the window's state comes from a fixture file
+    QStringList demoOptions;     // the options given that choose the demo shipment's state
 };
 
 struct ParsedPrintOptions
@@ -54,6 +54,34 @@ std::optional<int> number(const QString &text)
     return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
 }
 
+bool outNames(const QString &out, const char *extension)
+{
+    return out.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+}
+
+// What the options ask for together: a fixture gives the whole window state, and only a fixture run
+// has a call log.
+ParsedPrintOptions checkCombination(ParsedPrintOptions parsed, const char *defaultExport)
+{
+    PrintOptions &options = parsed.options;
+    const bool fromFixture = !options.fixture.path.isEmpty();
+    const bool pages = outNames(options.out, ".pdf") || outNames(options.out, ".txt");
+    if (fromFixture && !options.demoOptions.isEmpty())
+        return {options, options.demoOptions.first() + QStringLiteral(" cannot go with --fixture: the fixture gives the window's state")};
+    if (!fromFixture && (options.fixture.calls || outNames(options.out, ".calls")))
+        return {options, QStringLiteral("the call log (--calls, --out FILE.calls) needs --fixture")};
+    if (!options.out.isEmpty() && !pages && !outNames(options.out, ".calls"))
+        return {options, QStringLiteral("--out names a .pdf, .txt or .calls file")};
+    if (options.exportName.isEmpty() && defaultExport)
+        options.exportName = QString::fromLatin1(defaultExport);
+    if (options.exportName.isEmpty() && !fromFixture)
+        return {options, QStringLiteral("name the export to print (see list-prints)")};
+    options.fixture.exportName = options.exportName;
+    options.fixture.out = options.out;
+    options.fixture.calls = options.fixture.calls || outNames(options.out, ".calls");
+    return parsed;
+}
+
 ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *defaultExport)
 {
     ParsedPrintOptions parsed;
@@ -66,6 +94,12 @@ ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *d
             options.exportName = argument;
             continue;
         }
+        if (argument == QLatin1String("--calls")) {
+            options.fixture.calls = true;
+            continue;
+        }
+        if (argument != QLatin1String("--out") && argument != QLatin1String("--fixture"))
+            options.demoOptions << argument;
         if (i + 1 >= arguments.size())
             return {options, argument + QStringLiteral(" needs a value")};
         const QString value = arguments[++i];
@@ -92,19 +126,14 @@ ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *d
         } else if (argument == QLatin1String("--memo")) {
             options.memo = value;
         } else if (argument == QLatin1String("--out")) {
-            if (!value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-                && !value.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-                return {options, QStringLiteral("--out names a .pdf or a .txt file")};
             options.out = value;
+        } else if (argument == QLatin1String("--fixture")) {
+            options.fixture.path = value;
         } else {
             return {options, QStringLiteral("unknown option ") + argument};
         }
     }
-    if (options.exportName.isEmpty() && defaultExport)
-        options.exportName = QString::fromLatin1(defaultExport);
-    if (options.exportName.isEmpty())
-        return {options, QStringLiteral("name the export to print (see list-prints)")};
-    return parsed;
+    return checkCombination(parsed, defaultExport);
 }
 
 // What the user would have typed on the stand-alone window, taken from the first order's shipment.
@@ -208,21 +237,6 @@ private:
     std::unique_ptr<TF_CertificadoInspecaoAvulsa> m_standAlone;
 };
 
-// The host's own database object on a session (the library attaches its own, "Data_Base").
-struct HostDatabase
-{
-    explicit HostDatabase(db::Session &session)
-    {
-        database.setDatabaseName(HostDatabaseName);
-        database.attachHandle(&session);
-    }
-    ~HostDatabase() { database.detach(); }
-    HostDatabase(const HostDatabase &) = delete;
-    HostDatabase &operator=(const HostDatabase &) = delete;
-
-    db::Database database;
-};
-
 // The lots of the printed orders that carry the document's kind and number.
 QStringList markedLots(db::Session &session, QChar kind, int documentNumber)
 {
@@ -240,6 +254,8 @@ QStringList markedLots(db::Session &session, QChar kind, int documentNumber)
     return lots;
 }
 
+} // namespace
+
 bool writePages(HostContext &context, const textprinter::PrintedReport &report, const QString &out)
 {
     if (out.isEmpty()) {
@@ -254,6 +270,8 @@ bool writePages(HostContext &context, const textprinter::PrintedReport &report, 
     file.write(report.plainText().toUtf8());
     return true;
 }
+
+namespace {
 
 const PrintExport *chosenExport(HostContext &context, const PrintOptions &options)
 {
@@ -273,6 +291,8 @@ int runPrint(HostContext &context)
         return 2;
     }
     const PrintOptions &options = parsed.options;
+    if (!options.fixture.path.isEmpty())
+        return runFixturePrint(context, options.fixture);
     const PrintExport *entry = chosenExport(context, options);
     if (!entry)
         return 2;
@@ -348,6 +368,10 @@ int runPrintWindow(HostContext &context)
         context.err << "zelta-host print-window: " << parsed.error << Qt::endl;
         return 2;
     }
+    if (!parsed.options.fixture.path.isEmpty()) {
+        context.err << "zelta-host print-window: --fixture is an option of print" << Qt::endl;
+        return 2;
+    }
     const PrintExport *entry = chosenExport(context, parsed.options);
     if (!entry)
         return 2;
@@ -359,7 +383,9 @@ int runPrintWindow(HostContext &context)
     QCoreApplication::processEvents();
     context.out << "window " << window.widget()->objectName() << " prepared for " << entry->name << Qt::endl;
     // Offscreen, the screenshot was taken as the window showed.
-    if (!context.options.offscreen)
+    if (context.player)
+        context.player->drive(session.get());
+    else if (!context.options.offscreen)
         QApplication::exec();
     return 0;
 }

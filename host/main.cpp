@@ -2,6 +2,8 @@
 // calls its exports. Without a display it runs on Qt's offscreen platform and saves screenshots.
 #include "host/Commands.h"
 #include "host/OffscreenResponder.h"
+#include "host/Play.h"
+#include "host/play/Player.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -33,6 +36,9 @@ QString helpText()
         "  --company CODE    company of the session (default 1)\n"
         "  --language N      1 Portuguese, 2 Spanish, 3 English (default 1)\n"
         "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
+        "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
+        "                    user would; prints a transcript and exits 1 at the first step that\n"
+        "                    fails (2 when the script has errors); its steps are listed below\n"
         "  -h, --help        show this help\n"
         "\n"
         "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
@@ -51,6 +57,7 @@ QString helpText()
         const QString gap = head.size() < 18 ? QString(18 - head.size(), u' ') : QStringLiteral("\n") + QString(20, u' ');
         text += QStringLiteral("  ") + head + gap + QLatin1String(command.summary) + u'\n';
     }
+    text += playStepsHelp();
     return text;
 }
 
@@ -72,7 +79,7 @@ QString *valueOption(HostOptions &options, const QString &arg)
     const std::pair<const char *, QString HostOptions::*> table[] = {
         {"--db", &HostOptions::databasePath}, {"--screenshot", &HostOptions::screenshotDir},
         {"--user", &HostOptions::user},       {"--company", &HostOptions::company},
-        {"--language", &HostOptions::language},
+        {"--language", &HostOptions::language}, {"--play", &HostOptions::playScript},
     };
     for (const auto &[name, member] : table)
         if (arg == QLatin1String(name))
@@ -126,6 +133,13 @@ int run(int argc, char **argv)
                      qPrintable(helpText()));
         return 2;
     }
+    std::optional<play::Script> script;
+    if (!parsed.options.playScript.isEmpty()) {
+        QTextStream err(stderr);
+        script = readPlayScript(parsed.options.playScript, err);
+        if (!script)
+            return 2;
+    }
     if (parsed.options.offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -143,13 +157,20 @@ int run(int argc, char **argv)
         screenshots = std::make_unique<Screenshots>(context.options.screenshotDir);
         context.screenshots = screenshots.get();
     }
+    if (context.options.offscreen)
+        context.err << "no display: running offscreen" << Qt::endl;
     std::unique_ptr<OffscreenResponder> responder;
-    if (context.options.offscreen) {
-        context.out << "no display: running offscreen" << Qt::endl;
+    std::unique_ptr<play::Player> player;
+    if (script) {
+        player = makePlayer(context, std::move(*script));
+        context.player = player.get();
+    } else if (context.options.offscreen) {
         responder = std::make_unique<OffscreenResponder>(context.out);
     }
 
-    const int status = command->run(context);
+    int status = command->run(context);
+    if (player)
+        status = std::max(status, player->finish());
     if (screenshots && !screenshots->savedFiles().isEmpty())
         context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
     return status;

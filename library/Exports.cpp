@@ -7,12 +7,15 @@
 
 #include "library/ExportBoundary.h"
 #include "library/U_Library.h"
+#include "platform/db/Value.h"
+#include "prints/contract/WorkstationClock.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -63,4 +66,22 @@ ZELTA_EXPORT int ZeltaSessionReport(char *buffer, int capacity)
 ZELTA_EXPORT int ZeltaLastError(char *buffer, int capacity)
 {
     return copyOut(zelta::library::lastExportError(), buffer, capacity);
+}
+
+ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime)
+{
+    int result = -1;
+    atExportBoundary("ZeltaSetWorkstationClock", [dateTime, &result] {
+        const QString text = QString::fromUtf8(dateTime);
+        if (text.isEmpty()) {
+            zelta::prints::setWorkstationClock({});
+        } else {
+            const QDateTime fixed = zelta::db::parseDateText(text);
+            if (!fixed.isValid())
+                throw std::invalid_argument("no date YYYY-MM-DD[ HH:MM:SS]: " + text.toStdString());
+            zelta::prints::setWorkstationClock([fixed] { return fixed; });
+        }
+        result = 0;
+    });
+    return result;
 }

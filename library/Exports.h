@@ -24,3 +24,8 @@ ZELTA_EXPORT void LibExit();
 ZELTA_EXPORT int ZeltaSessionReport(char *buffer, int capacity);
 // The error of the last export call, empty when it succeeded.
 ZELTA_EXPORT int ZeltaLastError(char *buffer, int capacity);
+
+// For print fixtures only: fixes "today" of the library (the workstation clock its prints read) at
+// `dateTime`, "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" in UTF-8; null or empty gives the real clock back.
+// Nothing else sets it. Returns 0, or -1 for a text that is no such date (the last error says so).
+ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime);

@@ -17,7 +17,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 namespace zelta::library {
@@ -30,6 +33,7 @@ struct StartUpObject
     const char *variable;
     void (*create)();
     void (*release)();
+    bool (*exists)();
 };
 
 // Windows of the framework's base are made by createForm, so that their create handler runs.
@@ -45,7 +49,8 @@ T *createObject()
 template<typename T, T *&Variable>
 constexpr StartUpObject startUpObject(const char *name)
 {
-    return {name, [] { Variable = createObject<T>(); }, [] { delete std::exchange(Variable, nullptr); }};
+    return {name, [] { Variable = createObject<T>(); }, [] { delete std::exchange(Variable, nullptr); },
+            [] { return Variable != nullptr; }};
 }
 
 constexpr StartUpObject StartUpObjects[] = {
@@ -59,8 +64,7 @@ constexpr StartUpObject StartUpObjects[] = {
 
 struct LibraryState
 {
-    bool created = false;
-    QString startUpError; // why start-up created nothing, when it did not
+    QString startUpError; // why start-up did not create every object, when it did not
     bool handlerInstalled = false;
     widgets::ExceptionHandler hostHandler; // the handler before DBSync installed the error window
 };
@@ -80,11 +84,29 @@ void buildJsonMaps()
     CamposConvenio();
 }
 
-void requireStartUpObjects()
+const StartUpObject &startUpObjectNamed(std::string_view variable)
 {
-    if (!state().created)
-        throw std::runtime_error(state().startUpError.isEmpty() ? "the library's start-up objects do not exist"
-                                                                : state().startUpError.toStdString());
+    for (const StartUpObject &object : StartUpObjects)
+        if (variable == object.variable)
+            return object;
+    throw std::logic_error("no start-up object is named " + std::string(variable));
+}
+
+bool anyStartUpObjectExists()
+{
+    return std::ranges::any_of(StartUpObjects, [](const StartUpObject &object) { return object.exists(); });
+}
+
+// Throws, saying why start-up did not create it, unless each named start-up object exists.
+void requireStartUpObjects(std::initializer_list<const char *> variables)
+{
+    for (const char *variable : variables) {
+        if (startUpObjectNamed(variable).exists())
+            continue;
+        if (state().startUpError.isEmpty()) // released by LibExit
+            throw std::runtime_error("the library's start-up objects do not exist");
+        throw std::runtime_error(QStringLiteral("the library did not start: %1").arg(state().startUpError).toStdString());
+    }
 }
 
 void installErrorWindow()
@@ -110,7 +132,6 @@ void releaseStartUpObjects()
 {
     for (const StartUpObject &object : StartUpObjects)
         object.release();
-    state().created = false;
     // Windows released with a deferred delete go now: their code leaves with the library.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -157,15 +178,23 @@ void InicializaBiblioteca()
         state().startUpError = QStringLiteral("the library was loaded before the host created its application object");
         return;
     }
-    state().created = true; // LibExit frees whatever was created, also after a failure here
-    for (const StartUpObject &object : StartUpObjects)
-        object.create();
+    // Each object exists once its variable is set; a failure stops start-up there, and LibExit frees
+    // what was created before it.
+    for (const StartUpObject &object : StartUpObjects) {
+        try {
+            object.create();
+        } catch (const std::exception &error) {
+            state().startUpError = QStringLiteral("could not create %1: %2")
+                                       .arg(QLatin1String(object.variable), QString::fromUtf8(error.what()));
+            throw std::runtime_error(state().startUpError.toStdString());
+        }
+    }
     // The process-wide short date format is "dd/mm/yyyy" already (data::formatSettings).
 }
 
 void DBSync(db::Session *hostDatabase)
 {
-    requireStartUpObjects();
+    requireStartUpObjects({"F_Erro", "DataModule_Library"});
     if (!hostDatabase)
         throw std::invalid_argument("DBSync needs the host's open database session; none was given");
     installErrorWindow();
@@ -205,13 +234,13 @@ void LibExit()
 void FinalizaBiblioteca()
 {
     removeErrorWindow();
-    if (state().created && QApplication::instance())
+    if (anyStartUpObjectExists() && QApplication::instance())
         releaseStartUpObjects();
 }
 
 QString sessionReport()
 {
-    requireStartUpObjects();
+    requireStartUpObjects({"DataModule_Library"});
     const db::Database &database = *DataModule_Library->Database1;
     const widgets::Language language = DataModule_Library->siLangDispatcher_Main->active();
     QStringList lines{QStringLiteral("database %1: %2")

@@ -12,7 +12,8 @@ namespace zelta::library {
 
 // The start-up block, run once when the host loads the library: builds the bank-slip JSON maps, then
 // creates the start-up objects in order. The windows among them need the host's application object
-// (QApplication) to exist; without it nothing is created and DBSync reports why.
+// (QApplication) to exist; without it nothing is created and DBSync reports why. When creating one
+// fails, start-up stops there and throws; the objects created before it exist and LibExit frees them.
 void InicializaBiblioteca();
 
 // Takes over the host's open session: installs the error window as the application's exception

@@ -5,15 +5,33 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace zelta {
 
 ControlLocalizer::ControlLocalizer(QObject *parent) : QObject(parent) {}
 
+ControlLocalizer::~ControlLocalizer()
+{
+    setActive(false);
+}
+
+void ControlLocalizer::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    if (active)
+        m_replaced = widgets::setBuiltInTextTranslator(
+            [this](const QString &resourceName, const QString &builtIn) { return text(resourceName, builtIn); });
+    else
+        widgets::setBuiltInTextTranslator(std::exchange(m_replaced, {}));
+}
+
 void ControlLocalizer::loadFromFile(const QString &path)
 {
-    m_active = false;
+    setActive(false);
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, probe.errorString()).toStdString());

@@ -1,8 +1,10 @@
 // The localizer of the control library: the translations of the controls' built-in texts (grid
-// prompts, editor buttons) loaded from an INI file with one section per language, each holding
-// resource-name=text entries. Language index 0 is the controls' own texts; index n is the file's n-th
-// section.
+// prompts, message box buttons, the invalid-input message) loaded from an INI file with one section per
+// language, each holding resource-name=text entries. Language index 0 is the controls' own texts; index
+// n is the file's n-th section. While active it is the platform's translator of those texts.
 #pragma once
+
+#include "platform/widgets/BuiltInTexts.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,6 +17,7 @@ class ControlLocalizer : public QObject
     Q_OBJECT
 public:
     explicit ControlLocalizer(QObject *parent = nullptr);
+    ~ControlLocalizer() override;
 
     // Stops the localizer and loads the languages of `path`; throws when the file cannot be read.
     void loadFromFile(const QString &path);
@@ -25,7 +28,9 @@ public:
     void setLanguageIndex(int index);
 
     bool isActive() const { return m_active; }
-    void setActive(bool active) { m_active = active; }
+    // Activating installs the localizer as the translator of the controls' built-in texts; deactivating
+    // gives back the translator it replaced.
+    void setActive(bool active);
 
     // The translation of a built-in text in the selected language while active, else `builtIn`.
     QString text(const QString &resourceName, const QString &builtIn) const;
@@ -35,6 +40,7 @@ private:
     QList<QHash<QString, QString>> m_texts; // per language, by resource name
     int m_languageIndex = 0;
     bool m_active = false;
+    widgets::BuiltInTextTranslator m_replaced; // the translator before this one was installed
 };
 
 } // namespace zelta

@@ -45,9 +45,9 @@ std::unique_ptr<data::Query> queryOnDataBase()
 
 } // namespace
 
-TDataModule_Library::TDataModule_Library(QObject *owner)
+TDataModule_Library::TDataModule_Library(QObject *owner, const QString &hostFolder)
     : QObject(owner), siLangDispatcher_Main(new widgets::LanguageDispatcher(this)), Database1(new db::Database(this)),
-      cxLocalizer(new ControlLocalizer(this))
+      cxLocalizer(new ControlLocalizer(this)), m_hostFolder(hostFolder)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
@@ -65,14 +65,15 @@ TDataModule_Library::~TDataModule_Library()
     Database1->detach();
 }
 
-QString TDataModule_Library::translationFilePath()
+QString TDataModule_Library::translationFilePath(const QString &hostFolder)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    return QDir(hostFolder.isEmpty() ? QCoreApplication::applicationDirPath() : hostFolder)
+        .filePath(QStringLiteral("traducaodevexpress.ini"));
 }
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString path = translationFilePath();
+    const QString path = translationFilePath(m_hostFolder);
     if (!QFileInfo::exists(path))
         return;
     cxLocalizer->loadFromFile(path);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace zelta::db {
 class Database;
@@ -20,8 +21,9 @@ class TDataModule_Library : public QObject
 {
     Q_OBJECT
 public:
-    // Creates the components and runs DataModuleCreate; nothing connects to the database.
-    explicit TDataModule_Library(QObject *owner = nullptr);
+    // Creates the components and runs DataModuleCreate, which looks for the translation file in
+    // `hostFolder` (empty: the host executable's folder); nothing connects to the database.
+    explicit TDataModule_Library(QObject *owner = nullptr, const QString &hostFolder = {});
     ~TDataModule_Library() override;
 
     widgets::LanguageDispatcher *siLangDispatcher_Main;
@@ -30,14 +32,20 @@ public:
     db::Database *Database1;
     ControlLocalizer *cxLocalizer;
 
-    // Loads "traducaodevexpress.ini" beside the host executable into cxLocalizer, when it exists.
+    // Loads "traducaodevexpress.ini" beside the host executable into cxLocalizer, when it exists, and
+    // activates it: the controls' built-in texts then come from the file. A file that cannot be read
+    // throws.
     void DataModuleCreate();
     // After an own login of Database1 (never on attach): the connect-time statements, company default 1.
     void Database1AfterConnect();
     void SetEmpresa(double codigo_empresa);
 
-    // The translation file's path: the host executable's folder followed by "\traducaodevexpress.ini".
-    static QString translationFilePath();
+    // The translation file's path: `hostFolder` (empty: the host executable's folder) followed by
+    // "traducaodevexpress.ini".
+    static QString translationFilePath(const QString &hostFolder = {});
+
+private:
+    QString m_hostFolder;
 };
 
 // Created at start-up, freed by LibExit.

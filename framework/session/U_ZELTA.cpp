@@ -4,6 +4,7 @@
 #include "platform/data/Param.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/EditorFamily.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ValueEdits.h"
 
@@ -45,6 +46,12 @@ bool isEditBox(const QWidget *control)
 
 Rule ruleFor(const QWidget *control)
 {
+    // Of the rich library's editors only the date edits and radio groups are switched; its text, numeric
+    // and lookup editors keep their state.
+    if (widgets::editorFamily(control) == widgets::EditorFamily::Rich)
+        return qobject_cast<const widgets::DateEdit *>(control) || qobject_cast<const widgets::RadioGroup *>(control)
+                   ? Rule::Enabled
+                   : Rule::None;
     if (isEditBox(control))
         return Rule::ReadOnly;
     if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control)

@@ -263,8 +263,10 @@ void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridView *pGrid, widgets::GridCo
     data::Query *query = queryOfColumn(sortColumn);
     if (!query)
         return;
-    const QString direction = sortColumn->sortOrder() == Qt::AscendingOrder ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    sortByTitle(*query, sortColumn->fieldName(), TitleSort::List, direction);
+    // Ascending first, then each click turns the order round; the view then sorts by this column alone.
+    const bool ascending = sortColumn->sortOrder() == widgets::ColumnSort::Ascending;
+    sortByTitle(*query, sortColumn->fieldName(), TitleSort::List, ascending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    sortColumn->view()->sortBy(sortColumn, ascending ? widgets::ColumnSort::Descending : widgets::ColumnSort::Ascending);
 }
 
 void TF_EntryGrid5::CopiaCriterios(data::Query &Destino, data::Query &Origem)

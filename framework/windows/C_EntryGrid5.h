@@ -101,7 +101,8 @@ public:
     void Ativa_Desativa_Botoes();
     // Sorts the column's query by the column (a descendant binds it to its grid's title click).
     void CliqueTitulo(widgets::GridColumn *Column);
-    // Sorts the view's query by its focused column, descending when that column is sorted ascending.
+    // Sorts the view's query by its focused column (the given one when none is focused): ascending at
+    // first, then the other way round at each click; the view's other columns lose their sort.
     void CliqueTituloCxGrid(widgets::GridView *pGrid, widgets::GridColumn *Column);
     // Destino gets Origem's rows, field by field by position.
     static void CopiaCriterios(data::Query &Destino, data::Query &Origem);

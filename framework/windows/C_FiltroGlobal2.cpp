@@ -6,6 +6,7 @@
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Dialogs.h"
@@ -17,6 +18,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace zelta::windows {
 namespace {
@@ -111,6 +115,21 @@ private:
     QList<QEvent::Type> m_types;
     std::function<void()> m_handler;
 };
+
+// Whether the database refused the rebuilt statement for what the criteria wrote into it: text it
+// cannot read, an unknown column, a value of the wrong type or form. Any other failure (the connection
+// lost, the server out of resources) is no verdict on the criteria.
+bool isInvalidCriterion(const db::DatabaseError &error)
+{
+    static constexpr int ConversionErrors[] = {
+        932,  // inconsistent datatypes
+        1722, // invalid number
+        1830, 1839, 1840, 1841, 1843, 1847, 1858, 1861, // dates that do not fit their format
+    };
+    const int code = error.oraCode();
+    return dynamic_cast<const db::SqlError *>(&error) || (code >= 900 && code <= 999) // statement errors
+        || std::ranges::find(ConversionErrors, code) != std::end(ConversionErrors);
+}
 
 } // namespace
 
@@ -404,7 +423,9 @@ bool TF_FiltroGlobal2::TestaCriterio(data::Query &Q)
     Q.sql().addLine(hasRows ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0"));
     try {
         Q.open();
-    } catch (...) {
+    } catch (const db::DatabaseError &error) {
+        if (!isInvalidCriterion(error))
+            throw;
     }
     const bool opened = Q.isActive();
     Q.close();

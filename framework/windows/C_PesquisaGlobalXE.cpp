@@ -1,5 +1,7 @@
 #include "framework/windows/C_PesquisaGlobalXE.h"
 
+#include "framework/session/U_Global_Library.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -13,6 +15,8 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent) : LocateLookup(parent)
     setObjectName(QStringLiteral("F_PesquisaGlobalXE"));
     query = new data::Query(data::Generation::Second, this);
     query->setObjectName(QStringLiteral("query"));
+    // Without a connection of its own it runs on Global_Library's, looked up when it opens.
+    query->setDefaultConnection(&globalConnection);
     dspMain = new data::Provider(this);
     dspMain->setObjectName(QStringLiteral("dspMain"));
     dspMain->setDataSet(query);

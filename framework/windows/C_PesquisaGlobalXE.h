@@ -17,7 +17,7 @@ class TF_PesquisaGlobalXE : public LocateLookup
 public:
     explicit TF_PesquisaGlobalXE(QWidget *parent = nullptr);
 
-    // Its connection is given by whoever creates Global_Library, when it has none.
+    // Runs on Global_Library's connection unless it is given one of its own.
     data::Query *query;
     data::Provider *dspMain;
     data::ClientDataSet *cdsMain;

@@ -243,13 +243,19 @@ void TF_CertificadoInspecao::prepareForPrint(const PrintSetup &setup)
     if (setup.orders.isEmpty())
         throw std::runtime_error("no order was chosen for the print");
     selectOrders(setup.orders);
-    writeKeyList(setup.orders);
+    prepareForMarkedOrders(setup);
+}
+
+void TF_CertificadoInspecao::prepareForMarkedOrders(const PrintSetup &setup)
+{
+    const QList<int> orders = markedOrders();
+    writeKeyList(orders);
     Q_Relatorio->close();
     Q_Relatorio->open();
     Q_SIF->close();
 
     NumeroDocumento = setup.documentNumber;
-    QuantidadePedidos = int(setup.orders.size());
+    QuantidadePedidos = int(orders.size());
     ModeloGuia = setup.guideModel;
     DiversosVerificado = false;
     ImprimeDiversos = false;
@@ -289,6 +295,20 @@ void TF_CertificadoInspecao::selectOrders(const QList<int> &orders)
     Q_Verifica_Imprime_Dados->close();
     Q_Verifica_Imprime_Dados->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(company);
     Q_Verifica_Imprime_Dados->open();
+}
+
+QList<int> TF_CertificadoInspecao::markedOrders() const
+{
+    QList<int> orders;
+    if (DBGrid2->SelectedRows.isEmpty())
+        return orders;
+    const data::Bookmark current = Q_Pedidos->bookmark();
+    for (const data::Bookmark row : DBGrid2->SelectedRows) {
+        Q_Pedidos->gotoBookmark(row);
+        orders << int(Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger());
+    }
+    Q_Pedidos->gotoBookmark(current);
+    return orders;
 }
 
 void TF_CertificadoInspecao::writeKeyList(const QList<int> &orders)

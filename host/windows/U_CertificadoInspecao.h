@@ -115,11 +115,17 @@ public:
         int columnsRDprint1 = 160;
         int columnsRDprint2 = 140;
     };
-    // The host's duties before a print: opens the company, orders, parameters and report datasets for
-    // the orders, writes them into key list 0, sets the document number, the number of orders and the
-    // guide model, clears the "DIVERSOS" decision, and opens a report on the print's printer with the
-    // window's geometry (whatever an earlier print changed is reset).
+    // The host's duties before a print: opens the company, orders and parameters datasets of the first
+    // order's company with `setup.orders` marked, then prepareForMarkedOrders.
     void prepareForPrint(const PrintSetup &setup);
+    // The duties that follow from the orders marked in DBGrid2 over the open Q_Pedidos (`setup.orders`
+    // is not read): writes them into key list 0, reopens the report dataset, closes Q_SIF, sets the
+    // document number, the number of orders (those marked) and the guide model, clears the "DIVERSOS"
+    // decision, and opens a report on the print's printer with the window's geometry (whatever an
+    // earlier print changed is reset).
+    void prepareForMarkedOrders(const PrintSetup &setup);
+    // SEQUENCIAL_PEDIDO of the orders marked in DBGrid2, in marking order.
+    QList<int> markedOrders() const;
     // The printer a setup names.
     textprinter::TextPrinter *printer(Printer which) const;
 

@@ -108,7 +108,11 @@ void TF_CertificadoInspecaoAvulsa::prepareForPrint(int company, int columns)
     Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), data::Variant(qint64(company)));
     Q_Certificado_Avulsa->close();
     Q_Certificado_Avulsa->open();
+    openReport(columns);
+}
 
+void TF_CertificadoInspecaoAvulsa::openReport(int columns)
+{
     resetGeometry(*RDprint1, {44, columns, textprinter::Pitch::S17cpp, false});
     RDprint1->open();
 }

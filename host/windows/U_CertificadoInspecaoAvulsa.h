@@ -52,9 +52,14 @@ public:
     // Library side: the text with every carriage return and line feed turned into a blank.
     QString RetiraQuebraLinha(const QString &Texto) const;
 
-    // Host side: opens the products typed so far and the company `company`, and a report on RDprint1
-    // with the window's geometry and `columns` columns (whatever an earlier print changed is reset).
-    void prepareForPrint(int company, int columns = 160);
+    // Host side: opens the products typed so far and the company `company`, then openReport.
+    void prepareForPrint(int company, int columns = PrintColumns);
+    // Host side: opens a report on RDprint1 with the window's geometry and `columns` columns (whatever
+    // an earlier print changed is reset).
+    void openReport(int columns = PrintColumns);
+
+    // Columns of the report the host opens: wider than the window's design (136).
+    static constexpr int PrintColumns = 160;
 
 private:
     void createComponents(const QString &databaseName);

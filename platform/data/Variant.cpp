@@ -238,6 +238,10 @@ bool Variant::toBool() const
             return true;
         if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             return false;
+        try {
+            return textToFloat(text) != 0; // numeric text ("1", "0", "2,5"): true unless zero
+        } catch (const ConversionError &) {
+        }
     }
     cannotConvert(m_type, "Boolean");
 }

@@ -1,9 +1,9 @@
 #include "platform/textprinter/PrintedReport.h"
 
 #include "platform/textprinter/PageGrid.h"
+#include "platform/textprinter/WriteRecord.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace zelta::textprinter {
 
@@ -40,21 +40,11 @@ QString PrintedReport::plainText() const
 
 QStringList PrintedReport::callLog() const
 {
-    QStringList log;
-    for (int n = 1; n <= pageCount(); ++n) {
-        const std::vector<PrintedText> &texts = pages[size_t(n - 1)].texts;
-        std::vector<size_t> order(texts.size());
-        std::iota(order.begin(), order.end(), size_t(0));
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return std::pair(texts[a].line, texts[a].column) < std::pair(texts[b].line, texts[b].column);
-        });
-        for (size_t i : order) {
-            const PrintedText &t = texts[i];
-            log.append(QStringLiteral("P%1 L%2 C%3 S%4 \"%5\"")
-                           .arg(n).arg(t.line).arg(t.column).arg(t.style).arg(t.text));
-        }
-    }
-    return log;
+    std::vector<WriteCall> calls;
+    for (int n = 1; n <= pageCount(); ++n)
+        for (const PrintedText &t : pages[size_t(n - 1)].texts)
+            calls.push_back({n, t.line, t.column, t.style, t.text});
+    return textprinter::callLog(std::move(calls));
 }
 
 } // namespace zelta::textprinter

@@ -59,9 +59,9 @@ struct PrintedReport
     // first.
     QString plainText() const;
 
-    // The writes in the form golden tests compare: one line per write, P<page> L<line> C<column>
-    // S<style> "<text>", sorted within each page by line, column and call order. The style is the one
-    // the caller passed (0 for a write in the default style).
+    // The texts on the pages in the call-log form (WriteRecord.h): one line per accepted write, sorted
+    // within each page by line, column and call order. The style is the one the caller passed (0 for a
+    // write in the default style).
     QStringList callLog() const;
 };
 

@@ -25,6 +25,7 @@ TextPrinter::~TextPrinter() = default;
 void TextPrinter::open()
 {
     m_report.pages.clear();
+    m_record.clear();
     m_open = true;
     newPage();
 }
@@ -42,6 +43,7 @@ bool TextPrinter::print(int line, int column, const QString &text, int style, qu
     }
     if (text.isEmpty())
         return true;
+    m_record.write(line, column, text, style);
     const bool lineValid = line > 0 && line < PositionLimit;
     const bool columnValid = column > 0 && column < PositionLimit && column <= columnsPerLine();
     if (!lineValid || !columnValid) {
@@ -64,6 +66,7 @@ int TextPrinter::newPage()
         return -1;
     }
     m_report.pages.emplace_back();
+    m_record.newPage();
     const int count = pageCount();
     if (m_onNewPage)
         m_onNewPage(count);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/textprinter/PrintedReport.h"
+#include "platform/textprinter/WriteRecord.h"
 
 #include <QObject>
 
@@ -46,7 +47,8 @@ public:
     // was added, with its number.
     void setNewPageHandler(NewPageHandler handler) { m_onNewPage = std::move(handler); }
 
-    // Starts a new report with one empty page; the pages of the previous report are dropped.
+    // Starts a new report with one empty page; the pages and the write record of the previous report are
+    // dropped.
     void open();
     // Ends the report; its pages stay readable until the next open().
     void close();
@@ -55,7 +57,8 @@ public:
     // Writes text at line and column (both from 1) on the current page. Rejects a line or column outside
     // 1..999 or a column beyond columnsPerLine() through the error event; a line beyond linesPerPage()
     // is accepted, and only the start column is checked. An empty text writes nothing. True when the
-    // text was taken. The colour is always the printer's own.
+    // text was taken. The colour is always the printer's own. With a report open, the write record
+    // keeps the call, taken or not.
     bool print(int line, int column, const QString &text, int style, quint32 colour = OwnColour);
     // print() in the report's default style.
     bool printDefault(int line, int column, const QString &text, quint32 colour = OwnColour);
@@ -78,12 +81,15 @@ public:
     int pageCount() const { return m_report.pageCount(); }
     QStringList pageText(int n) const { return m_report.pageText(n); }
     QString plainText() const { return m_report.plainText(); }
+    // Every write of the open report as the print called it, and its pages (1 + the new-page calls).
+    const WriteRecord &writeRecord() const { return m_record; }
 
 private:
     void reportError(const QString &message);
     void reportNotOpen(const QString &message);
 
     PrintedReport m_report;
+    WriteRecord m_record;
     bool m_open = false;
     ErrorHandler m_onError;
     ErrorHandler m_errorBox;

@@ -1,5 +1,7 @@
 #include "platform/widgets/Dialogs.h"
 
+#include "platform/widgets/BuiltInTexts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -20,13 +22,13 @@ QString defaultTitle(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Error:
-        return QStringLiteral("Erro");
+        return builtInText("SMsgDlgError", QStringLiteral("Erro"));
     case MessageKind::Warning:
-        return QStringLiteral("Aviso");
+        return builtInText("SMsgDlgWarning", QStringLiteral("Aviso"));
     case MessageKind::Information:
-        return QStringLiteral("Informação");
+        return builtInText("SMsgDlgInformation", QStringLiteral("Informação"));
     case MessageKind::Confirmation:
-        return QStringLiteral("Confirmação");
+        return builtInText("SMsgDlgConfirm", QStringLiteral("Confirmação"));
     }
     return {};
 }
@@ -64,6 +66,17 @@ private:
     QEventLoop &m_loop;
 };
 
+// The modal result of a window that has closed; a dialog closed by accept() or reject() without one
+// reports Ok or Cancel.
+int resultOfClosed(QWidget *window)
+{
+    const int result = modalResult(window);
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (result != ModalResult::None || !dialog)
+        return result;
+    return dialog->result() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+}
+
 // The real dialogs, on screen.
 class ScreenResponder : public Responder
 {
@@ -88,24 +101,10 @@ public:
     int runModal(QWidget *window) override
     {
         if (auto *dialog = qobject_cast<QDialog *>(window)) {
-            const int accepted = dialog->exec();
-            const int result = modalResult(window);
-            if (result != ModalResult::None)
-                return result;
-            return accepted == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+            dialog->exec();
+            return resultOfClosed(window);
         }
-        QPointer<QWidget> guard(window);
-        const Qt::WindowModality previous = window->windowModality();
-        window->setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        HideWatcher watcher(window, loop);
-        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        window->show();
-        loop.exec(QEventLoop::DialogExec);
-        if (!guard)
-            return ModalResult::Cancel;
-        window->setWindowModality(previous);
-        return modalResult(window);
+        return runModalLoop(window);
     }
 
     void beep() override { QApplication::beep(); }
@@ -121,24 +120,17 @@ private:
             int result;
             QMessageBox::ButtonRole role;
         };
+        const Choice ok{builtInText("SMsgDlgOK", QStringLiteral("OK")), ModalResult::Ok, QMessageBox::AcceptRole};
+        const Choice cancel{builtInText("SMsgDlgCancel", QStringLiteral("Cancelar")), ModalResult::Cancel,
+                            QMessageBox::RejectRole};
+        const Choice yes{builtInText("SMsgDlgYes", QStringLiteral("&Sim")), ModalResult::Yes, QMessageBox::YesRole};
+        const Choice no{builtInText("SMsgDlgNo", QStringLiteral("&Não")), ModalResult::No, QMessageBox::NoRole};
         QList<Choice> choices;
         switch (question.buttons) {
-        case Buttons::Ok:
-            choices = {{QStringLiteral("OK"), ModalResult::Ok, QMessageBox::AcceptRole}};
-            break;
-        case Buttons::OkCancel:
-            choices = {{QStringLiteral("OK"), ModalResult::Ok, QMessageBox::AcceptRole},
-                       {QStringLiteral("Cancelar"), ModalResult::Cancel, QMessageBox::RejectRole}};
-            break;
-        case Buttons::YesNo:
-            choices = {{QStringLiteral("&Sim"), ModalResult::Yes, QMessageBox::YesRole},
-                       {QStringLiteral("&Não"), ModalResult::No, QMessageBox::NoRole}};
-            break;
-        case Buttons::YesNoCancel:
-            choices = {{QStringLiteral("&Sim"), ModalResult::Yes, QMessageBox::YesRole},
-                       {QStringLiteral("&Não"), ModalResult::No, QMessageBox::NoRole},
-                       {QStringLiteral("Cancelar"), ModalResult::Cancel, QMessageBox::RejectRole}};
-            break;
+        case Buttons::Ok: choices = {ok}; break;
+        case Buttons::OkCancel: choices = {ok, cancel}; break;
+        case Buttons::YesNo: choices = {yes, no}; break;
+        case Buttons::YesNoCancel: choices = {yes, no, cancel}; break;
         }
         QHash<QAbstractButton *, int> results;
         for (const Choice &choice : choices) {
@@ -305,6 +297,25 @@ bool closeModal(QWidget *window, int result)
         return true;
     setModalResult(window, ModalResult::None);
     return false;
+}
+
+int runModalLoop(QWidget *window, const std::function<void()> &whenShown)
+{
+    QPointer<QWidget> guard(window);
+    const Qt::WindowModality previous = window->windowModality();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(window, loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    if (whenShown)
+        whenShown();
+    if (guard && window->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!guard)
+        return ModalResult::Cancel;
+    window->setWindowModality(previous);
+    return resultOfClosed(window);
 }
 
 HourglassCursor::HourglassCursor()

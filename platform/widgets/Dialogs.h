@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -103,6 +104,11 @@ void setModalResult(QWidget *window, int result);
 // Sets the result and closes the window; when the window refuses to close the result goes back to None.
 // Returns whether the window closed.
 bool closeModal(QWidget *window, int result);
+
+// Shows `window` application-modal and runs a local event loop until it hides or goes away; `whenShown`
+// runs once it shows, before the loop starts. Returns its modal result (Cancel when it went away). The
+// loop that responders use to show a window modally.
+int runModalLoop(QWidget *window, const std::function<void()> &whenShown = {});
 
 // The hourglass cursor while an operation runs; the previous cursor comes back at scope end, also when
 // the operation throws.

@@ -1,6 +1,7 @@
 #include "platform/widgets/Edits.h"
 
 #include "platform/data/Field.h"
+#include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QFocusEvent>
@@ -138,7 +139,8 @@ void Edit::setValue(const QString &value)
 void Edit::acceptInput()
 {
     if (!m_mask.accepts(displayText()))
-        throw InputError(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações."));
+        throw InputError(builtInText("cxSEditValidateErrorText",
+                                     QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações.")));
 }
 
 void Edit::showField(const data::Field *field)

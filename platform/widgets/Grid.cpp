@@ -1,5 +1,6 @@
 #include "platform/widgets/Grid.h"
 
+#include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/GridModel.h"
@@ -101,6 +102,17 @@ public:
     bool isEditing() const { return state() == EditingState; }
 
 protected:
+    // An empty grid says so.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTreeView::paintEvent(event);
+        if (model() && model()->rowCount() == 0) {
+            QPainter painter(viewport());
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Grid::noDataText());
+        }
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         if (!m_grid->keyPressed(event))
@@ -561,7 +573,12 @@ QTreeView *Grid::tree() const
 
 QString Grid::deleteQuestion()
 {
-    return QStringLiteral("Deseja excluir registro?");
+    return builtInText("scxGridDeletingConfirmationText", QStringLiteral("Deseja excluir registro?"));
+}
+
+QString Grid::noDataText()
+{
+    return builtInText("scxGridNoDataInfoText", QStringLiteral("<Sem dados para exibir>"));
 }
 
 void Grid::setRootView(GridView *view)

@@ -56,6 +56,8 @@ public:
     bool isEditing() const;
     // The question asked before Ctrl+Delete deletes a record.
     static QString deleteQuestion();
+    // What an empty grid shows.
+    static QString noDataText();
 
 signals:
     void focusedViewChanged(zelta::widgets::GridView *view);

@@ -1,6 +1,7 @@
 #include "platform/widgets/GridView.h"
 
 #include "platform/data/Formats.h"
+#include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/DataSetGridSource.h"
 
 #include <QCollator>
@@ -288,6 +289,12 @@ GridColumn *GridView::columnByField(const QString &fieldName) const
     return nullptr;
 }
 
+void GridView::sortBy(GridColumn *column, ColumnSort order)
+{
+    for (GridColumn *each : std::as_const(m_columns))
+        each->setSortOrder(each == column ? order : ColumnSort::None);
+}
+
 QList<GridColumn *> GridView::visibleColumns() const
 {
     QList<GridColumn *> visible;
@@ -328,6 +335,13 @@ void GridView::setEditable(bool editable)
 {
     m_editable = editable;
     emit structureChanged();
+}
+
+QString GridView::newItemPrompt() const
+{
+    return m_newItemPrompt.isEmpty()
+               ? builtInText("scxGridNewItemRowInfoText", QStringLiteral("Clique aqui para incluir um novo registro"))
+               : m_newItemPrompt;
 }
 
 void GridView::setNewItemRow(bool show, const QString &prompt)

@@ -38,6 +38,9 @@ struct Summary
 // How a cell of a column is edited (and, for some, shown).
 enum class ColumnEditor { Text, Button, DropDown, Memo, PopupMemo, CheckBox, Hyperlink };
 
+// How a column sorts its view: not at all until a title click sorts by it.
+enum class ColumnSort { None, Ascending, Descending };
+
 struct CellStyle
 {
     QColor text;
@@ -74,8 +77,8 @@ public:
     // Grouping: 0 for the first grouping, 1 for the second...; -1 when the column does not group.
     int groupIndex() const { return m_groupIndex; }
     void setGroupIndex(int index);
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
-    void setSortOrder(Qt::SortOrder order) { m_sortOrder = order; }
+    ColumnSort sortOrder() const { return m_sortOrder; }
+    void setSortOrder(ColumnSort order) { m_sortOrder = order; }
 
     ColumnEditor editor() const { return m_editor; }
     void setEditor(ColumnEditor editor);
@@ -129,7 +132,7 @@ private:
     QString m_format;
     int m_band = -1;
     int m_groupIndex = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    ColumnSort m_sortOrder = ColumnSort::None;
     ColumnEditor m_editor = ColumnEditor::Text;
     QString m_checked = QStringLiteral("True");
     QString m_unchecked = QStringLiteral("False");
@@ -175,6 +178,8 @@ public:
     GridColumn *columnByField(const QString &fieldName) const;
     // The visible columns in display order: band after band in a banded view, else in column order.
     QList<GridColumn *> visibleColumns() const;
+    // The view sorts by `column` alone: it takes `order`, every other column none.
+    void sortBy(GridColumn *column, ColumnSort order);
 
     // Bands (a banded view has at least one).
     int addBand(const QString &caption);
@@ -192,8 +197,9 @@ public:
     bool allowDelete() const { return m_allowDelete; }
     void setAllowDelete(bool allow) { m_allowDelete = allow; }
     bool showNewItemRow() const { return m_newItemRow; }
-    void setNewItemRow(bool show, const QString &prompt = QStringLiteral("Clique aqui para incluir um novo registro"));
-    const QString &newItemPrompt() const { return m_newItemPrompt; }
+    // An empty prompt: the grid's built-in one.
+    void setNewItemRow(bool show, const QString &prompt = {});
+    QString newItemPrompt() const;
     bool showFooter() const { return m_showFooter; }
     void setShowFooter(bool show);
     GroupFooters groupFooters() const { return m_groupFooters; }

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -30,22 +33,59 @@ void setWhite(QWidget *widget)
     widget->setPalette(palette);
 }
 
-// Keeps a control's shortcuts in step with the items of a popup menu attached to it.
-class MenuShortcuts : public QObject
+// The key press that follows a shortcut override claimed by a control's menu: it triggers the claimed item
+// and goes no further. It is the first application filter (installed last), so that no window's key
+// preview sees the key first, as no window sees a key its shortcut took.
+class ClaimedMenuKey : public QObject
 {
 public:
-    MenuShortcuts(QWidget *control, QMenu *menu) : QObject(menu), m_control(control)
+    ClaimedMenuKey(QAction *item, QKeyCombination key) : QObject(qApp), m_item(item), m_key(key)
     {
-        for (QAction *action : menu->actions())
-            adopt(action);
-        menu->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::ActionAdded)
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (static_cast<QKeyEvent *>(event)->keyCombination() != m_key || !m_item)
+            return false;
+        m_item->trigger();
+        return true;
+    }
+
+private:
+    QPointer<QAction> m_item;
+    QKeyCombination m_key;
+};
+
+// Keeps a control's shortcuts in step with the items of a popup menu attached to it. The menu of a control
+// inside the window takes its keys before the window's own shortcuts, as a control's pop-up menu did in
+// the original: without that, a key that both carry (Ins of a record editor and of its child grid's menu)
+// is ambiguous to Qt and neither acts. The key's shortcut override reaches the focused control and then
+// its parents, so the innermost menu that has an enabled item for the key claims it.
+class MenuShortcuts : public QObject
+{
+public:
+    MenuShortcuts(QWidget *control, QMenu *menu) : QObject(menu), m_control(control), m_menu(menu)
+    {
+        for (QAction *action : menu->actions())
+            adopt(action);
+        menu->installEventFilter(this);
+        if (!control->isWindow())
+            control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_menu && event->type() == QEvent::ActionAdded)
             adopt(static_cast<QActionEvent *>(event)->action());
+        else if (watched == m_control && event->type() == QEvent::ShortcutOverride)
+            return claim(static_cast<QKeyEvent *>(event));
         return false;
     }
 
@@ -56,7 +96,21 @@ private:
         m_control->addAction(action);
     }
 
+    bool claim(QKeyEvent *event)
+    {
+        const QKeySequence key(event->keyCombination());
+        for (QAction *item : m_menu->actions()) {
+            if (item->isEnabled() && item->isVisible() && item->shortcuts().contains(key)) {
+                event->accept();
+                new ClaimedMenuKey(item, event->keyCombination());
+                return true;
+            }
+        }
+        return false;
+    }
+
     QWidget *m_control;
+    QMenu *m_menu;
 };
 
 } // namespace

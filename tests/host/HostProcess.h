@@ -33,8 +33,11 @@ inline QString serverSettings()
     return path;
 }
 
-// Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set).
-inline HostRun runHost(const QStringList &args, const QString &password = DemoPassword)
+// Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set). `program` is a
+// copy of the host elsewhere (its own folder holds its libzelta.so and what the library reads beside
+// the host); the platform library then comes from the build.
+inline HostRun runHost(const QStringList &args, const QString &password = DemoPassword,
+                       const QString &program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host"))
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -43,11 +46,24 @@ inline HostRun runHost(const QStringList &args, const QString &password = DemoPa
     env.remove(QStringLiteral("ZELTA_PASSWORD"));
     if (!password.isNull())
         env.insert(QStringLiteral("ZELTA_PASSWORD"), password);
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZELTA_BIN_DIR));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), args);
+    process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Copies zelta-host and libzelta.so into `dir`, so that a test controls what lies beside them; returns the
+// copied host.
+inline QString copyHostInto(const QString &dir)
+{
+    for (const char *file : {"zelta-host", "libzelta.so"}) {
+        const QString target = dir + u'/' + QLatin1String(file);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ZELTA_BIN_DIR "/") + QLatin1String(file), target)) << file;
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return dir + QStringLiteral("/zelta-host");
 }
 
 } // namespace zelta::host::testing

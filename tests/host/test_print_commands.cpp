@@ -123,13 +123,18 @@ TEST_F(PrintCommandTest, BadRequestsAreClearErrors)
          2, "--kind is guia, certificado or adicional"},
         {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--out"),
           QStringLiteral("x.doc")},
-         2, "--out names a .pdf or a .txt file"},
+         2, "--out names a .pdf, .txt or .calls file"},
         {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--orders"),
           QStringLiteral("1,a")},
          2, "--orders takes order numbers"},
         {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--orders"),
           QStringLiteral("999")},
          1, "order 999 has no invoice"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--calls")},
+         2, "the call log (--calls, --out FILE.calls) needs --fixture"},
+        {{QStringLiteral("print"), QStringLiteral("--fixture"), QStringLiteral("x.json"), QStringLiteral("--memo"), QStringLiteral("A")},
+         2, "--memo cannot go with --fixture"},
+        {{QStringLiteral("print"), QStringLiteral("--fixture"), QStringLiteral("nao-existe.json")}, 2, "nao-existe.json: $: cannot read"},
     };
     for (const auto &c : cases) {
         const HostRun run = host(c.args);

@@ -1,6 +1,7 @@
 // Runs the real zelta-host against the real libzelta.so, as a user would.
 #include "HostProcess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using zelta::host::testing::copyHostInto;
 using zelta::host::testing::DemoPassword;
 using zelta::host::testing::HostRun;
 using zelta::host::testing::runHost;
@@ -19,7 +21,7 @@ TEST(ZeltaHost, HelpListsEveryCommand)
 {
     const HostRun run = runHost({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "ZELTA_PASSWORD", "demo",
+    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "--play", "ZELTA_PASSWORD", "demo",
                              "session", "error", "exports"})
         EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
 }
@@ -49,7 +51,8 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     const HostRun run = runHost({QStringLiteral("--db"), db, QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(db));
-    for (const char *line : {"offscreen", "session handed over to the library (DBSync)", "USER NAME=ZELTA",
+    EXPECT_TRUE(run.err.contains(QLatin1String("no display: running offscreen"))) << run.err.toStdString();
+    for (const char *line : {"session handed over to the library (DBSync)", "USER NAME=ZELTA",
                              "PASSWORD=<hidden>", "window F_Erro (Mensagem) shown", "library released (LibExit)"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
@@ -97,6 +100,22 @@ TEST(ZeltaHost, ThePasswordComesFromTheEnvironmentOrATerminal)
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.err.contains(QLatin1String("ORA-01017"))) << wrong.err.toStdString();
     EXPECT_FALSE((wrong.out + wrong.err).contains(QLatin1String("not-it-42")));
+}
+
+// A translation file that cannot be read (here a folder of that name) makes the library's start-up fail:
+// the session command ends with the reason, and neither the take-over nor the release crashes.
+TEST(ZeltaHost, UnreadableTranslationFileFailsTheSessionClearly)
+{
+    QTemporaryDir dir;
+    const QString host = copyHostInto(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("traducaodevexpress.ini")));
+    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("session")},
+                                DemoPassword, host);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    for (const char *text : {"libzelta: start-up: could not create DataModule_Library", "traducaodevexpress.ini",
+                             "zelta-host: DBSync: the library did not start: could not create DataModule_Library"})
+        EXPECT_TRUE(run.err.contains(QLatin1String(text))) << text << "\n" << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QLatin1String("session handed over"))) << run.out.toStdString();
 }
 
 TEST(ZeltaHost, MissingLibraryIsAClearError)

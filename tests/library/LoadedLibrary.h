@@ -22,6 +22,7 @@ public:
         m_libExit = resolve<void (*)()>("LibExit");
         m_report = resolve<int (*)(char *, int)>("ZeltaSessionReport");
         m_lastError = resolve<int (*)(char *, int)>("ZeltaLastError");
+        m_setClock = resolve<int (*)(const char *)>("ZeltaSetWorkstationClock");
     }
     ~LoadedLibrary()
     {
@@ -35,6 +36,7 @@ public:
     void libExit() { m_libExit(); }
     QString report() { return text(m_report); }
     QString lastError() { return text(m_lastError); }
+    int setWorkstationClock(const char *dateTime) { return m_setClock(dateTime); }
 
     // The parameter lines of the session report.
     QStringList parameters()
@@ -75,6 +77,7 @@ private:
     void (*m_libExit)() = nullptr;
     int (*m_report)(char *, int) = nullptr;
     int (*m_lastError)(char *, int) = nullptr;
+    int (*m_setClock)(const char *) = nullptr;
 };
 
 } // namespace zelta::test

@@ -210,4 +210,28 @@ TEST_F(Exports, UnloadingWithoutLibExitFreesTheStartUpObjects)
     again.libExit();
 }
 
+// The clock the prints read is fixed only through this export; what it refuses changes nothing.
+TEST_F(Exports, WorkstationClockTakesADateOrGivesTheRealClockBack)
+{
+    test::LoadedLibrary library;
+    const struct
+    {
+        const char *dateTime;
+        int result;
+        const char *error;
+    } cases[] = {
+        {"2024-03-20", 0, ""},
+        {"2024-03-20 10:30:00", 0, ""},
+        {"", 0, ""},
+        {nullptr, 0, ""},
+        {"20/03/2024", -1, "ZeltaSetWorkstationClock: no date YYYY-MM-DD[ HH:MM:SS]: 20/03/2024"},
+        {"2024-02-30", -1, "ZeltaSetWorkstationClock: no date YYYY-MM-DD[ HH:MM:SS]: 2024-02-30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dateTime ? c.dateTime : "null");
+        EXPECT_EQ(library.setWorkstationClock(c.dateTime), c.result);
+        EXPECT_EQ(library.lastError(), QLatin1String(c.error));
+    }
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 // What the print tests stand on: a private database with the application schema, the database
 // "Data_Base" on its session (the host's windows and the library's routines both use it here), a fixed
-// workstation clock (20/03/2024 10:30), a scripted message responder, and helpers that give a window's
-// dataset fixed rows.
+// workstation clock (20/03/2024 10:30), a scripted message responder, helpers that give a window's
+// dataset fixed rows, and the linked exports as a print fixture run calls them.
 #pragma once
 
 #include "appdb/AppDb.h"
+#include "host/fixture/FixtureRun.h"
+#include "library/ExportBoundary.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
@@ -65,10 +67,25 @@ protected:
     widgets::ScriptedResponder responder;
 };
 
-// The printer's accepted writes of every page, in the golden form.
+// The print's writes as it called them, in the call-log form that print fixtures compare.
 inline QStringList callLog(const textprinter::TextPrinter &printer)
 {
-    return printer.report().callLog();
+    return printer.writeRecord().callLog();
+}
+
+// The export `exported`, linked into the test, as a print fixture run (host::runFixture) calls it: its
+// last error and the library's clock are those of the test process.
+template<typename Window>
+host::PrintLibrary linkedPrintLibrary(const char *exportName, void (*exported)(Window **))
+{
+    host::PrintLibrary library;
+    library.exportName = QLatin1String(exportName);
+    library.exportAddress = reinterpret_cast<void *>(exported);
+    library.lastError = [] { return QString::fromUtf8(library::lastExportError()); };
+    library.setClock = [](const std::optional<QDateTime> &today) {
+        setWorkstationClock(today ? std::function<QDateTime()>([fixed = *today] { return fixed; }) : nullptr);
+    };
+    return library;
 }
 
 // The lines of `log` on page `page` and line `line`.

@@ -9,6 +9,7 @@
 #include "tools/zelta-sql/Script.h"
 
 #include "platform/db/Session.h"
+#include "platform/db/TsvRows.h"
 #include "platform/sql/Translator.h"
 
 #include <optional>
@@ -19,41 +20,11 @@ namespace {
 
 const QLatin1String kPasswordVariable("ZELTA_PASSWORD");
 
-QString escapeField(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\t': escaped += QLatin1String("\\t"); break;
-        case u'\n': escaped += QLatin1String("\\n"); break;
-        case u'\r': escaped += QLatin1String("\\r"); break;
-        case u'\\': escaped += QLatin1String("\\\\"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-QString field(const db::Value &value)
-{
-    if (value.type() == db::ValueType::Blob)
-        return QLatin1String("\\x") + QString::fromLatin1(value.toBlob().toHex());
-    return escapeField(value.toText());
-}
-
 void printRows(db::Cursor &cursor)
 {
-    QStringList row;
-    for (int i = 0; i < cursor.columnCount(); ++i)
-        row << escapeField(cursor.column(i).name);
-    printOut(row.join(QLatin1Char('\t')));
-    while (cursor.next()) {
-        row.clear();
-        for (int i = 0; i < cursor.columnCount(); ++i)
-            row << field(cursor.value(i));
-        printOut(row.join(QLatin1Char('\t')));
-    }
+    printOut(db::tsvHeader(cursor));
+    while (cursor.next())
+        printOut(db::tsvRow(cursor));
 }
 
 db::Binds parseBinds(const QStringList &assignments)

@@ -4,6 +4,9 @@
 
 #include "framework/session/ControlLocalizer.h"
 #include "framework/session/LibrarySettings.h"
+#include "platform/widgets/BuiltInTexts.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,28 +161,77 @@ TEST_F(DataModules, SettingsFileMustBePrivate)
     EXPECT_EQ(LibrarySettings::load().rolePassword, "FromTheEnvironment");
 }
 
-TEST_F(DataModules, TranslationFile)
+// The translation file beside the host is read when the data module is created, and while the module
+// lives the controls' built-in texts come from it; a name it does not translate keeps its built-in text.
+TEST_F(DataModules, TranslationFileBesideTheHost)
 {
     // None beside the test program: the localizer stays inactive.
     EXPECT_FALSE(QFile::exists(TDataModule_Library::translationFilePath()));
     EXPECT_FALSE(DataModule_Library->cxLocalizer->isActive());
-    EXPECT_EQ(DataModule_Library->cxLocalizer->text(QStringLiteral("cxSDateToday"), QStringLiteral("Today")), "Today");
+    delete std::exchange(DataModule_Library, nullptr);
 
-    const QString path = m_dir.filePath(QStringLiteral("traducaodevexpress.ini"));
+    QFile file(TDataModule_Library::translationFilePath(m_dir.path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Portuguese (Brazil)]\nscxGridNoDataInfoText=<Nenhum registro>\nSMsgDlgYes=&Confirmar\n"
+               "scxGridNewItemRowInfoText=Novo item aqui\n"
+               "[Spanish]\nSMsgDlgYes=&Si\n");
+    file.close();
+    DataModule_Library = new TDataModule_Library(nullptr, m_dir.path());
+    const ControlLocalizer &localizer = *DataModule_Library->cxLocalizer;
+    EXPECT_TRUE(localizer.isActive());
+    EXPECT_EQ(localizer.languageIndex(), 1);
+    EXPECT_EQ(localizer.languages(), (QStringList{"Portuguese (Brazil)", "Spanish"}));
+
+    widgets::GridView view(nullptr, QStringLiteral("cxGridDBTableView1"));
+    view.setNewItemRow(true);
+    const std::pair<QString, QString> texts[] = {
+        {widgets::Grid::noDataText(), QStringLiteral("<Nenhum registro>")},
+        {widgets::builtInText("SMsgDlgYes", QStringLiteral("&Sim")), QStringLiteral("&Confirmar")},
+        {view.newItemPrompt(), QStringLiteral("Novo item aqui")},
+        {widgets::Grid::deleteQuestion(), QStringLiteral("Deseja excluir registro?")}, // not in the file
+    };
+    for (const auto &[shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
+
+    // Without the module the controls speak their own texts again.
+    delete std::exchange(DataModule_Library, nullptr);
+    EXPECT_EQ(widgets::Grid::noDataText(), QStringLiteral("<Sem dados para exibir>"));
+    EXPECT_EQ(view.newItemPrompt(), QStringLiteral("Clique aqui para incluir um novo registro"));
+}
+
+// A translation file that cannot be read (a folder of that name) makes creating the module fail, naming it.
+TEST_F(DataModules, UnreadableTranslationFileFailsTheCreation)
+{
+    delete std::exchange(DataModule_Library, nullptr);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("traducaodevexpress.ini")));
+    try {
+        TDataModule_Library module(nullptr, m_dir.path());
+        ADD_FAILURE() << "the module was created";
+    } catch (const std::runtime_error &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("traducaodevexpress.ini"))) << error.what();
+    }
+    EXPECT_EQ(widgets::builtInText("SMsgDlgYes", QStringLiteral("&Sim")), QStringLiteral("&Sim"));
+}
+
+TEST(ControlLocalizer, LanguagesOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("traducao.ini"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Portuguese (Brazil)]\ncxSDateToday=Hoje\n[Spanish]\ncxSDateToday=Hoy\n");
     file.close();
     ControlLocalizer localizer;
     localizer.loadFromFile(path);
-    localizer.setLanguageIndex(1);
+    EXPECT_EQ(localizer.text(QStringLiteral("cxSDateToday"), QStringLiteral("Today")), "Today"); // inactive
+    localizer.setLanguageIndex(2);
     localizer.setActive(true);
-    EXPECT_EQ(localizer.languages(), (QStringList{"Portuguese (Brazil)", "Spanish"}));
-    EXPECT_EQ(localizer.text(QStringLiteral("cxSDateToday"), QStringLiteral("Today")), "Hoje");
+    EXPECT_EQ(localizer.text(QStringLiteral("cxSDateToday"), QStringLiteral("Today")), "Hoy");
     localizer.setLanguageIndex(9);
     EXPECT_EQ(localizer.languageIndex(), 2);
     EXPECT_EQ(localizer.text(QStringLiteral("cxSDateClear"), QStringLiteral("Clear")), "Clear");
-    EXPECT_THROW(localizer.loadFromFile(m_dir.filePath(QStringLiteral("missing.ini"))), std::runtime_error);
+    EXPECT_THROW(localizer.loadFromFile(dir.filePath(QStringLiteral("missing.ini"))), std::runtime_error);
+    EXPECT_FALSE(localizer.isActive());
 }
 
 TEST_F(DataModules, ThreadConnectionTakesTheMainParameters)

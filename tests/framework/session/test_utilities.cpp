@@ -3,6 +3,7 @@
 #include "framework/session/U_ZELTA.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/EditorFamily.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/ValueEdits.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zelta;
 using namespace zelta::widgets;
@@ -66,6 +69,55 @@ TEST(HabilitaControles, EditBoxesBecomeReadOnlyOtherControlsDisabledContainersSt
     EXPECT_FALSE(onTab->isReadOnly());
     for (QWidget *w : std::initializer_list<QWidget *>{masked, memo, number, date, button, speed, check, radios, lookup, richGrid})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+// The rule for each kind of editor, by the family it stands for: the rich library's editors other than its
+// date edits and radio groups are left as they are.
+TEST(HabilitaControles, EditorsOfEachFamily)
+{
+    enum class Effect { ReadOnly, Disabled, Unchanged };
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *(QWidget *)> make;
+        EditorFamily family;
+        Effect effect;
+    };
+    const auto edit = [](QWidget *parent) { return new Edit(parent); };
+    const auto number = [](QWidget *parent) { return new NumericEdit(parent); };
+    const auto date = [](QWidget *parent) { return new DateEdit(parent); };
+    const auto memo = [](QWidget *parent) { return new Memo(parent); };
+    const auto lookup = [](QWidget *parent) { return new LookupComboBox(parent); };
+    const auto check = [](QWidget *parent) { return new CheckBox(QString(), parent); };
+    const auto radios = [](QWidget *parent) { return new RadioGroup(QString(), parent); };
+    const Case cases[] = {
+        {"edit box", edit, EditorFamily::Standard, Effect::ReadOnly},
+        {"text editor", edit, EditorFamily::Rich, Effect::Unchanged},
+        {"numeric edit", number, EditorFamily::Standard, Effect::Disabled},
+        {"currency editor", number, EditorFamily::Rich, Effect::Unchanged},
+        {"memo", memo, EditorFamily::Standard, Effect::Disabled},
+        {"rich memo", memo, EditorFamily::Rich, Effect::Unchanged},
+        {"lookup combo box", lookup, EditorFamily::Standard, Effect::Disabled},
+        {"lookup editor", lookup, EditorFamily::Rich, Effect::Unchanged},
+        {"check box", check, EditorFamily::Standard, Effect::Disabled},
+        {"rich check box", check, EditorFamily::Rich, Effect::Unchanged},
+        {"date edit", date, EditorFamily::Rich, Effect::Disabled},
+        {"radio group", radios, EditorFamily::Standard, Effect::Disabled},
+        {"rich radio group", radios, EditorFamily::Rich, Effect::Disabled},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QWidget *control = c.make(&window);
+        setEditorFamily(control, c.family);
+        auto *line = qobject_cast<QLineEdit *>(control);
+        U_ZELTA::HabilitaControles(&window, false);
+        EXPECT_EQ(control->isEnabled(), c.effect != Effect::Disabled);
+        EXPECT_EQ(line && line->isReadOnly(), c.effect == Effect::ReadOnly);
+        U_ZELTA::HabilitaControles(&window, true);
+        EXPECT_TRUE(control->isEnabled());
+        EXPECT_FALSE(line && line->isReadOnly());
+    }
 }
 
 TEST(FocaControle, ActivatesTheTabPagesOnTheWayAndFocusesTheControl)
@@ -129,9 +181,13 @@ TEST(NomeEstacao, TakesTheClientNameUnlessItIsNoRealName)
 
 TEST(IIf, ChoosesByTheConditionsBooleanValue)
 {
-    EXPECT_EQ(U_ZELTA::IIf(true, 1, 2), data::Variant(1));
+    const std::pair<data::Variant, int> cases[] = {
+        {true, 1}, {0, 2}, {QStringLiteral("True"), 1}, {QStringLiteral("1"), 1}, {QStringLiteral("0"), 2},
+        {QStringLiteral(" 3 "), 1},
+    };
+    for (const auto &[condition, expected] : cases)
+        EXPECT_EQ(U_ZELTA::IIf(condition, 1, 2), data::Variant(expected)) << condition.toText().toStdString();
     EXPECT_EQ(U_ZELTA::IIf(0, QStringLiteral("sim"), QStringLiteral("não")), data::Variant(QStringLiteral("não")));
-    EXPECT_EQ(U_ZELTA::IIf(QStringLiteral("True"), 1, 2), data::Variant(1));
     EXPECT_THROW(U_ZELTA::IIf(data::Variant::null(), 1, 2), data::ConversionError);
     EXPECT_THROW(U_ZELTA::IIf(QStringLiteral("talvez"), 1, 2), data::ConversionError);
 }

@@ -7,6 +7,8 @@
 #include "framework/windows/QueryMarkers.h"
 
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/Language.h"
 
 #include <QAction>
@@ -153,6 +155,67 @@ TEST_F(EntryGridTest, TitleClickSortsTheListAndABadColumnRestoresItsPreviousOrde
     EXPECT_EQ(list->MainTable->recordCount(), 3);
 }
 
+// A list of the demo clients in a rich grid whose title clicks sort it, as the export order lists do.
+class ClientGridList : public TF_EntryGrid5
+{
+public:
+    ClientGridList()
+    {
+        setObjectName(QStringLiteral("F_ClientGridList"));
+        cxGrid1 = widgets::make<widgets::Grid>(this, QStringLiteral("cxGrid1"));
+        cxGrid1DBTableView1 = new widgets::GridView(this, QStringLiteral("cxGrid1DBTableView1"));
+        cxGrid1DBTableView1->setDataSource(DS_MainTable);
+        cxGrid1DBTableView1->addColumn(QStringLiteral("Codigo"), QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
+        cxGrid1DBTableView1->addColumn(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão social"));
+        cxGrid1->setRootView(cxGrid1DBTableView1);
+        connect(cxGrid1DBTableView1, &widgets::GridView::titleClicked, this,
+                widgets::guard([this](widgets::GridColumn *column) { CliqueTituloCxGrid(cxGrid1DBTableView1, column); }));
+        MainTable->sql().setLines({QStringLiteral("SELECT CODIGO_CLIENTE, RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE")});
+    }
+
+    // The user puts the cursor in the column and clicks its title.
+    void clickTitle(const QString &column)
+    {
+        widgets::GridColumn *clicked = cxGrid1DBTableView1->column(column);
+        cxGrid1->setFocusedColumn(clicked);
+        emit cxGrid1DBTableView1->titleClicked(clicked);
+    }
+    QString order() const { return MainTable->sql().lines().last(); }
+    QString firstName() const { return MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(); }
+
+    widgets::Grid *cxGrid1;
+    widgets::GridView *cxGrid1DBTableView1;
+};
+
+// Ascending at the first click on a column, then turned round at each click; a click on another column
+// starts that one ascending and leaves the first unsorted.
+TEST_F(EntryGridTest, RichGridTitleClicksSortAscendingFirstThenToggle)
+{
+    std::unique_ptr<ClientGridList> list(createForm<ClientGridList>());
+    list->show();
+    const QString firstByName = session->selectValue(QStringLiteral("SELECT MIN(RAZAO_SOCIAL) FROM ZELTA_FIN.CLIENTE")).toText();
+    const QString lastByName = session->selectValue(QStringLiteral("SELECT MAX(RAZAO_SOCIAL) FROM ZELTA_FIN.CLIENTE")).toText();
+    const struct
+    {
+        const char *column, *order;
+        QString firstName;
+    } clicks[] = {
+        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName},
+        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" DESC", lastByName},
+        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName},
+        {"Codigo", "ORDER BY \"CODIGO_CLIENTE\" ASC", {}},
+        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName},
+    };
+    for (const auto &click : clicks) {
+        list->clickTitle(QLatin1String(click.column));
+        EXPECT_EQ(list->order(), QLatin1String(click.order));
+        if (!click.firstName.isEmpty())
+            EXPECT_EQ(list->firstName(), click.firstName) << click.order;
+    }
+    EXPECT_EQ(list->cxGrid1DBTableView1->column(QStringLiteral("Codigo"))->sortOrder(), widgets::ColumnSort::None);
+    EXPECT_EQ(errors, QStringList());
+}
+
 // A criteria row as the user composes it.
 struct Criterion
 {
@@ -255,6 +318,29 @@ TEST_F(FilterTest, BadInputLeavesTheListAsItWas)
     ASSERT_EQ(errors.size(), 1); // the unknown field
     EXPECT_TRUE(errors[0].contains(QStringLiteral("SEM_CAMPO")));
     EXPECT_TRUE(list->Q_Criterio_Filtro2->isEmpty()); // none of these was remembered
+}
+
+// Only the database's verdict on the criteria makes an invalid criterion: a connection lost while the
+// criteria are tested reaches the error window as itself, and the list keeps its text.
+TEST_F(FilterTest, ALostConnectionIsNoInvalidCriterion)
+{
+    std::unique_ptr<ItemList> list = openList();
+    const QStringList before = list->MainTable->sql().lines();
+    responder.onModal(QStringLiteral("F_FiltroGlobal2"), [&](QWidget *window) {
+        auto *dialog = static_cast<TF_FiltroGlobal2 *>(window);
+        dialog->Q_Criterio->append();
+        dialog->Q_Criterio->fieldByName(QStringLiteral("CAMPO")).setAsString(QStringLiteral("ID"));
+        dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).setAsString(QStringLiteral("1"));
+        dialog->Q_Criterio->post();
+        session.reset(); // the host's session goes away under the dialog
+        dialog->B_OK->click();
+    });
+    list->B_Filtro->click();
+    for (const auto &question : responder.asked())
+        EXPECT_NE(question.text, QStringLiteral("Erro no Critério de Seleção!"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QLatin1String("handle was closed"))) << errors[0].toStdString();
+    EXPECT_EQ(list->MainTable->sql().lines(), before);
 }
 
 TEST_F(FilterTest, KeepsTheListsOwnParametersAndRemembersCriteriaWhileTheWindowIsOpen)

@@ -1,10 +1,12 @@
-// The second-generation list window (command rule, company list), the OK/Cancel dialog base and the
-// consultation window.
+// The second-generation list window (command rule, company list), the provider-flag routines, the
+// second-generation lookup, the OK/Cancel dialog base and the consultation window.
 #include "ItemFixture.h"
 
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/C_EntryGridXE.h"
 #include "framework/windows/C_Filter5.h"
+#include "framework/windows/C_Global_FormXE.h"
+#include "framework/windows/C_PesquisaGlobalXE.h"
 #include "framework/windows/GridPrinter.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -69,6 +71,61 @@ TEST_F(OtherBasesTest, CompanyListShowsOnlyTheUsersCompaniesWithTheirCodes)
     const QString name = list->qryEmpresa->fieldByName(QStringLiteral("DESC_EMPRESA_FATURAMENTO")).asString();
     EXPECT_EQ(list->qryEmpresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("( 01) ") + name);
     EXPECT_EQ(codes, (QStringList{"1", "3"}));
+}
+
+// The provider-flag routines as the second-generation windows call them after opening: the key fields
+// locate the row in the generated UPDATE and DELETE, and a joined column takes no part in any statement.
+TEST_F(OtherBasesTest, ProviderFlagsShapeTheGeneratedStatements)
+{
+    data::Query items(data::Generation::Second);
+    items.setConnection(&loggedIn());
+    items.sql().setText(QStringLiteral("SELECT I.ID, I.NOME, I.VALOR, 'x' || I.NOME DESCRICAO FROM ITEM I ORDER BY I.ID"));
+    items.setCachedUpdates(true);
+    items.setUpdateTableName(QStringLiteral("ITEM"));
+    items.afterOpen = [](data::DataSet &dataSet) {
+        TCF_Global_FormXE::SetFlagKey(dataSet, {"ID", "SEM_CAMPO"});
+        TCF_Global_FormXE::SetFlagField(dataSet, {"DESCRICAO"}, {});
+    };
+    items.open();
+    items.edit();
+    items.fieldByName(QStringLiteral("VALOR")).setAsFloat(99);
+    items.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("calculada"));
+    items.post();
+    items.next();
+    items.deleteRecord();
+    items.append();
+    items.fieldByName(QStringLiteral("ID")).setAsInteger(7);
+    items.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Gil"));
+    items.post(); // DESCRICAO is not required
+    const qsizetype from = connection.session().log().entries().size();
+    EXPECT_EQ(items.applyUpdates(-1), 0);
+    QStringList sent;
+    for (qsizetype i = from; i < connection.session().log().entries().size(); ++i)
+        sent << connection.session().log().entries()[i].oracleText;
+    EXPECT_EQ(sent, (QStringList{"UPDATE ITEM SET VALOR = :NEW_VALOR WHERE ID = :OLD_ID", "DELETE FROM ITEM WHERE ID = :OLD_ID",
+                                 "INSERT INTO ITEM (ID, NOME, VALOR) VALUES (:NEW_ID, :NEW_NOME, :NEW_VALOR)"}));
+    items.commitUpdates();
+    EXPECT_EQ(storedNames(), (QStringList{"Ana", "Carla", "D'Ávila", "Gil"}));
+
+    // An unknown name fails there: the fields before it are done, those after it untouched.
+    EXPECT_ANY_THROW(TCF_Global_FormXE::SetFlagField(items, {"VALOR", "NADA", "NOME"}, {}));
+    EXPECT_EQ(items.fieldByName(QStringLiteral("VALOR")).providerFlags(), data::ProviderFlags());
+    EXPECT_TRUE(items.fieldByName(QStringLiteral("NOME")).isRequired());
+}
+
+// The second generation's lookup needs nothing but a logged-in Global_Library: its query finds the
+// global connection when it opens.
+TEST_F(OtherBasesTest, SecondGenerationLookupRunsOnTheGlobalConnection)
+{
+    std::unique_ptr<TF_PesquisaGlobalXE> lookup(createForm<TF_PesquisaGlobalXE>());
+    const TGlobal_Library &global = loginGlobalLibrary(QStringLiteral("ANA"));
+    responder.onModal(QStringLiteral("F_PesquisaGlobalXE"), [&](QWidget *) {
+        EXPECT_EQ(lookup->query->connection(), global.DBXConnection);
+        lookup->cdsMain->last();
+        lookup->B_OK->click();
+    });
+    const data::Variant chosen = lookup->Open(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"), 2, 2, 3, pgSingle, {});
+    EXPECT_EQ(chosen.toText(), QStringLiteral("D'Ávila"));
 }
 
 // The list's queries run on Global_Library's connection, also when it comes into being after the window,

@@ -6,6 +6,7 @@
 #include "framework/windows/C_DetailGridXE.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace zelta::windows::testing {
 namespace {
@@ -290,6 +291,56 @@ TEST_F(RecordEditorTest, ExitHandlerOfTheFocusedEditRunsOnceBeforeTheSave)
     EXPECT_EQ(storedNames(QStringLiteral("ID = 7")), QStringList{"Gil"});
 }
 
+// An editor whose child grid has its own menu, as the export order editors bind it.
+class EditorWithChildGrid : public ItemEditor
+{
+public:
+    using ItemEditor::ItemEditor;
+    void bindChildGrid()
+    {
+        widgets::attachPopupMenu(DBGrid1, PopupMenu2);
+        bindClick(Adiciona1, [this] { ++added; });
+        bindClick(Modifica1, [this] { ++modified; });
+    }
+    void B_NovoClick() override { ++newRecords; }
+
+    int added = 0, modified = 0, newRecords = 0;
+};
+
+// A key that the window's menu and the child grid's menu both carry belongs to the grid while it has the
+// focus, and to the window elsewhere.
+TEST_F(RecordEditorTest, KeysOfTheChildGridsMenuComeBeforeTheWindowsMenu)
+{
+    std::unique_ptr<EditorWithChildGrid> window(createForm<EditorWithChildGrid>(list.get(), list->DS_MainTable));
+    window->setObjectName(QStringLiteral("F_ChildGridEditor"));
+    window->bindChildGrid();
+    responder.onModal(QStringLiteral("F_ChildGridEditor"), [&](QWidget *) {
+        activate(window.get());
+        widgets::test::focus(window->DBGrid1);
+        QWidget *grid = QApplication::focusWidget();
+        ASSERT_TRUE(grid && window->DBGrid1->isAncestorOf(grid));
+        widgets::test::keyClick(grid, Qt::Key_Insert);
+        widgets::test::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(window->added, 1);
+        EXPECT_EQ(window->modified, 1);
+        EXPECT_EQ(window->newRecords, 0);
+
+        widgets::test::focus(window->EditNome);
+        widgets::test::keyClick(window->EditNome, Qt::Key_Insert);
+        EXPECT_EQ(window->newRecords, 1);
+        EXPECT_EQ(window->added, 1);
+
+        window->Adiciona1->setEnabled(false); // a disabled grid item leaves the key to the window
+        widgets::test::focus(window->DBGrid1);
+        widgets::test::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        EXPECT_EQ(window->newRecords, 2);
+        EXPECT_EQ(window->added, 1);
+        window->close();
+    });
+    window->NovoRegistro(*list->MainTable);
+    EXPECT_TRUE(responder.allAnswered());
+}
+
 // The second generation over a query on a logged-in connection, its statements generated from the fields.
 class ItemEditorXE : public TCF_DetailGridXE
 {
@@ -343,10 +394,21 @@ TEST_F(RecordEditorTest, SecondGenerationReadsTheRightsOfTheGlobalSession)
     loginGlobalLibrary(QStringLiteral("ZELTA"));
     session->execute(QStringLiteral("UPDATE ZELTA.USUARIO_PERMISSAO SET NO_UPDATE = 1 WHERE USUARIO = 'ZELTA'"));
     std::unique_ptr<ItemEditorXE> xe(createForm<ItemEditorXE>());
-    responder.onModal(QStringLiteral("CF_ItemEditorXE"), [&](QWidget *) { xe->B_Sair->click(); });
+    responder.onModal(QStringLiteral("CF_ItemEditorXE"), [&](QWidget *) {
+        // Opened read-only: nothing but Exit can act, and closing asks nothing.
+        for (QAction *item : {xe->Novo1, xe->Grava1, xe->Adiciona1, xe->Modifica1, xe->Exclui1})
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        EXPECT_FALSE(xe->B_Grava->isEnabled());
+        EXPECT_FALSE(xe->B_Novo->isEnabled());
+        EXPECT_TRUE(xe->B_Sair->isEnabled());
+        EXPECT_TRUE(xe->Sair1->isEnabled());
+        items.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Sem direito"));
+        xe->B_Sair->click();
+    });
     xe->AlteraRegistro(items);
-    EXPECT_TRUE(xe->NO_Update);
-    EXPECT_FALSE(xe->NO_Insert);
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(items.state(), data::DataSetState::Browse);
+    EXPECT_EQ(storedNames(QStringLiteral("ID = 1")), QStringList{"Ana"});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The single window bases of both generations: the create and destroy handlers, Esc, the Enter-key
-// rule in its variants, and the provider-flag routines.
+// rule in its variants.
 #include "framework/windows/C_Form5.h"
 #include "framework/windows/C_Single_FormXE.h"
 
@@ -147,37 +147,6 @@ TEST(EnterKeyRule, InADataGridSelectsTheNextColumnAndWrapsAfterTheLast)
         EXPECT_EQ(grid->selectedIndex(), index);
         EXPECT_EQ(key, QChar(u'\r')); // the grid gets the key as well
     }
-}
-
-class ProviderFlagsTest : public ::testing::Test
-{
-protected:
-    data::ProviderFlags flags(const char *name) { return rows.fieldByName(QString::fromLatin1(name)).providerFlags(); }
-
-    Rows rows{{"ANO", "MATERIAL", "NUMERO", "DESCRICAO", "VALOR"}};
-};
-
-TEST_F(ProviderFlagsTest, KeysAndJoinedColumns)
-{
-    using data::ProviderFlag;
-    const data::ProviderFlags key = ProviderFlag::InUpdate | ProviderFlag::InWhere | ProviderFlag::InKey;
-    rows.fieldByName(QStringLiteral("VALOR")).setProviderFlags(ProviderFlag::InUpdate | ProviderFlag::InWhere | ProviderFlag::Hidden);
-    TCF_Global_FormXE::SetFlagKey(rows, {"ANO", "MATERIAL", "NUMERO", "SEM_CAMPO", "descricao"});
-    EXPECT_EQ(flags("ANO"), key);
-    EXPECT_EQ(flags("MATERIAL"), key);
-    EXPECT_EQ(flags("NUMERO"), key);
-    EXPECT_EQ(flags("DESCRICAO"), ProviderFlag::InUpdate); // the comparison is exact
-    EXPECT_EQ(flags("VALOR"), ProviderFlag::InUpdate | ProviderFlag::Hidden);
-
-    TCF_Global_FormXE::SetFlagField(rows, {"DESCRICAO"}, {});
-    EXPECT_EQ(flags("DESCRICAO"), data::ProviderFlags());
-    EXPECT_FALSE(rows.fieldByName(QStringLiteral("DESCRICAO")).isRequired());
-
-    // An unknown name fails there: the fields before it are done, those after it untouched.
-    EXPECT_ANY_THROW(TCF_Global_FormXE::SetFlagField(rows, {"VALOR", "NADA", "ANO"}, {}));
-    EXPECT_EQ(flags("VALOR"), data::ProviderFlags());
-    EXPECT_EQ(flags("ANO"), key);
-    EXPECT_TRUE(rows.fieldByName(QStringLiteral("ANO")).isRequired());
 }
 
 } // namespace

@@ -29,7 +29,10 @@ TEST(Variant, BooleanConversionIsStrict)
     EXPECT_FALSE(Variant().toBool()); // Empty
     EXPECT_THROW(Variant::null().toBool(), ConversionError);
     EXPECT_THROW(Variant("yes").toBool(), ConversionError);
-    EXPECT_THROW(Variant("1").toBool(), ConversionError);
+    EXPECT_TRUE(Variant("1").toBool()); // numeric text converts as its number
+    EXPECT_FALSE(Variant(" 0 ").toBool());
+    EXPECT_TRUE(Variant("-2,5").toBool());
+    EXPECT_THROW(Variant("1x").toBool(), ConversionError);
 }
 
 TEST(Variant, NumbersFromTextAndNull)

@@ -67,7 +67,8 @@ TEST(PageText, ControlCharactersPrintAsBlanks)
     openPrinter(printer);
     printer.ImpF(1, 1, QStringLiteral("ab\r\ncd\tx"), 64);
     EXPECT_EQ(printer.pageText(1).at(0), QStringLiteral("ab  cd x"));
-    EXPECT_EQ(printer.report().callLog().at(0), QStringLiteral("P1 L1 C1 S64 \"ab\r\ncd\tx\""));
+    // The call log keeps each entry on one line: control characters are written as escapes.
+    EXPECT_EQ(printer.report().callLog().at(0), QStringLiteral("P1 L1 C1 S64 \"ab\\r\\ncd\\tx\""));
 }
 
 TEST(PageText, TransliterationKeepsColumnsAndOnlyTouchesAccentedLetters)

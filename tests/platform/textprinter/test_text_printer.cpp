@@ -170,4 +170,28 @@ TEST_F(TextPrinterTest, CallLogSortsEachPageByLineColumnAndCallOrder)
                            QStringLiteral("P1 L24 C97 S64 \"10,00\"")}));
 }
 
+TEST_F(TextPrinterTest, WriteRecordKeepsEveryCallOnItsPageAlsoTheRefusedOnes)
+{
+    printer.ImpF(1, 1, QStringLiteral("before the report"), 64); // no report: no page to record it on
+    printer.open();
+    printer.ImpF(5, 140, QStringLiteral("past the width"), 64);
+    printer.ImpF(60, 1, QStringLiteral("past the length"), 64);
+    printer.ImpF(0, 1, QStringLiteral("line zero"), 16);
+    printer.ImpF(6, 1, QString(), 64); // an empty text is no write
+    printer.NovaPagina();
+    printer.Imp(2, 3, QStringLiteral("say \"hi\"\x01"));
+    EXPECT_EQ(printer.writeRecord().pageCount(), 2);
+    EXPECT_EQ(printer.writeRecord().callLog(),
+              (QStringList{QStringLiteral("P1 L0 C1 S16 \"line zero\""), QStringLiteral("P1 L5 C140 S64 \"past the width\""),
+                           QStringLiteral("P1 L60 C1 S64 \"past the length\""),
+                           QStringLiteral("P2 L2 C3 S0 \"say \"\"hi\"\"\\x01\"")}));
+    // The pages hold what they took.
+    EXPECT_EQ(printer.report().callLog(), (QStringList{QStringLiteral("P1 L60 C1 S64 \"past the length\""),
+                                                       QStringLiteral("P2 L2 C3 S0 \"say \"\"hi\"\"\\x01\"")}));
+
+    printer.open();
+    EXPECT_EQ(printer.writeRecord().pageCount(), 1);
+    EXPECT_TRUE(printer.writeRecord().calls().empty());
+}
+
 } // namespace
