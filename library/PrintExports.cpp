@@ -41,9 +41,102 @@ ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(TF_Certific
                    zelta::U_Impressao_Certificado_Sanitario_Avulso_Quintara::ImprimeCertificado);
 }
 
-// ---- Classic family ----
+// ---- Compact family (prints/compact) ----
+#include "prints/compact/U_ImpressaoCertificadoSanitarioColmeda.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioKDLAlimentos.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioRXTCarnes.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioVendral.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoColMeda.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoKDLAlimentos.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoRXTCarnes.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoSermide.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoSermideLavrel.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoVendral.h"
+#include "prints/compact/U_Impressao_Certificado_Sanitario_Quirano.h"
+#include "prints/compact/U_Impressao_Guia_Transito_Quirano.h"
+#include "prints/compact/U_Impressao_Guia_Transito_Velmar.h"
 
 using zelta::host::TF_CertificadoInspecao;
+
+// 5: kdl_alimentos sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_kdl_alimentos(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_kdl_alimentos", window, zelta::U_ImpressaoCertificadoSanitarioKDLAlimentos::ImprimeCertificado);
+}
+
+// 6: kdl_alimentos transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_kdl_alimentos(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_kdl_alimentos", window, zelta::U_ImpressaoGuiaTransitoKDLAlimentos::ImprimeGuia);
+}
+
+// 7: rxtcarnes sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rxtcarnes(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_rxtcarnes", window, zelta::U_ImpressaoCertificadoSanitarioRXTCarnes::ImprimeCertificado);
+}
+
+// 8: rxtcarnes transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_rxtcarnes(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_rxtcarnes", window, zelta::U_ImpressaoGuiaTransitoRXTCarnes::ImprimeGuia);
+}
+
+// 9: quirano transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_quirano(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_quirano", window, zelta::U_Impressao_Guia_Transito_Quirano::ImprimeGuia);
+}
+
+// 10: colmeda transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_colmeda(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_colmeda", window, zelta::U_ImpressaoGuiaTransitoColMeda::ImprimeGuia);
+}
+
+// 11: velmar transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_velmar(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_velmar", window, zelta::U_Impressao_Guia_Transito_Velmar::ImprimeGuia);
+}
+
+// 12: sermide_lavrel transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_sermide_lavrel(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_sermide_lavrel", window, zelta::U_ImpressaoGuiaTransitoSermideLavrel::ImprimeGuia);
+}
+
+// 13: sermide transit guide.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoSermide(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_ImpressaoGuiaTransitoSermide", window, zelta::U_ImpressaoGuiaTransitoSermide::ImprimeGuia);
+}
+
+// 21: vendral transit guide.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoVendral(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_ImpressaoGuiaTransitoVendral", window, zelta::U_ImpressaoGuiaTransitoVendral::ImprimeGuia);
+}
+
+// 27: quirano sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_quirano(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_quirano", window, zelta::U_Impressao_Certificado_Sanitario_Quirano::ImprimeCertificado);
+}
+
+// 29: colmeda sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_colmeda(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_colmeda", window, zelta::U_ImpressaoCertificadoSanitarioColmeda::ImprimeCertificado);
+}
+
+// 38: vendral sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_vendral", window, zelta::U_ImpressaoCertificadoSanitarioVendral::ImprimeCertificado);
+}
+
+// ---- Classic family ----
 
 // 14: brastel_leste transit guide.
 ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(TF_CertificadoInspecao **window)

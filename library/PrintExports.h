@@ -27,6 +27,21 @@ class TF_CertificadoInspecaoAvulsa;
 ZELTA_EXPORT void ex_impressao_guia_transito_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
 
+// Compact family, in the order of their ordinals.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_kdl_alimentos(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_kdl_alimentos(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rxtcarnes(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_rxtcarnes(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_quirano(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_colmeda(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_velmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_sermide_lavrel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoSermide(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoVendral(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_quirano(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_colmeda(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(zelta::host::TF_CertificadoInspecao **window);
+
 // Classic family.
 ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_guia_transito_brastel(zelta::host::TF_CertificadoInspecao **window);

@@ -246,7 +246,7 @@ Step memoLineRows(MemoLineRows rows)
         QString text = print.observation();
         if (!rows.fill.isEmpty())
             text = Trim(text) + RepeteTexto(rows.fill, rows.fillCount);
-        QStringList lines = wrappedLines(text);
+        QStringList lines = memoLines(text);
         if (rows.maxLines > 0)
             lines = lines.mid(0, rows.maxLines);
         for (qsizetype i = 0; i < lines.size(); ++i) {

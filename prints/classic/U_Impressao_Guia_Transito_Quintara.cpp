@@ -78,7 +78,7 @@ void observacao(ClassicPrint &print)
     if (typed.isEmpty())
         return;
     const QStringList lines =
-        prints::wrappedLines(prints::Trim(typed) + prints::RepeteTexto(QStringLiteral(" X"), 2016))
+        prints::memoLines(prints::Trim(typed) + prints::RepeteTexto(QStringLiteral(" X"), 2016))
             .mid(0, ObservationLines);
     const QString text = lines.join(QStringLiteral("\r\n"));
     for (qsizetype i = 0, position = 0; i < lines.size(); ++i, position += RowWidth) {
