@@ -8,6 +8,8 @@ namespace {
 const QList<int> TwoClients{531, 532};
 const QList<int> Edible{533};
 const QList<int> NonEdible{534};
+// Inline prints: non-edible by-products of the branch (company 2), with a long observation.
+const QList<int> BranchNonEdible{560};
 
 constexpr PrintWindow Certificate = PrintWindow::Certificate;
 constexpr PrintWindow StandAlone = PrintWindow::StandAlone;
@@ -50,8 +52,8 @@ const PrintExport Exports[] = {
     {"ex_impressao_guia_transito_cordana", "inline", Certificate, 1, Edible},
     {"ex_impressao_guia_transito_fontela", "inline", Certificate, 1, Edible},
     {"ex_impressao_guia_transito_cordana_pirelo", "inline", Certificate, 1, NonEdible},
-    {"ex_ImpressaoGuiaTransitoCordanaVelmar", "inline", Certificate, 1, NonEdible},
-    {"ex_impressao_certificado_sanitario_oresta", "inline", Certificate, 1, Edible},
+    {"ex_ImpressaoGuiaTransitoCordanaVelmar", "inline", Certificate, 1, Edible},
+    {"ex_impressao_certificado_sanitario_oresta", "inline", Certificate, 1, BranchNonEdible},
     {"ex_impressao_certificado_sanitario_ilvera", "inline", Certificate, 1, NonEdible},
 };
 

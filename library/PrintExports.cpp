@@ -136,6 +136,81 @@ ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(TF_CertificadoInspe
     runPrintExport("ex_impressao_certificado_sanitario_vendral", window, zelta::U_ImpressaoCertificadoSanitarioVendral::ImprimeCertificado);
 }
 
+// ---- Inline family -------------------------------------------------------------------------------
+
+#include "prints/inline/U_ImpressaoGuiaTransitoCordanaVelmar.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Cordana_Pirelo.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Cordana.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Fontela.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Ilvera.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Oresta.h"
+#include "prints/inline/U_ImpressaoCertificadoSanitarioCordanaVelmar.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Taubel.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Pirelo.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana.h"
+
+using zelta::host::TF_CertificadoInspecao;
+
+// 17: cordana_velmar transit guide.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCordanaVelmar(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_ImpressaoGuiaTransitoCordanaVelmar", window, zelta::U_ImpressaoGuiaTransitoCordanaVelmar::ImprimeGuia);
+}
+
+// 18: cordana_pirelo transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana_pirelo(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_cordana_pirelo", window, zelta::U_Impressao_Guia_Transito_Cordana_Pirelo::ImprimeGuia);
+}
+
+// 19: cordana transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_cordana", window, zelta::U_Impressao_Guia_Transito_Cordana::ImprimeGuia);
+}
+
+// 23: fontela transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_fontela(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_fontela", window, zelta::U_Impressao_Guia_Transito_Fontela::ImprimeGuia);
+}
+
+// 28: ilvera sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_ilvera(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_ilvera", window, zelta::U_Impressao_Certificado_Sanitario_Ilvera::ImprimeCertificado);
+}
+
+// 30: oresta sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_oresta(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_oresta", window, zelta::U_Impressao_Certificado_Sanitario_Oresta::ImprimeCertificado);
+}
+
+// 34: cordana_velmar sanitary certificate.
+ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_ImpressaoCertificadoSanitarioCordanaVelmar", window, zelta::U_ImpressaoCertificadoSanitarioCordanaVelmar::ImprimeCertificado);
+}
+
+// 35: cordana_taubel sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_cordana_taubel", window, zelta::U_Impressao_Certificado_Sanitario_Cordana_Taubel::ImprimeCertificado);
+}
+
+// 36: cordana_pirelo sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_cordana_pirelo", window, zelta::U_Impressao_Certificado_Sanitario_Cordana_Pirelo::ImprimeCertificado);
+}
+
+// 37: cordana sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_cordana", window, zelta::U_Impressao_Certificado_Sanitario_Cordana::ImprimeCertificado);
+}
+
 // ---- Classic family ----
 
 // 14: brastel_leste transit guide.

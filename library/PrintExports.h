@@ -42,6 +42,17 @@ ZELTA_EXPORT void ex_impressao_certificado_sanitario_quirano(zelta::host::TF_Cer
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_colmeda(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(zelta::host::TF_CertificadoInspecao **window);
 
+// Inline family.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCordanaVelmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_fontela(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_ilvera(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_oresta(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(zelta::host::TF_CertificadoInspecao **window);
 // Classic family.
 ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_guia_transito_brastel(zelta::host::TF_CertificadoInspecao **window);
