@@ -53,6 +53,20 @@ ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(zelta::host::TF_
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(zelta::host::TF_CertificadoInspecao **window);
+// Classic family.
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_talvane(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_pradelha(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_quintaracarne(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeira(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rubiane(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_quintara(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeira(zelta::host::TF_CertificadoInspecao **window);
 
 namespace zelta::library {
 
