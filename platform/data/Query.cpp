@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
 #include <QtDebug>
@@ -424,32 +425,22 @@ int Query::applyUpdates(int maxErrors)
     m_updateErrors.clear();
     if (!updatesPending())
         return 0;
-    db::DatabaseLink &database = link();
-    db::Session &session = database.session();
-    const bool ownTransaction = !session.inTransaction();
-    if (ownTransaction)
-        session.startTransaction();
+    db::Session &session = link().session();
+    db::Transaction transaction(session);
     int failures = 0;
-    try {
-        const RowStore &rows = rowStore();
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows.row(i).status == UpdateStatus::Unmodified)
-                continue;
-            try {
-                applyRow(session, i);
-            } catch (const db::DatabaseError &error) {
-                m_updateErrors.push_back(error);
-                if (++failures > maxErrors && maxErrors >= 0)
-                    break;
-            }
+    const RowStore &rows = rowStore();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.row(i).status == UpdateStatus::Unmodified)
+            continue;
+        try {
+            applyRow(session, i);
+        } catch (const db::DatabaseError &error) {
+            m_updateErrors.push_back(error);
+            if (++failures > maxErrors && maxErrors >= 0)
+                break;
         }
-    } catch (...) {
-        if (ownTransaction)
-            session.rollback();
-        throw;
     }
-    if (ownTransaction)
-        failures > 0 ? session.rollback() : session.commit();
+    failures > 0 ? transaction.rollback() : transaction.commit();
     return failures;
 }
 
