@@ -117,15 +117,15 @@ FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int obser
 }
 
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", the stored form of a DATE, read without QDateTime parsing.
-bool parseStoredDate(QStringView text, qint64 &packed)
+bool parseStoredDate(QByteArrayView text, qint64 &packed)
 {
     auto number = [&](int from, int length, int &out) {
         out = 0;
         for (int i = from; i < from + length; ++i) {
-            const char16_t c = i < text.size() ? text[i].unicode() : u' ';
-            if (c < u'0' || c > u'9')
+            const char c = i < text.size() ? text[i] : ' ';
+            if (c < '0' || c > '9')
                 return false;
-            out = out * 10 + (c - u'0');
+            out = out * 10 + (c - '0');
         }
         return true;
     };
@@ -140,6 +140,18 @@ bool parseStoredDate(QStringView text, qint64 &packed)
         return false;
     packed = packDate(date, time);
     return true;
+}
+
+// The length of a UTF-8 text in UTF-16 code units, as QString counts it.
+int utf16Length(QByteArrayView utf8)
+{
+    int length = 0;
+    for (const char byte : utf8) {
+        const auto b = uchar(byte);
+        if ((b & 0xC0) != 0x80)
+            length += b >= 0xF0 ? 2 : 1; // a four-byte sequence is a surrogate pair
+    }
+    return length;
 }
 
 // --- Generated statements -----------------------------------------------------------------
@@ -335,7 +347,7 @@ void Query::fetch(db::Cursor &cursor)
                 break;
             case db::ValueType::Date:
             case db::ValueType::Text: {
-                const QString text = cursor.text(c);
+                const QByteArrayView text = cursor.utf8(c);
                 qint64 packed = 0;
                 if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
                     writer.setDate(c, packed);
@@ -343,7 +355,8 @@ void Query::fetch(db::Cursor &cursor)
                 } else {
                     writer.setText(c, text);
                     written = CellType::Text;
-                    observedSize[k] = std::max(observedSize[k], int(text.size()));
+                    if (text.size() > observedSize[k]) // a text has at most as many characters as bytes
+                        observedSize[k] = std::max(observedSize[k], utf16Length(text));
                 }
                 break;
             }

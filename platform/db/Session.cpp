@@ -43,11 +43,12 @@ bool isMemoryPath(const QString &path)
     return path.startsWith(kMemoryPrefix);
 }
 
-// Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login).
+// Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login). A session
+// is used from one thread, so the handle goes without SQLite's per-call connection mutex.
 sqlite3 *openHandle(const QString &path, bool mayCreate)
 {
     QByteArray target;
-    int flags = SQLITE_OPEN_READWRITE;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (isMemoryPath(path)) {
         const QByteArray name = QUrl::toPercentEncoding(path.mid(kMemoryPrefix.size()));
         target = "file:" + name + "?mode=memory&cache=shared";
@@ -501,6 +502,15 @@ QString Cursor::text(int index) const
     sqlite3_stmt *statement = d->lease.get();
     const unsigned char *utf8 = sqlite3_column_text(statement, index);
     return sqlite::text(utf8, sqlite3_column_bytes(statement, index));
+}
+
+QByteArrayView Cursor::utf8(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    sqlite3_stmt *statement = d->lease.get();
+    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
+    return QByteArrayView(utf8, sqlite3_column_bytes(statement, index));
 }
 
 QByteArray Cursor::blob(int index) const

@@ -8,6 +8,7 @@
 #include "platform/db/StatementLog.h"
 #include "platform/db/Value.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,9 @@ public:
     // Opens a session on the database at `path` (a file, or a name starting with "memory:" for a
     // private in-memory database shared by the sessions of this process that name it) without a
     // login: the host's own session, or a tool's. The installed server sets the session up.
+    //
+    // A session and its cursors belong to one thread: SQLite's handle is opened without its
+    // connection mutex (so is a logged-in one). Other sessions may work on other threads.
     static std::unique_ptr<Session> open(const QString &path, const QString &user = QStringLiteral("ZELTA"));
 
     // Logs in as `user` with `password`; a wrong pair raises "ORA-01017: invalid username/password;
@@ -119,6 +123,8 @@ public:
     qint64 integer(int index) const;
     double real(int index) const;
     QString text(int index) const;
+    // The text of a column as SQLite holds it (UTF-8), valid until the cursor moves.
+    QByteArrayView utf8(int index) const;
     QByteArray blob(int index) const;
 
     class Impl;
