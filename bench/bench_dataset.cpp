@@ -1,8 +1,10 @@
-// What the dataset costs on top of SQLite: opening a query of 100 000 rows x 20 columns (fetching
-// every row into the row store and creating the fields) and scrolling it from the first row to the
-// last, against a plain sqlite3 step loop that reads every column of the same translated statement
-// on the same connection. Counters: time and dataset bytes per row, and the resident memory the
-// open dataset adds.
+// What the dataset costs on top of SQLite, against a plain sqlite3 step loop that reads every column
+// of the same translated statements on the same connection:
+// - opening a query of 100 000 rows x 20 columns and scrolling it from the first row to the last
+//   (counters: time and dataset bytes per row, and the resident memory the open dataset adds);
+// - a master of 1 000 rows scrolled from first to last, each scroll reopening its detail query of 20
+//   rows x 10 columns, whose rows are read (counter: time per master row).
+#include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
@@ -81,6 +83,29 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
 
+// Reads every column of the current row of a statement.
+double readRow(sqlite3_stmt *statement)
+{
+    double checksum = 0;
+    for (int c = 0, columns = sqlite3_column_count(statement); c < columns; ++c) {
+        switch (sqlite3_column_type(statement, c)) {
+        case SQLITE_INTEGER: checksum += double(sqlite3_column_int64(statement, c)); break;
+        case SQLITE_FLOAT: checksum += sqlite3_column_double(statement, c); break;
+        case SQLITE_TEXT: checksum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c); break;
+        default: break;
+        }
+    }
+    return checksum;
+}
+
+sqlite3_stmt *prepare(db::Session &session, const QString &oracleText)
+{
+    const QByteArray sql = session.translate(oracleText).sqliteText.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(session.handle(), sql.constData(), int(sql.size()), &statement, nullptr);
+    return statement;
+}
+
 void BM_DatasetOpenAndScroll(benchmark::State &state)
 {
     benchDatabase();
@@ -113,22 +138,12 @@ BENCHMARK(BM_DatasetOpenAndScroll)->Unit(benchmark::kMillisecond);
 void BM_SqliteStepLoop(benchmark::State &state)
 {
     db::Session &session = benchSession();
-    const QByteArray sql = session.translate(kSelect).sqliteText.toUtf8();
     qint64 rows = 0;
     double checksum = 0;
     for (auto _ : state) {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(session.handle(), sql.constData(), int(sql.size()), &statement, nullptr);
-        const int columns = sqlite3_column_count(statement);
+        sqlite3_stmt *statement = prepare(session, kSelect);
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                switch (sqlite3_column_type(statement, c)) {
-                case SQLITE_INTEGER: checksum += double(sqlite3_column_int64(statement, c)); break;
-                case SQLITE_FLOAT: checksum += sqlite3_column_double(statement, c); break;
-                case SQLITE_TEXT: checksum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c); break;
-                default: break;
-                }
-            }
+            checksum += readRow(statement);
             ++rows;
         }
         sqlite3_finalize(statement);
@@ -137,6 +152,101 @@ void BM_SqliteStepLoop(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SqliteStepLoop)->Unit(benchmark::kMillisecond);
+
+constexpr int kMasters = 1000;
+constexpr int kLinesPerMaster = 20;
+
+const QString kMasterSelect = QStringLiteral("SELECT ID, NUMERO, CLIENTE FROM BENCH_PEDIDO ORDER BY ID");
+const QString kDetailSelect = QStringLiteral(
+    "SELECT ID_PEDIDO, LINHA, PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR, EMBALAGEM, ENTREGA, SITUACAO "
+    "FROM BENCH_PEDIDO_ITEM WHERE ID_PEDIDO = :ID ORDER BY LINHA");
+
+void createMasterDetail(db::Session &s)
+{
+    static bool created = false;
+    if (created)
+        return;
+    created = true;
+    s.execute(QStringLiteral("CREATE TABLE BENCH_PEDIDO (ID NUMBER PRIMARY KEY, NUMERO NUMBER(8), CLIENTE VARCHAR2(40))"));
+    s.execute(QStringLiteral(
+        "CREATE TABLE BENCH_PEDIDO_ITEM (ID_PEDIDO NUMBER, LINHA NUMBER(4), PRODUTO NUMBER(8), DESCRICAO VARCHAR2(60), "
+        "QUANTIDADE NUMBER(12,3), PESO NUMBER(12,3), VALOR NUMBER(14,2), EMBALAGEM VARCHAR2(20), ENTREGA DATE, "
+        "SITUACAO VARCHAR2(1), PRIMARY KEY (ID_PEDIDO, LINHA))"));
+    s.startTransaction();
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    for (int id = 1; id <= kMasters; ++id) {
+        s.execute(QStringLiteral("INSERT INTO BENCH_PEDIDO VALUES (:ID, :NUMERO, :CLIENTE)"),
+                  {{QStringLiteral("ID"), id}, {QStringLiteral("NUMERO"), 2024000 + id},
+                   {QStringLiteral("CLIENTE"), QStringLiteral("Cliente %1 Ltda").arg(id % 100)}});
+        for (int line = 1; line <= kLinesPerMaster; ++line)
+            s.execute(QStringLiteral("INSERT INTO BENCH_PEDIDO_ITEM VALUES (:ID, :LINHA, :PRODUTO, :DESCRICAO, :Q, :P, "
+                                     ":V, :EMB, :ENTREGA, 'A')"),
+                      {{QStringLiteral("ID"), id}, {QStringLiteral("LINHA"), line},
+                       {QStringLiteral("PRODUTO"), (id * 7 + line) % 500},
+                       {QStringLiteral("DESCRICAO"), QStringLiteral("Corte congelado %1").arg(line)},
+                       {QStringLiteral("Q"), line * 1.5}, {QStringLiteral("P"), line * 20.25},
+                       {QStringLiteral("V"), 100.0 + line}, {QStringLiteral("EMB"), QStringLiteral("Caixa 20 kg")},
+                       {QStringLiteral("ENTREGA"), start.addDays(id % 60)}});
+    }
+    s.commit();
+}
+
+void BM_MasterDetailScroll(benchmark::State &state)
+{
+    createMasterDetail(benchSession());
+    benchDatabase();
+    data::Query master(data::Generation::First);
+    master.setDatabaseName(QStringLiteral("Data_Base"));
+    master.sql().setText(kMasterSelect);
+    data::DataSource masterSource;
+    masterSource.setDataSet(&master);
+    data::Query detail(data::Generation::First);
+    detail.setDatabaseName(QStringLiteral("Data_Base"));
+    detail.sql().setText(kDetailSelect);
+    detail.setMasterSource(&masterSource);
+    qint64 masters = 0;
+    double checksum = 0;
+    for (auto _ : state) {
+        master.open();
+        detail.open();
+        for (master.first(); !master.eof(); master.next()) {
+            data::Field &valor = detail.fieldByName(QStringLiteral("VALOR"));
+            for (detail.first(); !detail.eof(); detail.next())
+                checksum += valor.asFloat();
+            ++masters;
+        }
+        detail.close();
+        master.close();
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.counters["masters"] = benchmark::Counter(double(masters), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MasterDetailScroll)->Unit(benchmark::kMillisecond);
+
+void BM_SqliteMasterDetailStepLoop(benchmark::State &state)
+{
+    db::Session &session = benchSession();
+    createMasterDetail(session);
+    qint64 masters = 0;
+    double checksum = 0;
+    for (auto _ : state) {
+        sqlite3_stmt *master = prepare(session, kMasterSelect);
+        sqlite3_stmt *detail = prepare(session, kDetailSelect);
+        while (sqlite3_step(master) == SQLITE_ROW) {
+            checksum += readRow(master);
+            sqlite3_reset(detail);
+            sqlite3_bind_int64(detail, 1, sqlite3_column_int64(master, 0));
+            while (sqlite3_step(detail) == SQLITE_ROW)
+                checksum += readRow(detail);
+            ++masters;
+        }
+        sqlite3_finalize(detail);
+        sqlite3_finalize(master);
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.counters["masters"] = benchmark::Counter(double(masters), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SqliteMasterDetailStepLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
