@@ -9,6 +9,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -30,7 +31,7 @@ struct DeclaredType
     int scale = -1;
 };
 
-DeclaredType parseDeclaredType(const QString &declared)
+DeclaredType readDeclaredType(const QString &declared)
 {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?(?:BYTE|CHAR)?\s*\))?\s*$)"),
@@ -45,6 +46,17 @@ DeclaredType parseDeclaredType(const QString &declared)
     if (match.hasCaptured(3))
         type.scale = match.captured(3).toInt();
     return type;
+}
+
+// The schema declares few distinct types, and every open of a query reads its columns' types: each
+// text is parsed once.
+DeclaredType parseDeclaredType(const QString &declared)
+{
+    thread_local QHash<QString, DeclaredType> parsed;
+    auto found = parsed.constFind(declared);
+    if (found == parsed.constEnd())
+        found = parsed.insert(declared, readDeclaredType(declared));
+    return *found;
 }
 
 bool isNumberBase(const QString &base)
@@ -80,6 +92,27 @@ DataType numberType(Generation generation, const DeclaredType &declared)
     return DataType::FmtBcd;
 }
 
+DataType dateType(Generation generation)
+{
+    return generation == Generation::First ? DataType::DateTime : DataType::TimeStamp;
+}
+
+// The field type that a column's declared type gives; Unknown when it does not say.
+DataType declaredDataType(Generation generation, const db::ColumnInfo &column, const DeclaredType &declared)
+{
+    if (column.isDate || declared.base == u"DATE" || declared.base.startsWith(u"TIMESTAMP"))
+        return dateType(generation);
+    if (isNumberBase(declared.base))
+        return numberType(generation, declared);
+    if (declared.base.contains(u"CHAR"))
+        return DataType::String;
+    if (declared.base == u"CLOB" || declared.base == u"NCLOB" || declared.base == u"LONG")
+        return DataType::Memo;
+    if (declared.base == u"BLOB" || declared.base.contains(u"RAW"))
+        return DataType::Blob;
+    return DataType::Unknown;
+}
+
 // What a column holds, when its declared type does not say: the first value that is not null.
 // The second generation makes a field required when it reads a NOT NULL table column (the windows
 // clear it for joined columns); the first generation's query fields are never required.
@@ -89,23 +122,14 @@ FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int obser
     def.name = column.name;
     def.required = generation == Generation::Second && column.notNull;
     const DeclaredType declared = parseDeclaredType(column.declaredType);
-    const DataType dateType = generation == Generation::First ? DataType::DateTime : DataType::TimeStamp;
-    if (column.isDate || declared.base == u"DATE" || declared.base.startsWith(u"TIMESTAMP")) {
-        def.dataType = dateType;
-    } else if (isNumberBase(declared.base)) {
-        def.dataType = numberType(generation, declared);
-    } else if (declared.base.contains(u"CHAR")) {
-        def.dataType = DataType::String;
+    def.dataType = declaredDataType(generation, column, declared);
+    if (def.dataType == DataType::String) {
         def.size = declared.precision > 0 ? declared.precision : column.size;
-    } else if (declared.base == u"CLOB" || declared.base == u"NCLOB" || declared.base == u"LONG") {
-        def.dataType = DataType::Memo;
-    } else if (declared.base == u"BLOB" || declared.base.contains(u"RAW")) {
-        def.dataType = DataType::Blob;
-    } else {
+    } else if (def.dataType == DataType::Unknown) {
         switch (CellType(observedCell)) {
         case CellType::Integer:
         case CellType::Double: def.dataType = numberType(generation, {}); break;
-        case CellType::Date: def.dataType = dateType; break;
+        case CellType::Date: def.dataType = dateType(generation); break;
         case CellType::Blob: def.dataType = DataType::Blob; break;
         default:
             def.dataType = DataType::String;
@@ -114,6 +138,16 @@ FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int obser
         }
     }
     return def;
+}
+
+// Whether a column's field waits on rows not read yet: its declared type does not say what it
+// holds and no value told it so far, or it holds text whose width only the longest value tells.
+bool definedByRows(Generation generation, const db::ColumnInfo &column, int observedCell)
+{
+    if (declaredDataType(generation, column, parseDeclaredType(column.declaredType)) != DataType::Unknown)
+        return false;
+    const auto cell = CellType(observedCell);
+    return cell == CellType::Null || (cell == CellType::Text && column.size <= 0);
 }
 
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", the stored form of a DATE, read without QDateTime parsing.
@@ -294,38 +328,106 @@ void Query::execSql()
     m_rowsAffected = session().execute(m_sql.text(), m_params.binds());
 }
 
+// The open statement of a query whose rows are not all fetched, and what the rows read so far
+// told about the columns.
+struct Query::PendingRows
+{
+    PendingRows(db::Session &on, db::Cursor rows) : session(on), cursor(std::move(rows))
+    {
+        const auto columns = size_t(cursor.columnCount());
+        dateColumn.resize(columns);
+        for (size_t c = 0; c < columns; ++c)
+            dateColumn[c] = cursor.column(int(c)).isDate
+                         || parseDeclaredType(cursor.column(int(c)).declaredType).base == u"DATE";
+        observedCell.assign(columns, int(CellType::Null));
+        observedSize.assign(columns, 0);
+    }
+
+    db::Session &session;
+    db::Cursor cursor;
+    std::vector<bool> dateColumn;
+    std::vector<int> observedCell;
+    std::vector<int> observedSize;
+    RecordWriter writer;
+};
+
 void Query::openData()
 {
     db::DatabaseLink &database = link();
     db::Session &session = database.session();
     takeMasterParams();
-    db::Cursor cursor = session.select(m_sql.text(), m_params.binds());
-    fetch(cursor);
+    m_pending = std::make_unique<PendingRows>(session, session.select(m_sql.text(), m_params.binds()));
+    const db::Cursor &cursor = m_pending->cursor;
+    const int columns = cursor.columnCount();
+    rowStore().reset(columns);
+    const auto fieldsWaitOnRows = [&] {
+        for (int c = 0; c < columns; ++c)
+            if (definedByRows(m_generation, cursor.column(c), m_pending->observedCell[size_t(c)]))
+                return true;
+        return false;
+    };
+    bool more = readRows(kPacketRows);
+    if (more && fieldsWaitOnRows())
+        while ((more = readRows(kPacketRows))) {
+        }
+    QList<FieldDef> defs;
+    for (int c = 0; c < columns; ++c)
+        defs << fieldDef(m_generation, cursor.column(c), m_pending->observedCell[size_t(c)],
+                         m_pending->observedSize[size_t(c)]);
+    defineFields(defs);
+    if (more)
+        session.addPendingReader(this, [this] { fetchAll(); });
+    else
+        releasePending();
     m_openOn = &database;
     m_openId = database.addDataSet([this] { close(); });
 }
 
+bool Query::fetchMoreRows(int count)
+{
+    if (!m_pending)
+        return false;
+    try {
+        if (readRows(count)) {
+            // Registered again: a statement run while the rows were read may have finished the reader.
+            m_pending->session.addPendingReader(this, [this] { fetchAll(); });
+            return true;
+        }
+    } catch (...) {
+        releasePending();
+        throw;
+    }
+    releasePending();
+    return false;
+}
+
+void Query::releasePending()
+{
+    if (!m_pending)
+        return;
+    m_pending->session.removePendingReader(this);
+    m_pending.reset();
+}
+
 void Query::closeData()
 {
+    releasePending();
     if (m_openOn)
         m_openOn->removeDataSet(m_openId);
     m_openOn = nullptr;
 }
 
-void Query::fetch(db::Cursor &cursor)
+// Reads up to `count` rows of the pending statement into the row store; false at its end.
+bool Query::readRows(int count)
 {
+    PendingRows &pending = *m_pending;
+    db::Cursor &cursor = pending.cursor;
     const int columns = cursor.columnCount();
-    std::vector<bool> dateColumn(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        dateColumn[size_t(c)] = cursor.column(c).isDate
-                             || parseDeclaredType(cursor.column(c).declaredType).base == u"DATE";
-    std::vector<int> observedCell(size_t(columns), int(CellType::Null));
-    std::vector<int> observedSize(size_t(columns), 0);
-
     RowStore &rows = rowStore();
-    rows.reset(columns);
-    RecordWriter writer;
-    while (cursor.next()) {
+    RecordWriter &writer = pending.writer;
+    for (int n = 0; n < count; ++n) {
+        if (!cursor.next())
+            return false;
         writer.begin(columns);
         for (int c = 0; c < columns; ++c) {
             const size_t k = size_t(c);
@@ -349,28 +451,24 @@ void Query::fetch(db::Cursor &cursor)
             case db::ValueType::Text: {
                 const QByteArrayView text = cursor.utf8(c);
                 qint64 packed = 0;
-                if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
+                if ((pending.dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
                     writer.setDate(c, packed);
                     written = CellType::Date;
                 } else {
                     writer.setText(c, text);
                     written = CellType::Text;
-                    if (text.size() > observedSize[k]) // a text has at most as many characters as bytes
-                        observedSize[k] = std::max(observedSize[k], utf16Length(text));
+                    if (text.size() > pending.observedSize[k]) // a text has at most as many characters as bytes
+                        pending.observedSize[k] = std::max(pending.observedSize[k], utf16Length(text));
                 }
                 break;
             }
             }
-            if (observedCell[k] == int(CellType::Null))
-                observedCell[k] = int(written);
+            if (pending.observedCell[k] == int(CellType::Null))
+                pending.observedCell[k] = int(written);
         }
         rows.appendFetched(writer.record());
     }
-
-    QList<FieldDef> defs;
-    for (int c = 0; c < columns; ++c)
-        defs << fieldDef(m_generation, cursor.column(c), observedCell[size_t(c)], observedSize[size_t(c)]);
-    defineFields(defs);
+    return true;
 }
 
 // --- Master/detail ----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // fails at once with ORA-00054 instead of waiting, so tests of two sessions that read each other's
 // tables mid-transaction use a temporary file.
 #include "platform/db/BlockRunner.h"
+#include "platform/db/PendingReaders.h"
 #include "platform/db/Server.h"
 #include "platform/db/SessionImpl.h"
 #include "platform/db/SqliteErrors.h"
@@ -259,6 +260,7 @@ Session::Session(std::unique_ptr<Impl> impl) : d(std::move(impl))
 
 Session::~Session()
 {
+    finishPendingReadersOf(this);
     LiveSessions &live = liveSessions();
     QMutexLocker lock(&live.mutex);
     live.sessions.remove(this);
@@ -290,6 +292,7 @@ const sql::Translation &Session::translate(const QString &oracleText)
 
 Cursor Session::select(const QString &oracleText, const Binds &binds)
 {
+    finishPendingReaders(this, PendingReaders::OfOtherSessions);
     const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
     const sql::Translation &translation = *entry->translation;
     d->log.record(oracleText, translation.sqliteText, binds);
@@ -306,6 +309,7 @@ Value Session::selectValue(const QString &oracleText, const Binds &binds)
 
 qint64 Session::execute(const QString &oracleText, const Binds &binds)
 {
+    finishPendingReaders(this, PendingReaders::All);
     const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
     const sql::Translation &translation = *entry->translation;
     d->log.record(oracleText, translation.sqliteText, binds);
@@ -363,6 +367,7 @@ void Session::check(const QString &oracleText)
 
 void Session::startTransaction()
 {
+    finishPendingReaders(this, PendingReaders::All);
     if (d->inTransaction)
         throw DatabaseError(0, QStringLiteral("A transaction is already active"));
     d->exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -373,6 +378,7 @@ void Session::commit()
 {
     if (!d->inTransaction)
         return;
+    finishPendingReaders(this, PendingReaders::All);
     if (sqlite3_get_autocommit(d->db)) {
         // SQLite ended the transaction on an error of its own: its work is gone.
         d->inTransaction = false;
@@ -385,7 +391,18 @@ void Session::rollback()
 {
     if (!d->inTransaction)
         return;
+    finishPendingReaders(this, PendingReaders::All);
     d->finishWork("ROLLBACK", false);
+}
+
+void Session::addPendingReader(const void *owner, std::function<void()> finish)
+{
+    db::addPendingReader(this, owner, std::move(finish));
+}
+
+void Session::removePendingReader(const void *owner)
+{
+    db::removePendingReader(owner);
 }
 
 bool Session::inTransaction() const

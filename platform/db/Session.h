@@ -92,6 +92,15 @@ public:
     void rollback();         // no-op when none is open
     bool inTransaction() const;
 
+    // A reader that keeps a cursor open between reads (a dataset that fetches its rows as they are
+    // asked for) registers how to finish it: read its remaining rows, or let it go. Each registered
+    // reader is finished, and forgotten, before anything but a SELECT runs on this session, before a
+    // transaction starts or ends, before any statement of another session of this thread, and before
+    // the session closes: so an open cursor never holds locks, an old snapshot or the commit of
+    // autocommitted work against the work that follows. `owner` identifies the registration.
+    void addPendingReader(const void *owner, std::function<void()> finish);
+    void removePendingReader(const void *owner);
+
     StatementLog &log();
     const sql::Catalog &catalog() const;
     sqlite3 *handle() const;

@@ -1,0 +1,136 @@
+// Rows fetched in packets as they are asked for: navigation, locate, filters, deletes and field types
+// see every row as if all had been fetched at open; other work on the database finishes a query's
+// open statement first, so it never sees later writes, blocks another session or loses rows.
+#include "DataFixture.h"
+
+#include "platform/db/Transaction.h"
+
+#include <QTemporaryDir>
+
+namespace zelta::data::testing {
+namespace {
+
+constexpr int kRows = 250; // more than two packets
+
+class FetchTest : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        createNumbers(*session);
+    }
+
+    static void createNumbers(db::Session &on)
+    {
+        on.execute(QStringLiteral("CREATE TABLE NUMERO (ID NUMBER(8) PRIMARY KEY)"));
+        db::Transaction transaction(on);
+        for (int id = 1; id <= kRows; ++id)
+            on.execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (:ID)"), {{QStringLiteral("ID"), id}});
+        transaction.commit();
+    }
+
+    std::unique_ptr<Query> numbers()
+    {
+        auto q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+        q->open();
+        return q;
+    }
+
+    static qint64 id(const DataSet &dataSet) { return dataSet.fieldByName(QStringLiteral("ID")).asInteger(); }
+
+    static QList<qint64> ids(DataSet &dataSet)
+    {
+        QList<qint64> result;
+        for (dataSet.first(); !dataSet.eof(); dataSet.next())
+            result << id(dataSet);
+        return result;
+    }
+};
+
+TEST_F(FetchTest, NavigationAndLocateReachRowsNotFetchedYet)
+{
+    auto q = numbers();
+    EXPECT_EQ(ids(*q).size(), kRows);
+    EXPECT_EQ(id(*q), kRows);
+
+    q = numbers();
+    q->setRecNo(180);
+    EXPECT_EQ(id(*q), 180);
+    EXPECT_EQ(q->moveBy(1000), kRows - 180);
+    EXPECT_TRUE(q->eof());
+
+    q = numbers();
+    EXPECT_TRUE(q->locate(QStringLiteral("ID"), Variant(230.0)));
+    EXPECT_EQ(q->recNo(), 230);
+    EXPECT_FALSE(q->locate(QStringLiteral("ID"), Variant(999.0)));
+
+    q = numbers();
+    q->last();
+    EXPECT_EQ(id(*q), kRows);
+    EXPECT_TRUE(q->eof());
+    EXPECT_EQ(numbers()->recordCount(), kRows);
+}
+
+TEST_F(FetchTest, FilterAndDeleteSeeTheRowsBeyondTheFetchedOnes)
+{
+    auto q = numbers();
+    q->setRecordFilter([](DataSet &d) { return d.fieldByName(QStringLiteral("ID")).asInteger() % 60 == 0; });
+    q->setFiltered(true);
+    EXPECT_EQ(ids(*q), (QList<qint64>{60, 120, 180, 240}));
+
+    // Deleting the last row of the first packet moves the cursor to the next row, not the previous one.
+    q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+    updates.setDeleteSql(QStringLiteral("DELETE FROM NUMERO WHERE ID = :OLD_ID"));
+    q->setCachedUpdates(true);
+    q->setUpdateObject(&updates);
+    q->open();
+    q->setRecNo(100);
+    q->deleteRecord();
+    EXPECT_EQ(id(*q), 101);
+    EXPECT_EQ(q->recordCount(), kRows - 1);
+}
+
+TEST_F(FetchTest, FieldTypesWaitForTheFirstValueBeyondTheFirstPacket)
+{
+    // An expression column that is null in the first packet: its type comes from a later row.
+    auto q = query(QStringLiteral("SELECT ID, CASE WHEN ID > 150 THEN ID END ALTO FROM NUMERO ORDER BY ID"));
+    q->open();
+    EXPECT_EQ(q->fieldByName(QStringLiteral("ALTO")).dataType(), DataType::Float);
+}
+
+TEST_F(FetchTest, WorkOnTheSessionFinishesTheOpenStatementFirst)
+{
+    // A write does not show in the rows of a query opened before it, and is committed at once.
+    auto q = numbers();
+    session->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (1000)"));
+    EXPECT_EQ(q->recordCount(), kRows);
+    EXPECT_FALSE(session->inTransaction());
+
+    // A rollback leaves the query every row it had.
+    session->startTransaction();
+    q = numbers();
+    session->rollback();
+    EXPECT_EQ(q->recordCount(), kRows + 1);
+
+    // A session that closes leaves its queries their rows.
+    q = numbers();
+    database.detach();
+    session.reset();
+    EXPECT_EQ(q->recordCount(), kRows + 1);
+    session = db::Session::open(databasePath()); // for the fixture's tear-down
+}
+
+TEST_F(FetchTest, AnotherSessionWritesWhileAQueryIsOpen)
+{
+    // Sessions of one in-memory database lock whole tables: an open statement would refuse the write.
+    auto other = db::Session::open(databasePath());
+    auto q = numbers();
+    other->execute(QStringLiteral("DELETE FROM NUMERO WHERE ID > 200"));
+    EXPECT_EQ(q->recordCount(), kRows);
+    q = numbers();
+    EXPECT_EQ(q->recordCount(), 200);
+}
+
+} // namespace
+} // namespace zelta::data::testing
