@@ -1,7 +1,8 @@
 // What the dataset costs on top of SQLite, against a plain sqlite3 step loop that reads every column
 // of the same translated statements on the same connection:
 // - opening a query of 100 000 rows x 20 columns and scrolling it from the first row to the last
-//   (counters: time and dataset bytes per row, and the resident memory the open dataset adds);
+//   (counters: time and dataset bytes per row, and the resident memory that open and scroll add);
+// - opening the same query and reading its first screen of rows (the dataset fetches in packets);
 // - a master of 1 000 rows scrolled from first to last, each scroll reopening its detail query of 20
 //   rows x 10 columns, whose rows are read (counter: time per master row).
 #include "platform/data/DataSource.h"
@@ -119,12 +120,12 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
     for (auto _ : state) {
         const qint64 before = residentBytes();
         query.open();
-        resident = std::max(resident, residentBytes() - before);
         data::Field &valor = query.fieldByName(QStringLiteral("VALOR"));
         for (query.first(); !query.eof(); query.next()) {
             checksum += valor.asFloat();
             ++rows;
         }
+        resident = std::max(resident, residentBytes() - before);
         bytes = query.rowBytes();
         query.close();
     }
@@ -134,6 +135,25 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
     state.counters["rss_per_row"] = double(resident) / kRows;
 }
 BENCHMARK(BM_DatasetOpenAndScroll)->Unit(benchmark::kMillisecond);
+
+void BM_DatasetOpenFirstScreen(benchmark::State &state)
+{
+    constexpr int kScreenRows = 30;
+    benchDatabase();
+    data::Query query(data::Generation::First);
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.sql().setText(kSelect);
+    double checksum = 0;
+    for (auto _ : state) {
+        query.open();
+        data::Field &valor = query.fieldByName(QStringLiteral("VALOR"));
+        for (int row = 0; row < kScreenRows && !query.eof(); ++row, query.next())
+            checksum += valor.asFloat();
+        query.close();
+    }
+    benchmark::DoNotOptimize(checksum);
+}
+BENCHMARK(BM_DatasetOpenFirstScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteStepLoop(benchmark::State &state)
 {
