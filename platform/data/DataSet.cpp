@@ -155,8 +155,7 @@ void DataSet::first()
 void DataSet::last()
 {
     scroll([this] {
-        fetchAll();
-        m_cursor = recordCount() - 1;
+        m_cursor = recordCount() - 1; // fetches every row
         m_eof = true;
         m_bof = isEmpty();
     });

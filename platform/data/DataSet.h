@@ -55,9 +55,9 @@ public:
     // BeforeOpen, (create the fields, fetch the first rows), AfterOpen, AfterScroll; the cursor on
     // the first row. A failure leaves the dataset Inactive and throws.
     //
-    // A dataset may fetch its rows in packets as they are asked for: moving the cursor, locate and a
-    // linked grid fetch what they reach; recordCount, last, append and copying the rows fetch them
-    // all. What a dataset shows is the same either way.
+    // A dataset may fetch its rows in packets as they are asked for: moving the cursor, locate and
+    // filtering fetch what they reach; recordCount, last, append, copying the rows and a linked grid
+    // fetch them all. What a dataset shows is the same either way.
     void open();
     // BeforeClose, AfterClose; the edit buffer, the rows and the change log are discarded.
     void close();
@@ -209,7 +209,7 @@ private:
     RowStore m_rows;
     std::vector<int> m_visible;
     bool m_allFetched = true;
-    bool m_fetching = false;
+    bool m_fetching = false; // rows being fetched or filtered: no fetch starts meanwhile
     int m_cursor = -1;
     bool m_bof = true;
     bool m_eof = true;
