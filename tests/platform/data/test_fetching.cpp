@@ -1,6 +1,7 @@
 // Rows fetched in packets as they are asked for: navigation, locate, filters, deletes and field types
 // see every row as if all had been fetched at open; other work on the database finishes a query's
-// open statement first, so it never sees later writes, blocks another session or loses rows.
+// open statement first, so it never sees later writes, blocks another session or loses rows. A query
+// that opens again refills the memory of its last open.
 #include "DataFixture.h"
 
 #include "platform/db/Transaction.h"
@@ -23,7 +24,7 @@ protected:
 
     static void createNumbers(db::Session &on)
     {
-        on.execute(QStringLiteral("CREATE TABLE NUMERO (ID NUMBER(8) PRIMARY KEY)"));
+        on.execute(QStringLiteral("CREATE TABLE NUMERO (ID NUMBER(8) PRIMARY KEY, FOTO BLOB)"));
         db::Transaction transaction(on);
         for (int id = 1; id <= kRows; ++id)
             on.execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (:ID)"), {{QStringLiteral("ID"), id}});
@@ -130,6 +131,35 @@ TEST_F(FetchTest, AnotherSessionWritesWhileAQueryIsOpen)
     EXPECT_EQ(q->recordCount(), kRows);
     q = numbers();
     EXPECT_EQ(q->recordCount(), 200);
+}
+
+TEST_F(FetchTest, AReopenedQueryRefillsItsMemoryWithTheNewRows)
+{
+    // Records larger than the arena's chunks, between ordinary ones.
+    const QByteArray big(300 * 1024, 'x');
+    for (int id : {2, 120})
+        session->execute(QStringLiteral("UPDATE NUMERO SET FOTO = :F WHERE ID = :ID"),
+                         {{QStringLiteral("F"), big + QByteArray::number(id)}, {QStringLiteral("ID"), id}});
+    auto q = query(QStringLiteral("SELECT ID, FOTO FROM NUMERO WHERE ID <= :ATE ORDER BY ID"));
+    const auto openUpTo = [&](int last) {
+        q->close();
+        q->paramByName(QStringLiteral("ATE")).setAsInteger(last);
+        q->open();
+        q->fetchAll();
+        return q->rowBytes();
+    };
+    const qsizetype bytes = openUpTo(kRows);
+    EXPECT_EQ(openUpTo(kRows), bytes);
+    openUpTo(150);
+    EXPECT_EQ(openUpTo(kRows), bytes);
+    EXPECT_EQ(ids(*q).size(), kRows);
+    for (int id : {2, 120}) {
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), Variant(double(id))));
+        EXPECT_EQ(q->fieldByName(QStringLiteral("FOTO")).asBytes(), big + QByteArray::number(id));
+    }
+    q->setRecNo(200);
+    EXPECT_EQ(id(*q), 200);
+    EXPECT_TRUE(q->fieldByName(QStringLiteral("FOTO")).isNull());
 }
 
 } // namespace
