@@ -376,7 +376,7 @@ void Query::openData()
                          m_pending->observedSize[size_t(c)]);
     defineFields(defs);
     if (more)
-        session.addPendingReader(this, [this] { fetchAll(); });
+        registerPending();
     else
         releasePending();
     m_openOn = &database;
@@ -389,8 +389,7 @@ bool Query::fetchMoreRows(int count)
         return false;
     try {
         if (readRows(count)) {
-            // Registered again: a statement run while the rows were read may have finished the reader.
-            m_pending->session.addPendingReader(this, [this] { fetchAll(); });
+            registerPending(); // again: a statement run while the rows were read may have finished it
             return true;
         }
     } catch (...) {
@@ -399,6 +398,20 @@ bool Query::fetchMoreRows(int count)
     }
     releasePending();
     return false;
+}
+
+void Query::registerPending()
+{
+    m_pending->session.addPendingReader(this, [this] { finishReading(); });
+}
+
+// Asked by the session before other work. While the rows are being read or filtered the reading
+// cannot start over: the query then stays registered for the next work.
+void Query::finishReading()
+{
+    fetchAll();
+    if (m_pending)
+        registerPending();
 }
 
 void Query::releasePending()

@@ -135,6 +135,8 @@ private:
     void refreshFromMaster();
     struct PendingRows;
     bool readRows(int count);
+    void registerPending();
+    void finishReading();
     void releasePending();
     void applyRow(db::Session &session, int storedIndex);
     QString userStatement(int storedIndex, db::Binds &binds) const;

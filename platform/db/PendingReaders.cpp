@@ -21,16 +21,21 @@ std::vector<PendingReader> &pendingReaders()
     return readers;
 }
 
-// Finishes, one at a time, the readers `chosen` picks. A reader is forgotten before it finishes, and
-// a finish may run statements that finish or register other readers: the list is read afresh each time.
+// Finishes, one at a time, the readers `chosen` picks now. A reader is forgotten before it finishes;
+// a finish may run statements that finish other readers first, and may register a reader again (one
+// that could not finish yet), which this round leaves alone.
 template<typename Choose>
 void finishChosen(Choose chosen)
 {
     std::vector<PendingReader> &readers = pendingReaders();
-    for (;;) {
-        const auto found = std::find_if(readers.begin(), readers.end(), chosen);
+    std::vector<const void *> owners;
+    for (const PendingReader &reader : readers)
+        if (chosen(reader))
+            owners.push_back(reader.owner);
+    for (const void *owner : owners) {
+        const auto found = std::find_if(readers.begin(), readers.end(), [owner](const PendingReader &r) { return r.owner == owner; });
         if (found == readers.end())
-            return;
+            continue;
         const std::function<void()> finish = std::move(found->finish);
         readers.erase(found);
         finish();

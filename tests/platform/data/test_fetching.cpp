@@ -122,6 +122,23 @@ TEST_F(FetchTest, WorkOnTheSessionFinishesTheOpenStatementFirst)
     session = db::Session::open(databasePath()); // for the fixture's tear-down
 }
 
+TEST_F(FetchTest, AQueryAskedToFinishWhileItFiltersStaysOpenForTheNextWork)
+{
+    // The filter writes while the query filters its first rows: the query cannot finish then.
+    bool wrote = false;
+    auto q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+    q->setRecordFilter([&](DataSet &) {
+        if (!std::exchange(wrote, true))
+            session->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (2000)"));
+        return true;
+    });
+    q->setFiltered(true);
+    q->open();
+    // It finishes before the next write, which it does not see.
+    session->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (3000)"));
+    EXPECT_FALSE(q->locate(QStringLiteral("ID"), Variant(3000.0)));
+}
+
 TEST_F(FetchTest, AnotherSessionWritesWhileAQueryIsOpen)
 {
     // Sessions of one in-memory database lock whole tables: an open statement would refuse the write.
