@@ -343,6 +343,46 @@ struct Query::PendingRows
         observedSize.assign(columns, 0);
     }
 
+    // Writes a cell of the cursor's row into the record, as a date where a DATE column's text is one.
+    void readCell(int c)
+    {
+        const auto k = size_t(c);
+        CellType written = CellType::Null;
+        const db::ValueType type = cursor.type(c);
+        switch (type) {
+        case db::ValueType::Null: writer.setNull(c); break;
+        case db::ValueType::Integer:
+            writer.setInteger(c, cursor.integer(c));
+            written = CellType::Integer;
+            break;
+        case db::ValueType::Double:
+            writer.setDouble(c, cursor.real(c));
+            written = CellType::Double;
+            break;
+        case db::ValueType::Blob:
+            writer.setBlob(c, cursor.blob(c));
+            written = CellType::Blob;
+            break;
+        case db::ValueType::Date:
+        case db::ValueType::Text: {
+            const QByteArrayView text = cursor.utf8(c);
+            qint64 packed = 0;
+            if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
+                writer.setDate(c, packed);
+                written = CellType::Date;
+            } else {
+                writer.setText(c, text);
+                written = CellType::Text;
+                if (text.size() > observedSize[k]) // a text has at most as many characters as bytes
+                    observedSize[k] = std::max(observedSize[k], utf16Length(text));
+            }
+            break;
+        }
+        }
+        if (observedCell[k] == int(CellType::Null))
+            observedCell[k] = int(written);
+    }
+
     db::Session &session;
     db::Cursor cursor;
     std::vector<bool> dateColumn;
@@ -434,52 +474,14 @@ void Query::closeData()
 bool Query::readRows(int count)
 {
     PendingRows &pending = *m_pending;
-    db::Cursor &cursor = pending.cursor;
-    const int columns = cursor.columnCount();
-    RowStore &rows = rowStore();
-    RecordWriter &writer = pending.writer;
+    const int columns = pending.cursor.columnCount();
     for (int n = 0; n < count; ++n) {
-        if (!cursor.next())
+        if (!pending.cursor.next())
             return false;
-        writer.begin(columns);
-        for (int c = 0; c < columns; ++c) {
-            const size_t k = size_t(c);
-            CellType written = CellType::Null;
-            const db::ValueType type = cursor.type(c);
-            switch (type) {
-            case db::ValueType::Null: writer.setNull(c); break;
-            case db::ValueType::Integer:
-                writer.setInteger(c, cursor.integer(c));
-                written = CellType::Integer;
-                break;
-            case db::ValueType::Double:
-                writer.setDouble(c, cursor.real(c));
-                written = CellType::Double;
-                break;
-            case db::ValueType::Blob:
-                writer.setBlob(c, cursor.blob(c));
-                written = CellType::Blob;
-                break;
-            case db::ValueType::Date:
-            case db::ValueType::Text: {
-                const QByteArrayView text = cursor.utf8(c);
-                qint64 packed = 0;
-                if ((pending.dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
-                    writer.setDate(c, packed);
-                    written = CellType::Date;
-                } else {
-                    writer.setText(c, text);
-                    written = CellType::Text;
-                    if (text.size() > pending.observedSize[k]) // a text has at most as many characters as bytes
-                        pending.observedSize[k] = std::max(pending.observedSize[k], utf16Length(text));
-                }
-                break;
-            }
-            }
-            if (pending.observedCell[k] == int(CellType::Null))
-                pending.observedCell[k] = int(written);
-        }
-        rows.appendFetched(writer.record());
+        pending.writer.begin(columns);
+        for (int c = 0; c < columns; ++c)
+            pending.readCell(c);
+        rowStore().appendFetched(pending.writer.record());
     }
     return true;
 }
