@@ -33,34 +33,42 @@ db::Session &benchSession()
     static std::unique_ptr<db::Session> session = [] {
         auto s = db::Session::open(QStringLiteral("memory:bench_dataset"));
         s->log().setEnabled(false);
-        s->execute(QStringLiteral(
-            "CREATE TABLE BENCH_ITEM (ID NUMBER PRIMARY KEY, CODIGO NUMBER(8), QUANTIDADE NUMBER(12,3), "
-            "PESO NUMBER(12,3), VALOR NUMBER(14,2), DESCONTO NUMBER(14,2), TAXA NUMBER(10,4), TOTAL NUMBER(14,2), "
-            "NOME VARCHAR2(40), CIDADE VARCHAR2(30), UF VARCHAR2(2), PRODUTO VARCHAR2(40), EMBALAGEM VARCHAR2(20), "
-            "SITUACAO VARCHAR2(1), OBSERVACAO VARCHAR2(200), REFERENCIA VARCHAR2(20), CRIACAO DATE, ENTREGA DATE, "
-            "ANO NUMBER(4), NUMERO NUMBER(8))"));
-        s->startTransaction();
-        const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
-        const QString insert = QStringLiteral(
-            "INSERT INTO BENCH_ITEM VALUES (:ID, :CODIGO, :Q, :P, :V, :D, :T, :TOT, :NOME, :CIDADE, :UF, :PRODUTO, "
-            ":EMB, :SIT, :OBS, :REF, :CRIACAO, :ENTREGA, :ANO, :NUMERO)");
-        for (int i = 1; i <= kRows; ++i) {
-            const auto n = [](const char *name, const db::Value &v) { return QPair<QString, db::Value>(QString::fromLatin1(name), v); };
-            s->execute(insert, {n("ID", i), n("CODIGO", i % 5000), n("Q", i * 1.5), n("P", i * 0.75),
-                                n("V", 10.0 + i % 997), n("D", i % 3 ? db::Value() : db::Value(2.5)),
-                                n("T", 0.0125), n("TOT", 1234.56 + i), n("NOME", QStringLiteral("Cliente %1 Ltda").arg(i % 1000)),
-                                n("CIDADE", QStringLiteral("Cidade %1").arg(i % 300)), n("UF", QStringLiteral("SP")),
-                                n("PRODUTO", QStringLiteral("Produto congelado %1").arg(i % 2000)),
-                                n("EMB", QStringLiteral("Caixa 20 kg")), n("SIT", QStringLiteral("A")),
-                                n("OBS", i % 4 ? db::Value() : db::Value(QStringLiteral("Entregar no porto de Santos"))),
-                                n("REF", QStringLiteral("REF-%1").arg(i)), n("CRIACAO", start.addSecs(i * 60)),
-                                n("ENTREGA", i % 2 ? db::Value() : db::Value(start.addDays(30))), n("ANO", 2024),
-                                n("NUMERO", i)});
-        }
-        s->commit();
         return s;
     }();
     return *session;
+}
+
+// The benchmarks create the tables they read, once.
+void createItems(db::Session &on)
+{
+    static bool created = false;
+    if (std::exchange(created, true))
+        return;
+    on.execute(QStringLiteral(
+        "CREATE TABLE BENCH_ITEM (ID NUMBER PRIMARY KEY, CODIGO NUMBER(8), QUANTIDADE NUMBER(12,3), "
+        "PESO NUMBER(12,3), VALOR NUMBER(14,2), DESCONTO NUMBER(14,2), TAXA NUMBER(10,4), TOTAL NUMBER(14,2), "
+        "NOME VARCHAR2(40), CIDADE VARCHAR2(30), UF VARCHAR2(2), PRODUTO VARCHAR2(40), EMBALAGEM VARCHAR2(20), "
+        "SITUACAO VARCHAR2(1), OBSERVACAO VARCHAR2(200), REFERENCIA VARCHAR2(20), CRIACAO DATE, ENTREGA DATE, "
+        "ANO NUMBER(4), NUMERO NUMBER(8))"));
+    on.startTransaction();
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    const QString insert = QStringLiteral(
+        "INSERT INTO BENCH_ITEM VALUES (:ID, :CODIGO, :Q, :P, :V, :D, :T, :TOT, :NOME, :CIDADE, :UF, :PRODUTO, "
+        ":EMB, :SIT, :OBS, :REF, :CRIACAO, :ENTREGA, :ANO, :NUMERO)");
+    for (int i = 1; i <= kRows; ++i) {
+        const auto n = [](const char *name, const db::Value &v) { return QPair<QString, db::Value>(QString::fromLatin1(name), v); };
+        on.execute(insert, {n("ID", i), n("CODIGO", i % 5000), n("Q", i * 1.5), n("P", i * 0.75),
+                            n("V", 10.0 + i % 997), n("D", i % 3 ? db::Value() : db::Value(2.5)),
+                            n("T", 0.0125), n("TOT", 1234.56 + i), n("NOME", QStringLiteral("Cliente %1 Ltda").arg(i % 1000)),
+                            n("CIDADE", QStringLiteral("Cidade %1").arg(i % 300)), n("UF", QStringLiteral("SP")),
+                            n("PRODUTO", QStringLiteral("Produto congelado %1").arg(i % 2000)),
+                            n("EMB", QStringLiteral("Caixa 20 kg")), n("SIT", QStringLiteral("A")),
+                            n("OBS", i % 4 ? db::Value() : db::Value(QStringLiteral("Entregar no porto de Santos"))),
+                            n("REF", QStringLiteral("REF-%1").arg(i)), n("CRIACAO", start.addSecs(i * 60)),
+                            n("ENTREGA", i % 2 ? db::Value() : db::Value(start.addDays(30))), n("ANO", 2024),
+                            n("NUMERO", i)});
+    }
+    on.commit();
 }
 
 db::Database &benchDatabase()
@@ -109,6 +117,7 @@ sqlite3_stmt *prepare(db::Session &session, const QString &oracleText)
 
 void BM_DatasetOpenAndScroll(benchmark::State &state)
 {
+    createItems(benchSession());
     benchDatabase();
     data::Query query(data::Generation::First);
     query.setDatabaseName(QStringLiteral("Data_Base"));
@@ -139,6 +148,7 @@ BENCHMARK(BM_DatasetOpenAndScroll)->Unit(benchmark::kMillisecond);
 void BM_DatasetOpenFirstScreen(benchmark::State &state)
 {
     constexpr int kScreenRows = 30;
+    createItems(benchSession());
     benchDatabase();
     data::Query query(data::Generation::First);
     query.setDatabaseName(QStringLiteral("Data_Base"));
@@ -158,6 +168,7 @@ BENCHMARK(BM_DatasetOpenFirstScreen)->Unit(benchmark::kMicrosecond);
 void BM_SqliteStepLoop(benchmark::State &state)
 {
     db::Session &session = benchSession();
+    createItems(session);
     qint64 rows = 0;
     double checksum = 0;
     for (auto _ : state) {
@@ -184,9 +195,8 @@ const QString kDetailSelect = QStringLiteral(
 void createMasterDetail(db::Session &s)
 {
     static bool created = false;
-    if (created)
+    if (std::exchange(created, true))
         return;
-    created = true;
     s.execute(QStringLiteral("CREATE TABLE BENCH_PEDIDO (ID NUMBER PRIMARY KEY, NUMERO NUMBER(8), CLIENTE VARCHAR2(40))"));
     s.execute(QStringLiteral(
         "CREATE TABLE BENCH_PEDIDO_ITEM (ID_PEDIDO NUMBER, LINHA NUMBER(4), PRODUTO NUMBER(8), DESCRICAO VARCHAR2(60), "

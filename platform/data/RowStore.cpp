@@ -93,7 +93,9 @@ void RecordWriter::setText(int column, const QString &text)
 void RecordWriter::setBytes(int column, CellType type, QByteArrayView bytes)
 {
     const RecordView::Span span{quint32(m_buffer.size()), quint32(bytes.size())};
-    m_buffer.append(bytes.data(), bytes.size());
+    m_buffer.resize(m_buffer.size() + bytes.size()); // within the capacity kept from earlier records
+    if (!bytes.isEmpty())
+        std::memcpy(m_buffer.data() + span.offset, bytes.data(), size_t(bytes.size()));
     setCell(column, type, span);
 }
 
