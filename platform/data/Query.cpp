@@ -383,6 +383,22 @@ struct Query::PendingRows
             observedCell[k] = int(written);
     }
 
+    bool fieldsWaitOnRows(Generation generation) const
+    {
+        for (int c = 0; c < cursor.columnCount(); ++c)
+            if (definedByRows(generation, cursor.column(c), observedCell[size_t(c)]))
+                return true;
+        return false;
+    }
+
+    QList<FieldDef> fieldDefs(Generation generation) const
+    {
+        QList<FieldDef> defs;
+        for (int c = 0; c < cursor.columnCount(); ++c)
+            defs << fieldDef(generation, cursor.column(c), observedCell[size_t(c)], observedSize[size_t(c)]);
+        return defs;
+    }
+
     db::Session &session;
     db::Cursor cursor;
     std::vector<bool> dateColumn;
@@ -397,24 +413,12 @@ void Query::openData()
     db::Session &session = database.session();
     takeMasterParams();
     m_pending = std::make_unique<PendingRows>(session, session.select(m_sql.text(), m_params.binds()));
-    const db::Cursor &cursor = m_pending->cursor;
-    const int columns = cursor.columnCount();
-    rowStore().reset(columns);
-    const auto fieldsWaitOnRows = [&] {
-        for (int c = 0; c < columns; ++c)
-            if (definedByRows(m_generation, cursor.column(c), m_pending->observedCell[size_t(c)]))
-                return true;
-        return false;
-    };
+    rowStore().reset(m_pending->cursor.columnCount());
     bool more = readRows(kPacketRows);
-    if (more && fieldsWaitOnRows())
+    if (more && m_pending->fieldsWaitOnRows(m_generation))
         while ((more = readRows(kPacketRows))) {
         }
-    QList<FieldDef> defs;
-    for (int c = 0; c < columns; ++c)
-        defs << fieldDef(m_generation, cursor.column(c), m_pending->observedCell[size_t(c)],
-                         m_pending->observedSize[size_t(c)]);
-    defineFields(defs);
+    defineFields(m_pending->fieldDefs(m_generation));
     if (more)
         registerPending();
     else
