@@ -260,7 +260,15 @@ Session::Session(std::unique_ptr<Impl> impl) : d(std::move(impl))
 
 Session::~Session()
 {
-    finishPendingReadersOf(this);
+    // A reader whose remaining rows fail to come keeps the rows it has (a closing session has nobody
+    // to tell); the others still finish. Each reader is forgotten before it finishes.
+    for (bool finished = false; !finished;) {
+        try {
+            finishPendingReadersOf(this);
+            finished = true;
+        } catch (...) {
+        }
+    }
     LiveSessions &live = liveSessions();
     QMutexLocker lock(&live.mutex);
     live.sessions.remove(this);
