@@ -82,6 +82,12 @@ db::Database &benchDatabase()
     return *database;
 }
 
+// A counter that shows the time per counted item (row, master row).
+benchmark::Counter timePer(qint64 items)
+{
+    return benchmark::Counter(double(items), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Resident memory of the process, in bytes.
 qint64 residentBytes()
 {
@@ -139,7 +145,7 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
         query.close();
     }
     benchmark::DoNotOptimize(checksum);
-    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rows"] = timePer(rows);
     state.counters["bytes_per_row"] = double(bytes) / kRows;
     state.counters["rss_per_row"] = double(resident) / kRows;
 }
@@ -180,7 +186,7 @@ void BM_SqliteStepLoop(benchmark::State &state)
         sqlite3_finalize(statement);
     }
     benchmark::DoNotOptimize(checksum);
-    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rows"] = timePer(rows);
 }
 BENCHMARK(BM_SqliteStepLoop)->Unit(benchmark::kMillisecond);
 
@@ -249,7 +255,7 @@ void BM_MasterDetailScroll(benchmark::State &state)
         master.close();
     }
     benchmark::DoNotOptimize(checksum);
-    state.counters["masters"] = benchmark::Counter(double(masters), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["masters"] = timePer(masters);
 }
 BENCHMARK(BM_MasterDetailScroll)->Unit(benchmark::kMillisecond);
 
@@ -274,7 +280,7 @@ void BM_SqliteMasterDetailStepLoop(benchmark::State &state)
         sqlite3_finalize(master);
     }
     benchmark::DoNotOptimize(checksum);
-    state.counters["masters"] = benchmark::Counter(double(masters), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["masters"] = timePer(masters);
 }
 BENCHMARK(BM_SqliteMasterDetailStepLoop)->Unit(benchmark::kMillisecond);
 
