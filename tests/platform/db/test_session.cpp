@@ -2,6 +2,8 @@
 // cache, stored routines, logins and the statement log.
 #include "DbFixture.h"
 
+#include "platform/db/Transaction.h"
+
 #include "platform/sql/Catalog.h"
 #include "platform/sql/Translator.h"
 
@@ -316,6 +318,48 @@ TEST_F(SessionTest, TransactionsCommitRollBackAndGuardNesting)
     session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1"));
     session->commit();
     session->rollback(); // after the commit: nothing to undo
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
+}
+
+TEST_F(SessionTest, TransactionGuardEndsOnlyWhatItStarted)
+{
+    createClients(*session);
+    const auto deleteClient = [&](int codigo) {
+        session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = :C"), {{QStringLiteral("C"), codigo}});
+    };
+
+    // Its own transaction: rolled back when an error unwinds it, committed when asked.
+    try {
+        Transaction transaction(*session);
+        EXPECT_TRUE(transaction.isOwn());
+        deleteClient(1);
+        throw DatabaseError(0, QStringLiteral("failed"));
+    } catch (const DatabaseError &) {
+    }
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+    {
+        Transaction transaction(*session);
+        deleteClient(1);
+        transaction.commit();
+    }
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
+
+    // Inside the caller's transaction: neither its commit nor its unwinding ends the caller's.
+    session->startTransaction();
+    {
+        Transaction transaction(*session);
+        EXPECT_FALSE(transaction.isOwn());
+        deleteClient(2);
+        transaction.commit();
+    }
+    {
+        Transaction unwound(*session);
+        unwound.rollback();
+    }
+    EXPECT_TRUE(session->inTransaction());
+    session->rollback();
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
 }
 
