@@ -7,6 +7,7 @@
 #include "library/Exports.h"
 #include "prints/contract/U_Impressao_Certificado_Sanitario_Avulso_Quintara.h"
 #include "prints/contract/U_Impressao_Guia_Transito_Avulso_Quintara.h"
+#include "prints/classic/ClassicPrints.h"
 
 #include <stdexcept>
 
@@ -133,4 +134,159 @@ ZELTA_EXPORT void ex_impressao_certificado_sanitario_colmeda(TF_CertificadoInspe
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(TF_CertificadoInspecao **window)
 {
     runPrintExport("ex_impressao_certificado_sanitario_vendral", window, zelta::U_ImpressaoCertificadoSanitarioVendral::ImprimeCertificado);
+}
+
+// ---- Inline family -------------------------------------------------------------------------------
+
+#include "prints/inline/U_ImpressaoGuiaTransitoCordanaVelmar.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Cordana_Pirelo.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Cordana.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Fontela.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Ilvera.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Oresta.h"
+#include "prints/inline/U_ImpressaoCertificadoSanitarioCordanaVelmar.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Taubel.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Pirelo.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana.h"
+
+using zelta::host::TF_CertificadoInspecao;
+
+// 17: cordana_velmar transit guide.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCordanaVelmar(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_ImpressaoGuiaTransitoCordanaVelmar", window, zelta::U_ImpressaoGuiaTransitoCordanaVelmar::ImprimeGuia);
+}
+
+// 18: cordana_pirelo transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana_pirelo(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_cordana_pirelo", window, zelta::U_Impressao_Guia_Transito_Cordana_Pirelo::ImprimeGuia);
+}
+
+// 19: cordana transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_cordana", window, zelta::U_Impressao_Guia_Transito_Cordana::ImprimeGuia);
+}
+
+// 23: fontela transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_fontela(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_fontela", window, zelta::U_Impressao_Guia_Transito_Fontela::ImprimeGuia);
+}
+
+// 28: ilvera sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_ilvera(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_ilvera", window, zelta::U_Impressao_Certificado_Sanitario_Ilvera::ImprimeCertificado);
+}
+
+// 30: oresta sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_oresta(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_oresta", window, zelta::U_Impressao_Certificado_Sanitario_Oresta::ImprimeCertificado);
+}
+
+// 34: cordana_velmar sanitary certificate.
+ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_ImpressaoCertificadoSanitarioCordanaVelmar", window, zelta::U_ImpressaoCertificadoSanitarioCordanaVelmar::ImprimeCertificado);
+}
+
+// 35: cordana_taubel sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_cordana_taubel", window, zelta::U_Impressao_Certificado_Sanitario_Cordana_Taubel::ImprimeCertificado);
+}
+
+// 36: cordana_pirelo sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_cordana_pirelo", window, zelta::U_Impressao_Certificado_Sanitario_Cordana_Pirelo::ImprimeCertificado);
+}
+
+// 37: cordana sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_cordana", window, zelta::U_Impressao_Certificado_Sanitario_Cordana::ImprimeCertificado);
+}
+
+// ---- Classic family ----
+
+// 14: brastel_leste transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_brastel_leste", window, zelta::U_Impressao_Guia_Transito_Brastel_Leste::ImprimeGuia);
+}
+
+// 15: brastel transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_brastel", window, zelta::U_Impressao_Guia_Transito_Brastel::ImprimeGuia);
+}
+
+// 16: talvane transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_talvane(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_talvane", window, zelta::U_Impressao_Guia_Transito_Talvane::ImprimeGuia);
+}
+
+// 20: pradelha transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_pradelha(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_pradelha", window, zelta::U_Impressao_Guia_Transito_Pradelha::ImprimeGuia);
+}
+
+// 22: quintaracarne transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_quintaracarne(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_quintaracarne", window, zelta::U_Impressao_Guia_Transito_Quintara::ImprimeGuia);
+}
+
+// 24: lumeiranorte transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeiranorte(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_lumeiranorte", window, zelta::U_Impressao_Guia_Transito_LumeiraNorte::ImprimeGuia);
+}
+
+// 25: lumeira transit guide.
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeira(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_guia_transito_lumeira", window, zelta::U_Impressao_Guia_Transito_Lumeira::ImprimeGuia);
+}
+
+// 31: rubiane sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rubiane(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_rubiane", window, zelta::U_Impressao_Certificado_Sanitario_Rubiane::ImprimeCertificado);
+}
+
+// 32: brastel_leste sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel_leste(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_brastel_leste", window, zelta::U_Impressao_Certificado_Sanitario_Brastel_Leste::ImprimeCertificado);
+}
+
+// 33: brastel sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_brastel", window, zelta::U_Impressao_Certificado_Sanitario_Brastel::ImprimeCertificado);
+}
+
+// 39: quintara sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_quintara(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_quintara", window, zelta::U_Impressao_Certificado_Sanitario_Quintara::ImprimeCertificado);
+}
+
+// 40: lumeiranorte sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeiranorte(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_lumeiranorte", window, zelta::U_Impressao_Certificado_Sanitario_LumeiraNorte::ImprimeCertificado);
+}
+
+// 41: lumeira sanitary certificate.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeira(TF_CertificadoInspecao **window)
+{
+    runPrintExport("ex_impressao_certificado_sanitario_lumeira", window, zelta::U_Impressao_Certificado_Sanitario_Lumeira::ImprimeCertificado);
 }

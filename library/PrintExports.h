@@ -42,6 +42,32 @@ ZELTA_EXPORT void ex_impressao_certificado_sanitario_quirano(zelta::host::TF_Cer
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_colmeda(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(zelta::host::TF_CertificadoInspecao **window);
 
+// Inline family.
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCordanaVelmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_cordana(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_fontela(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_ilvera(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_oresta(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(zelta::host::TF_CertificadoInspecao **window);
+// Classic family.
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_brastel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_talvane(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_pradelha(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_quintaracarne(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_guia_transito_lumeira(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rubiane(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel_leste(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_quintara(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeira(zelta::host::TF_CertificadoInspecao **window);
+
 namespace zelta::library {
 
 void runPrintAtBoundary(const char *exportName, bool hasWindow, const std::function<void()> &print) noexcept;
