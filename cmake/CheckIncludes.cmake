@@ -25,7 +25,7 @@ foreach(file IN LISTS ZELTA_FILES)
     math(EXPR line "${line} + 1")
     file(RELATIVE_PATH shown ${ZELTA_ROOT} ${file})
     string(REPLACE ";" ", " allowed "${ZELTA_ALLOWED}")
-    message("${shown}:${line}: error: ${ZELTA_TARGET} may not include \"${header}\": ${folder} is not a "
+    message("${shown}:${line}: error: ${ZELTA_TARGET} may not include \"${header}\": ${folder} is neither a "
             "folder of ${ZELTA_TARGET} nor of a target it uses (${allowed})")
     set(failed TRUE)
   endforeach()
