@@ -103,14 +103,23 @@ int runDemo(HostContext &context)
     ensureDatabase(context);
     const QDir outputDir = QFileInfo(context.options.databasePath).absoluteDir();
     const QString listingFile = outputDir.filePath(QStringLiteral("demo-listing.pdf"));
-    const QString certificateFile = outputDir.filePath(QStringLiteral("demo-certificate.pdf"));
+    const auto printStep = [&](const char *title, const char *exportName, const char *file) {
+        return DemoStep{title, runPrint,
+                        {QLatin1String(exportName), QStringLiteral("--out"),
+                         outputDir.filePath(QLatin1String(file))}};
+    };
     const DemoStep steps[] = {
         {"session take-over and the error window", runSessionAndError, {}},
         {"the demo client list and its editor", runDemoList, {}},
         {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
-        {"a stand-alone sanitary certificate on the text printer", runPrint,
-         {QStringLiteral("ex_impressao_certificado_sanitario_avulso_quintara"), QStringLiteral("--out"),
-          certificateFile}},
+        printStep("a stand-alone sanitary certificate on the text printer",
+                  "ex_impressao_certificado_sanitario_avulso_quintara", "demo-certificate.pdf"),
+        printStep("a plant's transit guide (classic layout)",
+                  "ex_impressao_guia_transito_lumeira", "demo-guide-classic.pdf"),
+        printStep("a plant's sanitary certificate (compact layout)", "ex_impressao_certificado_sanitario_vendral",
+                  "demo-certificate-compact.pdf"),
+        printStep("a plant's sanitary certificate (inline layout)", "ex_impressao_certificado_sanitario_cordana",
+                  "demo-certificate-inline.pdf"),
     };
     const QStringList ownArguments = context.options.arguments;
     int status = 0;
@@ -153,7 +162,7 @@ int runExports(HostContext &context)
 }
 
 const Command kCommands[] = {
-    {"demo", "", "a tour: session take-over and error window, client list and editor, listing PDF, certificate PDF (default)", runDemo},
+    {"demo", "", "a tour: session take-over and error window, client list and editor, listing PDF, plant prints as PDFs (default)", runDemo},
     {"session", "", "hand the session to the library and show what it took over", runSession},
     {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},
     {"exports", "", "list the library's exports and whether each resolves", runExports},

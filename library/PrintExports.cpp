@@ -1,13 +1,37 @@
 // The export table of the plant prints: each export forwards the host's window variable to the print
-// of its plant and document (ordinals as the original library numbered them).
+// of its plant and document. The numbers are the ordinals the original library gave its exports; an
+// ELF library binds exports by name only, so they are kept as the table's order and nothing else.
 #include "library/PrintExports.h"
 
 #include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/ExportBoundary.h"
 #include "library/Exports.h"
+#include "prints/classic/ClassicPrints.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioColmeda.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioKDLAlimentos.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioRXTCarnes.h"
+#include "prints/compact/U_ImpressaoCertificadoSanitarioVendral.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoColMeda.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoKDLAlimentos.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoRXTCarnes.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoSermide.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoSermideLavrel.h"
+#include "prints/compact/U_ImpressaoGuiaTransitoVendral.h"
+#include "prints/compact/U_Impressao_Certificado_Sanitario_Quirano.h"
+#include "prints/compact/U_Impressao_Guia_Transito_Quirano.h"
+#include "prints/compact/U_Impressao_Guia_Transito_Velmar.h"
 #include "prints/contract/U_Impressao_Certificado_Sanitario_Avulso_Quintara.h"
 #include "prints/contract/U_Impressao_Guia_Transito_Avulso_Quintara.h"
-#include "prints/classic/ClassicPrints.h"
+#include "prints/inline/U_ImpressaoCertificadoSanitarioCordanaVelmar.h"
+#include "prints/inline/U_ImpressaoGuiaTransitoCordanaVelmar.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Pirelo.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Taubel.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Ilvera.h"
+#include "prints/inline/U_Impressao_Certificado_Sanitario_Oresta.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Cordana.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Cordana_Pirelo.h"
+#include "prints/inline/U_Impressao_Guia_Transito_Fontela.h"
 
 #include <stdexcept>
 
@@ -24,269 +48,89 @@ void runPrintAtBoundary(const char *exportName, bool hasWindow, const std::funct
 
 } // namespace zelta::library
 
-using zelta::library::runPrintExport;
+using zelta::host::TF_CertificadoInspecao;
 using zelta::host::TF_CertificadoInspecaoAvulsa;
+using zelta::library::runPrintExport;
 
-// 26: stand-alone transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_avulso_quintara(TF_CertificadoInspecaoAvulsa **window)
-{
-    runPrintExport("ex_impressao_guia_transito_avulso_quintara", window,
-                   zelta::U_Impressao_Guia_Transito_Avulso_Quintara::ImprimeGuia);
-}
+// One print export: the C function NAME hands the host's window variable to PRINT at the boundary.
+#define ZELTA_PRINT_EXPORT(NAME, WINDOW, PRINT) \
+    ZELTA_EXPORT void NAME(WINDOW **window) { runPrintExport(#NAME, window, PRINT); }
 
-// 42: stand-alone sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(TF_CertificadoInspecaoAvulsa **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_avulso_quintara", window,
-                   zelta::U_Impressao_Certificado_Sanitario_Avulso_Quintara::ImprimeCertificado);
-}
-
-// ---- Compact family (prints/compact) ----
-#include "prints/compact/U_ImpressaoCertificadoSanitarioColmeda.h"
-#include "prints/compact/U_ImpressaoCertificadoSanitarioKDLAlimentos.h"
-#include "prints/compact/U_ImpressaoCertificadoSanitarioRXTCarnes.h"
-#include "prints/compact/U_ImpressaoCertificadoSanitarioVendral.h"
-#include "prints/compact/U_ImpressaoGuiaTransitoColMeda.h"
-#include "prints/compact/U_ImpressaoGuiaTransitoKDLAlimentos.h"
-#include "prints/compact/U_ImpressaoGuiaTransitoRXTCarnes.h"
-#include "prints/compact/U_ImpressaoGuiaTransitoSermide.h"
-#include "prints/compact/U_ImpressaoGuiaTransitoSermideLavrel.h"
-#include "prints/compact/U_ImpressaoGuiaTransitoVendral.h"
-#include "prints/compact/U_Impressao_Certificado_Sanitario_Quirano.h"
-#include "prints/compact/U_Impressao_Guia_Transito_Quirano.h"
-#include "prints/compact/U_Impressao_Guia_Transito_Velmar.h"
-
-using zelta::host::TF_CertificadoInspecao;
-
-// 5: kdl_alimentos sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_kdl_alimentos(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_kdl_alimentos", window, zelta::U_ImpressaoCertificadoSanitarioKDLAlimentos::ImprimeCertificado);
-}
-
-// 6: kdl_alimentos transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_kdl_alimentos(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_kdl_alimentos", window, zelta::U_ImpressaoGuiaTransitoKDLAlimentos::ImprimeGuia);
-}
-
-// 7: rxtcarnes sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_rxtcarnes(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_rxtcarnes", window, zelta::U_ImpressaoCertificadoSanitarioRXTCarnes::ImprimeCertificado);
-}
-
-// 8: rxtcarnes transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_rxtcarnes(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_rxtcarnes", window, zelta::U_ImpressaoGuiaTransitoRXTCarnes::ImprimeGuia);
-}
-
-// 9: quirano transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_quirano(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_quirano", window, zelta::U_Impressao_Guia_Transito_Quirano::ImprimeGuia);
-}
-
-// 10: colmeda transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_colmeda(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_colmeda", window, zelta::U_ImpressaoGuiaTransitoColMeda::ImprimeGuia);
-}
-
-// 11: velmar transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_velmar(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_velmar", window, zelta::U_Impressao_Guia_Transito_Velmar::ImprimeGuia);
-}
-
-// 12: sermide_lavrel transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_sermide_lavrel(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_sermide_lavrel", window, zelta::U_ImpressaoGuiaTransitoSermideLavrel::ImprimeGuia);
-}
-
-// 13: sermide transit guide.
-ZELTA_EXPORT void ex_ImpressaoGuiaTransitoSermide(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_ImpressaoGuiaTransitoSermide", window, zelta::U_ImpressaoGuiaTransitoSermide::ImprimeGuia);
-}
-
-// 21: vendral transit guide.
-ZELTA_EXPORT void ex_ImpressaoGuiaTransitoVendral(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_ImpressaoGuiaTransitoVendral", window, zelta::U_ImpressaoGuiaTransitoVendral::ImprimeGuia);
-}
-
-// 27: quirano sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_quirano(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_quirano", window, zelta::U_Impressao_Certificado_Sanitario_Quirano::ImprimeCertificado);
-}
-
-// 29: colmeda sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_colmeda(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_colmeda", window, zelta::U_ImpressaoCertificadoSanitarioColmeda::ImprimeCertificado);
-}
-
-// 38: vendral sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_vendral", window, zelta::U_ImpressaoCertificadoSanitarioVendral::ImprimeCertificado);
-}
-
-// ---- Inline family -------------------------------------------------------------------------------
-
-#include "prints/inline/U_ImpressaoGuiaTransitoCordanaVelmar.h"
-#include "prints/inline/U_Impressao_Guia_Transito_Cordana_Pirelo.h"
-#include "prints/inline/U_Impressao_Guia_Transito_Cordana.h"
-#include "prints/inline/U_Impressao_Guia_Transito_Fontela.h"
-#include "prints/inline/U_Impressao_Certificado_Sanitario_Ilvera.h"
-#include "prints/inline/U_Impressao_Certificado_Sanitario_Oresta.h"
-#include "prints/inline/U_ImpressaoCertificadoSanitarioCordanaVelmar.h"
-#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Taubel.h"
-#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana_Pirelo.h"
-#include "prints/inline/U_Impressao_Certificado_Sanitario_Cordana.h"
-
-using zelta::host::TF_CertificadoInspecao;
-
-// 17: cordana_velmar transit guide.
-ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCordanaVelmar(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_ImpressaoGuiaTransitoCordanaVelmar", window, zelta::U_ImpressaoGuiaTransitoCordanaVelmar::ImprimeGuia);
-}
-
-// 18: cordana_pirelo transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_cordana_pirelo(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_cordana_pirelo", window, zelta::U_Impressao_Guia_Transito_Cordana_Pirelo::ImprimeGuia);
-}
-
-// 19: cordana transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_cordana(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_cordana", window, zelta::U_Impressao_Guia_Transito_Cordana::ImprimeGuia);
-}
-
-// 23: fontela transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_fontela(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_fontela", window, zelta::U_Impressao_Guia_Transito_Fontela::ImprimeGuia);
-}
-
-// 28: ilvera sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_ilvera(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_ilvera", window, zelta::U_Impressao_Certificado_Sanitario_Ilvera::ImprimeCertificado);
-}
-
-// 30: oresta sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_oresta(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_oresta", window, zelta::U_Impressao_Certificado_Sanitario_Oresta::ImprimeCertificado);
-}
-
-// 34: cordana_velmar sanitary certificate.
-ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCordanaVelmar(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_ImpressaoCertificadoSanitarioCordanaVelmar", window, zelta::U_ImpressaoCertificadoSanitarioCordanaVelmar::ImprimeCertificado);
-}
-
-// 35: cordana_taubel sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_taubel(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_cordana_taubel", window, zelta::U_Impressao_Certificado_Sanitario_Cordana_Taubel::ImprimeCertificado);
-}
-
-// 36: cordana_pirelo sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana_pirelo(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_cordana_pirelo", window, zelta::U_Impressao_Certificado_Sanitario_Cordana_Pirelo::ImprimeCertificado);
-}
-
-// 37: cordana sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_cordana(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_cordana", window, zelta::U_Impressao_Certificado_Sanitario_Cordana::ImprimeCertificado);
-}
-
-// ---- Classic family ----
-
-// 14: brastel_leste transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_brastel_leste(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_brastel_leste", window, zelta::U_Impressao_Guia_Transito_Brastel_Leste::ImprimeGuia);
-}
-
-// 15: brastel transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_brastel(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_brastel", window, zelta::U_Impressao_Guia_Transito_Brastel::ImprimeGuia);
-}
-
-// 16: talvane transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_talvane(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_talvane", window, zelta::U_Impressao_Guia_Transito_Talvane::ImprimeGuia);
-}
-
-// 20: pradelha transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_pradelha(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_pradelha", window, zelta::U_Impressao_Guia_Transito_Pradelha::ImprimeGuia);
-}
-
-// 22: quintaracarne transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_quintaracarne(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_quintaracarne", window, zelta::U_Impressao_Guia_Transito_Quintara::ImprimeGuia);
-}
-
-// 24: lumeiranorte transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_lumeiranorte(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_lumeiranorte", window, zelta::U_Impressao_Guia_Transito_LumeiraNorte::ImprimeGuia);
-}
-
-// 25: lumeira transit guide.
-ZELTA_EXPORT void ex_impressao_guia_transito_lumeira(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_guia_transito_lumeira", window, zelta::U_Impressao_Guia_Transito_Lumeira::ImprimeGuia);
-}
-
-// 31: rubiane sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_rubiane(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_rubiane", window, zelta::U_Impressao_Certificado_Sanitario_Rubiane::ImprimeCertificado);
-}
-
-// 32: brastel_leste sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel_leste(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_brastel_leste", window, zelta::U_Impressao_Certificado_Sanitario_Brastel_Leste::ImprimeCertificado);
-}
-
-// 33: brastel sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_brastel(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_brastel", window, zelta::U_Impressao_Certificado_Sanitario_Brastel::ImprimeCertificado);
-}
-
-// 39: quintara sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_quintara(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_quintara", window, zelta::U_Impressao_Certificado_Sanitario_Quintara::ImprimeCertificado);
-}
-
-// 40: lumeiranorte sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeiranorte(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_lumeiranorte", window, zelta::U_Impressao_Certificado_Sanitario_LumeiraNorte::ImprimeCertificado);
-}
-
-// 41: lumeira sanitary certificate.
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeira(TF_CertificadoInspecao **window)
-{
-    runPrintExport("ex_impressao_certificado_sanitario_lumeira", window, zelta::U_Impressao_Certificado_Sanitario_Lumeira::ImprimeCertificado);
-}
+// clang-format off
+/*  5 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_kdl_alimentos, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoCertificadoSanitarioKDLAlimentos::ImprimeCertificado)
+/*  6 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_kdl_alimentos, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoKDLAlimentos::ImprimeGuia)
+/*  7 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_rxtcarnes, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoCertificadoSanitarioRXTCarnes::ImprimeCertificado)
+/*  8 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_rxtcarnes, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoRXTCarnes::ImprimeGuia)
+/*  9 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_quirano, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Quirano::ImprimeGuia)
+/* 10 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_colmeda, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoColMeda::ImprimeGuia)
+/* 11 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_velmar, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Velmar::ImprimeGuia)
+/* 12 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_sermide_lavrel, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoSermideLavrel::ImprimeGuia)
+/* 13 */ ZELTA_PRINT_EXPORT(ex_ImpressaoGuiaTransitoSermide, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoSermide::ImprimeGuia)
+/* 14 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_brastel_leste, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Brastel_Leste::ImprimeGuia)
+/* 15 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_brastel, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Brastel::ImprimeGuia)
+/* 16 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_talvane, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Talvane::ImprimeGuia)
+/* 17 */ ZELTA_PRINT_EXPORT(ex_ImpressaoGuiaTransitoCordanaVelmar, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoCordanaVelmar::ImprimeGuia)
+/* 18 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_cordana_pirelo, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Cordana_Pirelo::ImprimeGuia)
+/* 19 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_cordana, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Cordana::ImprimeGuia)
+/* 20 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_pradelha, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Pradelha::ImprimeGuia)
+/* 21 */ ZELTA_PRINT_EXPORT(ex_ImpressaoGuiaTransitoVendral, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoGuiaTransitoVendral::ImprimeGuia)
+/* 22 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_quintaracarne, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Quintara::ImprimeGuia)
+/* 23 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_fontela, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Fontela::ImprimeGuia)
+/* 24 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_lumeiranorte, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_LumeiraNorte::ImprimeGuia)
+/* 25 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_lumeira, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Guia_Transito_Lumeira::ImprimeGuia)
+/* 26 */ ZELTA_PRINT_EXPORT(ex_impressao_guia_transito_avulso_quintara, TF_CertificadoInspecaoAvulsa,
+                            zelta::U_Impressao_Guia_Transito_Avulso_Quintara::ImprimeGuia)
+/* 27 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_quirano, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Quirano::ImprimeCertificado)
+/* 28 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_ilvera, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Ilvera::ImprimeCertificado)
+/* 29 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_colmeda, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoCertificadoSanitarioColmeda::ImprimeCertificado)
+/* 30 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_oresta, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Oresta::ImprimeCertificado)
+/* 31 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_rubiane, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Rubiane::ImprimeCertificado)
+/* 32 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_brastel_leste, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Brastel_Leste::ImprimeCertificado)
+/* 33 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_brastel, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Brastel::ImprimeCertificado)
+/* 34 */ ZELTA_PRINT_EXPORT(ex_ImpressaoCertificadoSanitarioCordanaVelmar, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoCertificadoSanitarioCordanaVelmar::ImprimeCertificado)
+/* 35 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_cordana_taubel, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Cordana_Taubel::ImprimeCertificado)
+/* 36 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_cordana_pirelo, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Cordana_Pirelo::ImprimeCertificado)
+/* 37 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_cordana, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Cordana::ImprimeCertificado)
+/* 38 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_vendral, TF_CertificadoInspecao,
+                            zelta::U_ImpressaoCertificadoSanitarioVendral::ImprimeCertificado)
+/* 39 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_quintara, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Quintara::ImprimeCertificado)
+/* 40 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_lumeiranorte, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_LumeiraNorte::ImprimeCertificado)
+/* 41 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_lumeira, TF_CertificadoInspecao,
+                            zelta::U_Impressao_Certificado_Sanitario_Lumeira::ImprimeCertificado)
+/* 42 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_avulso_quintara, TF_CertificadoInspecaoAvulsa,
+                            zelta::U_Impressao_Certificado_Sanitario_Avulso_Quintara::ImprimeCertificado)
+// clang-format on

@@ -56,9 +56,10 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
                              "PASSWORD=<hidden>", "window F_Erro (Mensagem) shown", "library released (LibExit)"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
-    // The rest of the tour: the client list, its listing and a certificate, written beside the database.
+    // The rest of the tour: the client list, its listing and the plant prints, written beside the database.
     EXPECT_TRUE(run.out.contains(QLatin1String("demo client list: ")));
-    for (const char *file : {"demo-listing.pdf", "demo-certificate.pdf"})
+    for (const char *file : {"demo-listing.pdf", "demo-certificate.pdf", "demo-guide-classic.pdf",
+                             "demo-certificate-compact.pdf", "demo-certificate-inline.pdf"})
         EXPECT_GT(QFileInfo(dir.filePath(QLatin1String(file))).size(), 0) << file;
 }
 
