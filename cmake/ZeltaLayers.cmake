@@ -18,7 +18,7 @@ set(ZELTA_CHECK_INCLUDES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 # A precompiled header of the libraries: every static and shared library of the project reuses it.
 function(zelta_library_pch target)
   if(NOT TARGET zelta_pch)
-    file(WRITE ${CMAKE_BINARY_DIR}/zelta_pch.cpp "")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zelta_pch.cpp CONTENT "")
     add_library(zelta_pch OBJECT ${CMAKE_BINARY_DIR}/zelta_pch.cpp)
     set_target_properties(zelta_pch PROPERTIES AUTOMOC OFF)
     target_link_libraries(zelta_pch PRIVATE Qt6::Core)
