@@ -30,7 +30,8 @@ void tour(QWidget *list, HostContext &context)
         editor->close();
     });
     click(list, "B_Altera");
-    context.out << "shown: the editor on " << clients.fieldByName(QStringLiteral("NOME")).asString() << Qt::endl;
+    context.out << "shown: the editor on " << clients.fieldByName(QStringLiteral("NOME")).asString()
+                << Qt::endl;
 
     responder.onModal(QStringLiteral("F_FiltroGlobal2"), [](QWidget *dialog) {
         data::Query &criteria = libraryComponent<data::Query>(dialog, "Q_Criterio");
@@ -57,8 +58,9 @@ int runDemoList(HostContext &context)
     const std::unique_ptr<QWidget> list = session.demoClientList();
     list->show();
     QCoreApplication::processEvents();
-    context.out << "demo client list: " << libraryComponent<data::Query>(list.get(), "MainTable").recordCount()
-                << " clients" << Qt::endl;
+    context.out << "demo client list: "
+                << libraryComponent<data::Query>(list.get(), "MainTable").recordCount() << " clients"
+                << Qt::endl;
     if (context.player)
         context.player->drive(&session.session());
     else if (context.options.offscreen)

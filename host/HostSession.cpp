@@ -95,14 +95,16 @@ void HostSession::throwLastError() const
 
 std::unique_ptr<QWidget> HostSession::demoClientList() const
 {
-    std::unique_ptr<QWidget> list(static_cast<QWidget *>(m_library->resolve<DemoClientListFn>("ZeltaDemoClientList")()));
+    std::unique_ptr<QWidget> list(
+        static_cast<QWidget *>(m_library->resolve<DemoClientListFn>("ZeltaDemoClientList")()));
     throwLastError();
     return list;
 }
 
 int HostSession::demoListing(QWidget *clientList, const QString &file) const
 {
-    const int pages = m_library->resolve<DemoListingFn>("ZeltaDemoListing")(clientList, file.toUtf8().constData());
+    const int pages =
+        m_library->resolve<DemoListingFn>("ZeltaDemoListing")(clientList, file.toUtf8().constData());
     throwLastError();
     return pages;
 }
