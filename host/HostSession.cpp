@@ -13,6 +13,8 @@ namespace {
 using DBSyncFn = void (*)(void *, void *, void *);
 using LibExitFn = void (*)();
 using TextFn = int (*)(char *, int);
+using DemoClientListFn = void *(*)();
+using DemoListingFn = int (*)(void *, const char *);
 
 const QString InsertRow =
     QStringLiteral("INSERT INTO zelta.zelta_session (NAME, N_VALUE, C_VALUE) VALUES (:NAME, :N_VALUE, :C_VALUE)");
@@ -89,6 +91,22 @@ void HostSession::throwLastError() const
     const QString error = lastError();
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
+}
+
+std::unique_ptr<QWidget> HostSession::demoClientList() const
+{
+    std::unique_ptr<QWidget> list(
+        static_cast<QWidget *>(m_library->resolve<DemoClientListFn>("ZeltaDemoClientList")()));
+    throwLastError();
+    return list;
+}
+
+int HostSession::demoListing(QWidget *clientList, const QString &file) const
+{
+    const int pages =
+        m_library->resolve<DemoListingFn>("ZeltaDemoListing")(clientList, file.toUtf8().constData());
+    throwLastError();
+    return pages;
 }
 
 QString HostSession::report() const

@@ -7,8 +7,10 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <memory>
+#include <stdexcept>
 
 namespace zelta::db {
 class Session;
@@ -34,6 +36,11 @@ public:
     // The error of the library's last export call (its ZeltaLastError), empty when it succeeded.
     QString lastError() const;
 
+    // The library's demo client list (ZeltaDemoClientList), not shown yet; delete it before this session.
+    std::unique_ptr<QWidget> demoClientList() const;
+    // Prints the grid of that list as a listing into the PDF `file` (ZeltaDemoListing); returns the pages.
+    int demoListing(QWidget *clientList, const QString &file) const;
+
 private:
     void writeSessionRows(const HostContext &context, const QString &password);
     // The text an export gives through the (buffer, capacity) convention.
@@ -44,6 +51,17 @@ private:
     std::unique_ptr<ZeltaLibrary> m_library;
     void (*m_libExit)() = nullptr;
 };
+
+// A component of one of the library's windows, reached by its name as a script reaches it; throws when
+// the window has none.
+template<typename T>
+T &libraryComponent(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        throw std::runtime_error(window->objectName().toStdString() + " has no " + name);
+    return *found;
+}
 
 // The host's own database object on a session, under HostDatabaseName; the library attaches its own
 // ("Data_Base"). The host's certificate windows run their queries on it.

@@ -4,13 +4,13 @@
 // --fixture the window's state comes from a print fixture instead (FixturePrint.cpp).
 #include "host/PrintCommands.h"
 
+#include "contract/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
 #include "host/PrintCatalog.h"
 #include "host/ZeltaLibrary.h"
 #include "host/play/Player.h"
-#include "host/windows/U_CertificadoInspecao.h"
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"

@@ -29,3 +29,13 @@ ZELTA_EXPORT int ZeltaLastError(char *buffer, int capacity);
 // `dateTime`, "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" in UTF-8; null or empty gives the real clock back.
 // Nothing else sets it. Returns 0, or -1 for a text that is no such date (the last error says so).
 ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime);
+
+// Demo windows for the host's demo commands (host/demo), on the session that DBSync took over; they
+// live in the library so that the host process holds one framework, the library's.
+//
+// The demo client list F_Clientes (a QWidget), created but not shown. The caller owns it and deletes it
+// before LibExit. Null when it cannot be made (the last error says why).
+ZELTA_EXPORT void *ZeltaDemoClientList();
+// Prints the grid of a client list made by ZeltaDemoClientList as a listing into the PDF file `pdfPath`
+// (UTF-8). Returns the number of pages, or -1 (the last error says why).
+ZELTA_EXPORT int ZeltaDemoListing(void *clientList, const char *pdfPath);

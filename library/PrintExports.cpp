@@ -3,7 +3,7 @@
 // ELF library binds exports by name only, so they are kept as the table's order and nothing else.
 #include "library/PrintExports.h"
 
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/ExportBoundary.h"
 #include "library/Exports.h"
 #include "prints/classic/ClassicPrints.h"

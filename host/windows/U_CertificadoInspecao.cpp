@@ -1,9 +1,9 @@
 // The host's side of the certificate window: its components as the window definition lays them out,
 // the host's own SQL texts, and the duties the host performs before it calls a print.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 
+#include "contract/MultiSelectGrid.h"
 #include "host/windows/HostComponents.h"
-#include "host/windows/MultiSelectGrid.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/textprinter/TextPrinter.h"

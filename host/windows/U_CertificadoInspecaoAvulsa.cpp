@@ -1,6 +1,6 @@
 // The host's side of the stand-alone certificate window: its components, the host's SQL texts and the
 // duties before a print.
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 
 #include "host/windows/HostComponents.h"
 #include "platform/data/DataSource.h"

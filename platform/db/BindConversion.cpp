@@ -1,9 +1,9 @@
 #include "platform/db/BindConversion.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleDate.h"
+#include "platform/db/OracleNumber.h"
 #include "platform/db/Session.h"
-#include "platform/sql/OracleDate.h"
-#include "platform/sql/OracleNumber.h"
 
 namespace zelta::db {
 

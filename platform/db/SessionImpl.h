@@ -2,10 +2,10 @@
 // session functions). Not part of the layer's interface.
 #pragma once
 
+#include "platform/db/OracleFunctions.h"
 #include "platform/db/SchemaCatalog.h"
 #include "platform/db/Sequences.h"
 #include "platform/db/Session.h"
-#include "platform/sql/OracleFunctions.h"
 #include "platform/sql/Translator.h"
 
 #include <QSet>

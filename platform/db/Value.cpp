@@ -1,6 +1,6 @@
 #include "platform/db/Value.h"
 
-#include "platform/sql/OracleNumber.h"
+#include "platform/db/OracleNumber.h"
 
 #include <cmath>
 

@@ -5,17 +5,17 @@ namespace zelta::sql {
 
 void raiseAt(const TokenList &tokens, int offset, int oraCode, const QString &what)
 {
-    throw db::SqlError(oraCode, QStringLiteral("%1 at %2").arg(what, tokens.positionText(offset)), offset);
+    throw SqlError(oraCode, QStringLiteral("%1 at %2").arg(what, tokens.positionText(offset)), offset);
 }
 
 void raise(int oraCode, const QString &what, int offset)
 {
-    throw db::SqlError(oraCode, what, offset);
+    throw SqlError(oraCode, what, offset);
 }
 
 void raiseUnsupported(const TokenList &tokens, int tokenIndex, const QString &construct)
 {
-    raiseAt(tokens, tokens[tokenIndex].start, db::ora::FeatureNotSupported,
+    raiseAt(tokens, tokens[tokenIndex].start, ora::FeatureNotSupported,
             QStringLiteral("unimplemented feature: %1 is not supported").arg(construct));
 }
 

@@ -2,12 +2,12 @@
 // with the line and column of the Oracle text for errors tied to a place.
 #pragma once
 
-#include "platform/db/DatabaseError.h"
+#include "platform/sql/DatabaseError.h"
 #include "platform/sql/Lexer.h"
 
 namespace zelta::sql {
 
-// Oracle numbers of the syntax errors the parser raises, beside those of db::ora.
+// Oracle numbers of the syntax errors the parser raises, beside those of ora.
 namespace syntax {
 inline constexpr int InvalidStatement = 900;      // ORA-00900: invalid SQL statement
 inline constexpr int MissingKeyword = 905;        // ORA-00905: missing keyword

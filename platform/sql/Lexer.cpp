@@ -218,7 +218,7 @@ void TokenList::scan()
             } else if (at(pos) == u'/' && at(pos + 1) == u'*') {
                 const int end = int(s.indexOf(QLatin1String("*/"), pos + 2));
                 if (end < 0)
-                    fail(pos, db::ora::InvalidCharacter, QStringLiteral("comment not terminated"));
+                    fail(pos, ora::InvalidCharacter, QStringLiteral("comment not terminated"));
                 pos = end + 2;
             } else {
                 break;
@@ -296,7 +296,7 @@ void TokenList::scan()
                     ++pos;
                 token.kind = TokenKind::Bind;
             } else {
-                fail(pos, db::ora::InvalidCharacter, QStringLiteral("invalid character \":\""));
+                fail(pos, ora::InvalidCharacter, QStringLiteral("invalid character \":\""));
             }
             break;
         default: {
@@ -339,7 +339,7 @@ void TokenList::scan()
             default: break;
             }
             if (token.op == Op::None)
-                fail(pos, db::ora::InvalidCharacter, QStringLiteral("invalid character \"%1\"").arg(c));
+                fail(pos, ora::InvalidCharacter, QStringLiteral("invalid character \"%1\"").arg(c));
             pos += width;
             break;
         }

@@ -83,7 +83,7 @@ protected:
         for (int token : s.insertColumns) {
             if (m_tokens[token].kind == TokenKind::QuotedIdentifier && !columnOf(s.target, key(token), column)
                 && hasColumnInOtherCase(s.target, key(token)))
-                raiseAt(m_tokens, m_tokens[token].start, db::ora::InvalidIdentifier,
+                raiseAt(m_tokens, m_tokens[token].start, ora::InvalidIdentifier,
                         QStringLiteral("\"%1\": invalid identifier").arg(key(token))); // R10
         }
     }
@@ -129,7 +129,7 @@ private:
     }
     [[noreturn]] void invalidIdentifier(const Expr *e, const QString &name) const
     {
-        raiseAt(m_tokens, m_tokens[e->first].start, db::ora::InvalidIdentifier,
+        raiseAt(m_tokens, m_tokens[e->first].start, ora::InvalidIdentifier,
                 QStringLiteral("\"%1\": invalid identifier").arg(name));
     }
 
@@ -140,7 +140,7 @@ private:
         item.tableName = key(n.last());
         item.sqliteName = m_context.catalog.resolveTable(item.schema, item.tableName);
         if (item.sqliteName.isEmpty()) {
-            raiseAt(m_tokens, m_tokens[n.parts[0]].start, db::ora::TableNotFound,
+            raiseAt(m_tokens, m_tokens[n.parts[0]].start, ora::TableNotFound,
                     QStringLiteral("table or view does not exist: %1").arg(dotted(n)));
         }
         if (aliasWhenRenamed && item.alias < 0 && item.sqliteName != item.tableName)
@@ -252,7 +252,7 @@ private:
     void toSequence(Expr *e, const QString &sequence, int pseudoColumn) // R3
     {
         if (!m_context.catalog.isSequence(sequence)) {
-            raiseAt(m_tokens, m_tokens[e->first].start, db::ora::SequenceNotFound,
+            raiseAt(m_tokens, m_tokens[e->first].start, ora::SequenceNotFound,
                     QStringLiteral("sequence does not exist: %1").arg(sequence));
         }
         const bool next = m_tokens.isKeyword(pseudoColumn, Keyword::Nextval);

@@ -19,9 +19,9 @@ QString oracleText(int code)
     case syntax::MissingKeyword: return QStringLiteral("missing keyword");
     case syntax::MissingLeftParenthesis: return QStringLiteral("missing left parenthesis");
     case syntax::MissingRightParenthesis: return QStringLiteral("missing right parenthesis");
-    case db::ora::MissingExpression: return QStringLiteral("missing expression");
-    case db::ora::SqlNotProperlyEnded: return QStringLiteral("SQL command not properly ended");
-    case db::ora::InvalidIdentifier: return QStringLiteral("invalid identifier");
+    case ora::MissingExpression: return QStringLiteral("missing expression");
+    case ora::SqlNotProperlyEnded: return QStringLiteral("SQL command not properly ended");
+    case ora::InvalidIdentifier: return QStringLiteral("invalid identifier");
     default: return QStringLiteral("syntax error");
     }
 }
@@ -111,7 +111,7 @@ bool Parser::atName(int ahead) const
 int Parser::expectName(const char *what)
 {
     if (!atName())
-        fail(db::ora::InvalidIdentifier, QString::fromLatin1(what));
+        fail(ora::InvalidIdentifier, QString::fromLatin1(what));
     return m_pos++;
 }
 
@@ -130,7 +130,7 @@ void Parser::expectEnd()
     if (atKeyword(Keyword::For) && atKeyword(Keyword::Update, 1))
         raiseUnsupported(m_tokens, m_pos, QStringLiteral("FOR UPDATE"));
     if (current().kind != TokenKind::End)
-        fail(db::ora::SqlNotProperlyEnded, QStringLiteral("end of statement"));
+        fail(ora::SqlNotProperlyEnded, QStringLiteral("end of statement"));
 }
 
 // ---- statements ---------------------------------------------------------------------------------
@@ -268,12 +268,12 @@ Statement Parser::parseUpdate()
             clause.close = expect(Op::RParen);
         } else {
             if (!atName())
-                fail(db::ora::InvalidIdentifier, QStringLiteral("a column name"));
+                fail(ora::InvalidIdentifier, QStringLiteral("a column name"));
             clause.targets.push_back(parseNameExpression());
         }
         for (Expr *target : clause.targets) {
             if (target->kind != ExprKind::Column || target->outerJoin >= 0)
-                raiseAt(m_tokens, m_tokens[target->first].start, db::ora::InvalidIdentifier,
+                raiseAt(m_tokens, m_tokens[target->first].start, ora::InvalidIdentifier,
                         QStringLiteral("invalid identifier: a SET target must be a column"));
         }
         clause.eq = expect(Op::Eq);
@@ -567,11 +567,11 @@ void Parser::parseCreateSequence(Statement &s)
     auto number = [this]() -> qint64 {
         const bool negative = accept(Op::Minus) >= 0;
         if (current().kind != TokenKind::Number)
-            fail(db::ora::MissingExpression, QStringLiteral("a number"));
+            fail(ora::MissingExpression, QStringLiteral("a number"));
         bool ok = false;
         const qint64 value = m_tokens.textOf(m_pos++).toLongLong(&ok);
         if (!ok)
-            fail(db::ora::InvalidNumber, QStringLiteral("an integer"));
+            fail(ora::InvalidNumber, QStringLiteral("an integer"));
         return negative ? -value : value;
     };
     while (current().kind != TokenKind::End && !atOp(Op::Semicolon)) {
@@ -591,7 +591,7 @@ void Parser::parseCreateSequence(Statement &s)
         } else if (word == u"CYCLE") {
             raiseUnsupported(m_tokens, m_pos, QStringLiteral("CYCLE"));
         } else {
-            fail(db::ora::SqlNotProperlyEnded, QStringLiteral("a sequence option"));
+            fail(ora::SqlNotProperlyEnded, QStringLiteral("a sequence option"));
         }
     }
     if (s.sequence.incrementBy == 0)
@@ -820,7 +820,7 @@ FromItem Parser::parseFromItem()
             raiseUnsupported(m_tokens, m_pos, QStringLiteral("TABLE()"));
         item.table = parseObjectName();
         if (atOp(Op::Dot))
-            fail(db::ora::SqlNotProperlyEnded, QStringLiteral("an alias"));
+            fail(ora::SqlNotProperlyEnded, QStringLiteral("an alias"));
     }
     parseAlias(item.asToken, item.alias);
     return item;
@@ -1044,7 +1044,7 @@ Expr *Parser::parsePrimary()
     case TokenKind::End:
         break;
     }
-    fail(db::ora::MissingExpression, QStringLiteral("an expression"));
+    fail(ora::MissingExpression, QStringLiteral("an expression"));
 }
 
 Expr *Parser::parseNameExpression()
@@ -1059,7 +1059,7 @@ Expr *Parser::parseNameExpression()
             return e;
         }
         if (e->name.count == 3)
-            fail(db::ora::InvalidIdentifier, QStringLiteral("a name of at most three parts"));
+            fail(ora::InvalidIdentifier, QStringLiteral("a name of at most three parts"));
         ++m_pos;
         e->name.parts[e->name.count++] = expectName("a name");
     }
@@ -1161,7 +1161,7 @@ Expr *Parser::parseCast()
         QString size;
         do {
             if (current().kind != TokenKind::Number)
-                fail(db::ora::MissingExpression, QStringLiteral("a size"));
+                fail(ora::MissingExpression, QStringLiteral("a size"));
             size += (size.isEmpty() ? QString() : QStringLiteral(",")) + m_tokens.textOf(m_pos).toString();
             if (e->castLength < 0)
                 e->castLength = m_tokens.textOf(m_pos).toInt();

@@ -70,7 +70,7 @@ private:
     {
         const QString found = current().kind == TokenKind::End ? QStringLiteral("end of text")
                                                                : QStringLiteral("\"%1\"").arg(m_tokens.textOf(m_pos));
-        raiseAt(m_tokens, current().start, db::ora::IdentifierNotDeclared,
+        raiseAt(m_tokens, current().start, ora::IdentifierNotDeclared,
                 QStringLiteral("PLS-00103: encountered %1 when expecting %2").arg(found, QLatin1String(expected)));
     }
     [[noreturn]] void unsupported(const QString &construct) const { raiseUnsupported(m_tokens, m_pos, construct); }

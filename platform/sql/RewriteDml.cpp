@@ -36,7 +36,7 @@ void rewriteDml(Statement &s, PassContext &context)
             if (column->name.count == 1)
                 continue;
             if (column->name.count > 2 || context.nameKey(column->name.parts[0]) != target) {
-                raiseAt(context.tokens, context.tokens[column->first].start, db::ora::InvalidIdentifier,
+                raiseAt(context.tokens, context.tokens[column->first].start, ora::InvalidIdentifier,
                         QStringLiteral("\"%1\": invalid identifier").arg(context.tokens.textOf(column->name.parts[0])));
             }
             column->name.parts[0] = column->name.parts[1]; // M3

@@ -112,7 +112,7 @@ private:
                     return int(i);
             }
             if (mustFind) // J3
-                raiseAt(m_tokens, m_tokens[column->first].start, db::ora::InvalidIdentifier,
+                raiseAt(m_tokens, m_tokens[column->first].start, ora::InvalidIdentifier,
                         QStringLiteral("\"%1\": (+) must mark a column of a table of its own query block").arg(qualifier));
             return -1;
         }
@@ -132,7 +132,7 @@ private:
             found = int(i);
         }
         if (found < 0 && mustFind) // J3
-            raiseAt(m_tokens, m_tokens[column->first].start, db::ora::InvalidIdentifier,
+            raiseAt(m_tokens, m_tokens[column->first].start, ora::InvalidIdentifier,
                     QStringLiteral("\"%1\": invalid identifier").arg(name));
         return found;
     }

@@ -1,6 +1,6 @@
 #include "prints/classic/BrastelRules.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/Edits.h"
 

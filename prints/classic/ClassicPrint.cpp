@@ -1,9 +1,9 @@
 #include "prints/classic/ClassicPrint.h"
 
+#include "contract/MultiSelectGrid.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "framework/session/RoutineCore.h"
 #include "framework/session/U_ZELTA.h"
-#include "host/windows/MultiSelectGrid.h"
-#include "host/windows/U_CertificadoInspecao.h"
 #include "platform/data/Field.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"

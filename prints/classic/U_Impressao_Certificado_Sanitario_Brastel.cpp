@@ -1,7 +1,7 @@
 // The brastel sanitary certificate on RDprint1: 10 items a page from line 15, totals only in the last
 // footer, "CONTINUA..." beside the last item of a full page, the observation (memo and the order's
 // certificate observation) in rows of 126 characters, and the "Temp.: " line above the last footer.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/BrastelRules.h"
 #include "prints/classic/ClassicPrints.h"
 

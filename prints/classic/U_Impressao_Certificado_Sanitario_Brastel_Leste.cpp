@@ -2,7 +2,7 @@
 // beside the last item of a full page, the observation (memo and the order's certificate observation)
 // in up to three pieces, the bare temperature after a third piece, and the "Temp.: " line above the
 // last footer.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/BrastelRules.h"
 #include "prints/classic/ClassicPrints.h"
 

@@ -1,6 +1,6 @@
 // The lumeira sanitary certificate, the family's reference: 12 items a page from line 11 on RDprint2,
 // "CONTINUA..." beside the last item of a full page, the observation in up to three pieces.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"
 #include "prints/contract/WorkstationClock.h"

@@ -1,7 +1,7 @@
 // The lumeiranorte sanitary certificate: key list 0 from the orders marked in the grid, its own
 // statement by invoice and product, and one document per invoice (a change of invoice closes the
 // page); 12 items a page from line 11 on RDprint2, the observation in up to three pieces.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"
 #include "prints/classic/ReportStatements.h"

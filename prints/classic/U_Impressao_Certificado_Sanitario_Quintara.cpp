@@ -2,8 +2,8 @@
 // invoice, 12 items a page from line 11 on RDprint2, and the observation block (asterisks, "Obs:", the
 // memo with the order's certificate observation, rows of "X") at the bottom of the item area of every
 // page the items reach it on and after each invoice's last item.
+#include "contract/U_CertificadoInspecao.h"
 #include "framework/session/U_ZELTA.h"
-#include "host/windows/U_CertificadoInspecao.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"
 #include "prints/classic/ReportStatements.h"

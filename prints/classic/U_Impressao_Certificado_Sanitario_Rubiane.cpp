@@ -2,7 +2,7 @@
 // inch: 10 items a page from line 12, no totals, "CONTINUA..." below the last item of a full page, the
 // observation (memo and the order's certificate observation) in up to three pieces of 86 characters,
 // and the document dated with the company's billing date.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"

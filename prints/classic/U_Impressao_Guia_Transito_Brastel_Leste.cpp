@@ -1,7 +1,7 @@
 // The brastel_leste transit guide on RDprint2: 14 items a page from line 15, page totals and the
 // temperature in every footer, and the memo (with the first row's order observation after it) line by
 // line, each justified to 72 characters after "OBS:". The memo itself is left as the user typed it.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/BrastelRules.h"
 #include "prints/classic/ClassicPrints.h"
 

@@ -1,7 +1,7 @@
 // The lumeira transit guide: its own statement (one row per product, the invoice range), 15 items a
 // page from line 12 on RDprint2, the observation kept in the last lines of every page that reaches
 // them, and the rest of the last page filled with the observation and rows of "X".
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/data/Query.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"

@@ -1,7 +1,7 @@
 // The lumeiranorte transit guide: the host's report, 12 items a page from line 11 on RDprint2, and up
 // to eight observation rows: the memo's trimmed text filled with " X", as the memo wraps it, each row
 // justified to 74 characters. The memo itself is left as the user typed it.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"
 #include "prints/contract/WorkstationClock.h"

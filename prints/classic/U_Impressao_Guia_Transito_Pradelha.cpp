@@ -2,7 +2,7 @@
 // per inch: 19 items a page from line 19, page totals of weight and volumes, the memo (with the first
 // row's order observation after it) line by line justified to 74 characters, a large-print footer
 // with the plant's name and SIF, and the "DIVERSOS" decision cleared at the end.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"

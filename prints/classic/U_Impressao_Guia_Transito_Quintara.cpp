@@ -2,7 +2,7 @@
 // invoice and product, one document per invoice, 15 items a page from line 12 on RDprint2, and up to
 // ten observation lines: the memo's trimmed text filled with " X", of which the first 630 characters
 // print in rows of 126. The memo itself is left as the user typed it.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"
 #include "prints/classic/ReportStatements.h"

@@ -2,7 +2,7 @@
 // brand, the memo (with the first row's order observation after it) line by line, each cut to 72
 // characters after "OBS:", and the document dated with the company's billing date. The memo itself is
 // left as the user typed it.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/classic/ClassicPrint.h"
 #include "prints/classic/ClassicPrints.h"
 #include "prints/contract/TextLayout.h"

@@ -1,6 +1,6 @@
 #include "prints/compact/ColmedaPage.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 
 namespace zelta::prints::compact {
 namespace {

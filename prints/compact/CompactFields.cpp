@@ -1,6 +1,6 @@
 // The values the compact footers print: each reads the window, its current report row, the header
 // values or the page totals of its context.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"

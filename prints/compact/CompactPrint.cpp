@@ -1,7 +1,7 @@
 #include "prints/compact/CompactPrint.h"
 
+#include "contract/U_CertificadoInspecao.h"
 #include "framework/session/U_ZELTA.h"
-#include "host/windows/U_CertificadoInspecao.h"
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/textprinter/TextPrinter.h"

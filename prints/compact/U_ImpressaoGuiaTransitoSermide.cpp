@@ -1,6 +1,6 @@
 #include "prints/compact/U_ImpressaoGuiaTransitoSermide.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/compact/CompactPrint.h"
 
 namespace zelta::U_ImpressaoGuiaTransitoSermide {

@@ -1,6 +1,6 @@
 #include "prints/compact/U_Impressao_Certificado_Sanitario_Quirano.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "prints/compact/CompactPrint.h"
 
 namespace zelta::U_Impressao_Certificado_Sanitario_Quirano {

@@ -1,8 +1,8 @@
 #include "prints/contract/CertificateWindow.h"
 
+#include "contract/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "framework/session/U_ZELTA.h"
-#include "host/windows/U_CertificadoInspecao.h"
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"

@@ -2,7 +2,7 @@
 // routine prints any block from its table: each item has a place for each billing mode (N, and M when
 // "calculo_faturamento" is "METODO_C"), and the SIF list moves the column base five columns per SIF.
 // Every column counts from ColunaBaseRodape.
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/textprinter/TextPrinter.h"

@@ -1,6 +1,6 @@
 #include "prints/contract/StandAlonePrint.h"
 
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Query.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "platform/widgets/Edits.h"

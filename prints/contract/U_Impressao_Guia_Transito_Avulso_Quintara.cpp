@@ -1,6 +1,6 @@
 #include "prints/contract/U_Impressao_Guia_Transito_Avulso_Quintara.h"
 
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "prints/contract/StandAlonePrint.h"
 
 namespace zelta::U_Impressao_Guia_Transito_Avulso_Quintara {

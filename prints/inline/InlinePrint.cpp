@@ -1,7 +1,7 @@
 #include "prints/inline/InlinePrint.h"
 
+#include "contract/U_CertificadoInspecao.h"
 #include "framework/session/RoutineCore.h"
-#include "host/windows/U_CertificadoInspecao.h"
 #include "platform/data/Abort.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"

@@ -44,6 +44,18 @@ TEST(ZeltaHost, ResolvesTheSessionExports)
     EXPECT_TRUE(run.out.contains(QLatin1String("ok       ZeltaSessionReport")));
 }
 
+// One framework per process: the host reaches the framework through libzelta.so and holds none of it.
+TEST(ZeltaHost, HoldsNoCopyOfTheFramework)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-C"), QStringLiteral(ZELTA_BIN_DIR "/zelta-host")});
+    ASSERT_TRUE(nm.waitForFinished(60000));
+    const QString symbols = QString::fromUtf8(nm.readAllStandardOutput());
+    ASSERT_TRUE(symbols.contains(QLatin1String("zelta::host::"))); // the listing is the host's
+    for (const char *frameworkNamespace : {"zelta::windows::", "zelta::session::", "zelta::prints::", "zelta::library::"})
+        EXPECT_FALSE(symbols.contains(QLatin1String(frameworkNamespace))) << frameworkNamespace;
+}
+
 TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
 {
     QTemporaryDir dir;

@@ -23,6 +23,7 @@ public:
         m_report = resolve<int (*)(char *, int)>("ZeltaSessionReport");
         m_lastError = resolve<int (*)(char *, int)>("ZeltaLastError");
         m_setClock = resolve<int (*)(const char *)>("ZeltaSetWorkstationClock");
+        m_demoListing = resolve<int (*)(void *, const char *)>("ZeltaDemoListing");
     }
     ~LoadedLibrary()
     {
@@ -37,6 +38,7 @@ public:
     QString report() { return text(m_report); }
     QString lastError() { return text(m_lastError); }
     int setWorkstationClock(const char *dateTime) { return m_setClock(dateTime); }
+    int demoListing(void *clientList, const char *pdfPath) { return m_demoListing(clientList, pdfPath); }
 
     // The parameter lines of the session report.
     QStringList parameters()
@@ -78,6 +80,7 @@ private:
     int (*m_report)(char *, int) = nullptr;
     int (*m_lastError)(char *, int) = nullptr;
     int (*m_setClock)(const char *) = nullptr;
+    int (*m_demoListing)(void *, const char *) = nullptr;
 };
 
 } // namespace zelta::test

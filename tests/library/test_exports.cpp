@@ -8,6 +8,8 @@
 #include "platform/db/Session.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace zelta;
@@ -232,6 +234,21 @@ TEST_F(Exports, WorkstationClockTakesADateOrGivesTheRealClockBack)
         EXPECT_EQ(library.setWorkstationClock(c.dateTime), c.result);
         EXPECT_EQ(library.lastError(), QLatin1String(c.error));
     }
+}
+
+// The demo listing prints only a client list that the library made: anything else is refused, and no
+// file is written.
+TEST_F(Exports, DemoListingRefusesWhatIsNotADemoClientList)
+{
+    test::LoadedLibrary library;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    QWidget plainWindow;
+    for (void *window : {static_cast<void *>(nullptr), static_cast<void *>(&plainWindow)}) {
+        EXPECT_EQ(library.demoListing(window, pdf.toUtf8().constData()), -1);
+        EXPECT_EQ(library.lastError(), QLatin1String("ZeltaDemoListing: no demo client list"));
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "PrintFixture.h"
-#include "host/windows/MultiSelectGrid.h"
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/MultiSelectGrid.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ValueEdits.h"

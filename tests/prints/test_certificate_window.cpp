@@ -2,8 +2,8 @@
 // lines, and the text printers' rules as the host's window wires them.
 #include "PrintFixture.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
 #include "prints/contract/CertificateWindow.h"

@@ -3,10 +3,10 @@
 // certificate window show what the run makes of the tables, the marked orders, the key list, the
 // after statements, today's clock, messages, silent aborts and errors.
 #include "PrintFixture.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "host/fixture/Fixture.h"
 #include "host/fixture/FixtureRun.h"
 #include "host/fixture/FixtureWindow.h"
-#include "host/windows/U_CertificadoInspecao.h"
 #include "library/PrintExports.h"
 #include "platform/data/Abort.h"
 #include "platform/widgets/ChoiceControls.h"

@@ -3,7 +3,7 @@
 // block prints, in either mode, even though the footer totals of a new window are zero.
 #include "PrintFixture.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ValueEdits.h"

@@ -3,7 +3,7 @@
 // window holds series 1, -18 GRAUS, 3 copies and the seal time 18:30; the report's invoices are dated
 // 15/03/2024 and today is 20/03/2024.
 #include "PrintFixture.h"
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
 #include "platform/widgets/ChoiceControls.h"

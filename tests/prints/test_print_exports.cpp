@@ -2,7 +2,7 @@
 // the last export error; the silent abort leaves "Operation aborted".
 #include "PrintFixture.h"
 
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
 #include "platform/data/Abort.h"

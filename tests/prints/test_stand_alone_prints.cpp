@@ -3,7 +3,7 @@
 // is 20/03/2024.
 #include "PrintFixture.h"
 
-#include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/PrintExports.h"
 #include "platform/widgets/Edits.h"
 #include "prints/contract/CertificateWindow.h"

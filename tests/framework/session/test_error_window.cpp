@@ -4,8 +4,8 @@
 #include "SessionFixture.h"
 
 #include "framework/session/DetailedError.h"
-#include "framework/session/U_Erro.h"
-#include "framework/session/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/windows/U_Erro.h"
+#include "framework/windows/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/reports/Report.h"
@@ -14,8 +14,8 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/ScriptedResponder.h"
 #include "platform/widgets/Screenshot.h"
+#include "platform/widgets/ScriptedResponder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "WindowsFixture.h"
 
 #include "framework/windows/C_FiltroGlobal2.h"
-#include "framework/windows/DemoClientWindows.h"
+#include "host/demo/DemoClientWindows.h"
 
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"

@@ -1,9 +1,9 @@
 // Listings built at run time from grids: read back from PDF (titles, columns, formatted values, footer
 // texts, the logo), the turn to landscape and dropped columns, alignment by grid kind, which columns
 // each kind of grid lists, the list window's print command, the grid printer, and a page as a picture.
-#include "framework/windows/DemoClientWindows.h"
 #include "framework/windows/GridPrinter.h"
 #include "framework/windows/U_Listagem5.h"
+#include "host/demo/DemoClientWindows.h"
 
 #include "PrintFixture.h"
 

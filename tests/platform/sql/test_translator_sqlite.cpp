@@ -2,7 +2,7 @@
 // Oracle gives: outer-join chains, neutralised outer joins, ROWNUM, NULL ordering, DECODE, the
 // empty string, division and date arithmetic.
 #include "platform/db/DatabaseError.h"
-#include "platform/sql/OracleFunctions.h"
+#include "platform/db/OracleFunctions.h"
 #include "platform/sql/Translator.h"
 
 #include <QRegularExpression>

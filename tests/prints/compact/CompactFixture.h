@@ -9,7 +9,7 @@
 
 #include "../PrintFixture.h"
 
-#include "host/windows/U_CertificadoInspecao.h"
+#include "contract/U_CertificadoInspecao.h"
 #include "library/PrintExports.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"

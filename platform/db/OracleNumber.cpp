@@ -1,4 +1,4 @@
-#include "platform/sql/OracleNumber.h"
+#include "platform/db/OracleNumber.h"
 
 #include "platform/db/DatabaseError.h"
 

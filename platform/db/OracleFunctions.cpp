@@ -1,13 +1,13 @@
 // Oracle's built-in functions on SQLite: one short body per function, errors in Oracle's form
 // through sqlite3_result_error, and the registration table. Arguments are read Oracle's way by
 // FunctionCall; the rules themselves live in OracleNumber, OracleDate and OracleText.
-#include "platform/sql/OracleFunctions.h"
+#include "platform/db/OracleFunctions.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/sql/FunctionCall.h"
-#include "platform/sql/OracleDate.h"
-#include "platform/sql/OracleNumber.h"
-#include "platform/sql/OracleText.h"
+#include "platform/db/FunctionCall.h"
+#include "platform/db/OracleDate.h"
+#include "platform/db/OracleNumber.h"
+#include "platform/db/OracleText.h"
 
 #include <sqlite3.h>
 

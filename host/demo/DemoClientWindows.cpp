@@ -1,4 +1,4 @@
-#include "framework/windows/DemoClientWindows.h"
+#include "host/demo/DemoClientWindows.h"
 
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"

@@ -1,8 +1,8 @@
-#include "platform/sql/FunctionCall.h"
+#include "platform/db/FunctionCall.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleFunctions.h"
 #include "platform/db/Value.h"
-#include "platform/sql/OracleFunctions.h"
 
 #include <sqlite3.h>
 

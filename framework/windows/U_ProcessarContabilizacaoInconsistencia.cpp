@@ -1,4 +1,4 @@
-#include "framework/session/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/windows/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/ToolPanel.h"

@@ -1,7 +1,7 @@
 // A raw in-memory SQLite handle with Oracle's functions registered against a frozen session.
 #pragma once
 
-#include "platform/sql/OracleFunctions.h"
+#include "platform/db/OracleFunctions.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "platform/sql/OracleText.h"
+#include "platform/db/OracleText.h"
 
 #include "platform/db/DatabaseError.h"
 

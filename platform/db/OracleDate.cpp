@@ -1,4 +1,4 @@
-#include "platform/sql/OracleDate.h"
+#include "platform/db/OracleDate.h"
 
 #include "platform/db/DatabaseError.h"
 

@@ -1,8 +1,8 @@
-#include "framework/session/U_Erro.h"
+#include "framework/windows/U_Erro.h"
 
 #include "framework/session/DetailedError.h"
 #include "framework/session/RoutineCore.h"
-#include "framework/session/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/windows/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ExceptionBoundary.h"

@@ -3,8 +3,8 @@
 // written back, integral numbers as INTEGER.
 #pragma once
 
-#include "platform/sql/OracleDate.h"
-#include "platform/sql/OracleNumber.h"
+#include "platform/db/OracleDate.h"
+#include "platform/db/OracleNumber.h"
 
 #include <QByteArray>
 #include <QString>
