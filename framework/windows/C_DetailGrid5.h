@@ -10,7 +10,7 @@
 
 namespace zelta::windows {
 
-class TF_DetailGrid5 : public RecordEditor<Form>
+class TF_DetailGrid5 : public RecordEditor<ToolPanelForm>
 {
     Q_OBJECT
 public:
@@ -18,16 +18,8 @@ public:
 
     QMenu *PopupMenu1;
     QMenu *PopupMenu2;
-    QFrame *Panel_ToolBar;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
-    QFrame *Bevel_Panel;
     QFrame *Template_Separator1;
     widgets::Translator *siLang_F_DetailGrid5;
-
-    virtual void Novo1Click();
-    virtual void Grava1Click();
-    virtual void Sair1Click();
 };
 
 } // namespace zelta::windows

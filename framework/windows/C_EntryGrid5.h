@@ -8,7 +8,7 @@
 // record editor's NovoRegistro / AlteraRegistro / ExcluiRegistro.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/ToolPanel.h"
 
 class QAction;
 class QFrame;
@@ -33,7 +33,7 @@ namespace zelta::windows {
 
 class TF_FiltroGlobal2;
 
-class TF_EntryGrid5 : public Form
+class TF_EntryGrid5 : public Form, public ToolPanel
 {
     Q_OBJECT
 public:
@@ -53,10 +53,7 @@ public:
     data::UpdateSql *UPD_MainTable;
     data::Query *Q_Criterio_Filtro2;
     data::UpdateSql *Upd_Criterio;
-    QFrame *Template_Panel1;
-    QFrame *Panel_ToolBar;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
+    QFrame *Template_Panel1; // holds the tool panel
     QToolButton *B_Novo;
     QToolButton *B_Altera;
     QToolButton *B_Exclui;
@@ -67,7 +64,6 @@ public:
     QToolButton *B_Print;
     QFrame *Template_Separator2;
     QToolButton *B_Sair;
-    QFrame *Bevel_Panel;
     QFrame *Template_Separator3;
     widgets::Translator *siLang_F_EntryGrid5;
 

@@ -15,6 +15,22 @@ void enableWhenVisible(QToolButton *button, bool enabled)
 
 } // namespace
 
+const ListToolCommands &listToolCommands()
+{
+    using widgets::Glyph;
+    static const ListToolCommands commands{
+        .novo = {{"&Novo", "&Nuevo", "&New"}, {"Cria um novo registro"}, Glyph::New},
+        .altera = {{"&Altera", "&Edita", "&Edit"}, {"Altera o registro corrente"}, Glyph::Edit},
+        .exclui = {{"&Exclui", "&Borra", "&Delete"}, {"Exclui o registro corrente"}, Glyph::Delete},
+        .localiza = {{"&Localiza", "En&contra", "&Find"}, {"Localiza um registro"}, Glyph::Find},
+        .pesquisa = {{"&Pesquisa"}, {"Localiza um registro"}, Glyph::Search},
+        .filtro = {{"&Filtro", "&Filtro", "&Filter"}, {"Filtra os dados"}, Glyph::Filter},
+        .imprime = {{"&Imprime", "&Imprime", "&Print"}, {"Imprime relatório de conferência"}, Glyph::Print},
+        .sair = {{"&Sair", "&Salir", "E&xit"}, {"Fechar a janela"}, Glyph::Exit},
+    };
+    return commands;
+}
+
 void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete, bool hasRows)
 {
     commands.novo->setEnabled(!noInsert);
