@@ -54,9 +54,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
     MainTable->setCachedUpdates(true);
     UPD_MainTable = ui.component<data::UpdateSql>("UPD_MainTable");
     MainTable->setUpdateObject(UPD_MainTable);
-    ui.bind(MainTable->afterOpen, &W::MainTableAfterOpen);
-    ui.bind(MainTable->afterPost, &W::MainTableAfterPost);
-    ui.bind(MainTable->afterDelete, &W::MainTableAfterDelete);
+    bindMainTableEvents(*MainTable);
     DS_MainTable = ui.component<data::DataSource>("DS_MainTable");
     DS_MainTable->setDataSet(MainTable);
     Q_Criterio_Filtro2 = ui.component<data::Query>("Q_Criterio_Filtro2", data::Generation::First);
@@ -180,21 +178,6 @@ void TF_EntryGrid5::Imprime1Click()
 void TF_EntryGrid5::Sair1Click()
 {
     B_Sair->click();
-}
-
-void TF_EntryGrid5::MainTableAfterOpen(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterPost(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterDelete(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()

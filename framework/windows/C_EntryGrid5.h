@@ -8,6 +8,7 @@
 // record editor's NovoRegistro / AlteraRegistro / ExcluiRegistro.
 #pragma once
 
+#include "framework/windows/CommandRule.h"
 #include "framework/windows/ToolPanel.h"
 
 class QAction;
@@ -33,7 +34,7 @@ namespace zelta::windows {
 
 class TF_FiltroGlobal2;
 
-class TF_EntryGrid5 : public Form, public ToolPanel
+class TF_EntryGrid5 : public Form, public ToolPanel, public MainTableEvents
 {
     Q_OBJECT
 public:
@@ -89,12 +90,9 @@ public:
     virtual void Filtro1Click();
     virtual void Imprime1Click();
     virtual void Sair1Click();
-    virtual void MainTableAfterOpen(data::DataSet &DataSet);
-    virtual void MainTableAfterPost(data::DataSet &DataSet);
-    virtual void MainTableAfterDelete(data::DataSet &DataSet);
 
     // The command rule.
-    void Ativa_Desativa_Botoes();
+    void Ativa_Desativa_Botoes() override;
     // Sorts the column's query by the column (a descendant binds it to its grid's title click).
     void CliqueTitulo(widgets::GridColumn *Column);
     // Sorts the view's query by its focused column (the given one when none is focused): ascending at

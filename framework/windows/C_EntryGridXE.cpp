@@ -53,9 +53,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *owner) : TCF_Global_FormXE(owner)
 
     MainTable = ui.component<data::Query>("MainTable", data::Generation::Second);
     useGlobalConnection(*MainTable);
-    ui.bind(MainTable->afterOpen, &W::MainTableAfterOpen);
-    ui.bind(MainTable->afterPost, &W::MainTableAfterPost);
-    ui.bind(MainTable->afterDelete, &W::MainTableAfterDelete);
+    bindMainTableEvents(*MainTable);
     dsMainTable = ui.component<data::DataSource>("dsMainTable");
     dsMainTable->setDataSet(MainTable);
     qryEmpresa = ui.component<data::Query>("qryEmpresa", data::Generation::Second);
@@ -88,21 +86,6 @@ void TCF_EntryGridXE::FormCreate()
 void TCF_EntryGridXE::btnSairClick()
 {
     close();
-}
-
-void TCF_EntryGridXE::MainTableAfterOpen(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TCF_EntryGridXE::MainTableAfterPost(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TCF_EntryGridXE::MainTableAfterDelete(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
 }
 
 void TCF_EntryGridXE::Ativa_Desativa_Botoes()

@@ -1,5 +1,7 @@
 #include "framework/windows/CommandRule.h"
 
+#include "platform/data/Query.h"
+
 #include <QAction>
 #include <QToolButton>
 
@@ -41,6 +43,28 @@ void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete
     commands.alteraItem->setEnabled(commands.altera->isEnabled());
     commands.excluiItem->setEnabled(commands.exclui->isEnabled());
     commands.printItem->setEnabled(commands.print->isEnabled());
+}
+
+void MainTableEvents::MainTableAfterOpen(data::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void MainTableEvents::MainTableAfterPost(data::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void MainTableEvents::MainTableAfterDelete(data::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void MainTableEvents::bindMainTableEvents(data::Query &MainTable)
+{
+    MainTable.afterOpen = [this](data::DataSet &dataSet) { MainTableAfterOpen(dataSet); };
+    MainTable.afterPost = [this](data::DataSet &dataSet) { MainTableAfterPost(dataSet); };
+    MainTable.afterDelete = [this](data::DataSet &dataSet) { MainTableAfterDelete(dataSet); };
 }
 
 } // namespace zelta::windows

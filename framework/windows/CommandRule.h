@@ -9,6 +9,11 @@
 class QAction;
 class QToolButton;
 
+namespace zelta::data {
+class DataSet;
+class Query;
+} // namespace zelta::data
+
 namespace zelta::windows {
 
 // In tool-bar order. The captions carry the first generation's translations; the second generation has
@@ -26,5 +31,23 @@ struct ListCommands
 };
 
 void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete, bool hasRows);
+
+// The main query's events of the list windows of both generations: after every open, post and delete of
+// MainTable the command rule runs. A descendant overrides a handler and calls it as inherited.
+class MainTableEvents
+{
+public:
+    virtual ~MainTableEvents() = default;
+
+    virtual void MainTableAfterOpen(data::DataSet &DataSet);
+    virtual void MainTableAfterPost(data::DataSet &DataSet);
+    virtual void MainTableAfterDelete(data::DataSet &DataSet);
+    // The command rule of the window's generation.
+    virtual void Ativa_Desativa_Botoes() = 0;
+
+protected:
+    // Binds the three events of `MainTable` to the handlers above.
+    void bindMainTableEvents(data::Query &MainTable);
+};
 
 } // namespace zelta::windows

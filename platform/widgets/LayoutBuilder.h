@@ -10,7 +10,6 @@
 // builder is done (at the end of the constructor that made it).
 #pragma once
 
-#include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Language.h"
 
 #include <QIcon>
@@ -36,6 +35,9 @@ namespace zelta::widgets {
 
 class DataGrid;
 class GridView;
+
+// The exception boundary's runner (ExceptionBoundary.h, not included: it keeps moc away from <concepts>).
+bool guarded(const std::function<void()> &handler) noexcept;
 
 // Adds `widget` to the layout of `parent`, if it has one, before a trailing stretch; `stretch` as in
 // QBoxLayout (1 for the control that takes the remaining room).
@@ -216,7 +218,7 @@ public:
     template<typename Sender, typename Signal>
     void bind(Sender *sender, Signal signal, Handler handler)
     {
-        QObject::connect(sender, signal, m_window, guard([window = m_window, handler] { (window->*handler)(); }));
+        QObject::connect(sender, signal, m_window, [window = m_window, handler] { guarded([&] { (window->*handler)(); }); });
     }
 
 private:
