@@ -21,7 +21,6 @@
 
 namespace zelta::windows {
 
-using widgets::guard;
 
 const QString ColumnSearchLookup::SearchParam = QStringLiteral("PESQUISA");
 

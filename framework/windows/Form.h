@@ -64,7 +64,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
-    // Connects a button's click, or a menu item's trigger, to a handler run through the exception boundary.
+    // Connects a button's click, or a menu item's trigger, to a handler run through the exception boundary:
+    // for a window's own wiring of a component to code that is no handler of its class (a test's counter,
+    // a call on another window). A handler that a base window binds is a virtual member bound by the
+    // builder (LayoutBuilder.h).
     void bindClick(QAbstractButton *button, std::function<void()> handler);
     void bindClick(QAction *item, std::function<void()> handler);
 
