@@ -17,7 +17,6 @@ class QMenu;
 class QToolButton;
 
 namespace zelta::data {
-class DataSet;
 class DataSource;
 class Query;
 class UpdateSql;

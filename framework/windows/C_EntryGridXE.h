@@ -12,7 +12,6 @@ class QMenu;
 class QToolButton;
 
 namespace zelta::data {
-class DataSet;
 class DataSource;
 class Query;
 } // namespace zelta::data

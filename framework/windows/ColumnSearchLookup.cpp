@@ -5,7 +5,6 @@
 #include "platform/data/Query.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 // RecordEditor<TCF_Global_FormXE>; the constructor builds both from one component list.
 #pragma once
 
+#include "framework/windows/C_Global_FormXE.h"
 #include "framework/windows/ToolPanel.h"
 
 #include <QPointer>
@@ -120,6 +121,35 @@ private:
     bool m_readOnly = false;              // states are saved and not yet restored
     bool SaveObjectsNow = false;
     bool m_novoDisabledByRight = false;
+};
+
+// The two generations' editors, under their own names (units C_DetailGrid5 and C_DetailGridXE).
+class TF_DetailGrid5 : public RecordEditor<ToolPanelForm>
+{
+    Q_OBJECT
+public:
+    explicit TF_DetailGrid5(QWidget *owner = nullptr);
+
+    QMenu *PopupMenu1;
+    QMenu *PopupMenu2;
+    QFrame *Template_Separator1;
+    widgets::Translator *siLang_F_DetailGrid5;
+};
+
+class TCF_DetailGridXE : public RecordEditor<TCF_Global_FormXE>
+{
+    Q_OBJECT
+public:
+    explicit TCF_DetailGridXE(QWidget *owner = nullptr);
+
+    QMenu *Detail_PopupMenu;
+    QMenu *Child_PopupMenu;
+
+protected:
+    // The event bindings a descendant's definition makes.
+    void bindFormCreate();
+    void bindFormShow();
+    void bindFormClose();
 };
 
 } // namespace zelta::windows
