@@ -189,6 +189,19 @@ public:
         bind(made, onClicked);
         return made;
     }
+    // A tab page with its caption in the languages of `caption`.
+    QWidget *page(QTabWidget *pages, const QString &name, const Texts &caption)
+    {
+        QWidget *made = tabPage(pages, name, caption.portuguese);
+        translate(name, caption);
+        return made;
+    }
+    QLabel *text(QWidget *parent, const QString &name, const Texts &caption)
+    {
+        QLabel *made = label(parent, name, caption.portuguese);
+        translate(name, caption);
+        return made;
+    }
     QFrame *separator(QWidget *bar, const QString &name) { return toolSeparator(bar, name); }
     QAction *separator(QMenu *menu, const QString &name) { return menuSeparator(menu, name); }
 

@@ -122,6 +122,9 @@ public:
         PopupMenu1 = popupMenu(this, QStringLiteral("PopupMenu1"));
         Novo1 = ui.item(PopupMenu1, "Novo1", {"&Novo", "&Nuevo", "&New"}, Qt::Key_Insert, &BaseWindow::B_NovoClick);
         Sair1 = ui.item(PopupMenu1, "Sair1", {"&Sair"}, Qt::CTRL | Qt::Key_F4);
+        PageControl1 = pageControl(this, QStringLiteral("PageControl1"));
+        TabDados = ui.page(PageControl1, "TabDados", {"Venda", "Venta", "Sale"});
+        Label1 = ui.text(TabDados, "Label1", {"Cliente", {}, "Customer"});
         ui.bind(OnKey, &BaseWindow::FormKeyPress);
     }
 
@@ -131,6 +134,9 @@ public:
     QMenu *PopupMenu1;
     QAction *Novo1;
     QAction *Sair1;
+    QTabWidget *PageControl1;
+    QWidget *TabDados;
+    QLabel *Label1;
     std::function<void(QChar &key)> OnKey;
     QStringList calls;
 
@@ -205,6 +211,8 @@ TEST(LayoutBuilder, OnlyTranslatedTextsFollowTheLanguage)
     EXPECT_EQ(window.B_Novo->toolTip(), QStringLiteral("New record"));
     EXPECT_EQ(window.Novo1->text(), QStringLiteral("&New"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Basis"));
+    EXPECT_EQ(window.PageControl1->tabText(0), QStringLiteral("Sale"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Customer"));
 
     // A line in Portuguese only stays out of the translator: a descendant's own caption for it survives a
     // change of language.
@@ -213,6 +221,8 @@ TEST(LayoutBuilder, OnlyTranslatedTextsFollowTheLanguage)
     EXPECT_EQ(window.B_Novo->text(), QStringLiteral("&Nuevo"));
     EXPECT_EQ(window.B_Novo->toolTip(), QStringLiteral("Cria um novo registro")); // no Spanish hint
     EXPECT_EQ(window.B_Sair->text(), QStringLiteral("C&ancelar"));
+    EXPECT_EQ(window.PageControl1->tabText(0), QStringLiteral("Venta"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Cliente"));
 }
 
 TEST(LayoutBuilder, ColumnTablesGiveFieldCaptionWidthFormatAndReadOnly)
