@@ -2,6 +2,7 @@
 
 #include "appdb/PasswordHash.h"
 #include "appdb/Scripts.h"
+#include "appdb/PrintPackages.h"
 #include "appdb/SessionPackages.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Session.h"
@@ -72,6 +73,7 @@ db::DatabaseError invalidLogon()
 AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::move(settings))
 {
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
+    registerPrintPackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

@@ -4,6 +4,10 @@
 //
 // Statements: the export order list over 100 000 orders (outer join, DECODE, NVL, ||, ORDER BY),
 // a key lookup, and a print query (join, GROUP BY, TO_CHAR).
+//
+// Implicit conversions over the 100 000 orders: text binds against a NUMBER and a DATE column
+// (converted once, when bound) against the same query with typed binds; and a text column compared
+// with a number (converted on every row) against the same column compared with text.
 #include "platform/db/Session.h"
 #include "platform/sql/Translator.h"
 
@@ -37,6 +41,11 @@ const QString kPrintQuery = QStringLiteral(
     " WHERE C.CODIGO_CLIENTE = O.CODIGO_CLIENTE AND C.CODIGO_CLIENTE <= :LIMITE\n"
     " GROUP BY C.RAZAO_SOCIAL");
 
+const QString kFilterQuery =
+    QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE VALOR >= :V AND DATA_CRIACAO >= :D");
+const QString kTextColumnAsNumber = QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE REFERENCIA = 50000");
+const QString kTextColumnAsText = QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE REFERENCIA = '50000'");
+
 struct Case
 {
     const QString *text;
@@ -59,6 +68,29 @@ const Case &printCase()
     return c;
 }
 
+// The session has Oracle's default NLS settings: decimal point, DD-MON-RR.
+const Case &textBindsCase()
+{
+    static const Case c{&kFilterQuery, {{QStringLiteral("V"), QStringLiteral("500000.5")}, {QStringLiteral("D"), QStringLiteral("01-MAR-24")}}};
+    return c;
+}
+const Case &typedBindsCase()
+{
+    static const Case c{&kFilterQuery,
+                        {{QStringLiteral("V"), 500000.5}, {QStringLiteral("D"), QDateTime(QDate(2024, 3, 1), QTime())}}};
+    return c;
+}
+const Case &textColumnAsNumberCase()
+{
+    static const Case c{&kTextColumnAsNumber, {}};
+    return c;
+}
+const Case &textColumnAsTextCase()
+{
+    static const Case c{&kTextColumnAsText, {}};
+    return c;
+}
+
 db::Session &benchSession()
 {
     static std::unique_ptr<db::Session> session = [] {
@@ -67,19 +99,21 @@ db::Session &benchSession()
         s->execute(QStringLiteral("CREATE TABLE ZELTA_FIN.CLIENTE (CODIGO_CLIENTE NUMBER PRIMARY KEY, "
                                   "RAZAO_SOCIAL VARCHAR2(60))"));
         s->execute(QStringLiteral("CREATE TABLE ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA NUMBER PRIMARY KEY, "
-                                  "CODIGO_CLIENTE NUMBER, DATA_CRIACAO DATE, SITUACAO VARCHAR2(1), VALOR NUMBER)"));
+                                  "CODIGO_CLIENTE NUMBER, DATA_CRIACAO DATE, SITUACAO VARCHAR2(1), VALOR NUMBER, "
+                                  "REFERENCIA VARCHAR2(10))"));
         s->startTransaction();
         for (int client = 1; client <= kClients; ++client)
             s->execute(QStringLiteral("INSERT INTO ZELTA_FIN.CLIENTE VALUES (:C, :N)"),
                        {{QStringLiteral("C"), client}, {QStringLiteral("N"), QStringLiteral("Cliente %1 Ltda").arg(client)}});
         const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
         for (int order = 1; order <= kOrders; ++order)
-            s->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (:I, :C, :D, :S, :V)"),
+            s->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (:I, :C, :D, :S, :V, :R)"),
                        {{QStringLiteral("I"), order},
                         {QStringLiteral("C"), order % 7 == 0 ? db::Value() : db::Value(order % (kClients + 50))},
                         {QStringLiteral("D"), start.addSecs(qint64(order) * 600)},
                         {QStringLiteral("S"), order % 3 == 0 ? QStringLiteral("F") : QStringLiteral("A")},
-                        {QStringLiteral("V"), order * 10.25}});
+                        {QStringLiteral("V"), order * 10.25},
+                        {QStringLiteral("R"), QString::number(order)}});
         s->commit();
         s->log().clear();
         s->log().setEnabled(false);
@@ -159,5 +193,10 @@ BENCHMARK_CAPTURE(throughLoggingSession, lookup, lookupCase());
 BENCHMARK_CAPTURE(throughBareSqlite, lookup, lookupCase());
 BENCHMARK_CAPTURE(throughSession, print, printCase())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(throughBareSqlite, print, printCase())->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(throughSession, text_binds, textBindsCase())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(throughSession, typed_binds, typedBindsCase())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(throughSession, text_column_as_number, textColumnAsNumberCase())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(throughSession, text_column_as_text, textColumnAsTextCase())->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

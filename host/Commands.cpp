@@ -170,6 +170,13 @@ const Command kCommands[] = {
 
 } // namespace
 
+void prepareHostSession(db::Session &session, const HostOptions &options)
+{
+    session.execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
+    session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
+                    {{QStringLiteral("empresa"), options.company.toDouble()}});
+}
+
 void ensureDatabase(HostContext &context)
 {
     const QString &path = context.options.databasePath;

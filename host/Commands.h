@@ -7,6 +7,10 @@
 
 #include <span>
 
+namespace zelta::db {
+class Session;
+}
+
 namespace zelta::host {
 
 class Screenshots;
@@ -36,6 +40,9 @@ std::span<const Command> commands();
 
 // Makes sure the database named on the command line exists, creating it with the demo data.
 void ensureDatabase(HostContext &context);
+// What the application's host does on its own session after logging in: the installation's NLS
+// settings (decimal comma, DD/MM/YYYY) and its company.
+void prepareHostSession(db::Session &session, const HostOptions &options);
 const Command *findCommand(const QString &name);
 
 } // namespace zelta::host

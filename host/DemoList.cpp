@@ -54,6 +54,7 @@ int runDemoList(HostContext &context)
 {
     ensureDatabase(context);
     const std::unique_ptr<db::Session> session = db::Session::open(context.options.databasePath);
+    prepareHostSession(*session, context.options);
     db::Database database;
     database.setDatabaseName(QStringLiteral("Data_Base"));
     database.attachHandle(session.get());

@@ -28,9 +28,8 @@ HostSession::HostSession(HostContext &context)
     const QString password = readPassword(options.user);
     m_session = db::Session::logIn(options.databasePath, options.user, password);
     context.out << "logged in to " << options.databasePath << " as " << options.user.toUpper() << Qt::endl;
-    // The host works in its company; the library takes the session over as it is.
-    m_session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
-                       {{QStringLiteral("empresa"), options.company.toDouble()}});
+    // The host works in its company and NLS settings; the library takes the session over as it is.
+    prepareHostSession(*m_session, options);
     writeSessionRows(context, password);
     m_library = std::make_unique<ZeltaLibrary>(ZeltaLibrary::defaultPath());
     context.out << "loaded " << m_library->path() << Qt::endl;

@@ -34,8 +34,7 @@ int runListing(HostContext &context)
     ensureDatabase(context);
     const std::unique_ptr<db::Session> session = db::Session::open(context.options.databasePath);
     // The listing's logo and company are the session's company, as in the host's own session.
-    session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
-                     {{QStringLiteral("empresa"), context.options.company.toDouble()}});
+    prepareHostSession(*session, context.options);
     db::Database database;
     database.setDatabaseName(QStringLiteral("Data_Base"));
     database.attachHandle(session.get());

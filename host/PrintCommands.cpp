@@ -13,6 +13,7 @@
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 #include "platform/textprinter/PagePainter.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "platform/widgets/ChoiceControls.h"
@@ -307,15 +308,15 @@ int runPrint(HostContext &context)
     PreparedWindow window(*entry, options, host.session());
 
     // The lots the print marks are committed when it succeeds and rolled back when it does not.
-    host.session().startTransaction();
+    db::Transaction transaction(host.session());
     window.print(host.library());
     const QString error = host.lastError();
     if (!error.isEmpty()) {
-        host.session().rollback();
+        transaction.rollback();
         context.err << "zelta-host print: nothing printed: " << error << Qt::endl;
         return 1;
     }
-    host.session().commit();
+    transaction.commit();
 
     const textprinter::PrintedReport &report = window.printer().report();
     if (!writePages(context, report, options.out)) {

@@ -11,6 +11,7 @@
 
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
@@ -293,24 +294,25 @@ void RecordEditor<Base>::apply()
     }
 }
 
-// Runs `change` and applies the cached updates in one transaction (started here unless one is open), and
-// commits the cache once the transaction is committed; on a failure rolls back, runs `recover` and lets
-// the error go on.
+// Runs `change` and applies the cached updates in one transaction (started here unless one is open),
+// commits whatever transaction is open, a caller's too, and then commits the cache. On a failure rolls
+// back only a transaction it started (a caller's stays open, with its own work, for the caller to end),
+// runs `recover` and lets the error go on.
 template<typename Base>
 void RecordEditor<Base>::saveInTransaction(const std::function<void()> &change, bool deleting,
                                            const std::function<void()> &recover)
 {
     db::Session &session = MainTable->session();
-    if (!session.inTransaction())
-        session.startTransaction();
+    db::Transaction transaction(session);
     try {
         change();
         apply();
         if constexpr (FirstGeneration)
             OnCommit(deleting);
-        session.commit();
+        transaction.commit();
+        session.commit(); // the caller's transaction, when the save joined one
     } catch (...) {
-        session.rollback();
+        transaction.rollback();
         recover();
         throw;
     }

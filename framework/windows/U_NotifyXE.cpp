@@ -6,6 +6,7 @@
 #include "platform/data/Query.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QFileInfo>
@@ -155,13 +156,13 @@ bool TF_NotifyXE::queue(const TNotificacoes &notificacao, double id, const QList
     db::Session &session = qryInserirNotificacoes->session();
     const bool callerTransaction = session.inTransaction();
     session.commit();
-    session.startTransaction();
     const auto reopen = qScopeGuard([&] {
         if (callerTransaction && !session.inTransaction())
             session.startTransaction();
     });
+    db::Transaction transaction(session);
     const auto fail = [&](const QString &what, const std::exception &error) {
-        session.rollback();
+        transaction.rollback();
         widgets::Dialogs::error(what + messageOf(error));
         return false;
     };
@@ -195,7 +196,7 @@ bool TF_NotifyXE::queue(const TNotificacoes &notificacao, double id, const QList
             return fail(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: "), error);
         }
     }
-    session.commit();
+    transaction.commit();
     return true;
 }
 

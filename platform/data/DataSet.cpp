@@ -3,7 +3,10 @@
 #include "platform/data/DataSource.h"
 #include "platform/db/DatabaseError.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <limits>
 
 namespace zelta::data {
 
@@ -38,16 +41,20 @@ void DataSet::open()
         return;
     fire(beforeOpen);
     try {
+        m_allFetched = false; // until fetchMoreRows says so
         openData();
+        m_state = DataSetState::Browse;
+        rebuildVisible();
+        m_cursor = isEmpty() ? -1 : 0;
     } catch (...) {
+        m_state = DataSetState::Inactive;
+        closeData();
         m_fields.clear();
         m_rows.reset(0);
         m_visible.clear();
+        m_allFetched = true;
         throw;
     }
-    m_state = DataSetState::Browse;
-    rebuildVisible();
-    m_cursor = isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = isEmpty();
     notify(DataEvent::StateChanged);
@@ -64,6 +71,7 @@ void DataSet::close()
     endEdit();
     m_state = DataSetState::Inactive;
     closeData();
+    m_allFetched = true;
     m_rows.reset(0);
     m_visible.clear();
     m_fields.clear();
@@ -83,6 +91,7 @@ void DataSet::defineFields(const QList<FieldDef> &defs)
 
 void DataSet::copyFrom(const DataSet &source)
 {
+    source.fetchAll();
     QList<FieldDef> defs;
     for (const auto &field : source.m_fields)
         defs << field->def();
@@ -146,7 +155,7 @@ void DataSet::first()
 void DataSet::last()
 {
     scroll([this] {
-        m_cursor = recordCount() - 1;
+        m_cursor = recordCount() - 1; // fetches every row
         m_eof = true;
         m_bof = isEmpty();
     });
@@ -170,8 +179,8 @@ int DataSet::moveBy(int distance)
             return;
         m_bof = m_eof = false;
         int target = m_cursor + distance;
-        if (target >= recordCount()) {
-            target = recordCount() - 1;
+        if (!hasVisibleRows(target + 1)) {
+            target = fetchedCount() - 1;
             m_eof = true;
         } else if (target < 0) {
             target = 0;
@@ -188,7 +197,8 @@ void DataSet::setRecNo(int recNo)
     scroll([&] {
         if (isEmpty())
             return;
-        m_cursor = std::clamp(recNo, 1, recordCount()) - 1;
+        hasVisibleRows(recNo);
+        m_cursor = std::clamp(recNo, 1, fetchedCount()) - 1;
         m_bof = m_eof = false;
     });
 }
@@ -233,6 +243,7 @@ void DataSet::beginInsert(bool appending)
     fire(beforeInsert);
     fire(beforeScroll);
     if (appending || m_cursor < 0) {
+        fetchAll(); // the new row goes after the last one
         m_insertBefore = 0;
         m_insertView = recordCount();
     } else {
@@ -476,10 +487,56 @@ void DataSet::cancelUpdates()
     notify(DataEvent::DataSetChanged);
 }
 
-// --- Visible rows, locate, bookmarks, filter --------------------------------------------------
+// --- Visible rows, fetching, locate, bookmarks, filter -----------------------------------------
+
+bool DataSet::fetchMoreRows(int)
+{
+    return false;
+}
+
+// Adds the next packet of rows; false once no more can come. A fetch asked for while the rows are
+// being fetched or filtered (a filter or a stored routine that runs statements) waits for the next
+// request.
+bool DataSet::fetchPacket()
+{
+    if (m_allFetched || m_fetching)
+        return false;
+    const QScopedValueRollback<bool> busy(m_fetching, true);
+    const int before = m_rows.size();
+    try {
+        m_allFetched = !fetchMoreRows(kPacketRows);
+    } catch (...) {
+        m_allFetched = true;
+        throw;
+    }
+    for (int i = before; i < m_rows.size(); ++i)
+        if (!m_filtered || !m_filter || accepts(i))
+            m_visible.push_back(i);
+    return m_rows.size() > before || !m_allFetched;
+}
+
+bool DataSet::hasVisibleRows(int count) const
+{
+    auto *self = const_cast<DataSet *>(this); // fetching: see fetchPacket in the header
+    while (fetchedCount() < count && self->fetchPacket()) {
+    }
+    return fetchedCount() >= count;
+}
+
+void DataSet::fetchAll() const
+{
+    hasVisibleRows(std::numeric_limits<int>::max());
+}
+
+int DataSet::recordCount() const
+{
+    fetchAll();
+    return fetchedCount();
+}
 
 void DataSet::rebuildVisible()
 {
+    const QScopedValueRollback<bool> busy(m_fetching, true);
     m_visible.clear();
     m_visible.reserve(size_t(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i)
@@ -514,8 +571,11 @@ void DataSet::placeCursorNear(int storedIndex)
         m_bof = m_eof = true;
         return;
     }
+    // The nearest row may be one not fetched yet.
+    while (m_visible.back() < storedIndex && fetchPacket()) {
+    }
     const auto found = std::lower_bound(m_visible.begin(), m_visible.end(), storedIndex);
-    m_cursor = found == m_visible.end() ? recordCount() - 1 : int(found - m_visible.begin());
+    m_cursor = found == m_visible.end() ? fetchedCount() - 1 : int(found - m_visible.begin());
     m_bof = m_eof = false;
 }
 
@@ -537,7 +597,7 @@ bool DataSet::locate(const QString &keyFields, const QList<Variant> &values, Loc
             return false;
         }
     }
-    for (int v = 0; v < recordCount(); ++v)
+    for (int v = 0; hasVisibleRows(v + 1); ++v)
         if (matches(m_visible[size_t(v)], fields, wanted, options)) {
             moveTo(v);
             return true;
@@ -661,6 +721,7 @@ void DataSet::fire(const DataSetEvent &event)
 
 // --- Item model view --------------------------------------------------------------------------
 
+// Every row: the grids and lists that read the model sort, group, total and search all of them.
 int DataSet::viewRowCount() const
 {
     return recordCount() + (m_state == DataSetState::Insert ? 1 : 0);

@@ -52,8 +52,12 @@ public:
     bool isActive() const { return m_state != DataSetState::Inactive; }
     bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
 
-    // BeforeOpen, (fetch all rows, create the fields), AfterOpen, AfterScroll; the cursor on the
-    // first row. A failure leaves the dataset Inactive and throws.
+    // BeforeOpen, (create the fields, fetch the first rows), AfterOpen, AfterScroll; the cursor on
+    // the first row. A failure leaves the dataset Inactive and throws.
+    //
+    // A dataset may fetch its rows in packets as they are asked for: moving the cursor, locate and
+    // filtering fetch what they reach; recordCount, last, append, copying the rows and a linked grid
+    // fetch them all. What a dataset shows is the same either way.
     void open();
     // BeforeClose, AfterClose; the edit buffer, the rows and the change log are discarded.
     void close();
@@ -66,8 +70,10 @@ public:
     Field &fieldByName(const QString &name) const; // throws "Field 'X' not found"
 
     // Cursor over the visible rows (deleted rows and rows the filter refuses are not visible).
-    int recordCount() const { return int(m_visible.size()); }
-    bool isEmpty() const { return m_visible.empty(); }
+    int recordCount() const;
+    bool isEmpty() const { return !hasVisibleRows(1); }
+    // Fetches the rows not fetched yet.
+    void fetchAll() const;
     int recNo() const { return m_cursor + 1; } // 1-based; 0 when there is no row
     void setRecNo(int recNo);
     bool bof() const { return m_bof; }
@@ -140,8 +146,13 @@ public:
     qsizetype rowBytes() const { return m_rows.bytesAllocated(); }
 
 protected:
-    // Fetches the rows and defines the fields; runs inside open().
+    static constexpr int kPacketRows = 100;
+
+    // Defines the fields and fetches the rows, or the first of them; runs inside open().
     virtual void openData() = 0;
+    // Adds up to `count` more rows to the row store; false once there are no more to come. A dataset
+    // that fetches every row in openData keeps this default.
+    virtual bool fetchMoreRows(int count);
     // Releases what openData acquired; runs inside close().
     virtual void closeData() {}
 
@@ -162,6 +173,13 @@ private:
     Variant fieldOldValue(int column) const;
     void setFieldValue(Field &field, const Variant &normalized);
     RecordView currentRecord() const;
+
+    // Fetching as asked: fetchPacket adds the next packet's rows (and the visible ones among them);
+    // hasVisibleRows fetches until `count` rows are visible or no more come. Fetching changes what
+    // is held, not what the dataset shows, so the reading side (const) may fetch.
+    bool fetchPacket();
+    bool hasVisibleRows(int count) const;
+    int fetchedCount() const { return int(m_visible.size()); }
 
     void fire(const DataSetEvent &event);
     void checkCanModify() const;
@@ -190,6 +208,8 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     RowStore m_rows;
     std::vector<int> m_visible;
+    bool m_allFetched = true;
+    bool m_fetching = false; // rows being fetched or filtered: no fetch starts meanwhile
     int m_cursor = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -1,5 +1,6 @@
 // A table model over a data source's dataset, for grids: one column per field, one row per visible
-// record plus the new record while inserting. Cells are read from the dataset when the view asks
+// record (all of them: a linked grid makes the dataset fetch every row) plus the new record while
+// inserting. Cells are read from the dataset when the view asks
 // (nothing is copied), the edit buffer shows in the row being edited, and the model follows the
 // dataset's cursor (currentRowChanged) and moves it (setCurrentRow).
 #pragma once

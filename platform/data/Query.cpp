@@ -7,7 +7,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -29,7 +31,7 @@ struct DeclaredType
     int scale = -1;
 };
 
-DeclaredType parseDeclaredType(const QString &declared)
+DeclaredType readDeclaredType(const QString &declared)
 {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?(?:BYTE|CHAR)?\s*\))?\s*$)"),
@@ -44,6 +46,17 @@ DeclaredType parseDeclaredType(const QString &declared)
     if (match.hasCaptured(3))
         type.scale = match.captured(3).toInt();
     return type;
+}
+
+// The schema declares few distinct types, and every open of a query reads its columns' types: each
+// text is parsed once.
+DeclaredType parseDeclaredType(const QString &declared)
+{
+    thread_local QHash<QString, DeclaredType> parsed;
+    auto found = parsed.constFind(declared);
+    if (found == parsed.constEnd())
+        found = parsed.insert(declared, readDeclaredType(declared));
+    return *found;
 }
 
 bool isNumberBase(const QString &base)
@@ -79,6 +92,27 @@ DataType numberType(Generation generation, const DeclaredType &declared)
     return DataType::FmtBcd;
 }
 
+DataType dateType(Generation generation)
+{
+    return generation == Generation::First ? DataType::DateTime : DataType::TimeStamp;
+}
+
+// The field type that a column's declared type gives; Unknown when it does not say.
+DataType declaredDataType(Generation generation, const db::ColumnInfo &column, const DeclaredType &declared)
+{
+    if (column.isDate || declared.base == u"DATE" || declared.base.startsWith(u"TIMESTAMP"))
+        return dateType(generation);
+    if (isNumberBase(declared.base))
+        return numberType(generation, declared);
+    if (declared.base.contains(u"CHAR"))
+        return DataType::String;
+    if (declared.base == u"CLOB" || declared.base == u"NCLOB" || declared.base == u"LONG")
+        return DataType::Memo;
+    if (declared.base == u"BLOB" || declared.base.contains(u"RAW"))
+        return DataType::Blob;
+    return DataType::Unknown;
+}
+
 // What a column holds, when its declared type does not say: the first value that is not null.
 // The second generation makes a field required when it reads a NOT NULL table column (the windows
 // clear it for joined columns); the first generation's query fields are never required.
@@ -88,23 +122,14 @@ FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int obser
     def.name = column.name;
     def.required = generation == Generation::Second && column.notNull;
     const DeclaredType declared = parseDeclaredType(column.declaredType);
-    const DataType dateType = generation == Generation::First ? DataType::DateTime : DataType::TimeStamp;
-    if (column.isDate || declared.base == u"DATE" || declared.base.startsWith(u"TIMESTAMP")) {
-        def.dataType = dateType;
-    } else if (isNumberBase(declared.base)) {
-        def.dataType = numberType(generation, declared);
-    } else if (declared.base.contains(u"CHAR")) {
-        def.dataType = DataType::String;
+    def.dataType = declaredDataType(generation, column, declared);
+    if (def.dataType == DataType::String) {
         def.size = declared.precision > 0 ? declared.precision : column.size;
-    } else if (declared.base == u"CLOB" || declared.base == u"NCLOB" || declared.base == u"LONG") {
-        def.dataType = DataType::Memo;
-    } else if (declared.base == u"BLOB" || declared.base.contains(u"RAW")) {
-        def.dataType = DataType::Blob;
-    } else {
+    } else if (def.dataType == DataType::Unknown) {
         switch (CellType(observedCell)) {
         case CellType::Integer:
         case CellType::Double: def.dataType = numberType(generation, {}); break;
-        case CellType::Date: def.dataType = dateType; break;
+        case CellType::Date: def.dataType = dateType(generation); break;
         case CellType::Blob: def.dataType = DataType::Blob; break;
         default:
             def.dataType = DataType::String;
@@ -115,16 +140,26 @@ FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int obser
     return def;
 }
 
+// Whether a column's field waits on rows not read yet: its declared type does not say what it
+// holds and no value told it so far, or it holds text whose width only the longest value tells.
+bool definedByRows(Generation generation, const db::ColumnInfo &column, int observedCell)
+{
+    if (declaredDataType(generation, column, parseDeclaredType(column.declaredType)) != DataType::Unknown)
+        return false;
+    const auto cell = CellType(observedCell);
+    return cell == CellType::Null || (cell == CellType::Text && column.size <= 0);
+}
+
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", the stored form of a DATE, read without QDateTime parsing.
-bool parseStoredDate(QStringView text, qint64 &packed)
+bool parseStoredDate(QByteArrayView text, qint64 &packed)
 {
     auto number = [&](int from, int length, int &out) {
         out = 0;
         for (int i = from; i < from + length; ++i) {
-            const char16_t c = i < text.size() ? text[i].unicode() : u' ';
-            if (c < u'0' || c > u'9')
+            const char c = i < text.size() ? text[i] : ' ';
+            if (c < '0' || c > '9')
                 return false;
-            out = out * 10 + (c - u'0');
+            out = out * 10 + (c - '0');
         }
         return true;
     };
@@ -139,6 +174,18 @@ bool parseStoredDate(QStringView text, qint64 &packed)
         return false;
     packed = packDate(date, time);
     return true;
+}
+
+// The length of a UTF-8 text in UTF-16 code units, as QString counts it.
+int utf16Length(QByteArrayView utf8)
+{
+    int length = 0;
+    for (const char byte : utf8) {
+        const auto b = uchar(byte);
+        if ((b & 0xC0) != 0x80)
+            length += b >= 0xF0 ? 2 : 1; // a four-byte sequence is a surrogate pair
+    }
+    return length;
 }
 
 // --- Generated statements -----------------------------------------------------------------
@@ -281,82 +328,166 @@ void Query::execSql()
     m_rowsAffected = session().execute(m_sql.text(), m_params.binds());
 }
 
+// The open statement of a query whose rows are not all fetched, and what the rows read so far
+// told about the columns.
+struct Query::PendingRows
+{
+    PendingRows(db::Session &on, db::Cursor rows) : session(on), cursor(std::move(rows))
+    {
+        const auto columns = size_t(cursor.columnCount());
+        dateColumn.resize(columns);
+        for (size_t c = 0; c < columns; ++c)
+            dateColumn[c] = cursor.column(int(c)).isDate
+                         || parseDeclaredType(cursor.column(int(c)).declaredType).base == u"DATE";
+        observedCell.assign(columns, int(CellType::Null));
+        observedSize.assign(columns, 0);
+    }
+
+    // Writes a cell of the cursor's row into the record, as a date where a DATE column's text is one.
+    void readCell(int c)
+    {
+        const auto k = size_t(c);
+        CellType written = CellType::Null;
+        const db::ValueType type = cursor.type(c);
+        switch (type) {
+        case db::ValueType::Null: writer.setNull(c); break;
+        case db::ValueType::Integer:
+            writer.setInteger(c, cursor.integer(c));
+            written = CellType::Integer;
+            break;
+        case db::ValueType::Double:
+            writer.setDouble(c, cursor.real(c));
+            written = CellType::Double;
+            break;
+        case db::ValueType::Blob:
+            writer.setBlob(c, cursor.blob(c));
+            written = CellType::Blob;
+            break;
+        case db::ValueType::Date:
+        case db::ValueType::Text: {
+            const QByteArrayView text = cursor.utf8(c);
+            qint64 packed = 0;
+            if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
+                writer.setDate(c, packed);
+                written = CellType::Date;
+            } else {
+                writer.setText(c, text);
+                written = CellType::Text;
+                if (text.size() > observedSize[k]) // a text has at most as many characters as bytes
+                    observedSize[k] = std::max(observedSize[k], utf16Length(text));
+            }
+            break;
+        }
+        }
+        if (observedCell[k] == int(CellType::Null))
+            observedCell[k] = int(written);
+    }
+
+    bool fieldsWaitOnRows(Generation generation) const
+    {
+        for (int c = 0; c < cursor.columnCount(); ++c)
+            if (definedByRows(generation, cursor.column(c), observedCell[size_t(c)]))
+                return true;
+        return false;
+    }
+
+    QList<FieldDef> fieldDefs(Generation generation) const
+    {
+        QList<FieldDef> defs;
+        for (int c = 0; c < cursor.columnCount(); ++c)
+            defs << fieldDef(generation, cursor.column(c), observedCell[size_t(c)], observedSize[size_t(c)]);
+        return defs;
+    }
+
+    db::Session &session;
+    db::Cursor cursor;
+    std::vector<bool> dateColumn;
+    std::vector<int> observedCell;
+    std::vector<int> observedSize;
+    RecordWriter writer;
+};
+
 void Query::openData()
 {
     db::DatabaseLink &database = link();
     db::Session &session = database.session();
     takeMasterParams();
-    db::Cursor cursor = session.select(m_sql.text(), m_params.binds());
-    fetch(cursor);
+    m_pending = std::make_unique<PendingRows>(session, session.select(m_sql.text(), m_params.binds()));
+    rowStore().reset(m_pending->cursor.columnCount());
+    bool more = readRows(kPacketRows);
+    if (more && m_pending->fieldsWaitOnRows(m_generation))
+        while ((more = readRows(kPacketRows))) {
+        }
+    defineFields(m_pending->fieldDefs(m_generation));
+    if (more)
+        registerPending();
+    else
+        releasePending();
     m_openOn = &database;
     m_openId = database.addDataSet([this] { close(); });
 }
 
+bool Query::fetchMoreRows(int count)
+{
+    if (!m_pending)
+        return false;
+    try {
+        if (readRows(count)) {
+            registerPending(); // again: a statement run while the rows were read may have finished it
+            return true;
+        }
+    } catch (...) {
+        releasePending();
+        throw;
+    }
+    releasePending();
+    return false;
+}
+
+void Query::registerPending()
+{
+    m_pending->session.addPendingReader(this, [this] { finishReading(); });
+}
+
+// Asked by the session before other work. While the rows are being read or filtered the reading
+// cannot start over: the query then stays registered for the next work.
+void Query::finishReading()
+{
+    fetchAll();
+    if (m_pending)
+        registerPending();
+}
+
+void Query::releasePending()
+{
+    if (!m_pending)
+        return;
+    m_pending->session.removePendingReader(this);
+    m_pending.reset();
+}
+
 void Query::closeData()
 {
+    releasePending();
     if (m_openOn)
         m_openOn->removeDataSet(m_openId);
     m_openOn = nullptr;
 }
 
-void Query::fetch(db::Cursor &cursor)
+// Reads up to `count` rows of the pending statement into the row store; false at its end.
+bool Query::readRows(int count)
 {
-    const int columns = cursor.columnCount();
-    std::vector<bool> dateColumn(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        dateColumn[size_t(c)] = cursor.column(c).isDate
-                             || parseDeclaredType(cursor.column(c).declaredType).base == u"DATE";
-    std::vector<int> observedCell(size_t(columns), int(CellType::Null));
-    std::vector<int> observedSize(size_t(columns), 0);
-
-    RowStore &rows = rowStore();
-    rows.reset(columns);
-    RecordWriter writer;
-    while (cursor.next()) {
-        writer.begin(columns);
-        for (int c = 0; c < columns; ++c) {
-            const size_t k = size_t(c);
-            CellType written = CellType::Null;
-            const db::ValueType type = cursor.type(c);
-            switch (type) {
-            case db::ValueType::Null: writer.setNull(c); break;
-            case db::ValueType::Integer:
-                writer.setInteger(c, cursor.integer(c));
-                written = CellType::Integer;
-                break;
-            case db::ValueType::Double:
-                writer.setDouble(c, cursor.real(c));
-                written = CellType::Double;
-                break;
-            case db::ValueType::Blob:
-                writer.setBlob(c, cursor.blob(c));
-                written = CellType::Blob;
-                break;
-            case db::ValueType::Date:
-            case db::ValueType::Text: {
-                const QString text = cursor.text(c);
-                qint64 packed = 0;
-                if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
-                    writer.setDate(c, packed);
-                    written = CellType::Date;
-                } else {
-                    writer.setText(c, text);
-                    written = CellType::Text;
-                    observedSize[k] = std::max(observedSize[k], int(text.size()));
-                }
-                break;
-            }
-            }
-            if (observedCell[k] == int(CellType::Null))
-                observedCell[k] = int(written);
-        }
-        rows.appendFetched(writer.record());
+    PendingRows &pending = *m_pending;
+    const int columns = pending.cursor.columnCount();
+    for (int n = 0; n < count; ++n) {
+        if (!pending.cursor.next())
+            return false;
+        pending.writer.begin(columns);
+        for (int c = 0; c < columns; ++c)
+            pending.readCell(c);
+        rowStore().appendFetched(pending.writer.record());
     }
-
-    QList<FieldDef> defs;
-    for (int c = 0; c < columns; ++c)
-        defs << fieldDef(m_generation, cursor.column(c), observedCell[size_t(c)], observedSize[size_t(c)]);
-    defineFields(defs);
+    return true;
 }
 
 // --- Master/detail ----------------------------------------------------------------------------
@@ -424,32 +555,22 @@ int Query::applyUpdates(int maxErrors)
     m_updateErrors.clear();
     if (!updatesPending())
         return 0;
-    db::DatabaseLink &database = link();
-    db::Session &session = database.session();
-    const bool ownTransaction = !session.inTransaction();
-    if (ownTransaction)
-        session.startTransaction();
+    db::Session &session = link().session();
+    db::Transaction transaction(session);
     int failures = 0;
-    try {
-        const RowStore &rows = rowStore();
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows.row(i).status == UpdateStatus::Unmodified)
-                continue;
-            try {
-                applyRow(session, i);
-            } catch (const db::DatabaseError &error) {
-                m_updateErrors.push_back(error);
-                if (++failures > maxErrors && maxErrors >= 0)
-                    break;
-            }
+    const RowStore &rows = rowStore();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.row(i).status == UpdateStatus::Unmodified)
+            continue;
+        try {
+            applyRow(session, i);
+        } catch (const db::DatabaseError &error) {
+            m_updateErrors.push_back(error);
+            if (++failures > maxErrors && maxErrors >= 0)
+                break;
         }
-    } catch (...) {
-        if (ownTransaction)
-            session.rollback();
-        throw;
     }
-    if (ownTransaction)
-        failures > 0 ? session.rollback() : session.commit();
+    failures > 0 ? transaction.rollback() : transaction.commit();
     return failures;
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -121,7 +122,10 @@ public:
     const std::vector<db::DatabaseError> &updateErrors() const { return m_updateErrors; }
 
 protected:
+    // Fetches the first packet of rows and keeps the statement open for the rest, or every row
+    // when a field's type or size waits on them.
     void openData() override;
+    bool fetchMoreRows(int count) override;
     void closeData() override;
 
 private:
@@ -129,7 +133,11 @@ private:
     db::DatabaseLink &link() const;
     void takeMasterParams();
     void refreshFromMaster();
-    void fetch(db::Cursor &cursor);
+    struct PendingRows;
+    bool readRows(int count);
+    void registerPending();
+    void finishReading();
+    void releasePending();
     void applyRow(db::Session &session, int storedIndex);
     QString userStatement(int storedIndex, db::Binds &binds) const;
     QString generatedStatement(int storedIndex, db::Binds &binds) const;
@@ -160,6 +168,7 @@ private:
     std::vector<db::DatabaseError> m_updateErrors;
     QPointer<db::DatabaseLink> m_openOn; // where the query is open, to unregister on close
     int m_openId = 0;
+    std::unique_ptr<PendingRows> m_pending; // while rows are left to fetch
 };
 
 } // namespace zelta::data

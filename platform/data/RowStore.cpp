@@ -29,13 +29,8 @@ QDateTime unpackDate(qint64 packed)
 const uchar *RecordArena::store(const QByteArray &record)
 {
     const qsizetype size = (record.size() + 7) & ~qsizetype(7);
-    if (size > m_left) {
-        const qsizetype chunk = std::max(kChunkSize, size);
-        m_chunks.push_back(std::make_unique<uchar[]>(size_t(chunk)));
-        m_next = m_chunks.back().get();
-        m_left = chunk;
-        m_allocated += chunk;
-    }
+    if (size > m_left)
+        nextChunk(size);
     uchar *stored = m_next;
     std::memcpy(stored, record.constData(), size_t(record.size()));
     m_next += size;
@@ -43,12 +38,37 @@ const uchar *RecordArena::store(const QByteArray &record)
     return stored;
 }
 
+// Moves on to a free kept chunk that holds `atLeast` bytes, or a new one, placed right after the
+// filled chunks.
+void RecordArena::nextChunk(qsizetype atLeast)
+{
+    const size_t next = m_next ? m_current + 1 : 0;
+    size_t fits = next;
+    while (fits < m_chunks.size() && m_chunks[fits].size < atLeast)
+        ++fits;
+    if (fits == m_chunks.size()) {
+        const qsizetype size = std::max(kChunkSize, atLeast);
+        m_chunks.push_back({std::make_unique_for_overwrite<uchar[]>(size_t(size)), size});
+    }
+    std::swap(m_chunks[next], m_chunks[fits]);
+    m_current = next;
+    m_next = m_chunks[next].data.get();
+    m_left = m_chunks[next].size;
+    m_used += m_left;
+}
+
 void RecordArena::clear()
 {
-    m_chunks.clear();
+    qsizetype kept = 0;
+    const auto tooMuch = [&kept](const Chunk &chunk) {
+        kept += chunk.size;
+        return chunk.size > kChunkSize || kept > kKeptBytes;
+    };
+    m_chunks.erase(std::remove_if(m_chunks.begin(), m_chunks.end(), tooMuch), m_chunks.end());
+    m_current = 0;
     m_next = nullptr;
     m_left = 0;
-    m_allocated = 0;
+    m_used = 0;
 }
 
 void RecordWriter::begin(int columns)
@@ -73,7 +93,9 @@ void RecordWriter::setText(int column, const QString &text)
 void RecordWriter::setBytes(int column, CellType type, QByteArrayView bytes)
 {
     const RecordView::Span span{quint32(m_buffer.size()), quint32(bytes.size())};
-    m_buffer.append(bytes.data(), bytes.size());
+    m_buffer.resize(m_buffer.size() + bytes.size()); // within the capacity kept from earlier records
+    if (!bytes.isEmpty())
+        std::memcpy(m_buffer.data() + span.offset, bytes.data(), size_t(bytes.size()));
     setCell(column, type, span);
 }
 
@@ -93,7 +115,8 @@ void RowStore::reset(int columns)
 {
     m_columns = columns;
     m_rows.clear();
-    m_rows.shrink_to_fit();
+    if (m_rows.capacity() * sizeof(StoredRow) > size_t(RecordArena::kKeptBytes))
+        m_rows.shrink_to_fit();
     m_arena.clear();
 }
 

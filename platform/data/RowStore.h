@@ -66,20 +66,32 @@ private:
     int m_columns = 0;
 };
 
-// Chunks of memory that records are copied into; freed all at once.
+// Chunks of memory that records are copied into, released all at once. A cleared arena keeps its
+// chunks (up to kKeptBytes) and fills them again, so that a dataset that closes and opens again
+// writes into memory already mapped instead of faulting in fresh pages at every open.
 class RecordArena
 {
 public:
     const uchar *store(const QByteArray &record);
     void clear();
-    qsizetype bytesAllocated() const { return m_allocated; }
+    // Bytes holding records since the last clear (in whole chunks).
+    qsizetype bytesAllocated() const { return m_used; }
+    static constexpr qsizetype kKeptBytes = 64 * 1024 * 1024;
 
 private:
     static constexpr qsizetype kChunkSize = 256 * 1024;
-    std::vector<std::unique_ptr<uchar[]>> m_chunks;
+    struct Chunk
+    {
+        std::unique_ptr<uchar[]> data;
+        qsizetype size;
+    };
+    void nextChunk(qsizetype atLeast);
+
+    std::vector<Chunk> m_chunks;
+    size_t m_current = 0; // the chunk being filled; chunks after it are free
     uchar *m_next = nullptr;
     qsizetype m_left = 0;
-    qsizetype m_allocated = 0;
+    qsizetype m_used = 0;
 };
 
 // Builds one record, cell by cell, in a reusable buffer.
@@ -123,6 +135,7 @@ struct StoredRow
 class RowStore
 {
 public:
+    // Empties the store for a new row set of `columns`, keeping its memory for the next rows.
     void reset(int columns);
     int columns() const { return m_columns; }
 

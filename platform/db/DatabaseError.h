@@ -63,6 +63,7 @@ inline constexpr int NoDataFound = 1403;          // ORA-01403: no data found
 inline constexpr int SingleRowSubquery = 1427;    // ORA-01427: single-row subquery returns more than one row
 inline constexpr int DivisorIsZero = 1476;        // ORA-01476: divisor is equal to zero
 inline constexpr int InvalidNumber = 1722;        // ORA-01722: invalid number
+inline constexpr int ValueLargerThanPrecision = 1438; // ORA-01438: value larger than specified precision
 inline constexpr int SequenceNotFound = 2289;     // ORA-02289: sequence does not exist
 inline constexpr int IdentifierNotDeclared = 6550; // ORA-06550 / PLS-00201: identifier must be declared
 inline constexpr int RoleNotGranted = 1924;       // ORA-01924: role not granted or does not exist

@@ -1,5 +1,6 @@
 // What the two front objects of the database layer share: the session they currently work on
 // (attached or their own), the datasets open on them, and the transaction API over the session.
+// Like its session, a database object and its datasets are used from one thread.
 #pragma once
 
 #include <QObject>

@@ -100,7 +100,8 @@ const QList<SchemaCatalog::Column> &SchemaCatalog::tableColumns(const QString &s
         return found.value();
     QList<Column> loaded;
     forEachRow(m_db, "SELECT name, type FROM pragma_table_info(?1)", table, [&](sqlite3_stmt *row) {
-        loaded.append({columnText(row, 0).toUpper(), columnText(row, 1).toUpper()});
+        // Names as stored: unquoted ones are upper case, quoted ones keep their case ("Tipo").
+        loaded.append({columnText(row, 0), columnText(row, 1).toUpper()});
     });
     return m_columns.insert(table, loaded).value();
 }
@@ -115,9 +116,13 @@ QStringList SchemaCatalog::columns(const QString &sqliteTable) const
 
 QString SchemaCatalog::columnType(const QString &sqliteTable, const QString &column) const
 {
-    const QString wanted = column.toUpper();
-    for (const Column &candidate : tableColumns(sqliteTable))
-        if (candidate.name == wanted)
+    // The column of that exact name, else of that name in another case.
+    const QList<Column> &columns = tableColumns(sqliteTable);
+    for (const Column &candidate : columns)
+        if (candidate.name == column)
+            return candidate.type;
+    for (const Column &candidate : columns)
+        if (candidate.name.compare(column, Qt::CaseInsensitive) == 0)
             return candidate.type;
     return {};
 }

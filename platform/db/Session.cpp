@@ -7,7 +7,9 @@
 // whole tables: while one session has uncommitted writes to a table, another session reading it
 // fails at once with ORA-00054 instead of waiting, so tests of two sessions that read each other's
 // tables mid-transaction use a temporary file.
+#include "platform/db/BindConversion.h"
 #include "platform/db/BlockRunner.h"
+#include "platform/db/PendingReaders.h"
 #include "platform/db/Server.h"
 #include "platform/db/SessionImpl.h"
 #include "platform/db/SqliteErrors.h"
@@ -43,11 +45,12 @@ bool isMemoryPath(const QString &path)
     return path.startsWith(kMemoryPrefix);
 }
 
-// Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login).
+// Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login). A session
+// is used from one thread, so the handle goes without SQLite's per-call connection mutex.
 sqlite3 *openHandle(const QString &path, bool mayCreate)
 {
     QByteArray target;
-    int flags = SQLITE_OPEN_READWRITE;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (isMemoryPath(path)) {
         const QByteArray name = QUrl::toPercentEncoding(path.mid(kMemoryPrefix.size()));
         target = "file:" + name + "?mode=memory&cache=shared";
@@ -169,13 +172,18 @@ void Session::Impl::bind(const StatementLease &lease, const BindLookup &lookup) 
         if (!value)
             throw DatabaseError(ora::NotAllVariablesBound,
                                 QStringLiteral("not all variables bound (:%1)").arg(names[index]));
-        sqlite::bindValue(lease.get(), int(index + 1), *value);
+        const sql::TypeHint expected = lease.entry().parameterTypes.at(index);
+        if (needsConversion(*value, expected))
+            sqlite::bindValue(lease.get(), int(index + 1), convertBind(*value, expected, state));
+        else
+            sqlite::bindValue(lease.get(), int(index + 1), *value);
     }
 }
 
 StatementLease Session::Impl::start(const std::shared_ptr<CachedStatement> &entry, const BindLookup &lookup)
 {
     StatementLease lease = cache.lease(entry);
+    ++statementRuns;
     bind(lease, lookup);
     return lease;
 }
@@ -258,6 +266,15 @@ Session::Session(std::unique_ptr<Impl> impl) : d(std::move(impl))
 
 Session::~Session()
 {
+    // A reader whose remaining rows fail to come keeps the rows it has (a closing session has nobody
+    // to tell); the others still finish. Each reader is forgotten before it finishes.
+    for (bool finished = false; !finished;) {
+        try {
+            finishPendingReadersOf(this);
+            finished = true;
+        } catch (...) {
+        }
+    }
     LiveSessions &live = liveSessions();
     QMutexLocker lock(&live.mutex);
     live.sessions.remove(this);
@@ -289,6 +306,7 @@ const sql::Translation &Session::translate(const QString &oracleText)
 
 Cursor Session::select(const QString &oracleText, const Binds &binds)
 {
+    finishPendingReaders(this, PendingReaders::OfOtherSessions);
     const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
     const sql::Translation &translation = *entry->translation;
     d->log.record(oracleText, translation.sqliteText, binds);
@@ -305,6 +323,7 @@ Value Session::selectValue(const QString &oracleText, const Binds &binds)
 
 qint64 Session::execute(const QString &oracleText, const Binds &binds)
 {
+    finishPendingReaders(this, PendingReaders::All);
     const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
     const sql::Translation &translation = *entry->translation;
     d->log.record(oracleText, translation.sqliteText, binds);
@@ -362,6 +381,7 @@ void Session::check(const QString &oracleText)
 
 void Session::startTransaction()
 {
+    finishPendingReaders(this, PendingReaders::All);
     if (d->inTransaction)
         throw DatabaseError(0, QStringLiteral("A transaction is already active"));
     d->exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -372,6 +392,7 @@ void Session::commit()
 {
     if (!d->inTransaction)
         return;
+    finishPendingReaders(this, PendingReaders::All);
     if (sqlite3_get_autocommit(d->db)) {
         // SQLite ended the transaction on an error of its own: its work is gone.
         d->inTransaction = false;
@@ -384,7 +405,18 @@ void Session::rollback()
 {
     if (!d->inTransaction)
         return;
+    finishPendingReaders(this, PendingReaders::All);
     d->finishWork("ROLLBACK", false);
+}
+
+void Session::addPendingReader(const void *owner, std::function<void()> finish)
+{
+    db::addPendingReader(this, owner, std::move(finish));
+}
+
+void Session::removePendingReader(const void *owner)
+{
+    db::removePendingReader(owner);
 }
 
 bool Session::inTransaction() const
@@ -501,6 +533,15 @@ QString Cursor::text(int index) const
     sqlite3_stmt *statement = d->lease.get();
     const unsigned char *utf8 = sqlite3_column_text(statement, index);
     return sqlite::text(utf8, sqlite3_column_bytes(statement, index));
+}
+
+QByteArrayView Cursor::utf8(int index) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    sqlite3_stmt *statement = d->lease.get();
+    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
+    return QByteArrayView(utf8, sqlite3_column_bytes(statement, index));
 }
 
 QByteArray Cursor::blob(int index) const

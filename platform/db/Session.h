@@ -8,6 +8,7 @@
 #include "platform/db/StatementLog.h"
 #include "platform/db/Value.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,9 @@ struct SessionState
 {
     QString user;                       // upper case
     double company = 0;                 // PKG_ZELTA.SET_EMPRESA / GET_EMPRESA
-    QString numericCharacters = QStringLiteral(",."); // NLS_NUMERIC_CHARACTERS: decimal, group
-    QString dateFormat = QStringLiteral("DD/MM/YYYY"); // NLS_DATE_FORMAT
+    // Oracle's defaults until ZELTA.SET_NLS_PARAMETERS sets the installation's.
+    QString numericCharacters = QStringLiteral(".,"); // NLS_NUMERIC_CHARACTERS: decimal, group
+    QString dateFormat = QStringLiteral("DD-MON-RR"); // NLS_DATE_FORMAT
     QString role;                       // the enabled role, after SET ROLE
     // The server clock; tests freeze it. SYSDATE reads it once per statement.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
@@ -58,6 +60,9 @@ public:
     // Opens a session on the database at `path` (a file, or a name starting with "memory:" for a
     // private in-memory database shared by the sessions of this process that name it) without a
     // login: the host's own session, or a tool's. The installed server sets the session up.
+    //
+    // A session and its cursors belong to one thread: SQLite's handle is opened without its
+    // connection mutex (so is a logged-in one). Other sessions may work on other threads.
     static std::unique_ptr<Session> open(const QString &path, const QString &user = QStringLiteral("ZELTA"));
 
     // Logs in as `user` with `password`; a wrong pair raises "ORA-01017: invalid username/password;
@@ -87,6 +92,15 @@ public:
     void commit();           // no-op when none is open
     void rollback();         // no-op when none is open
     bool inTransaction() const;
+
+    // A reader that keeps a cursor open between reads (a dataset that fetches its rows as they are
+    // asked for) registers how to finish it: read its remaining rows, or let it go. Each registered
+    // reader is finished, and forgotten, before anything but a SELECT runs on this session, before a
+    // transaction starts or ends, before any statement of another session of this thread, and before
+    // the session closes: so an open cursor never holds locks, an old snapshot or the commit of
+    // autocommitted work against the work that follows. `owner` identifies the registration.
+    void addPendingReader(const void *owner, std::function<void()> finish);
+    void removePendingReader(const void *owner);
 
     StatementLog &log();
     const sql::Catalog &catalog() const;
@@ -119,6 +133,8 @@ public:
     qint64 integer(int index) const;
     double real(int index) const;
     QString text(int index) const;
+    // The text of a column as SQLite holds it (UTF-8), valid until the cursor moves.
+    QByteArrayView utf8(int index) const;
     QByteArray blob(int index) const;
 
     class Impl;

@@ -4,6 +4,8 @@
 #include "platform/db/SessionImpl.h"
 #include "platform/db/SqliteValues.h"
 
+#include <algorithm>
+
 namespace zelta::db {
 
 namespace {
@@ -35,6 +37,26 @@ void nextValue(sqlite3_context *context, int, sqlite3_value **arguments)
 {
     guarded(context, [&] {
         sqlite3_result_int64(context, sessionOf(context).sequences.next(nameArgument(arguments[0])));
+    });
+}
+
+// ORA_NEXTVAL(name, occurrence): one of several NEXTVAL of a sequence in a statement. The sequence
+// moves on at the first of the run and whenever an occurrence comes again (the next row), so every
+// occurrence of one row reads one value.
+void nextValueOfRow(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    guarded(context, [&] {
+        Session::Impl &session = sessionOf(context);
+        const QString name = nameArgument(arguments[0]);
+        const quint64 occurrence = quint64(1) << std::clamp<qint64>(sqlite3_value_int64(arguments[1]), 0, 63);
+        Session::Impl::RowSequence &row = session.rowSequences[name];
+        if (row.statement != session.statementRuns || (row.served & occurrence)) {
+            row.value = session.sequences.next(name);
+            row.statement = session.statementRuns;
+            row.served = 0;
+        }
+        row.served |= occurrence;
+        sqlite3_result_int64(context, row.value);
     });
 }
 
@@ -79,6 +101,7 @@ void Session::Impl::registerFunctions()
     sql::registerOracleFunctions(db, this);
     // Not deterministic: NEXTVAL runs once per row.
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, this, nextValue, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "ORA_NEXTVAL", 2, SQLITE_UTF8, this, nextValueOfRow, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ORA_CURRVAL", 1, SQLITE_UTF8, this, currentValue, nullptr, nullptr, nullptr);
     registerNewRoutineFunctions();
 }

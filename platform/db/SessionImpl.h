@@ -22,6 +22,7 @@ struct CachedStatement
 {
     std::shared_ptr<const sql::Translation> translation;
     QStringList parameters;            // the statement's bind names, upper case, without ':'
+    QList<sql::TypeHint> parameterTypes; // per parameter: the type its value converts to
     std::vector<ColumnInfo> columns;   // its result columns, read at the first prepare
     std::vector<sqlite3_stmt *> idle;
     bool described = false;            // parameters and columns are read
@@ -120,6 +121,17 @@ public:
     QSet<QString> registeredRoutines;
     QSet<Cursor::Impl *> openCursors;
     std::shared_ptr<CachedStatement> uncached; // the last translation kept out of the cache (SET ROLE)
+
+    // NEXTVAL read several times in one statement: one value per row (see ORA_NEXTVAL with an
+    // occurrence number). A statement's run starts with `start`, which counts them.
+    struct RowSequence
+    {
+        quint64 statement = 0; // the run that drew `value`
+        quint64 served = 0;    // occurrences that read `value`, one bit each
+        qint64 value = 0;
+    };
+    quint64 statementRuns = 0;
+    QHash<QString, RowSequence> rowSequences;
 
 private:
     std::shared_ptr<CachedStatement> cached(const QString &key, const std::function<sql::Translation()> &translate);

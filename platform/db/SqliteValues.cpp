@@ -1,5 +1,7 @@
 #include "platform/db/SqliteValues.h"
 
+#include "platform/sql/OracleNumber.h"
+
 #include <cmath>
 
 namespace zelta::db::sqlite {
@@ -33,8 +35,8 @@ void bindValue(sqlite3_stmt *statement, int index, const Value &value)
     case ValueType::Double:
         if (isWholeNumber(value.toDouble()))
             sqlite3_bind_int64(statement, index, qint64(value.toDouble()));
-        else
-            sqlite3_bind_double(statement, index, value.toDouble());
+        else // the decimal it stands for: 0.1 + 0.2 computed in C++ binds as 0.3
+            sqlite3_bind_double(statement, index, sql::Decimal::fromDouble(value.toDouble()).toDouble());
         return;
     case ValueType::Blob: {
         const QByteArray bytes = value.toBlob();

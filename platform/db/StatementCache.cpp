@@ -55,8 +55,12 @@ bool readsNotNullColumn(sqlite3 *db, sqlite3_stmt *statement, int index)
 // Reads the bind names and result columns, the same for every statement of one text.
 void describe(sqlite3 *db, CachedStatement &entry, sqlite3_stmt *statement)
 {
-    for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index)
+    const sql::Translation &translation = *entry.translation;
+    for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index) {
         entry.parameters.append(Binds::normalize(QString::fromUtf8(sqlite3_bind_parameter_name(statement, index))));
+        entry.parameterTypes.append(translation.bindTypes.value(translation.binds.indexOf(entry.parameters.back()),
+                                                                sql::TypeHint::Unknown));
+    }
 
     const QList<sql::TypeHint> &hints = entry.translation->resultTypes;
     const QList<int> &sizes = entry.translation->resultSizes;

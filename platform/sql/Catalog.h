@@ -28,7 +28,8 @@ public:
     // a table of main such as DUAL. Empty when there is no such object.
     virtual QString resolveTable(const QString &schema, const QString &name) const = 0;
 
-    // The columns of a table or view (SQLite name), upper case, in declaration order.
+    // The columns of a table or view (SQLite name) as stored (unquoted names upper case, quoted ones
+    // in their case), in declaration order.
     virtual QStringList columns(const QString &sqliteTable) const = 0;
 
     // The declared Oracle type of a column ("NUMBER", "DATE", "VARCHAR2(30)", "BLOB"); empty when unknown.

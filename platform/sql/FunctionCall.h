@@ -52,6 +52,13 @@ private:
     std::variant<qint64, double> m_value;
 };
 
+enum class Arithmetic { Add, Subtract, Multiply };
+
+// a + b, a - b or a × b on the decimal values the operands stand for (a double stands for its 15
+// significant digits), as Oracle's NUMBER computes them: 0.1 + 0.2 is the double nearest to 0.3.
+// Integral results are integers.
+Number compute(Arithmetic op, const Number &a, const Number &b);
+
 class Call
 {
 public:
@@ -68,10 +75,12 @@ public:
     bool anyNull() const;
     bool isNumeric(int i) const;
 
-    // The argument as Oracle's text: numbers without ".0", text as it is.
+    // The argument as Oracle's text: numbers without ".0" and with the session's decimal
+    // character, text as it is.
     QByteArray utf8(int i) const;
     QString text(int i) const { return QString::fromUtf8(utf8(i)); }
-    // The argument as a number; text that does not read as one raises ORA-01722.
+    // The argument as a number; text converts as Oracle converts it without a format model (the
+    // session's decimal character only); text that does not read as one raises ORA-01722.
     Number number(int i) const;
     qint64 integer(int i) const { return number(i).truncated(); }
     // A date argument as the layer stores it; nothing for other values.
@@ -88,6 +97,8 @@ public:
     void resultInteger(qint64 value);
     void resultNumber(const Number &value);
     void resultNumber(const Decimal &value);
+    // A number that is already what it stands for (a result of `compute`): written as it is.
+    void resultExact(const Number &value);
     // A computed double, read as Oracle's decimal NUMBER would hold it: 15 significant digits,
     // integral results as INTEGER.
     void resultReal(double value) { resultNumber(Decimal::fromDouble(value)); }

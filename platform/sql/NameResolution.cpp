@@ -7,7 +7,9 @@
 //       An unknown table is ORA-00942.
 //   R2  `schema.table.column` names the column of a FROM table without alias: -> TABLE.COLUMN.
 //   R3  `[schema.]seq.NEXTVAL` / `CURRVAL` -> ORA_NEXTVAL('SCHEMA.SEQ') / ORA_CURRVAL(...);
-//       an unknown sequence is ORA-02289.
+//       an unknown sequence is ORA-02289. Several NEXTVAL of one sequence in a statement give one
+//       value per row, as in Oracle: each is numbered, ORA_NEXTVAL('SCHEMA.SEQ', 1), (..., 2), and
+//       the sequence moves on when a number comes again (a new row).
 //   R4  A package or schema function known to the catalog, with or without parentheses:
 //         zelta.pkg_zelta.get_empresa       -> ZELTA__PKG_ZELTA__GET_EMPRESA()
 //         zelta.permissao_empresa(x)        -> ZELTA__PERMISSAO_EMPRESA(X)
@@ -19,10 +21,14 @@
 //       SQL%FOUND / SQL%NOTFOUND / SQL%ROWCOUNT -> :SQL__FOUND / :SQL__NOTFOUND / :SQL__ROWCOUNT.
 //       A column of the statement's tables wins over a variable of the same name, as in Oracle.
 //   R9  A qualifier that names no table, alias, record, package or sequence is ORA-00904.
+//   R10 A quoted column name matches only its exact case: "Nome" is no column NOME (ORA-00904),
+//       though SQLite would match it.
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Diagnostics.h"
 #include "platform/sql/Passes.h"
 #include "platform/sql/TreeWalker.h"
+
+#include <algorithm>
 
 namespace zelta::sql {
 
@@ -35,9 +41,24 @@ class NameResolver : public TreeWalker
 public:
     explicit NameResolver(PassContext &context) : m_context(context), m_tokens(context.tokens) {}
 
+    // R3: numbers the NEXTVAL of sequences that the statement reads more than once.
+    void numberNextvals()
+    {
+        for (const std::vector<Expr *> &calls : std::as_const(m_nextvals)) {
+            if (calls.size() < 2)
+                continue;
+            for (std::size_t i = 0; i < calls.size(); ++i) {
+                Expr *occurrence = m_context.arena.expr(ExprKind::Number);
+                occurrence->text = QString::number(i + 1);
+                calls[i]->args.push_back(occurrence);
+            }
+        }
+    }
+
 protected:
     Walk enterSelect(SelectCore &core) override
     {
+        m_cores.push_back(&core);
         std::vector<FromItem *> scope;
         for (FromItem &item : core.fromItems) {
             if (!item.subquery)
@@ -48,12 +69,23 @@ protected:
         return Walk::Continue;
     }
 
-    void leaveSelect(SelectCore &) override { m_scopes.pop_back(); }
+    void leaveSelect(SelectCore &) override
+    {
+        m_scopes.pop_back();
+        m_cores.pop_back();
+    }
 
     void enterDml(Statement &s) override
     {
         resolveTable(s.target, s.kind != StatementKind::Insert);
         m_scopes.push_back({&s.target});
+        PassContext::Column column;
+        for (int token : s.insertColumns) {
+            if (m_tokens[token].kind == TokenKind::QuotedIdentifier && !columnOf(s.target, key(token), column)
+                && hasColumnInOtherCase(s.target, key(token)))
+                raiseAt(m_tokens, m_tokens[token].start, db::ora::InvalidIdentifier,
+                        QStringLiteral("\"%1\": invalid identifier").arg(key(token))); // R10
+        }
     }
 
     void leaveDml(Statement &) override { m_scopes.pop_back(); }
@@ -156,6 +188,38 @@ private:
         return false;
     }
 
+    bool hasColumnInOtherCase(const FromItem &item, const QString &name)
+    {
+        std::vector<PassContext::Column> columns;
+        m_context.itemColumns(item, columns);
+        return std::any_of(columns.begin(), columns.end(), [&](const PassContext::Column &c) {
+            return c.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    }
+
+    bool anyItemHasColumnInOtherCase(const QString &name)
+    {
+        for (const auto &scope : m_scopes) {
+            for (FromItem *item : scope) {
+                if (hasColumnInOtherCase(*item, name))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether `name` is an alias of the innermost select list (ORDER BY may name one).
+    bool isSelectAlias(const QString &name) const
+    {
+        if (m_cores.empty())
+            return false;
+        for (const SelectItem &item : m_cores.back()->items) {
+            if ((item.alias >= 0 && key(item.alias) == name) || item.addedAlias == name)
+                return true;
+        }
+        return false;
+    }
+
     void setType(Expr *e, TypeHint type)
     {
         e->type = type;
@@ -196,6 +260,8 @@ private:
         Expr *name = m_context.arena.expr(ExprKind::String);
         name->text = u'\'' + sequence + u'\'';
         e->args = {name};
+        if (next)
+            m_nextvals[sequence].push_back(e);
     }
 
     bool isSequencePseudoColumn(int token) const
@@ -232,13 +298,18 @@ private:
             const bool isColumn = anyItemHasColumn(name, column);
             if (!isColumn && m_context.options.scalarVariables.contains(name))
                 return toBind(e, name);
+            if (!isColumn && m_tokens[t].kind == TokenKind::QuotedIdentifier && !isSelectAlias(name)
+                && anyItemHasColumnInOtherCase(name))
+                invalidIdentifier(e, name); // R10
             setColumn(e, column);
             return;
         }
         if (n.count == 2) {
             const QString qualifier = key(n.parts[0]);
             if (FromItem *item = findQualifier(qualifier)) {
-                columnOf(*item, key(n.parts[1]), column);
+                if (!columnOf(*item, key(n.parts[1]), column) && m_tokens[n.parts[1]].kind == TokenKind::QuotedIdentifier
+                    && hasColumnInOtherCase(*item, key(n.parts[1])))
+                    invalidIdentifier(e, qualifier + u'.' + key(n.parts[1])); // R10
                 setColumn(e, column);
                 return;
             }
@@ -300,6 +371,8 @@ private:
     PassContext &m_context;
     const TokenList &m_tokens;
     std::vector<std::vector<FromItem *>> m_scopes;
+    std::vector<SelectCore *> m_cores;
+    QHash<QString, std::vector<Expr *>> m_nextvals; // NEXTVAL calls by sequence
 };
 
 } // namespace
@@ -308,6 +381,7 @@ void resolveNames(Statement &statement, PassContext &context)
 {
     NameResolver resolver(context);
     resolver.walkStatement(statement);
+    resolver.numberNextvals();
 }
 
 } // namespace zelta::sql

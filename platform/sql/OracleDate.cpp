@@ -49,6 +49,7 @@ enum class DateField {
     RoundYear4,
     RoundYear2,
     Month,
+    MonthName, // MON: JAN ... DEC (the default date format DD-MON-RR)
     Day,
     Hour24,
     Hour12,
@@ -77,7 +78,7 @@ constexpr Keyword kKeywords[] = {
     {"HH24", DateField::Hour24},     {"HH12", DateField::Hour12},       {"YYYY", DateField::Year4},
     {"RRRR", DateField::RoundYear4}, {"A.M.", DateField::MeridianDots}, {"P.M.", DateField::MeridianDots},
     {"HH", DateField::Hour12},       {"YY", DateField::Year2},          {"RR", DateField::RoundYear2},
-    {"MM", DateField::Month},        {"DD", DateField::Day},            {"MI", DateField::Minute},
+    {"MON", DateField::MonthName},   {"MM", DateField::Month},        {"DD", DateField::Day},            {"MI", DateField::Minute},
     {"SS", DateField::Second},       {"AM", DateField::Meridian},       {"PM", DateField::Meridian},
     {"FM", DateField::FillMode},
 };
@@ -132,9 +133,21 @@ int readWidth(DateField field)
     }
 }
 
+constexpr const char *kMonthNames[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// MON as written: "MON" gives "JAN", "Mon" gives "Jan", "mon" gives "jan".
+QString monthNameText(const DateToken &token, const DateValue &value)
+{
+    const QString name = QLatin1String(kMonthNames[value.date.month() - 1]);
+    if (token.text.front().isLower())
+        return name.toLower();
+    return token.text.at(1).isLower() ? name.front() + name.mid(1).toLower() : name;
+}
+
 bool isNumeric(DateField field)
 {
-    return field != DateField::Meridian && field != DateField::MeridianDots && field != DateField::FillMode
+    return field != DateField::MonthName && field != DateField::Meridian && field != DateField::MeridianDots && field != DateField::FillMode
            && field != DateField::Literal;
 }
 
@@ -204,6 +217,8 @@ public:
                 return m_fields; // the rest keeps its defaults
             if (isNumeric(token.field))
                 readNumber(token.field);
+            else if (token.field == DateField::MonthName)
+                readMonthName();
             else
                 readMeridian();
         }
@@ -250,8 +265,16 @@ private:
         case DateField::RoundYear2:
             m_fields.year = digits <= 2 ? roundYear(value, m_today.year()) : value;
             break;
-        case DateField::Month: m_fields.month = value; break;
-        case DateField::Day: m_fields.day = value; break;
+        case DateField::Month:
+            if (value < 1 || value > 12)
+                fail(1843, "not a valid month");
+            m_fields.month = value;
+            break;
+        case DateField::Day:
+            if (value < 1 || value > 31)
+                fail(1847, "day of month must be between 1 and last day of month");
+            m_fields.day = value;
+            break;
         case DateField::Hour24: m_fields.hour = value; break;
         case DateField::Hour12:
             m_fields.hour = value;
@@ -261,6 +284,19 @@ private:
         case DateField::Second: m_fields.second = value; break;
         default: break;
         }
+    }
+
+    void readMonthName()
+    {
+        for (int month = 0; month < 12; ++month) {
+            const QLatin1String name(kMonthNames[month]);
+            if (m_text.mid(m_pos).startsWith(name, Qt::CaseInsensitive)) {
+                m_fields.month = month + 1;
+                m_pos += name.size();
+                return;
+            }
+        }
+        fail(1843, "not a valid month");
     }
 
     void readMeridian()
@@ -367,6 +403,7 @@ QString formatDate(const DateValue &value, QStringView mask)
         case DateField::Literal: result += token.text; break;
         case DateField::Meridian:
         case DateField::MeridianDots: result += meridianText(token, value); break;
+        case DateField::MonthName: result += monthNameText(token, value); break;
         default: {
             const QString digits = QString::number(fieldValue(token.field, value));
             result += fillMode ? digits : digits.rightJustified(printWidth(token.field), u'0');

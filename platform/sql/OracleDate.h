@@ -23,7 +23,7 @@ struct DateValue
     bool operator==(const DateValue &other) const = default;
 };
 
-// TO_CHAR(date, mask): YYYY RRRR YY RR MM DD HH24 HH12 HH MI SS AM PM A.M. P.M., FM (toggles the
+// TO_CHAR(date, mask): YYYY RRRR YY RR MM MON DD HH24 HH12 HH MI SS AM PM A.M. P.M., FM (toggles the
 // suppression of leading zeros), punctuation and "quoted" literals. Anything else raises ORA-01821.
 QString formatDate(const DateValue &value, QStringView mask);
 

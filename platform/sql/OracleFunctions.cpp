@@ -51,6 +51,16 @@ void divide(Call &call)
     call.resultReal(dividend.real() / divisor.real());
 }
 
+// a + b, a - b, a × b of numbers (text converts with the session's decimal character), exact on
+// their decimal values.
+template <functions::Arithmetic Op>
+void arithmetic(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    call.resultExact(functions::compute(Op, call.number(0), call.number(1)));
+}
+
 // DECODE's comparison: NULL matches NULL; a number as the search value compares numerically
 // (text converts), text as the search value compares with the expression's text.
 void decodeEquals(Call &call)
@@ -178,6 +188,44 @@ void checkLength(Call &call)
 {
     if (!call.isNull(0))
         requireFits(call.utf8(0), call.integer(1), call.text(2));
+    call.resultInteger(1);
+}
+
+// Text compared with or assigned to a DATE: read in the session's date format, as Oracle converts
+// it (a date stays as it is; a number is no date).
+void textToDate(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    if (call.isNumeric(0))
+        throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER"));
+    call.resultText(parseDate(call.text(0), call.session().dateFormat(), call.today()).toText());
+}
+
+// A value written into a NUMBER(p, s) column: rounded to s decimals; ORA-01438 when its integer
+// part needs more than p - s digits.
+void numberFit(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const qint64 precision = call.integer(1);
+    const qint64 scale = call.integer(2);
+    const Decimal value = call.number(0).decimal().rounded(scale);
+    if (qint64(value.integerDigits().size()) > precision - scale || (precision - scale < 0 && !value.isZero()))
+        throw db::DatabaseError(db::ora::ValueLargerThanPrecision, QStringLiteral("value larger than specified precision allowed for this column"));
+    call.resultNumber(value);
+}
+
+// The check of a DATE column: true, or the error for a value that is no date (a number, or text
+// that the layer's conversions did not make a date).
+void checkDate(Call &call)
+{
+    if (!call.isNull(0) && !call.storedDate(0)) {
+        if (call.isNumeric(0))
+            throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER (column %1)")
+                                             .arg(call.text(1)));
+        throw db::DatabaseError(1861, QStringLiteral("literal does not match format string (column %1)").arg(call.text(1)));
+    }
     call.resultInteger(1);
 }
 
@@ -413,16 +461,6 @@ void daysBetween(Call &call)
 
 // A bind of unknown type + or - another value: a date (as stored) on a side makes it date
 // arithmetic, else it is the sum or difference of two numbers.
-Number sumOf(const Number &a, const Number &b, bool subtract)
-{
-    qint64 integer = 0;
-    if (a.isInteger() && b.isInteger()
-        && !(subtract ? __builtin_sub_overflow(a.integer(), b.integer(), &integer)
-                      : __builtin_add_overflow(a.integer(), b.integer(), &integer)))
-        return Number(integer);
-    return Number::fromDecimal(Decimal::fromDouble(subtract ? a.real() - b.real() : a.real() + b.real()));
-}
-
 void plus(Call &call)
 {
     if (call.anyNull())
@@ -433,7 +471,7 @@ void plus(Call &call)
         throw db::DatabaseError(975, QStringLiteral("date + date not allowed"));
     if (left || right)
         return call.resultText(sql::addDays(left ? *left : *right, call.number(left ? 1 : 0).real()).toText());
-    call.resultNumber(sumOf(call.number(0), call.number(1), false));
+    call.resultExact(functions::compute(functions::Arithmetic::Add, call.number(0), call.number(1)));
 }
 
 void minus(Call &call)
@@ -448,7 +486,7 @@ void minus(Call &call)
         throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE"));
     if (left)
         return call.resultText(sql::addDays(*left, -call.number(1).real()).toText());
-    call.resultNumber(sumOf(call.number(0), call.number(1), true));
+    call.resultExact(functions::compute(functions::Arithmetic::Subtract, call.number(0), call.number(1)));
 }
 
 void sysdate(Call &call)
@@ -525,6 +563,93 @@ void wmConcatFinal(sqlite3_context *context)
         sqlite3_result_null(context);
 }
 
+// SUM and AVG of NUMBER values, exact on their decimal values: the sum of 0.1 and 0.2 is 0.3.
+struct SumState
+{
+    qint64 count;
+    bool real;
+    qint64 integer;
+    double value;
+
+    Number number() const { return real ? Number(value) : Number(integer); }
+    void set(const Number &n)
+    {
+        real = !n.isInteger();
+        if (real)
+            value = n.real();
+        else
+            integer = n.integer();
+    }
+};
+
+void sumStep(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    guarded(context, [&] {
+        const Call call(context, count, values);
+        if (call.isNull(0))
+            return;
+        auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, int(sizeof(SumState))));
+        if (!state)
+            throw std::bad_alloc();
+        const Number value = call.number(0);
+        state->set(state->count++ == 0 ? value : functions::compute(functions::Arithmetic::Add, state->number(), value));
+    });
+}
+
+void sumFinal(sqlite3_context *context)
+{
+    const auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, 0));
+    if (!state || state->count == 0)
+        return sqlite3_result_null(context);
+    Call(context, 0, nullptr).resultExact(state->number());
+}
+
+void averageFinal(sqlite3_context *context)
+{
+    const auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, 0));
+    if (!state || state->count == 0)
+        return sqlite3_result_null(context);
+    guarded(context, [&] {
+        Call call(context, 0, nullptr);
+        const Number sum = state->number();
+        if (sum.isInteger() && sum.integer() % state->count == 0)
+            return call.resultInteger(sum.integer() / state->count);
+        call.resultReal(sum.real() / double(state->count));
+    });
+}
+
+// A scalar subquery's value: ORA-01427 when it finds a second row.
+struct SingleRowState
+{
+    bool seen;
+    sqlite3_value *value;
+};
+
+void singleRowStep(sqlite3_context *context, int, sqlite3_value **values)
+{
+    auto *state = static_cast<SingleRowState *>(sqlite3_aggregate_context(context, int(sizeof(SingleRowState))));
+    if (!state)
+        return sqlite3_result_error_nomem(context);
+    if (state->seen) {
+        const QByteArray message = db::DatabaseError(db::ora::SingleRowSubquery,
+                                                     QStringLiteral("single-row subquery returns more than one row"))
+                                       .what();
+        return sqlite3_result_error(context, message.constData(), int(message.size()));
+    }
+    state->seen = true;
+    state->value = sqlite3_value_dup(values[0]);
+}
+
+void singleRowFinal(sqlite3_context *context)
+{
+    auto *state = static_cast<SingleRowState *>(sqlite3_aggregate_context(context, 0));
+    if (!state || !state->value)
+        return sqlite3_result_null(context);
+    sqlite3_result_value(context, state->value);
+    sqlite3_value_free(state->value);
+    state->value = nullptr;
+}
+
 int onTrace(unsigned type, void *data, void *statement, void *sqlText)
 {
     // A trigger program also reports its start, with its own "-- TRIGGER" text in place of the
@@ -547,10 +672,16 @@ struct Function
 
 constexpr int kAny = -1;
 
-// Pure functions depend on their arguments only; the others read the session (clock, user, NLS).
+// Pure functions depend on their arguments and at most on the session's NLS settings (numbers in
+// text, text read as a number or a date), which cannot change while a statement runs: SQLite may
+// compute them once for constant arguments. The others read the session otherwise (clock, user)
+// or take their formats from it where a statement may change it (TO_CHAR, TO_DATE).
 constexpr Function kFunctions[] = {
     {"ORA_CONCAT", kAny, kAny, Purity::Pure, scalar<concat>},
     {"ORA_DIV", 2, 2, Purity::Pure, scalar<divide>},
+    {"ORA_ADD", 2, 2, Purity::Pure, scalar<arithmetic<functions::Arithmetic::Add>>},
+    {"ORA_SUB", 2, 2, Purity::Pure, scalar<arithmetic<functions::Arithmetic::Subtract>>},
+    {"ORA_MUL", 2, 2, Purity::Pure, scalar<arithmetic<functions::Arithmetic::Multiply>>},
     {"ORA_DEQ", 2, 2, Purity::Pure, scalar<decodeEquals>},
     {"ORA_NVL", 2, 2, Purity::Pure, scalar<nvl>},
     {"ORA_NVL2", 3, 3, Purity::Pure, scalar<nvl2>},
@@ -561,7 +692,11 @@ constexpr Function kFunctions[] = {
     {"ORA_TO_DATE", 1, 2, Purity::Session, scalar<toDate>},
     {"ORA_CAST_VARCHAR2", 2, 2, Purity::Pure, scalar<castVarchar2>},
     {"ORA_CHECK_LENGTH", 3, 3, Purity::Pure, scalar<checkLength>},
+    {"ORA_CHECK_DATE", 2, 2, Purity::Pure, scalar<checkDate>},
     {"ORA_CAST_NUMBER", 1, 1, Purity::Pure, scalar<castNumber>},
+    {"ORA_TEXT_TO_DATE", 1, 1, Purity::Pure, scalar<textToDate>},
+    {"ORA_TEXT_TO_NUMBER", 1, 1, Purity::Pure, scalar<toNumber>},
+    {"ORA_NUMBER_FIT", 3, 3, Purity::Pure, scalar<numberFit>},
     {"ORA_CAST_DATE", 1, 1, Purity::Session, scalar<castDate>},
     {"ORA_TRUNC", 1, 2, Purity::Pure, scalar<truncateValue>},
     {"ORA_ROUND", 1, 2, Purity::Pure, scalar<roundValue>},
@@ -621,6 +756,19 @@ void registerOracleFunctions(sqlite3 *db, const FunctionContext *context)
                                              nullptr, nullptr),
                   function.name);
         }
+    }
+    struct Aggregate
+    {
+        const char *name;
+        void (*step)(sqlite3_context *, int, sqlite3_value **);
+        void (*final)(sqlite3_context *);
+    };
+    for (const Aggregate &aggregate : {Aggregate{"ORA_SUM", sumStep, sumFinal}, Aggregate{"ORA_AVG", sumStep, averageFinal},
+                                       Aggregate{"ORA_SINGLE_ROW", singleRowStep, singleRowFinal}}) {
+        check(db,
+              sqlite3_create_function_v2(db, aggregate.name, 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC,
+                                         connection, nullptr, aggregate.step, aggregate.final, nullptr),
+              aggregate.name);
     }
     check(db,
           sqlite3_create_function_v2(db, "WM_CONCAT", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC,

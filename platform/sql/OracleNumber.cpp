@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace zelta::sql {
 
@@ -79,6 +80,17 @@ Decimal Decimal::fromDouble(double value)
 
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
+    return parseMarked(text, [](QChar c) { return c == u'.' || c == u','; });
+}
+
+std::optional<Decimal> Decimal::parse(QStringView text, QChar decimal)
+{
+    return parseMarked(text, [decimal](QChar c) { return c == decimal; });
+}
+
+template <typename IsMark>
+std::optional<Decimal> Decimal::parseMarked(QStringView text, IsMark isMark)
+{
     text = text.trimmed();
     Decimal result;
     qsizetype pos = 0;
@@ -96,7 +108,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
             seenDigit = true;
             if (!seenMark)
                 ++integerCount;
-        } else if ((c == u'.' || c == u',') && !seenMark) {
+        } else if (isMark(c) && !seenMark) {
             seenMark = true;
         } else {
             break;
@@ -192,7 +204,7 @@ std::string Decimal::fractionDigits(int count) const
     return digits;
 }
 
-QString Decimal::toText() const
+QString Decimal::toText(QChar decimal) const
 {
     if (isZero())
         return QStringLiteral("0");
@@ -200,7 +212,7 @@ QString Decimal::toText() const
     text += integerDigits();
     const int fractionCount = int(m_digits.size()) - m_point;
     if (fractionCount > 0) {
-        text += '.';
+        text += char(decimal.unicode());
         text += fractionDigits(fractionCount);
     }
     if (text.size() > size_t(kPlainTextLimit)) {
@@ -208,7 +220,7 @@ QString Decimal::toText() const
         text = m_negative ? "-" : "";
         text += m_digits[0];
         if (m_digits.size() > 1) {
-            text += '.';
+            text += char(decimal.unicode());
             text += m_digits.substr(1);
         }
         const int exponent = m_point - 1;
@@ -217,6 +229,113 @@ QString Decimal::toText() const
         text += exponentText.size() < 2 ? "0" + exponentText : exponentText;
     }
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+Decimal Decimal::negated() const
+{
+    Decimal result = *this;
+    result.m_negative = !isZero() && !m_negative;
+    return result;
+}
+
+int Decimal::compareMagnitudes(const Decimal &a, const Decimal &b)
+{
+    if (a.isZero() || b.isZero())
+        return int(!a.isZero()) - int(!b.isZero());
+    if (a.m_point != b.m_point)
+        return a.m_point < b.m_point ? -1 : 1;
+    const int order = a.m_digits.compare(b.m_digits); // no trailing zeros: the longer is larger
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+namespace {
+// Both magnitudes as digit strings over one span of positions: from the higher point down to the
+// lower last digit.
+struct Aligned
+{
+    std::string a, b;
+    int point = 0; // of both
+};
+
+Aligned align(const std::string &aDigits, int aPoint, const std::string &bDigits, int bPoint)
+{
+    const int point = std::max(aPoint, bPoint);
+    const int lowest = std::min(aPoint - int(aDigits.size()), bPoint - int(bDigits.size()));
+    const auto spread = [&](const std::string &digits, int ownPoint) {
+        std::string out(size_t(point - ownPoint), '0');
+        out += digits;
+        out.append(size_t(point - lowest) - out.size(), '0');
+        return out;
+    };
+    return {spread(aDigits, aPoint), spread(bDigits, bPoint), point};
+}
+} // namespace
+
+Decimal Decimal::combineMagnitudes(const Decimal &a, const Decimal &b, bool subtract)
+{
+    const Aligned x = align(a.m_digits, a.m_point, b.m_digits, b.m_point);
+    Decimal result;
+    result.m_digits.assign(x.a.size(), '0');
+    int carry = 0; // a carry when adding, a borrow when subtracting
+    for (size_t i = x.a.size(); i-- > 0;) {
+        const int other = (x.b[i] - '0') + carry;
+        const int digit = (x.a[i] - '0') + (subtract ? -other : other);
+        carry = digit < 0 || digit > 9;
+        result.m_digits[i] = char('0' + (digit + 10) % 10);
+    }
+    result.m_point = x.point;
+    if (carry) { // only an addition ends with one: |a| >= |b| when subtracting
+        result.m_digits.insert(0, 1, '1');
+        ++result.m_point;
+    }
+    result.normalize();
+    return result;
+}
+
+Decimal operator+(const Decimal &a, const Decimal &b)
+{
+    if (a.isZero())
+        return b;
+    if (b.isZero())
+        return a;
+    if (a.m_negative == b.m_negative) {
+        Decimal sum = Decimal::combineMagnitudes(a, b, false);
+        sum.m_negative = a.m_negative && !sum.isZero();
+        return sum;
+    }
+    const int order = Decimal::compareMagnitudes(a, b);
+    if (order == 0)
+        return {};
+    Decimal difference = order > 0 ? Decimal::combineMagnitudes(a, b, true) : Decimal::combineMagnitudes(b, a, true);
+    difference.m_negative = (order > 0 ? a.m_negative : b.m_negative) && !difference.isZero();
+    return difference;
+}
+
+Decimal operator-(const Decimal &a, const Decimal &b)
+{
+    return a + b.negated();
+}
+
+Decimal operator*(const Decimal &a, const Decimal &b)
+{
+    if (a.isZero() || b.isZero())
+        return {};
+    std::vector<int> product(a.m_digits.size() + b.m_digits.size(), 0);
+    for (size_t i = a.m_digits.size(); i-- > 0;) {
+        for (size_t j = b.m_digits.size(); j-- > 0;)
+            product[i + j + 1] += (a.m_digits[i] - '0') * (b.m_digits[j] - '0');
+    }
+    for (size_t k = product.size(); k-- > 1;) {
+        product[k - 1] += product[k] / 10;
+        product[k] %= 10;
+    }
+    Decimal result;
+    result.m_negative = a.m_negative != b.m_negative;
+    for (const int digit : product)
+        result.m_digits.push_back(char('0' + digit));
+    result.m_point = a.m_point + b.m_point;
+    result.normalize();
+    return result;
 }
 
 double Decimal::toDouble() const

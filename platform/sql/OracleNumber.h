@@ -25,6 +25,9 @@ public:
     // "[+-]digits[.digits][E[+-]digits]" with blanks around it. Either '.' or ',' is read as the
     // decimal mark; a text with both, or with anything else, is not a number.
     static std::optional<Decimal> parse(QStringView text);
+    // The same, as Oracle converts text without a format model: only `decimal` is read as the
+    // decimal mark (no group separators), so "1.5" is no number when the mark is ','.
+    static std::optional<Decimal> parse(QStringView text, QChar decimal);
 
     bool isZero() const { return m_digits.empty(); }
     bool isNegative() const { return m_negative; }
@@ -39,15 +42,27 @@ public:
     // The first `count` digits right of the point.
     std::string fractionDigits(int count) const;
 
-    // Oracle's canonical text: "125", ".5", "-1.25".
-    QString toText() const;
+    // Oracle's canonical text: "125", ".5", "-1.25"; `decimal` is the session's decimal character.
+    QString toText(QChar decimal = u'.') const;
     double toDouble() const;
     // The value as an integer when it is integral and fits.
     std::optional<qint64> toInteger() const;
 
+    // Exact sums, differences and products.
+    friend Decimal operator+(const Decimal &a, const Decimal &b);
+    friend Decimal operator-(const Decimal &a, const Decimal &b);
+    friend Decimal operator*(const Decimal &a, const Decimal &b);
+    Decimal negated() const;
+
     bool operator==(const Decimal &other) const = default;
 
 private:
+    // |a| + |b|, or |a| - |b| when `subtract` (|a| >= |b|), on the digits; the sign is the caller's.
+    static Decimal combineMagnitudes(const Decimal &a, const Decimal &b, bool subtract);
+    static int compareMagnitudes(const Decimal &a, const Decimal &b);
+    template <typename IsMark>
+    static std::optional<Decimal> parseMarked(QStringView text, IsMark isMark);
+
     Decimal cut(qint64 decimals, bool roundHalfUp) const;
     void normalize();
 

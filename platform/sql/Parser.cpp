@@ -375,7 +375,21 @@ QString widthCheck(const QString &tablePath, const QString &column, int width)
         .arg(width)
         .arg(quoted(columnPath, u'\''));
 }
+// A DATE column holds only dates ("YYYY-MM-DD HH:MM:SS"): what reaches it otherwise is refused
+// with Oracle's error for it, naming the column.
+QString dateCheck(const QString &tablePath, const QString &column)
+{
+    const QString columnPath = tablePath + u'.' + quoted(column, u'"');
+    return QStringLiteral(" CHECK (ORA_CHECK_DATE(%1, %2))").arg(quoted(column, u'"'), quoted(columnPath, u'\''));
+}
 } // namespace
+
+// Whether a column definition "name DATE" starts here.
+bool Parser::atDateColumn() const
+{
+    return atName() && m_pos + 1 < m_tokens.size()
+           && m_tokens.textOf(m_pos + 1).compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
+}
 
 // The width n when a column definition "name VARCHAR2(n)" (or CHAR, NVARCHAR2 ...) starts here, else -1.
 int Parser::textColumnWidth() const
@@ -447,6 +461,12 @@ void Parser::parseCreateTable(Statement &s, int create)
             addTokens(s, m_pos, m_pos + 4);
             addText(s, widthCheck(tablePath, storedName(m_tokens, m_pos), width));
             m_pos += 5;
+            continue;
+        }
+        if (atElement && atDateColumn()) {
+            addTokens(s, m_pos, m_pos + 1);
+            addText(s, dateCheck(tablePath, storedName(m_tokens, m_pos)));
+            m_pos += 2;
             continue;
         }
         if (t.keyword == Keyword::Default) {

@@ -44,6 +44,7 @@ private:
     ast::Statement parseSetRole();
     void parseCreateTable(ast::Statement &s, int create);
     int textColumnWidth() const;
+    bool atDateColumn() const;
     void parseCreateIndex(ast::Statement &s, int create);
     void parseCreateView(ast::Statement &s, int create);
     void parseCreateSequence(ast::Statement &s);

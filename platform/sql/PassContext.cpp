@@ -21,6 +21,11 @@ PassContext::Column columnFromDeclared(const QString &name, const QString &decla
     for (const char *n : numbers) {
         if (type.startsWith(QLatin1String(n))) {
             column.type = TypeHint::Number;
+            if (type.startsWith(u"NUMBER(")) { // NUMBER(p) or NUMBER(p, s)
+                const QStringList parts = type.mid(7).section(u')', 0, 0).split(u',');
+                column.precision = parts.value(0).trimmed().toInt();
+                column.scale = parts.size() > 1 ? parts.value(1).trimmed().toInt() : 0;
+            }
             return column;
         }
     }

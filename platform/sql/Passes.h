@@ -25,8 +25,11 @@ struct PassContext
         QString name;
         TypeHint type = TypeHint::Unknown;
         int width = 0; // VARCHAR2/CHAR width, 0 when not known
+        int precision = 0; // NUMBER(p, s): p, 0 without
+        int scale = 0;     // NUMBER(p, s): s
     };
     QHash<QString, std::vector<Column>> tableCache;
+    QHash<QString, TypeHint> bindTypes; // upper-case bind name -> the type it is compared with or assigned to
 
     // The columns of a table (SQLite name), asked of the catalog once per translation.
     const std::vector<Column> &tableColumns(const QString &sqliteTable);
@@ -57,6 +60,8 @@ void resolveNames(ast::Statement &statement, PassContext &context);
 void rewriteExpressions(ast::Statement &statement, PassContext &context);
 // date + n, date - n, date - date.
 void rewriteDateArithmetic(ast::Statement &statement, PassContext &context);
+// Implicit conversions, exact NUMBER arithmetic, single-row subqueries.
+void rewriteConversions(ast::Statement &statement, PassContext &context);
 // (+) markers to LEFT JOIN.
 void rewriteOuterJoins(ast::Statement &statement, PassContext &context);
 // ROWNUM limits to LIMIT.

@@ -380,7 +380,11 @@ void Printer::expr(const Expr *e)
         break;
     case ExprKind::Subquery:
         token(e->open);
+        if (!e->singleRowColumn.isEmpty())
+            m_out += QStringLiteral("SELECT ORA_SINGLE_ROW(%1) FROM (").arg(quotedName(e->singleRowColumn));
         query(*e->query);
+        if (!e->singleRowColumn.isEmpty())
+            m_out += u')';
         token(e->close);
         break;
     case ExprKind::Paren:

@@ -95,6 +95,7 @@ struct Expr
     Window *over = nullptr;
     const BuiltinFunction *builtin = nullptr; // Call: the Oracle built-in it calls
     QString castType;          // Cast: the type as written, upper case, e.g. VARCHAR2(500)
+    QString singleRowColumn;   // Subquery: the column whose single row it checks (ORA-01427)
     int castLength = -1;
 };
 

@@ -37,6 +37,16 @@ QStringList blockBinds(const TokenList &tokens)
     return names;
 }
 
+// The type each bind meets in the statement, in the order of `names`.
+QList<TypeHint> bindTypes(const PassContext &context, const QStringList &names)
+{
+    QList<TypeHint> types;
+    types.reserve(names.size());
+    for (const QString &name : names)
+        types.push_back(context.bindTypes.value(name, TypeHint::Unknown));
+    return types;
+}
+
 void runPasses(ast::Statement &s, PassContext &context)
 {
     resolveNames(s, context);
@@ -44,6 +54,7 @@ void runPasses(ast::Statement &s, PassContext &context)
     rewriteRownum(s, context);
     rewriteExpressions(s, context);
     rewriteDateArithmetic(s, context);
+    rewriteConversions(s, context);
     rewriteOrdering(s, context);
     rewriteDml(s, context);
     nameResultColumns(s, context);
@@ -83,10 +94,11 @@ Translation translate(const QString &oracleText, const Catalog &catalog, const T
     default:
         break;
     }
-    PassContext context{tokens, arena, catalog, options, {}, {}};
+    PassContext context{tokens, arena, catalog, options, {}, {}, {}};
     runPasses(s, context);
     t.sqliteText = printStatement(s, tokens);
     t.binds = bindNames(context);
+    t.bindTypes = bindTypes(context, t.binds);
     if (s.kind == StatementKind::Select)
         describeResult(s, context, t);
     return t;
@@ -105,12 +117,13 @@ Translation translateExpression(const QString &oracleExpression, const Catalog &
     expression.kind = ast::Piece::Kind::Expression;
     expression.expr = Parser(tokens, arena).parseStandaloneExpression();
     s.pieces = {select, expression};
-    PassContext context{tokens, arena, catalog, options, {}, {}};
+    PassContext context{tokens, arena, catalog, options, {}, {}, {}};
     runPasses(s, context);
     Translation t;
     t.kind = StatementKind::Select;
     t.sqliteText = printStatement(s, tokens);
     t.binds = bindNames(context);
+    t.bindTypes = bindTypes(context, t.binds);
     t.resultTypes = {inferType(s.pieces[1].expr)};
     t.resultSizes = {inferWidth(s.pieces[1].expr)};
     return t;

@@ -49,6 +49,9 @@ struct Translation
     QString sqliteText;              // empty for Block, CreateSequence, SetRole, Commit, Rollback, Empty
     QStringList binds;               // distinct bind names, upper case, in order of first occurrence;
                                      // the SQLite text names them ":NAME"
+    QList<TypeHint> bindTypes;       // one per bind: the type it is compared with or assigned to
+                                     // (Unknown when none or several), to which the session converts
+                                     // a text value (and a number, for a text column) when binding
     QList<TypeHint> resultTypes;     // one per result column of a Select (Unknown when not inferred)
     QList<int> resultSizes;          // one per result column of a Select: the VARCHAR2/CHAR width of a
                                      // text column (RPAD/LPAD to a literal length, CAST AS VARCHAR2(n),

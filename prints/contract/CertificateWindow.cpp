@@ -3,9 +3,11 @@
 #include "framework/session/U_ZELTA.h"
 #include "host/windows/U_CertificadoInspecao.h"
 #include "host/windows/U_CertificadoInspecaoAvulsa.h"
+#include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/ValueEdits.h"
 #include "prints/contract/PrintLayout.h"
 
 namespace zelta::prints {
@@ -35,6 +37,23 @@ QChar TipoDocumento(const host::TF_CertificadoInspecao &window)
     return window.AdrockRadioGroup1->itemIndex() == 0 ? u'G' : u'C';
 }
 
+QString HoraLacracao(const host::TF_CertificadoInspecao &window)
+{
+    const std::optional<QTime> time = window.AdrockDateTimeEdit3->time();
+    if (!time || *time == QTime(0, 0))
+        return {};
+    return data::formatDateTime(data::formatSettings().longTimeFormat, QDateTime(QDate(1899, 12, 30), *time));
+}
+
+QString ObservacaoCertificado(const host::TF_CertificadoInspecao &window, int row)
+{
+    constexpr int Width = 82;
+    QString text = Trim(window.Q_Relatorio->fieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).asString());
+    for (int skipped = 0; skipped < row && !text.isEmpty(); ++skipped)
+        text = Trim(text.mid(Width));
+    return text.isEmpty() ? QString() : window.RetiraQuebraLinha(Trim(text.left(Width)));
+}
+
 bool MetodoC()
 {
     return U_ZELTA::LeConfiguracao(QStringLiteral("calculo_faturamento")).toText() == QLatin1String("METODO_C");
@@ -54,11 +73,15 @@ void setMemoText(widgets::Memo &memo, const QString &text)
 
 QStringList memoLines(const widgets::Memo &memo)
 {
-    const QString text = memo.toPlainText();
+    return memoLines(memo.toPlainText());
+}
+
+QStringList memoLines(const QString &text)
+{
     if (text.isEmpty())
         return {};
     QStringList lines;
-    for (const QString &line : text.split(u'\n'))
+    for (const QString &line : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
         lines << wrapLine(line, MemoWrapWidth);
     return lines;
 }

@@ -20,6 +20,13 @@ namespace zelta::prints {
 // 'C' (either certificate). Read at the point of use.
 QChar TipoDocumento(const host::TF_CertificadoInspecao &window);
 
+// The seal time of AdrockDateTimeEdit3 in the long time format; empty when the time is zero.
+QString HoraLacracao(const host::TF_CertificadoInspecao &window);
+
+// Row 0 or 1 of the current report row's OBSERVACAO_CERTIFICADO cut in rows of 82 characters: each
+// row trimmed, its line breaks turned into blanks; what lies beyond two rows is not printed.
+QString ObservacaoCertificado(const host::TF_CertificadoInspecao &window, int row);
+
 // Whether the configuration column "calculo_faturamento" holds "METODO_C"; read from the database at
 // every call. No configuration row is not "METODO_C".
 bool MetodoC();
@@ -33,6 +40,8 @@ void setMemoText(widgets::Memo &memo, const QString &text);
 // width when a word is longer; an empty line stays one empty line.
 inline constexpr int MemoWrapWidth = 72;
 QStringList memoLines(const widgets::Memo &memo);
+// The same lines for a text the memo would hold (its lines separated by CR LF or LF).
+QStringList memoLines(const QString &text);
 // Deletes one of those lines; the remaining lines become the memo's text, one line each.
 void deleteMemoLine(widgets::Memo &memo, int index);
 

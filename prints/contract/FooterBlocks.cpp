@@ -197,13 +197,9 @@ QString marcaCertificadoQuirano(const FooterContext &c)
     return c.window.CheckBox2->isChecked() ? c.window.edtMarca->text() : QStringLiteral("QUIRANO");
 }
 
-// The seal time in the long time format, when it is not zero.
 QString horaLacracao(const FooterContext &c)
 {
-    const std::optional<QTime> time = c.window.AdrockDateTimeEdit3->time();
-    if (!time || *time == QTime(0, 0))
-        return {};
-    return data::formatDateTime(data::formatSettings().longTimeFormat, QDateTime(QDate(1899, 12, 30), *time));
+    return HoraLacracao(c.window);
 }
 
 QString lacreSif(const FooterContext &c)
@@ -226,15 +222,9 @@ QString observacaoGeral(const FooterContext &c)
     return c.window.edObsGeral->text();
 }
 
-// The order's certificate observation in two rows of 82 characters; the rest is not printed.
-constexpr int ObservationWidth = 82;
-
 QString observacao(const FooterContext &c, int row)
 {
-    QString text = Trim(reportColumn(c, QStringLiteral("OBSERVACAO_CERTIFICADO")));
-    for (int skipped = 0; skipped < row && !text.isEmpty(); ++skipped)
-        text = Trim(text.mid(ObservationWidth));
-    return text.isEmpty() ? QString() : c.window.RetiraQuebraLinha(Trim(text.left(ObservationWidth)));
+    return ObservacaoCertificado(c.window, row);
 }
 
 QString observacao1(const FooterContext &c)

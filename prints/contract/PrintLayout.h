@@ -43,10 +43,10 @@ struct Field
 };
 
 // Prints every field of the table in its order (later texts overwrite earlier ones where they meet),
-// each column counted from `columnBase`.
+// each column counted from `columnBase` and each line from `lineBase` (blocks placed below the last row).
 template<typename Context>
 void printFields(textprinter::TextPrinter &printer, std::span<const Field<Context>> fields, const Context &context,
-                 int columnBase = 0);
+                 int columnBase = 0, int lineBase = 0);
 
 // ImpF with the colour every print passes (the printer's own).
 void printAt(textprinter::TextPrinter &printer, int line, int column, const QString &text, int style = Cpi17);
@@ -126,10 +126,10 @@ QString takeObservationRow(QString &text, int width, QChar fill = u'X');
 
 template<typename Context>
 void printFields(textprinter::TextPrinter &printer, std::span<const Field<Context>> fields, const Context &context,
-                 int columnBase)
+                 int columnBase, int lineBase)
 {
     for (const Field<Context> &field : fields)
-        printAt(printer, field.line, columnBase + field.column, field.value(context), field.style);
+        printAt(printer, lineBase + field.line, columnBase + field.column, field.value(context), field.style);
 }
 
 } // namespace zelta::prints

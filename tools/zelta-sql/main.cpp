@@ -36,8 +36,11 @@ QString help()
         lines << usageLine(command) << QStringLiteral("      %1").arg(QLatin1String(command.summary));
     lines << QString()
           << QStringLiteral("Statements are read from FILE, or from standard input without FILE, and are separated by")
-          << QStringLiteral("lines holding only \"/\". --bind values bind as text. run --user reads the password from")
-          << QStringLiteral("ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from standard input.");
+          << QStringLiteral("lines holding only \"/\". --bind values are text, which converts to the type the statement")
+          << QStringLiteral("compares or assigns it to, as Oracle converts it (a session starts with Oracle's NLS defaults;")
+          << QStringLiteral("run \"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
+          << QStringLiteral("the password from ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from")
+          << QStringLiteral("standard input.");
     return lines.join(QLatin1Char('\n'));
 }
 

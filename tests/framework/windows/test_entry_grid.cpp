@@ -268,6 +268,7 @@ struct FilterCase
 
 TEST_F(FilterTest, RewritesTheConditionPartWithBoundValues)
 {
+    session->execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;")); // the host's decimal comma
     const QString where = QStringLiteral("/* Clausula WHERE */");
     const QString order = QStringLiteral("/* Clausula ORDER BY */");
     const QString byId = QStringLiteral("ORDER BY ID");
@@ -281,6 +282,8 @@ TEST_F(FilterTest, RewritesTheConditionPartWithBoundValues)
          {where, "WHERE ", "  \"DATA\" BETWEEN :FILTRO_1 AND :FILTRO_1_ATE", order, byId}, {"Ana", "Bruno"}},
         {"list", {{"E", "NOME", "DENTRO", "'Ana', Carla ,'x'", ""}},
          {where, "WHERE ", "  \"NOME\" IN (:FILTRO_1_1, :FILTRO_1_2, :FILTRO_1_3)", order, byId}, {"Ana", "Carla"}},
+        {"a decimal typed with the comma", {{"E", "VALOR", "MAIOR", "19,5", ""}},
+         {where, "WHERE ", "  \"VALOR\" > :FILTRO_1", order, byId}, {"Bruno", "Carla"}},
         {"null", {{"E", "VALOR", "NULO", "", ""}}, {where, "WHERE ", "  \"VALOR\" IS NULL ", order, byId}, {"D'Ávila"}},
         {"a quote is matched literally", {{"E", "NOME", "IGUAL", "D'Ávila", ""}},
          {where, "WHERE ", "  \"NOME\" = :FILTRO_1", order, byId}, {"D'Ávila"}},

@@ -225,6 +225,45 @@ TEST_F(LookupTest, LetterCaseChoicesOnAccentedText)
     }
 }
 
+// The demo order items as the user sees them on a session with the installation's NLS settings:
+// a date and a decimal typed as shown find their row, with each letter-case choice (the typed
+// value compares with the column as the database converts it).
+TEST_F(LookupTest, DatesAndDecimalsTypedAsShownFindTheirRow)
+{
+    session->execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
+    const QString items = QStringLiteral("SELECT ID_ORDEM_VENDA_ITEM, DESCRICAO_PRODUTO, VALOR_UNITARIO, PREVISAO_EMBARQUE "
+                                         "FROM ZELTA_VEN.ORDEM_VENDA_ITEM");
+    struct Case
+    {
+        QRadioButton *TF_PesquisaGlobal5::*choice;
+        const char *column;
+        const char *operador;
+        const char *typed;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {&TF_PesquisaGlobal5::RadioIdentico, "PREVISAO_EMBARQUE", "=", "31/01/2024", {"5"}},
+        {&TF_PesquisaGlobal5::RadioIdentico, "PREVISAO_EMBARQUE", ">=", "01/04/2024", {"2"}},
+        {&TF_PesquisaGlobal5::RadioMaiuscula, "PREVISAO_EMBARQUE", "=", "25/03/2024", {"1"}},
+        {&TF_PesquisaGlobal5::RadioIdentico, "VALOR_UNITARIO", "=", "10,5", {"5"}},
+        {&TF_PesquisaGlobal5::RadioIdentico, "VALOR_UNITARIO", "<", "5,2", {"2", "3"}},
+        {&TF_PesquisaGlobal5::RadioMaiuscula, "VALOR_UNITARIO", "=", "10,5", {"5"}},
+        {&TF_PesquisaGlobal5::RadioMaiuscula, "VALOR_UNITARIO", "Iniciado", "5,", {"2", "4"}},
+    };
+    for (const Case &c : cases) {
+        QStringList found;
+        responder.onModal("F_PesquisaGlobal5", [&](QWidget *window) {
+            (dialog.*c.choice)->setChecked(true);
+            dialog.ComboBox1->setCurrentText(QString::fromUtf8(c.column));
+            search(QString::fromUtf8(c.typed), QString::fromUtf8(c.operador));
+            found = column(*dialog.Query, QStringLiteral("ID_ORDEM_VENDA_ITEM"));
+            cancel(window);
+        });
+        dialog.Open(items, 1, 2, Contendo, pgWordSearch, QStringLiteral("ID_ORDEM_VENDA_ITEM"));
+        EXPECT_EQ(found, c.found) << c.column << " " << c.operador << " " << c.typed;
+    }
+}
+
 TEST_F(LookupTest, SeveralRowsFoundLeaveTheDialogOpenOnTheFirstRow)
 {
     int recNo = 0;

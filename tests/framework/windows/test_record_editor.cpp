@@ -115,6 +115,25 @@ TEST_F(RecordEditorTest, SaveInsideTheCallersTransactionCommitsIt)
     EXPECT_EQ(storedNames(QStringLiteral("ID > 4")), (QStringList{"Fábio", "Do chamador"}));
 }
 
+TEST_F(RecordEditorTest, FailedSaveInsideTheCallersTransactionLeavesItOpenWithTheCallersWork)
+{
+    session->startTransaction();
+    session->execute(QStringLiteral("INSERT INTO ITEM (ID, NOME) VALUES (9, 'Do chamador')"));
+    onEditor([&](ItemEditor &window) {
+        setRow(*window.MainTable, 1, QStringLiteral("Repetido")); // ID 1 exists
+        window.B_Grava->click();
+        EXPECT_EQ(window.MainTable->state(), data::DataSetState::Edit);
+        responder.answer(CloseQuestion, No);
+        window.B_Sair->click();
+    });
+    list->B_Novo->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("ORA-00001"))) << errors[0].toStdString();
+    EXPECT_TRUE(session->inTransaction());
+    session->commit();
+    EXPECT_EQ(storedNames(QStringLiteral("ID > 4")), QStringList{"Do chamador"});
+}
+
 struct DeleteCase
 {
     const char *id;

@@ -2,6 +2,8 @@
 // cache, stored routines, logins and the statement log.
 #include "DbFixture.h"
 
+#include "platform/db/Transaction.h"
+
 #include "platform/sql/Catalog.h"
 #include "platform/sql/Translator.h"
 
@@ -85,6 +87,7 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
 
 TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
 {
+    session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
     createClients(*session);
     session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
                      {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
@@ -108,12 +111,42 @@ TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(".5")}}), Value(1));
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("0.5")}}), Value(0));
     EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral("%2")}}), Value(1));
+    session->state().numericCharacters = QStringLiteral(",.");
+    EXPECT_EQ(session->selectValue(search, {{QStringLiteral("P"), QStringLiteral(",5")}}), Value(1));
 
     // || writes a date in the session's date format, whichever it is when the statement runs.
     const QString concat = QStringLiteral("SELECT 'Nasc. ' || NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1");
     EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17/05/1990"));
     session->state().dateFormat = QStringLiteral("DD-MM-YYYY HH24:MI");
     EXPECT_EQ(session->selectValue(concat), Value("Nasc. 17-05-1990 08:30"));
+}
+
+// Under the installation's NLS settings a text bind converts to the type it meets, once, when it
+// is bound; a DATE column takes nothing but dates.
+TEST_F(SessionTest, BoundTextConvertsToTheTypeItMeetsAndDateColumnsHoldOnlyDates)
+{
+    session->state().numericCharacters = QStringLiteral(",.");
+    session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
+    createClients(*session);
+    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = :C"),
+                     {{QStringLiteral("D"), QStringLiteral("17/05/1990")}, {QStringLiteral("C"), QStringLiteral("1,0")}});
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1")),
+              Value(QDateTime(QDate(1990, 5, 17), QTime(0, 0))));
+    const QString byBirth = QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE NASCIMENTO = :D");
+    EXPECT_EQ(session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("17/05/1990")}}), Value("Ana"));
+    expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("1990-05-17")}}); }, 1843);
+    expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), 5}}); }, 932);
+    expectOraError([&] { session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
+                                              {{QStringLiteral("C"), QStringLiteral("1.0")}}); },
+                   ora::InvalidNumber);
+    // What no conversion made a date is refused, naming the column.
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = 5")); }, 932,
+                   QStringLiteral("NASCIMENTO"));
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2)")); }, 932,
+                   QStringLiteral("NASCIMENTO"));
+    // Text of the statement converts in the session's date format.
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2) || 'x'")); },
+                   1858);
 }
 
 TEST_F(SessionTest, ArithmeticOnABindFollowsTheBoundValue)
@@ -285,6 +318,48 @@ TEST_F(SessionTest, TransactionsCommitRollBackAndGuardNesting)
     session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1"));
     session->commit();
     session->rollback(); // after the commit: nothing to undo
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
+}
+
+TEST_F(SessionTest, TransactionGuardEndsOnlyWhatItStarted)
+{
+    createClients(*session);
+    const auto deleteClient = [&](int codigo) {
+        session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = :C"), {{QStringLiteral("C"), codigo}});
+    };
+
+    // Its own transaction: rolled back when an error unwinds it, committed when asked.
+    try {
+        Transaction transaction(*session);
+        EXPECT_TRUE(transaction.isOwn());
+        deleteClient(1);
+        throw DatabaseError(0, QStringLiteral("failed"));
+    } catch (const DatabaseError &) {
+    }
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+    {
+        Transaction transaction(*session);
+        deleteClient(1);
+        transaction.commit();
+    }
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
+
+    // Inside the caller's transaction: neither its commit nor its unwinding ends the caller's.
+    session->startTransaction();
+    {
+        Transaction transaction(*session);
+        EXPECT_FALSE(transaction.isOwn());
+        deleteClient(2);
+        transaction.commit();
+    }
+    {
+        Transaction unwound(*session);
+        unwound.rollback();
+    }
+    EXPECT_TRUE(session->inTransaction());
+    session->rollback();
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
 }
 

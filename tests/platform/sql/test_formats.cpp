@@ -35,7 +35,8 @@ TEST_F(FormatModels, NumberMasks)
         {"ORA_TO_CHAR(-5, '99MI')", "' 5-'"},
         {"ORA_TO_CHAR(5, '99MI')", "' 5 '"},
         {"ORA_TO_CHAR(5, 'FM99MI')", "'5'"},
-        {"ORA_TO_CHAR('12.5', 'FM990D00')", "'12,50'"},
+        {"ORA_TO_CHAR('12,5', 'FM990D00')", "'12,50'"}, // text reads with the session's decimal character
+        {"ORA_TO_CHAR('12.5', 'FM990D00')", "error: ORA-01722: invalid number"},
         {"ORA_TO_CHAR(5, NULL)", "NULL"},
         {"ORA_TO_CHAR(1234.5, '9X9')", "error: ORA-01481: invalid number format model"},
         {"ORA_TO_CHAR('abc', '999')", "error: ORA-01722: invalid number"},
@@ -59,11 +60,12 @@ TEST_F(FormatModels, WithoutFormat)
     expectCases({
         {"ORA_TO_CHAR(5)", "'5'"},
         {"ORA_TO_CHAR(5.0)", "'5'"},
-        {"ORA_TO_CHAR(0.5)", "'.5'"},
-        {"ORA_TO_CHAR(-0.25)", "'-.25'"},
-        {"ORA_TO_CHAR(0.1 + 0.2)", "'.3'"},
+        // The session's decimal character (",." here).
+        {"ORA_TO_CHAR(0.5)", "',5'"},
+        {"ORA_TO_CHAR(-0.25)", "'-,25'"},
+        {"ORA_TO_CHAR(0.1 + 0.2)", "',3'"},
         {"ORA_TO_CHAR(1e20)", "'100000000000000000000'"},
-        {"ORA_TO_CHAR(0.00001)", "'.00001'"},
+        {"ORA_TO_CHAR(0.00001)", "',00001'"},
         {"ORA_TO_CHAR(9007199254740993)", "'9007199254740993'"},
         {"ORA_TO_CHAR('abc')", "'abc'"},
         {"ORA_TO_CHAR(NULL)", "NULL"},

@@ -13,7 +13,7 @@ TEST_F(OracleFunctions, ConcatenationIgnoresNullAndPrintsNumbersOracleStyle)
         {"ORA_CONCAT('Rua X', NULL)", "'Rua X'"},
         {"ORA_CONCAT('Week ', 5)", "'Week 5'"},
         {"ORA_CONCAT('Week ', 5.0)", "'Week 5'"},
-        {"ORA_CONCAT('v ', 0.5, ' ', -0.25)", "'v .5 -.25'"},
+        {"ORA_CONCAT('v ', 0.5, ' ', -0.25)", "'v ,5 -,25'"}, // the session's decimal character
         {"ORA_CONCAT('NF: ', NULL, ' Serie: ', 1)", "'NF:  Serie: 1'"},
         {"ORA_CONCAT(NULL, '')", "NULL"},
         {"ORA_CONCAT('d ', '2024-01-31 10:00:00')", "'d 2024-01-31 10:00:00'"},
@@ -96,7 +96,8 @@ TEST_F(OracleFunctions, RoundAndTruncOnTheDecimalValue)
         {"ORA_ROUND(9.995, 2)", "10"},
         {"ORA_ROUND(0.4999 + 2, 0)", "2"},
         {"ORA_ROUND(2.5, NULL)", "NULL"},
-        {"ORA_ROUND('2.345', 2)", "2.35r"},
+        {"ORA_ROUND('2,345', 2)", "2.35r"},
+        {"ORA_ROUND('2.345', 2)", "error: ORA-01722: invalid number"}, // not the session's decimal character
         {"ORA_ROUND('abc')", "error: ORA-01722: invalid number"},
         {"ORA_TRUNC(2.679, 2)", "2.67r"},
         {"ORA_TRUNC(-2.5)", "-2"},
@@ -192,7 +193,7 @@ TEST_F(OracleFunctions, ExtremeNumbersDoNotOverflow)
         {"ORA_ROUND(1.5, 9223372036854775807)", "1.5r"},
         {"ORA_ROUND(1e300, 2)", "1e+300r"},
         {"ORA_TO_CHAR(1e100)", "'1E+100'"},
-        {"ORA_TO_CHAR(-1.5e-70)", "'-1.5E-70'"},
+        {"ORA_TO_CHAR(-1.5e-70)", "'-1,5E-70'"},
         {"ORA_SUBSTR('abc', -9223372036854775808)", "NULL"},
         {"ORA_LENGTH(ORA_LPAD('a', 1e300))", "4000"},
     });
@@ -273,6 +274,67 @@ TEST_F(OracleFunctions, DeterministicOnlyWhenPure)
     exec("CREATE INDEX d_upper ON d (ORA_UPPER(x))");
     EXPECT_EQ(query("CREATE INDEX d_now ON d (ORA_TO_CHAR(x))"),
               "error: non-deterministic functions prohibited in index expressions");
+}
+
+using OracleNumbers = FunctionTest;
+
+// + - * and SUM/AVG on the decimal values (the session here reads text with a decimal comma).
+TEST_F(OracleNumbers, ArithmeticAndSumsAreExactOnDecimalValues)
+{
+    expectCases({
+        {"ORA_ADD(0.1, 0.2) = 0.3", "1"},
+        {"ORA_SUB(ORA_ADD(0.1, 0.2), 0.3)", "0"},
+        {"ORA_MUL(1.1, 3) = 3.3", "1"},
+        {"ORA_MUL(2.675, 100)", "267.5r"},
+        {"ORA_SUB(1234567.12345678, 1234567.12345677) = 0.00000001", "1"},
+        {"ORA_ADD(9007199254740993, 1)", "9007199254740994"},
+        {"ORA_MUL(0.333333333333333, 3)", "0.999999999999999r"},
+        {"ORA_ADD(0.0000000001, 0.0000000002) = 0.0000000003", "1"}, // past the scaled fast path
+        {"ORA_MUL('2,5', 2)", "5"},
+        {"ORA_MUL('2.5', 2)", "error: ORA-01722: invalid number"},
+        {"ORA_ADD(NULL, 1)", "NULL"},
+        {"(SELECT ORA_SUM(x) FROM (SELECT 0.1 x UNION ALL SELECT 0.2 UNION ALL SELECT NULL)) = 0.3", "1"},
+        {"(SELECT ORA_SUM(x) FROM (SELECT 1 x UNION ALL SELECT 2))", "3"},
+        {"(SELECT ORA_AVG(x) FROM (SELECT 0.1 x UNION ALL SELECT 0.2))", "0.15r"},
+        {"(SELECT ORA_SUM(x) FROM (SELECT 1 x WHERE 0))", "NULL"},
+    });
+}
+
+TEST_F(OracleNumbers, NumberColumnsRoundToTheirScaleWithinTheirPrecision)
+{
+    expectCases({
+        {"ORA_NUMBER_FIT(1.005, 5, 2)", "1.01r"},
+        {"ORA_NUMBER_FIT(-2.345, 5, 2)", "-2.35r"},
+        {"ORA_NUMBER_FIT(999.994, 5, 2)", "999.99r"},
+        {"ORA_NUMBER_FIT(999.995, 5, 2)", "error: ORA-01438: value larger than specified precision allowed for this column"},
+        {"ORA_NUMBER_FIT(12.5, 3, 0)", "13"},
+        {"ORA_NUMBER_FIT('7,5', 3, 0)", "8"},
+        {"ORA_NUMBER_FIT(NULL, 3, 0)", "NULL"},
+    });
+}
+
+TEST_F(OracleNumbers, ScalarSubqueriesFindAtMostOneRow)
+{
+    expectCases({
+        {"(SELECT ORA_SINGLE_ROW(x) FROM (SELECT 'a' x))", "'a'"},
+        {"(SELECT ORA_SINGLE_ROW(x) FROM (SELECT 1 x WHERE 0))", "NULL"},
+        {"(SELECT ORA_SINGLE_ROW(x) FROM (SELECT 1 x UNION ALL SELECT 2))",
+         "error: ORA-01427: single-row subquery returns more than one row"},
+    });
+}
+
+TEST_F(OracleNumbers, TextConvertsToADateInTheSessionsFormat)
+{
+    expectCases({
+        {"ORA_TEXT_TO_DATE('31/01/2024')", "'2024-01-31 00:00:00'"},
+        {"ORA_TEXT_TO_DATE('2024-01-31')", "error: ORA-01843: not a valid month"},
+        {"ORA_TEXT_TO_DATE('32/01/2024')", "error: ORA-01847: day of month must be between 1 and last day of month"},
+        {"ORA_TEXT_TO_DATE(5)", "error: ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+        {"ORA_TO_CHAR('2024-03-05 14:05:09', 'DD-MON-RR')", "'05-MAR-24'"},
+        {"ORA_TO_CHAR('2024-03-05 14:05:09', 'Mon')", "'Mar'"},
+        {"ORA_TO_DATE('05-mar-24', 'DD-MON-RR')", "'2024-03-05 00:00:00'"},
+        {"ORA_TO_DATE('05-03-24', 'DD-MON-RR')", "error: ORA-01843: not a valid month"},
+    });
 }
 
 } // namespace

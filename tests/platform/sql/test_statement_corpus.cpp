@@ -27,14 +27,11 @@ const std::map<std::string, std::string> &knownFailures()
              {"movement-balances", "movement-invoice-balance", "movement-contract-lookup"}},
             {"ZELTA_FIN.VALOR_INDICE", {"currency-rate", "movement-note-lookup", "discount-rate-today"}},
             {"ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {"expense-account"}},
-            {"ZELTA_FRO.DESCRICAO_EQUIPAMENTO",
-             {"lumeira-guide-report", "quintara-certificate-report", "quintara-guide-report"}},
             {"ZELTA_GER.PKG_TABELA_RATEIO_ITEM", {"distribution-from-table"}},
             {"ZELTA_VEN.NOTAS_PEDIDO", {"container-release-state"}},
             {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
             {"ZELTA_VEN.PKG_CONTAINER",
              {"container-undo-release", "container-release-shipping", "container-release-billing", "container-copy"}},
-            {"ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", {"billing-date"}},
             {"ZELTA_VEN.PKG_ORDEM_VENDA", {"copy-items", "destination-payment-terms"}},
         };
         std::map<std::string, std::string> routineById;

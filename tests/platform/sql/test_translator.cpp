@@ -74,7 +74,7 @@ TEST(TranslatorExpressions, RewriteOracleOperatorsAndFunctions)
         {"E1 || flattened into ORA_CONCAT", "select c.razao_social || ' - ' || c.numero x from zelta_fin.cliente c",
          "SELECT ORA_CONCAT(C.RAZAO_SOCIAL, ' - ', C.NUMERO) X FROM ZELTA_FIN__CLIENTE C"},
         {"E2 || at the level of binary +", "select 1 + 2 || 3 * 4 x from dual",
-         "SELECT ORA_CONCAT(1 + 2, 3 * 4) X FROM DUAL"},
+         "SELECT ORA_CONCAT(ORA_ADD(1, 2), ORA_MUL(3, 4)) X FROM DUAL"},
         {"E3 real division", "select 7 / 2 / 1 x from dual", "SELECT ORA_DIV(ORA_DIV(7, 2), 1) X FROM DUAL"},
         {"E4 DECODE with default", "select decode(o.situacao, 'A', 'Aberta', null, 'Nula', 'Outra') s from zelta_ven.ordem_venda o",
          "SELECT CASE WHEN ORA_DEQ(O.SITUACAO, 'A') THEN 'Aberta' WHEN ORA_DEQ(O.SITUACAO, NULL) THEN 'Nula' ELSE 'Outra' END S "
@@ -193,7 +193,8 @@ TEST(TranslatorDdl, TranslatesTheSchemaStatements)
                             "data DATE DEFAULT SYSDATE, CHECK (id > 0), CONSTRAINT fk FOREIGN KEY (id) REFERENCES zelta.empresa(codigo_empresa))",
          "CREATE TABLE ZELTA__T (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(30) "
          "CHECK (ORA_CHECK_LENGTH(\"NOME\", 30, '\"ZELTA\".\"T\".\"NOME\"')) DEFAULT 'x', "
-         "DATA DATE DEFAULT ( ORA_SYSDATE()), CHECK (ID > 0), CONSTRAINT FK FOREIGN KEY (ID) REFERENCES ZELTA__EMPRESA(CODIGO_EMPRESA))"},
+         "DATA DATE CHECK (ORA_CHECK_DATE(\"DATA\", '\"ZELTA\".\"T\".\"DATA\"')) DEFAULT ( ORA_SYSDATE()), CHECK (ID > 0), "
+         "CONSTRAINT FK FOREIGN KEY (ID) REFERENCES ZELTA__EMPRESA(CODIGO_EMPRESA))"},
         {"D2 connection-private table", "CREATE GLOBAL TEMPORARY TABLE zelta.clausula_in (chave NUMBER) ON COMMIT PRESERVE ROWS",
          "CREATE TEMP TABLE ZELTA__CLAUSULA_IN (CHAVE NUMBER)"},
         {"D3 CREATE VIEW", "create view zelta_ven.v_x (a) as select o.id_ordem_venda from zelta_ven.ordem_venda o",
@@ -253,10 +254,12 @@ TEST(TranslatorDates, RewriteArithmeticOnDates)
          "SELECT ORA_DAYS_BETWEEN(V.D, ORA_TO_DATE(:X, 'DD/MM/YYYY')) N FROM (SELECT ORA_NVL(O.PREVISAO_ENTREGA, ORA_SYSDATE()) D "
          "FROM ZELTA_VEN__ORDEM_VENDA O) V"},
         {"T5 numbers and unknown operands stay plain", "select o.id_ordem_venda + 1 - o.codigo_cliente n, trunc(:b, 2) - 1 m from zelta_ven.ordem_venda o",
-         "SELECT O.ID_ORDEM_VENDA + 1 - O.CODIGO_CLIENTE N, ORA_TRUNC(:B, 2) - 1 M FROM ZELTA_VEN__ORDEM_VENDA O"},
+         "SELECT ORA_SUB(ORA_ADD(O.ID_ORDEM_VENDA, 1), O.CODIGO_CLIENTE) N, ORA_SUB(ORA_TRUNC(:B, 2), 1) M FROM "
+         "ZELTA_VEN__ORDEM_VENDA O"},
         {"T7 a bind of unknown type is told by its value when the statement runs",
          "select :a + 1 - o.id_ordem_venda n, 1 + :a m, :a - :b k from zelta_ven.ordem_venda o",
-         "SELECT ORA_PLUS(:A, 1) - O.ID_ORDEM_VENDA N, ORA_PLUS(1, :A) M, ORA_MINUS(:A, :B) K FROM ZELTA_VEN__ORDEM_VENDA O"},
+         "SELECT ORA_SUB(ORA_PLUS(:A, 1), O.ID_ORDEM_VENDA) N, ORA_PLUS(1, :A) M, ORA_MINUS(:A, :B) K FROM "
+         "ZELTA_VEN__ORDEM_VENDA O"},
         {"T6 date - TO_NUMBER(bind)", "select sysdate - to_number(:dias) d from dual",
          "SELECT ORA_ADD_DAYS(ORA_SYSDATE(), -( ORA_TO_NUMBER(:DIAS))) D FROM DUAL"},
     };
@@ -310,6 +313,66 @@ TEST(TranslatorScripts, SplitAtSlashLines)
     EXPECT_EQ(splitScript(script), (QStringList{QStringLiteral("select 1 x from dual"),
                                                 QStringLiteral("BEGIN\n  x := 1 / 2;\nEND;"),
                                                 QStringLiteral("select 2 y from dual")}));
+}
+
+TEST(TranslatorConversions, ConvertTextToTheTypeItMeetsAndComputeNumbersExactly)
+{
+    const TextCase cases[] = {
+        {"C1 text column compared with a number", "select 1 x from zelta_fin.cliente c where c.numero = 1",
+         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE ORA_TEXT_TO_NUMBER(C.NUMERO) = 1"},
+        {"C1 text compared with a number column, IN list", "select 1 x from zelta_fin.cliente c where c.codigo_cliente in ('x', 2)",
+         "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE C.CODIGO_CLIENTE IN (ORA_TEXT_TO_NUMBER('x'), 2)"},
+        {"C2 text compared with a date", "select 1 x from zelta_ven.ordem_venda o where o.data_criacao between '01/01/2024' and :b",
+         "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O WHERE O.DATA_CRIACAO BETWEEN ORA_TEXT_TO_DATE('01/01/2024') AND :B"},
+        {"C3 values take their column's type",
+         "insert into zelta_ven.ordem_venda (id_ordem_venda, data_criacao, descricao) values ('1,5', '31/01/2024', 2.5)",
+         "INSERT INTO ZELTA_VEN__ORDEM_VENDA (ID_ORDEM_VENDA, DATA_CRIACAO, DESCRICAO) VALUES (ORA_TEXT_TO_NUMBER('1,5'), "
+         "ORA_TEXT_TO_DATE('31/01/2024'), ORA_TO_CHAR(2.5))"},
+        {"C3 a date set into a text column", "update zelta_ven.produto set descricao = sysdate where sequencial_produto = :id",
+         "UPDATE ZELTA_VEN__PRODUTO AS PRODUTO SET DESCRICAO = ORA_TO_CHAR(ORA_SYSDATE()) WHERE SEQUENCIAL_PRODUTO = :ID"},
+        {"C5 exact arithmetic and sums",
+         "select sum(i.quantidade) - 0.3 s, avg(i.quantidade * 2) a from zelta_ven.ordem_venda_item i",
+         "SELECT ORA_SUB(ORA_SUM(I.QUANTIDADE), 0.3) S, ORA_AVG(ORA_MUL(I.QUANTIDADE, 2)) A FROM ZELTA_VEN__ORDEM_VENDA_ITEM I"},
+        {"C6 a scalar subquery checks for a second row",
+         "select (select p.descricao from zelta_ven.produto p where p.sequencial_produto = i.sequencial_produto) d "
+         "from zelta_ven.ordem_venda_item i",
+         "SELECT (SELECT ORA_SINGLE_ROW(\"ORA_SCALAR\") FROM (SELECT P.DESCRICAO AS \"ORA_SCALAR\" FROM ZELTA_VEN__PRODUTO P "
+         "WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)) D FROM ZELTA_VEN__ORDEM_VENDA_ITEM I"},
+        {"C6 an aggregate gives one row", "select (select max(p.descricao) from zelta_ven.produto p) d from dual",
+         "SELECT (SELECT MAX(P.DESCRICAO) FROM ZELTA_VEN__PRODUTO P) D FROM DUAL"},
+        {"R3 several NEXTVAL of a sequence are numbered",
+         "select zelta_ven.sq_ordem_venda.nextval a, zelta_ven.sq_ordem_venda.nextval b, zelta.sq_notificacao.nextval c from dual",
+         "SELECT ORA_NEXTVAL('ZELTA_VEN.SQ_ORDEM_VENDA', 1) A, ORA_NEXTVAL('ZELTA_VEN.SQ_ORDEM_VENDA', 2) B, "
+         "ORA_NEXTVAL('ZELTA.SQ_NOTIFICACAO') C FROM DUAL"},
+        {"R10 a quoted alias in ORDER BY", "select descricao \"Nome\" from zelta_ven.produto order by \"Nome\"",
+         "SELECT DESCRICAO \"Nome\" FROM ZELTA_VEN__PRODUTO AS PRODUTO ORDER BY \"Nome\" NULLS LAST"},
+    };
+    expectTexts(cases);
+}
+
+TEST(TranslatorConversions, BindsTakeTheTypeTheyMeet)
+{
+    const FakeCatalog catalog;
+    const Translation t = translate(
+        QStringLiteral("select 1 x from zelta_ven.ordem_venda o where o.data_criacao >= :d and o.id_ordem_venda = :id "
+                       "and o.descricao = :t and (o.data_criacao = :a or o.codigo_cliente = :a) and :u = :u "
+                       "and nvl(:n, sysdate) = o.previsao_entrega"),
+        catalog);
+    EXPECT_EQ(t.binds, (QStringList{"D", "ID", "T", "A", "U", "N"}));
+    EXPECT_EQ(t.bindTypes, (QList<TypeHint>{TypeHint::Date, TypeHint::Number, TypeHint::Text, TypeHint::Unknown,
+                                            TypeHint::Unknown, TypeHint::Date}));
+}
+
+TEST(TranslatorConversions, QuotedNamesMatchTheirExactCase)
+{
+    const ErrorCase cases[] = {
+        {"R10 unqualified", "select \"Descricao\" from zelta_ven.produto", db::ora::InvalidIdentifier, "\"Descricao\""},
+        {"R10 qualified", "select p.\"descricao\" from zelta_ven.produto p", db::ora::InvalidIdentifier, "descricao"},
+        {"R10 an INSERT column", "insert into zelta_ven.produto (\"Descricao\") values ('x')", db::ora::InvalidIdentifier,
+         "\"Descricao\""},
+        {"R10 a SET target", "update zelta_ven.produto set \"Descricao\" = 'x'", db::ora::InvalidIdentifier, "Descricao"},
+    };
+    expectErrors(cases);
 }
 
 } // namespace

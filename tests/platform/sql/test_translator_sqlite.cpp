@@ -63,6 +63,8 @@ public:
     QDateTime now() const override { return QDateTime(QDate(2024, 1, 31), QTime(10, 0)); }
     QString user() const override { return QStringLiteral("ZELTA"); }
     QString numericCharacters() const override { return QStringLiteral(",."); }
+    // The fixture's date literals are written in this format; text converts to a DATE through it.
+    QString dateFormat() const override { return QStringLiteral("YYYY-MM-DD HH24:MI:SS"); }
 };
 
 class TranslatorOnSqlite : public ::testing::Test

@@ -1,0 +1,21 @@
+// The readers that keep a cursor open on a session of this thread between reads (see
+// Session::addPendingReader), and finishing them before work they could disturb. Internal to the
+// session.
+#pragma once
+
+#include <functional>
+
+namespace zelta::db {
+
+class Session;
+
+void addPendingReader(const Session *session, const void *owner, std::function<void()> finish);
+void removePendingReader(const void *owner);
+
+enum class PendingReaders { OfOtherSessions, All };
+// Finishes the pending readers of every session of this thread but `session`, or of all sessions.
+void finishPendingReaders(const Session *session, PendingReaders which);
+// Finishes the pending readers of `session` only (it closes).
+void finishPendingReadersOf(const Session *session);
+
+} // namespace zelta::db

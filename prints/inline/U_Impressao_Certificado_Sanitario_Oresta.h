@@ -1,0 +1,12 @@
+// The oresta sanitary certificate (inline family).
+#pragma once
+
+namespace zelta::host {
+class TF_CertificadoInspecao;
+}
+
+namespace zelta::U_Impressao_Certificado_Sanitario_Oresta {
+
+void ImprimeCertificado(host::TF_CertificadoInspecao *&F_CertificadoInspecao);
+
+} // namespace zelta::U_Impressao_Certificado_Sanitario_Oresta

@@ -1,0 +1,12 @@
+// The cordana transit guide (inline family).
+#pragma once
+
+namespace zelta::host {
+class TF_CertificadoInspecao;
+}
+
+namespace zelta::U_Impressao_Guia_Transito_Cordana {
+
+void ImprimeGuia(host::TF_CertificadoInspecao *&F_CertificadoInspecao);
+
+} // namespace zelta::U_Impressao_Guia_Transito_Cordana

@@ -1,0 +1,183 @@
+// Rows fetched in packets as they are asked for: navigation, locate, filters, deletes and field types
+// see every row as if all had been fetched at open; other work on the database finishes a query's
+// open statement first, so it never sees later writes, blocks another session or loses rows. A query
+// that opens again refills the memory of its last open.
+#include "DataFixture.h"
+
+#include "platform/db/Transaction.h"
+
+#include <QTemporaryDir>
+
+namespace zelta::data::testing {
+namespace {
+
+constexpr int kRows = 250; // more than two packets
+
+class FetchTest : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        createNumbers(*session);
+    }
+
+    static void createNumbers(db::Session &on)
+    {
+        on.execute(QStringLiteral("CREATE TABLE NUMERO (ID NUMBER(8) PRIMARY KEY, FOTO BLOB)"));
+        db::Transaction transaction(on);
+        for (int id = 1; id <= kRows; ++id)
+            on.execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (:ID)"), {{QStringLiteral("ID"), id}});
+        transaction.commit();
+    }
+
+    std::unique_ptr<Query> numbers()
+    {
+        auto q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+        q->open();
+        return q;
+    }
+
+    static qint64 id(const DataSet &dataSet) { return dataSet.fieldByName(QStringLiteral("ID")).asInteger(); }
+
+    static QList<qint64> ids(DataSet &dataSet)
+    {
+        QList<qint64> result;
+        for (dataSet.first(); !dataSet.eof(); dataSet.next())
+            result << id(dataSet);
+        return result;
+    }
+};
+
+TEST_F(FetchTest, NavigationAndLocateReachRowsNotFetchedYet)
+{
+    auto q = numbers();
+    EXPECT_EQ(ids(*q).size(), kRows);
+    EXPECT_EQ(id(*q), kRows);
+
+    q = numbers();
+    q->setRecNo(180);
+    EXPECT_EQ(id(*q), 180);
+    EXPECT_EQ(q->moveBy(1000), kRows - 180);
+    EXPECT_TRUE(q->eof());
+
+    q = numbers();
+    EXPECT_TRUE(q->locate(QStringLiteral("ID"), Variant(230.0)));
+    EXPECT_EQ(q->recNo(), 230);
+    EXPECT_FALSE(q->locate(QStringLiteral("ID"), Variant(999.0)));
+
+    q = numbers();
+    q->last();
+    EXPECT_EQ(id(*q), kRows);
+    EXPECT_TRUE(q->eof());
+    EXPECT_EQ(numbers()->recordCount(), kRows);
+}
+
+TEST_F(FetchTest, FilterAndDeleteSeeTheRowsBeyondTheFetchedOnes)
+{
+    auto q = numbers();
+    q->setRecordFilter([](DataSet &d) { return d.fieldByName(QStringLiteral("ID")).asInteger() % 60 == 0; });
+    q->setFiltered(true);
+    EXPECT_EQ(ids(*q), (QList<qint64>{60, 120, 180, 240}));
+
+    // Deleting the last row of the first packet moves the cursor to the next row, not the previous one.
+    q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+    updates.setDeleteSql(QStringLiteral("DELETE FROM NUMERO WHERE ID = :OLD_ID"));
+    q->setCachedUpdates(true);
+    q->setUpdateObject(&updates);
+    q->open();
+    q->setRecNo(100);
+    q->deleteRecord();
+    EXPECT_EQ(id(*q), 101);
+    EXPECT_EQ(q->recordCount(), kRows - 1);
+}
+
+TEST_F(FetchTest, FieldTypesWaitForTheFirstValueBeyondTheFirstPacket)
+{
+    // An expression column that is null in the first packet: its type comes from a later row.
+    auto q = query(QStringLiteral("SELECT ID, CASE WHEN ID > 150 THEN ID END ALTO FROM NUMERO ORDER BY ID"));
+    q->open();
+    EXPECT_EQ(q->fieldByName(QStringLiteral("ALTO")).dataType(), DataType::Float);
+}
+
+TEST_F(FetchTest, WorkOnTheSessionFinishesTheOpenStatementFirst)
+{
+    // A write does not show in the rows of a query opened before it, and is committed at once.
+    auto q = numbers();
+    session->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (1000)"));
+    EXPECT_EQ(q->recordCount(), kRows);
+    EXPECT_FALSE(session->inTransaction());
+
+    // A rollback leaves the query every row it had.
+    session->startTransaction();
+    q = numbers();
+    session->rollback();
+    EXPECT_EQ(q->recordCount(), kRows + 1);
+
+    // A session that closes leaves its queries their rows.
+    q = numbers();
+    database.detach();
+    session.reset();
+    EXPECT_EQ(q->recordCount(), kRows + 1);
+    session = db::Session::open(databasePath()); // for the fixture's tear-down
+}
+
+TEST_F(FetchTest, AQueryAskedToFinishWhileItFiltersStaysOpenForTheNextWork)
+{
+    // The filter writes while the query filters its first rows: the query cannot finish then.
+    bool wrote = false;
+    auto q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+    q->setRecordFilter([&](DataSet &) {
+        if (!std::exchange(wrote, true))
+            session->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (2000)"));
+        return true;
+    });
+    q->setFiltered(true);
+    q->open();
+    // It finishes before the next write, which it does not see.
+    session->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (3000)"));
+    EXPECT_FALSE(q->locate(QStringLiteral("ID"), Variant(3000.0)));
+}
+
+TEST_F(FetchTest, AnotherSessionWritesWhileAQueryIsOpen)
+{
+    // Sessions of one in-memory database lock whole tables: an open statement would refuse the write.
+    auto other = db::Session::open(databasePath());
+    auto q = numbers();
+    other->execute(QStringLiteral("DELETE FROM NUMERO WHERE ID > 200"));
+    EXPECT_EQ(q->recordCount(), kRows);
+    q = numbers();
+    EXPECT_EQ(q->recordCount(), 200);
+}
+
+TEST_F(FetchTest, AReopenedQueryRefillsItsMemoryWithTheNewRows)
+{
+    // Records larger than the arena's chunks, between ordinary ones.
+    const QByteArray big(300 * 1024, 'x');
+    for (int id : {2, 120})
+        session->execute(QStringLiteral("UPDATE NUMERO SET FOTO = :F WHERE ID = :ID"),
+                         {{QStringLiteral("F"), big + QByteArray::number(id)}, {QStringLiteral("ID"), id}});
+    auto q = query(QStringLiteral("SELECT ID, FOTO FROM NUMERO WHERE ID <= :ATE ORDER BY ID"));
+    const auto openUpTo = [&](int last) {
+        q->close();
+        q->paramByName(QStringLiteral("ATE")).setAsInteger(last);
+        q->open();
+        q->fetchAll();
+        return q->rowBytes();
+    };
+    const qsizetype bytes = openUpTo(kRows);
+    EXPECT_EQ(openUpTo(kRows), bytes);
+    openUpTo(150);
+    EXPECT_EQ(openUpTo(kRows), bytes);
+    EXPECT_EQ(ids(*q).size(), kRows);
+    for (int id : {2, 120}) {
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), Variant(double(id))));
+        EXPECT_EQ(q->fieldByName(QStringLiteral("FOTO")).asBytes(), big + QByteArray::number(id));
+    }
+    q->setRecNo(200);
+    EXPECT_EQ(id(*q), 200);
+    EXPECT_TRUE(q->fieldByName(QStringLiteral("FOTO")).isNull());
+}
+
+} // namespace
+} // namespace zelta::data::testing
