@@ -6,7 +6,6 @@
 #include "platform/data/DataSource.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Keyboard.h"
 #include "platform/widgets/LayoutBuilder.h"
 
@@ -21,7 +20,6 @@
 
 namespace zelta::windows {
 
-using widgets::guard;
 
 namespace {
 
@@ -74,8 +72,7 @@ LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : Form
     attachMenu(DBGrid1->tree(), PopupMenu1);
 
     ui.bind(DBGrid1, &widgets::Grid::recordDoubleClicked, &W::DBGrid1DblClick);
-    connect(DBGrid1, &widgets::DataGrid::titleClicked, this,
-            guard([this](widgets::GridColumn *column) { DBGrid1TitleClick(column); }));
+    ui.bind(DBGrid1, &widgets::DataGrid::titleClicked, &W::DBGrid1TitleClick);
 
     ui.bind(OnShow, &W::FormShow);
     auto *keys = new widgets::KeyPreview(this);

@@ -227,11 +227,15 @@ public:
         if (handler)
             onClick(clickable, m_window, [window = m_window, handler] { (window->*handler)(); });
     }
-    // Binds a Qt signal of a component to a handler of the window (the signal's arguments are dropped).
-    template<typename Sender, typename Signal>
-    void bind(Sender *sender, Signal signal, Handler handler)
+    // Binds a Qt signal of a component to a handler of the window, which takes the signal's leading
+    // arguments (or none).
+    template<typename Sender, typename Signal, typename Class, typename... Args>
+        requires std::is_base_of_v<Class, Window>
+    void bind(Sender *sender, Signal signal, void (Class::*handler)(Args...))
     {
-        QObject::connect(sender, signal, m_window, [window = m_window, handler] { guarded([&] { (window->*handler)(); }); });
+        Class *window = m_window;
+        QObject::connect(sender, signal, m_window,
+                         [window, handler](Args... args) { guarded([&] { (window->*handler)(args...); }); });
     }
 
 private:
