@@ -2,7 +2,9 @@
 // destroy, key press) as replaceable handler slots that the window's definition binds, key preview,
 // the active control, modal showing and the modal result. Windows are created with createForm<T>(),
 // so that the create and destroy events run on the complete window (a handler a descendant overrides
-// answers them).
+// answers them). A base window binds its events to virtual handlers with its builder
+// (ui.bind(OnShow, &T::FormShow), LayoutBuilder.h); a descendant overrides the handler, it does not
+// assign the slot again.
 #pragma once
 
 #include <QPointer>
