@@ -17,20 +17,16 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *owner) : TF_Single_Form5(owner)
     setObjectName(QStringLiteral("F_Consult_Form5"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
-    B_Localiza = toolButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                            QStringLiteral("Localiza um registro"), Glyph::Find);
-    b_detalhe = toolButton(ToolBar1, QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
-                           QStringLiteral("Exibir detalhes do item selecionado"), Glyph::Details);
-    b_grafico = toolButton(ToolBar1, QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                           QStringLiteral("Exibir o gráfico da consulta"), Glyph::Chart);
+    widgets::LayoutBuilder ui(this);
+    B_Localiza = ui.button(ToolBar1, "B_Localiza", {"&Localizar"}, {"Localiza um registro"}, Glyph::Find,
+                           &TF_Consult_Form5::B_LocalizaClick);
+    b_detalhe = ui.button(ToolBar1, "b_detalhe", {"&Detalhes"}, {"Exibir detalhes do item selecionado"}, Glyph::Details);
+    b_grafico = ui.button(ToolBar1, "b_grafico", {"&Gráfico"}, {"Exibir o gráfico da consulta"}, Glyph::Chart);
     b_grafico->hide();
-    b_imprime = toolButton(ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-                           QStringLiteral("Imprimir os dados da consulta"), Glyph::Print);
-    ToolButton1 = widgets::toolSeparator(ToolBar1, QStringLiteral("ToolButton1"));
+    b_imprime = ui.button(ToolBar1, "b_imprime", {"&Imprime"}, {"Imprimir os dados da consulta"}, Glyph::Print);
+    ToolButton1 = ui.separator(ToolBar1, "ToolButton1");
     moveToEnd(B_Sair);
-    PrintDialog1 = new QPrintDialog(this);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
-    bindClick(B_Localiza, [this] { B_LocalizaClick(); });
+    PrintDialog1 = ui.component<QPrintDialog>("PrintDialog1");
 }
 
 void TF_Consult_Form5::B_LocalizaClick()

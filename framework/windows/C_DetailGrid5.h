@@ -1,33 +1,10 @@
-// TF_DetailGrid5: the first generation's record editor (see RecordEditor): its tool panel, the window
-// menu (Novo Ins, Grava Ctrl+S, Sair Esc) whose items click the buttons, the child-grid menu that
-// descendants bind (Adiciona Ins, Modifica Enter, Exclui Ctrl+Del), and the translator of its questions.
+// TF_DetailGrid5: the first generation's record editor (see RecordEditor, where it is declared beside its
+// twin): its tool panel, the window menu (Novo Ins, Grava Ctrl+S, Sair Esc) whose items click the buttons,
+// the child-grid menu that descendants bind (Adiciona Ins, Modifica Enter, Exclui Ctrl+Del), and the
+// translator of its questions.
 //
 // A descendant declares its controls (bound to the list's DS_MainTable), focuses its first control in its
 // constructor, and calls FormCreate, FormShow, FormClose and FormActivate as the inherited part of its own.
 #pragma once
 
 #include "framework/windows/RecordEditor.h"
-
-namespace zelta::windows {
-
-class TF_DetailGrid5 : public RecordEditor<Form>
-{
-    Q_OBJECT
-public:
-    explicit TF_DetailGrid5(QWidget *owner = nullptr);
-
-    QMenu *PopupMenu1;
-    QMenu *PopupMenu2;
-    QFrame *Panel_ToolBar;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
-    QFrame *Bevel_Panel;
-    QFrame *Template_Separator1;
-    widgets::Translator *siLang_F_DetailGrid5;
-
-    virtual void Novo1Click();
-    virtual void Grava1Click();
-    virtual void Sair1Click();
-};
-
-} // namespace zelta::windows

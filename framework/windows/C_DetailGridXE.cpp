@@ -1,27 +1,28 @@
 #include "framework/windows/C_DetailGridXE.h"
 
+#include "platform/widgets/LayoutBuilder.h"
+
 namespace zelta::windows {
 
-TCF_DetailGridXE::TCF_DetailGridXE(QWidget *owner) : RecordEditor<TCF_Global_FormXE>(owner)
+TCF_DetailGridXE::TCF_DetailGridXE(QWidget *owner)
+    : RecordEditor<TCF_Global_FormXE>(owner), Detail_PopupMenu(m_mainMenu), Child_PopupMenu(m_childMenu)
 {
     setObjectName(QStringLiteral("CF_DetailGridXE"));
-    Detail_PopupMenu = m_mainMenu;
-    Child_PopupMenu = m_childMenu;
 }
 
 void TCF_DetailGridXE::bindFormCreate()
 {
-    OnCreate = [this] { FormCreate(); };
+    widgets::LayoutBuilder(this).bind(OnCreate, &TCF_DetailGridXE::FormCreate);
 }
 
 void TCF_DetailGridXE::bindFormShow()
 {
-    OnShow = [this] { FormShow(); };
+    widgets::LayoutBuilder(this).bind(OnShow, &TCF_DetailGridXE::FormShow);
 }
 
 void TCF_DetailGridXE::bindFormClose()
 {
-    OnClose = [this](CloseAction &action) { FormClose(action); };
+    widgets::LayoutBuilder(this).bind(OnClose, &TCF_DetailGridXE::FormClose);
 }
 
 } // namespace zelta::windows

@@ -30,106 +30,59 @@ using widgets::Texts;
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
 {
+    using W = TF_EntryGrid5;
     setObjectName(QStringLiteral("F_EntryGrid5"));
     setWindowTitle(QStringLiteral("EntryGrid5"));
+    const ListToolCommands &list = listToolCommands();
+    widgets::LayoutBuilder ui(this);
+    siLang_F_EntryGrid5 = ui.translator("siLang_F_EntryGrid5", mainLanguageDispatcher(),
+                                        {{"IDS_0", {"Listagem ", "Listado", "Report"}}});
 
-    PopupMenu1 = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
-    Novo1 = widgets::menuItem(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Altera1 = widgets::menuItem(PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                                QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = widgets::menuItem(PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    N1 = widgets::menuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = widgets::menuItem(PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Imprime1 = widgets::menuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    N2 = widgets::menuSeparator(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = widgets::menuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    PopupMenu1 = widgets::popupMenu(this, "PopupMenu1");
+    Novo1 = ui.item(PopupMenu1, "Novo1", list.novo.caption, Qt::Key_Insert, &W::Novo1Click);
+    Altera1 = ui.item(PopupMenu1, "Altera1", list.altera.caption, Qt::ALT | Qt::Key_Return, &W::Altera1Click);
+    Exclui1 = ui.item(PopupMenu1, "Exclui1", list.exclui.caption, Qt::CTRL | Qt::Key_Delete, &W::Exclui1Click);
+    N1 = ui.separator(PopupMenu1, "N1");
+    Filtro1 = ui.item(PopupMenu1, "Filtro1", list.filtro.caption, Qt::CTRL | Qt::Key_F, &W::Filtro1Click);
+    Imprime1 = ui.item(PopupMenu1, "Imprime1", list.imprime.caption, Qt::CTRL | Qt::Key_P, &W::Imprime1Click);
+    N2 = ui.separator(PopupMenu1, "N2");
+    Sair1 = ui.item(PopupMenu1, "Sair1", list.sair.caption, Qt::ALT | Qt::Key_F4, &W::Sair1Click);
     widgets::attachPopupMenu(this, PopupMenu1);
 
-    MainTable = new data::Query(data::Generation::First, this);
-    MainTable->setObjectName(QStringLiteral("MainTable"));
+    MainTable = ui.component<data::Query>("MainTable", data::Generation::First);
     MainTable->setDatabaseName(QStringLiteral("Data_Base"));
     MainTable->setCachedUpdates(true);
-    UPD_MainTable = new data::UpdateSql(this);
-    UPD_MainTable->setObjectName(QStringLiteral("UPD_MainTable"));
+    UPD_MainTable = ui.component<data::UpdateSql>("UPD_MainTable");
     MainTable->setUpdateObject(UPD_MainTable);
-    MainTable->afterOpen = [this](data::DataSet &dataSet) { MainTableAfterOpen(dataSet); };
-    MainTable->afterPost = [this](data::DataSet &dataSet) { MainTableAfterPost(dataSet); };
-    MainTable->afterDelete = [this](data::DataSet &dataSet) { MainTableAfterDelete(dataSet); };
-    DS_MainTable = new data::DataSource(this);
-    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+    bindMainTableEvents(*MainTable);
+    DS_MainTable = ui.component<data::DataSource>("DS_MainTable");
     DS_MainTable->setDataSet(MainTable);
-    Q_Criterio_Filtro2 = new data::Query(data::Generation::First, this);
-    Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
-    Upd_Criterio = new data::UpdateSql(this);
-    Upd_Criterio->setObjectName(QStringLiteral("Upd_Criterio"));
+    Q_Criterio_Filtro2 = ui.component<data::Query>("Q_Criterio_Filtro2", data::Generation::First);
+    Upd_Criterio = ui.component<data::UpdateSql>("Upd_Criterio");
     prepareCriteriaQuery(*Q_Criterio_Filtro2, *Upd_Criterio);
 
-    Template_Panel1 = widgets::panel(this, QStringLiteral("Template_Panel1"));
+    Template_Panel1 = widgets::panel(this, "Template_Panel1");
     Template_Panel1->layout()->setContentsMargins(0, 0, 0, 0);
-    const ToolPanel tools = buildToolPanel(Template_Panel1);
-    Panel_ToolBar = tools.Panel_ToolBar;
-    Panel_TopToolBar = tools.Panel_TopToolBar;
-    ToolBar1 = tools.ToolBar1;
-    Bevel_Panel = tools.Bevel_Panel;
-    B_Novo = toolButton(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"),
-                        Glyph::New);
-    B_Altera = toolButton(ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                          QStringLiteral("Altera o registro corrente"), Glyph::Edit);
-    B_Exclui = toolButton(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                          QStringLiteral("Exclui o registro corrente"), Glyph::Delete);
-    Template_Separator1 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator1"));
-    B_Localiza = toolButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                            QStringLiteral("Localiza um registro"), Glyph::Find);
-    B_Pesquisa_Principal = toolButton(ToolBar1, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
-                                      QStringLiteral("Localiza um registro"), Glyph::Search);
+    static_cast<ToolPanel &>(*this) = buildToolPanel(Template_Panel1);
+    B_Novo = ui.button(ToolBar1, "B_Novo", list.novo);
+    B_Altera = ui.button(ToolBar1, "B_Altera", list.altera, &W::B_AlteraClick);
+    B_Exclui = ui.button(ToolBar1, "B_Exclui", list.exclui, &W::B_ExcluiClick);
+    Template_Separator1 = ui.separator(ToolBar1, "Template_Separator1");
+    B_Localiza = ui.button(ToolBar1, "B_Localiza", list.localiza, &W::B_LocalizaClick);
+    B_Pesquisa_Principal = ui.button(ToolBar1, "B_Pesquisa_Principal", list.pesquisa);
     B_Pesquisa_Principal->hide();
-    B_Filtro = toolButton(ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"),
-                          Glyph::Filter);
-    B_Print = toolButton(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                         QStringLiteral("Imprime relatório de conferência"), Glyph::Print);
-    Template_Separator2 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator2"));
-    B_Sair = toolButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
-                        Glyph::Exit);
-    Template_Separator3 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator3"));
-
-    siLang_F_EntryGrid5 = new widgets::Translator(this, mainLanguageDispatcher());
-    siLang_F_EntryGrid5->setObjectName(QStringLiteral("siLang_F_EntryGrid5"));
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Novo"), Texts{"&Novo", "&Nuevo", "&New"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Altera"), Texts{"&Altera", "&Edita", "&Edit"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Exclui"), Texts{"&Exclui", "&Borra", "&Delete"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Localiza"), Texts{"&Localiza", "En&contra", "&Find"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Filtro"), Texts{"&Filtro", "&Filtro", "&Filter"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Print"), Texts{"&Imprime", "&Imprime", "&Print"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("B_Sair"), Texts{"&Sair", "&Salir", "E&xit"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("Novo1"), Texts{"&Novo", "&Nuevo", "&New"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("Altera1"), Texts{"&Altera", "&Edita", "&Edit"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("Exclui1"), Texts{"&Exclui", "&Borra", "&Delete"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("Filtro1"), Texts{"&Filtro", "&Filtro", "&Filter"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("Imprime1"), Texts{"&Imprime", "&Imprime", "&Print"});
-    siLang_F_EntryGrid5->caption(QStringLiteral("Sair1"), Texts{"&Sair", "&Salir", "E&xit"});
-    siLang_F_EntryGrid5->string(QStringLiteral("IDS_0"), Texts{"Listagem ", "Listado", "Report"});
-    siLang_F_EntryGrid5->apply();
+    B_Filtro = ui.button(ToolBar1, "B_Filtro", list.filtro, &W::B_FiltroClick);
+    B_Print = ui.button(ToolBar1, "B_Print", list.imprime, &W::B_PrintClick);
+    Template_Separator2 = ui.separator(ToolBar1, "Template_Separator2");
+    B_Sair = ui.button(ToolBar1, "B_Sair", list.sair, &W::B_SairClick);
+    Template_Separator3 = ui.separator(ToolBar1, "Template_Separator3");
 
     setKeyPreview(false);
-    bindClick(B_Altera, [this] { B_AlteraClick(); });
-    bindClick(B_Exclui, [this] { B_ExcluiClick(); });
-    bindClick(B_Localiza, [this] { B_LocalizaClick(); });
-    bindClick(B_Filtro, [this] { B_FiltroClick(); });
-    bindClick(B_Print, [this] { B_PrintClick(); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-    bindClick(Novo1, [this] { Novo1Click(); });
-    bindClick(Altera1, [this] { Altera1Click(); });
-    bindClick(Exclui1, [this] { Exclui1Click(); });
-    bindClick(Filtro1, [this] { Filtro1Click(); });
-    bindClick(Imprime1, [this] { Imprime1Click(); });
-    bindClick(Sair1, [this] { Sair1Click(); });
-    OnCreate = [this] { FormCreate(); };
-    OnShow = [this] { FormShow(); };
-    OnClose = [this](CloseAction &action) { FormClose(action); };
-    OnDestroy = [this] { FormDestroy(); };
-    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+    ui.bind(OnCreate, &W::FormCreate);
+    ui.bind(OnShow, &W::FormShow);
+    ui.bind(OnClose, &W::FormClose);
+    ui.bind(OnDestroy, &W::FormDestroy);
+    ui.bind(OnKeyPress, &W::FormKeyPress);
 }
 
 void TF_EntryGrid5::FormCreate() {}
@@ -225,21 +178,6 @@ void TF_EntryGrid5::Imprime1Click()
 void TF_EntryGrid5::Sair1Click()
 {
     B_Sair->click();
-}
-
-void TF_EntryGrid5::MainTableAfterOpen(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterPost(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterDelete(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()

@@ -8,7 +8,8 @@
 // record editor's NovoRegistro / AlteraRegistro / ExcluiRegistro.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/CommandRule.h"
+#include "framework/windows/ToolPanel.h"
 
 class QAction;
 class QFrame;
@@ -16,7 +17,6 @@ class QMenu;
 class QToolButton;
 
 namespace zelta::data {
-class DataSet;
 class DataSource;
 class Query;
 class UpdateSql;
@@ -33,7 +33,7 @@ namespace zelta::windows {
 
 class TF_FiltroGlobal2;
 
-class TF_EntryGrid5 : public Form
+class TF_EntryGrid5 : public Form, public ToolPanel, public MainTableEvents
 {
     Q_OBJECT
 public:
@@ -53,10 +53,7 @@ public:
     data::UpdateSql *UPD_MainTable;
     data::Query *Q_Criterio_Filtro2;
     data::UpdateSql *Upd_Criterio;
-    QFrame *Template_Panel1;
-    QFrame *Panel_ToolBar;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
+    QFrame *Template_Panel1; // holds the tool panel
     QToolButton *B_Novo;
     QToolButton *B_Altera;
     QToolButton *B_Exclui;
@@ -67,7 +64,6 @@ public:
     QToolButton *B_Print;
     QFrame *Template_Separator2;
     QToolButton *B_Sair;
-    QFrame *Bevel_Panel;
     QFrame *Template_Separator3;
     widgets::Translator *siLang_F_EntryGrid5;
 
@@ -93,12 +89,9 @@ public:
     virtual void Filtro1Click();
     virtual void Imprime1Click();
     virtual void Sair1Click();
-    virtual void MainTableAfterOpen(data::DataSet &DataSet);
-    virtual void MainTableAfterPost(data::DataSet &DataSet);
-    virtual void MainTableAfterDelete(data::DataSet &DataSet);
 
     // The command rule.
-    void Ativa_Desativa_Botoes();
+    void Ativa_Desativa_Botoes() override;
     // Sorts the column's query by the column (a descendant binds it to its grid's title click).
     void CliqueTitulo(widgets::GridColumn *Column);
     // Sorts the view's query by its focused column (the given one when none is focused): ascending at

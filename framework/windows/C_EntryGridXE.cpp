@@ -14,81 +14,67 @@
 #include <QToolButton>
 
 namespace zelta::windows {
+namespace {
+
+// The companies the user may see, with the company code before the name.
+const QStringList CompaniesSql = {
+    QStringLiteral("select codigo_empresa,"),
+    QStringLiteral("       uf,"),
+    QStringLiteral("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),
+    QStringLiteral("       razao_social desc_empresa_faturamento,"),
+    QStringLiteral("       nome_fantasia"),
+    QStringLiteral("from zelta_fis.empresa"),
+    QStringLiteral("where zelta.permissao_empresa(codigo_empresa) = 1"),
+    QStringLiteral("order by razao_social"),
+};
+
+} // namespace
 
 TCF_EntryGridXE::TCF_EntryGridXE(QWidget *owner) : TCF_Global_FormXE(owner)
 {
+    using W = TCF_EntryGridXE;
     setObjectName(QStringLiteral("CF_EntryGridXE"));
     setWindowTitle(QStringLiteral("CF_EntryGridXE"));
-    btnNovo = toolButton(ToolBar1, QStringLiteral("btnNovo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"),
-                         Glyph::New);
-    btnAltera = toolButton(ToolBar1, QStringLiteral("btnAltera"), QStringLiteral("&Altera"),
-                           QStringLiteral("Altera o registro corrente"), Glyph::Edit);
-    btnExclui = toolButton(ToolBar1, QStringLiteral("btnExclui"), QStringLiteral("&Exclui"),
-                           QStringLiteral("Exclui o registro corrente"), Glyph::Delete);
-    Template_Separator2 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator2"));
-    btnLocaliza = toolButton(ToolBar1, QStringLiteral("btnLocaliza"), QStringLiteral("&Localiza"),
-                             QStringLiteral("Localiza um registro"), Glyph::Find);
-    btnPesquisa = toolButton(ToolBar1, QStringLiteral("btnPesquisa"), QStringLiteral("&Pesquisa"),
-                             QStringLiteral("Localiza um registro"), Glyph::Search);
+    const ListToolCommands &list = listToolCommands();
+    widgets::LayoutBuilder ui(this);
+    btnNovo = ui.button(ToolBar1, "btnNovo", list.novo);
+    btnAltera = ui.button(ToolBar1, "btnAltera", list.altera);
+    btnExclui = ui.button(ToolBar1, "btnExclui", list.exclui);
+    Template_Separator2 = ui.separator(ToolBar1, "Template_Separator2");
+    btnLocaliza = ui.button(ToolBar1, "btnLocaliza", list.localiza);
+    btnPesquisa = ui.button(ToolBar1, "btnPesquisa", list.pesquisa);
     btnPesquisa->hide();
-    btnFiltro = toolButton(ToolBar1, QStringLiteral("btnFiltro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"),
-                           Glyph::Filter);
-    btnImprime = toolButton(ToolBar1, QStringLiteral("btnImprime"), QStringLiteral("&Imprime"),
-                            QStringLiteral("Imprime relatório de conferência"), Glyph::Print);
-    Template_Separator3 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator3"));
-    btnSair = toolButton(ToolBar1, QStringLiteral("btnSair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
-                         Glyph::Exit);
-    cxButton1 = toolButton(Panel_ToolBar, QStringLiteral("cxButton1"), {}, {}, Glyph::Find);
+    btnFiltro = ui.button(ToolBar1, "btnFiltro", list.filtro);
+    btnImprime = ui.button(ToolBar1, "btnImprime", list.imprime);
+    Template_Separator3 = ui.separator(ToolBar1, "Template_Separator3");
+    btnSair = ui.button(ToolBar1, "btnSair", list.sair, &W::btnSairClick);
+    cxButton1 = ui.button(Panel_ToolBar, "cxButton1", {}, {}, Glyph::Find);
     cxButton1->hide();
 
-    MainTable = new data::Query(data::Generation::Second, this);
-    MainTable->setObjectName(QStringLiteral("MainTable"));
+    MainTable = ui.component<data::Query>("MainTable", data::Generation::Second);
     useGlobalConnection(*MainTable);
-    MainTable->afterOpen = [this](data::DataSet &dataSet) { MainTableAfterOpen(dataSet); };
-    MainTable->afterPost = [this](data::DataSet &dataSet) { MainTableAfterPost(dataSet); };
-    MainTable->afterDelete = [this](data::DataSet &dataSet) { MainTableAfterDelete(dataSet); };
-    dsMainTable = new data::DataSource(this);
-    dsMainTable->setObjectName(QStringLiteral("dsMainTable"));
+    bindMainTableEvents(*MainTable);
+    dsMainTable = ui.component<data::DataSource>("dsMainTable");
     dsMainTable->setDataSet(MainTable);
-    qryEmpresa = new data::Query(data::Generation::Second, this);
-    qryEmpresa->setObjectName(QStringLiteral("qryEmpresa"));
+    qryEmpresa = ui.component<data::Query>("qryEmpresa", data::Generation::Second);
     useGlobalConnection(*qryEmpresa);
-    qryEmpresa->sql().setLines({
-        QStringLiteral("select codigo_empresa,"),
-        QStringLiteral("       uf,"),
-        QStringLiteral("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),
-        QStringLiteral("       razao_social desc_empresa_faturamento,"),
-        QStringLiteral("       nome_fantasia"),
-        QStringLiteral("from zelta_fis.empresa"),
-        QStringLiteral("where zelta.permissao_empresa(codigo_empresa) = 1"),
-        QStringLiteral("order by razao_social"),
-    });
-    dsEmpresa = new data::DataSource(this);
-    dsEmpresa->setObjectName(QStringLiteral("dsEmpresa"));
+    qryEmpresa->sql().setLines(CompaniesSql);
+    dsEmpresa = ui.component<data::DataSource>("dsEmpresa");
 
-    Main_PopupMenu = widgets::popupMenu(this, QStringLiteral("Main_PopupMenu"));
-    Novo1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Altera1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                                QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    N3 = widgets::menuSeparator(Main_PopupMenu, QStringLiteral("N3"));
-    Localizar = widgets::menuItem(Main_PopupMenu, QStringLiteral("Localizar"), QStringLiteral("Localizar"),
-                                  QKeySequence(Qt::Key_F9));
-    LimparFiltro = widgets::menuItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QStringLiteral("Limpar Filtro"),
-                                     QKeySequence(Qt::Key_F10));
-    N1 = widgets::menuSeparator(Main_PopupMenu, QStringLiteral("N1"));
-    Imprime1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    N2 = widgets::menuSeparator(Main_PopupMenu, QStringLiteral("N2"));
-    Sair1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                              QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Main_PopupMenu = widgets::popupMenu(this, "Main_PopupMenu");
+    Novo1 = ui.item(Main_PopupMenu, "Novo1", list.novo.caption, Qt::Key_Insert);
+    Altera1 = ui.item(Main_PopupMenu, "Altera1", list.altera.caption, Qt::ALT | Qt::Key_Return);
+    Exclui1 = ui.item(Main_PopupMenu, "Exclui1", list.exclui.caption, Qt::CTRL | Qt::Key_Delete);
+    N3 = ui.separator(Main_PopupMenu, "N3");
+    Localizar = ui.item(Main_PopupMenu, "Localizar", {"Localizar"}, Qt::Key_F9);
+    LimparFiltro = ui.item(Main_PopupMenu, "LimparFiltro", {"Limpar Filtro"}, Qt::Key_F10);
+    N1 = ui.separator(Main_PopupMenu, "N1");
+    Imprime1 = ui.item(Main_PopupMenu, "Imprime1", list.imprime.caption, Qt::CTRL | Qt::Key_P);
+    N2 = ui.separator(Main_PopupMenu, "N2");
+    Sair1 = ui.item(Main_PopupMenu, "Sair1", list.sair.caption, Qt::CTRL | Qt::Key_F4);
     widgets::attachPopupMenu(this, Main_PopupMenu);
-    PrintGrid = new GridPrinter(this);
-    PrintGrid->setObjectName(QStringLiteral("PrintGrid"));
-
-    bindClick(btnSair, [this] { btnSairClick(); });
-    OnCreate = [this] { FormCreate(); };
+    PrintGrid = ui.component<GridPrinter>("PrintGrid");
+    ui.bind(OnCreate, &W::FormCreate);
 }
 
 void TCF_EntryGridXE::FormCreate()
@@ -100,21 +86,6 @@ void TCF_EntryGridXE::FormCreate()
 void TCF_EntryGridXE::btnSairClick()
 {
     close();
-}
-
-void TCF_EntryGridXE::MainTableAfterOpen(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TCF_EntryGridXE::MainTableAfterPost(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
-}
-
-void TCF_EntryGridXE::MainTableAfterDelete(data::DataSet &)
-{
-    Ativa_Desativa_Botoes();
 }
 
 void TCF_EntryGridXE::Ativa_Desativa_Botoes()

@@ -4,6 +4,7 @@
 // text, and opens qryEmpresa.
 #pragma once
 
+#include "framework/windows/CommandRule.h"
 #include "framework/windows/C_Global_FormXE.h"
 
 class QAction;
@@ -11,7 +12,6 @@ class QMenu;
 class QToolButton;
 
 namespace zelta::data {
-class DataSet;
 class DataSource;
 class Query;
 } // namespace zelta::data
@@ -20,7 +20,7 @@ namespace zelta::windows {
 
 class GridPrinter;
 
-class TCF_EntryGridXE : public TCF_Global_FormXE
+class TCF_EntryGridXE : public TCF_Global_FormXE, public MainTableEvents
 {
     Q_OBJECT
 public:
@@ -57,12 +57,9 @@ public:
 
     virtual void FormCreate();
     virtual void btnSairClick();
-    virtual void MainTableAfterOpen(data::DataSet &DataSet);
-    virtual void MainTableAfterPost(data::DataSet &DataSet);
-    virtual void MainTableAfterDelete(data::DataSet &DataSet);
 
     // The command rule; the permissions are read on MainTable's connection before its first run.
-    void Ativa_Desativa_Botoes();
+    void Ativa_Desativa_Botoes() override;
     bool LocalizaFiltro() const { return false; }
 
 private:

@@ -1,29 +1,23 @@
 #include "framework/windows/C_Filter5.h"
 
 #include "framework/windows/EnterKeyRule.h"
-#include "framework/windows/ToolPanel.h"
 
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/LayoutBuilder.h"
 
 #include <QToolButton>
 
 namespace zelta::windows {
 
-TFilter5::TFilter5(QWidget *owner) : Form(owner)
+TFilter5::TFilter5(QWidget *owner) : ToolPanelForm(owner)
 {
     setObjectName(QStringLiteral("Filter5"));
     setWindowTitle(QStringLiteral("Filter5"));
-    const ToolPanel tools = buildToolPanel(this);
-    Panel_ToolBar = tools.Panel_ToolBar;
-    Panel_TopToolBar = tools.Panel_TopToolBar;
-    ToolBar1 = tools.ToolBar1;
-    Bevel_Panel = tools.Bevel_Panel;
-    SpeedButton2 = toolButton(ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), {}, Glyph::Ok);
-    SpeedButton1 = toolButton(ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), {}, Glyph::Cancel);
+    widgets::LayoutBuilder ui(this);
+    SpeedButton2 = ui.button(ToolBar1, "SpeedButton2", {"&OK"}, {}, Glyph::Ok, &TFilter5::SpeedButton2Click);
+    SpeedButton1 = ui.button(ToolBar1, "SpeedButton1", {"&Cancela"}, {}, Glyph::Cancel, &TFilter5::SpeedButton1Click);
     setKeyPreview(true);
-    bindClick(SpeedButton2, [this] { SpeedButton2Click(); });
-    bindClick(SpeedButton1, [this] { SpeedButton1Click(); });
-    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+    ui.bind(OnKeyPress, &TFilter5::FormKeyPress);
 }
 
 void TFilter5::SpeedButton2Click()

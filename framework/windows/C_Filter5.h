@@ -2,23 +2,19 @@
 // calls the inherited one.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/ToolPanel.h"
 
 class QFrame;
 class QToolButton;
 
 namespace zelta::windows {
 
-class TFilter5 : public Form
+class TFilter5 : public ToolPanelForm
 {
     Q_OBJECT
 public:
     explicit TFilter5(QWidget *owner = nullptr);
 
-    QFrame *Panel_ToolBar;
-    QFrame *Bevel_Panel;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
     QToolButton *SpeedButton2;
     QToolButton *SpeedButton1;
 

@@ -1,7 +1,6 @@
 #include "framework/windows/C_FiltroGlobal2.h"
 
 #include "framework/windows/QueryMarkers.h"
-#include "framework/windows/ToolPanel.h"
 
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
@@ -131,6 +130,20 @@ bool isInvalidCriterion(const db::DatabaseError &error)
         || std::ranges::find(ConversionErrors, code) != std::end(ConversionErrors);
 }
 
+// A control of the edited criteria row, on `field`, `width` wide; combo boxes are drop-down lists.
+template<typename Control>
+Control *criteriaControl(QWidget *row, const QString &name, data::DataSource *source, const QString &field, int width)
+{
+    Control *control;
+    if constexpr (std::is_same_v<Control, widgets::ComboBox>)
+        control = widgets::make<Control>(row, name, widgets::ComboBox::Style::DropDownList);
+    else
+        control = widgets::make<Control>(row, name);
+    control->bind(source, field);
+    control->setFixedWidth(width);
+    return control;
+}
+
 } // namespace
 
 void prepareCriteriaQuery(data::Query &query, data::UpdateSql &updates)
@@ -156,92 +169,94 @@ struct TF_FiltroGlobal2::Condition
     std::vector<Bind> binds;
 };
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : ToolPanelForm(owner)
 {
+    using W = TF_FiltroGlobal2;
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setWindowTitle(QStringLiteral("Filtro"));
-    DS_Criterio = new data::DataSource(this);
-    DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
-    Q_Criterio = new data::Query(data::Generation::First, this);
-    Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
-    Upd_Criterio = new data::UpdateSql(this);
-    Upd_Criterio->setObjectName(QStringLiteral("Upd_Criterio"));
+    widgets::LayoutBuilder ui(this);
+    DS_Criterio = ui.component<data::DataSource>("DS_Criterio");
+    Q_Criterio = ui.component<data::Query>("Q_Criterio", data::Generation::First);
+    Upd_Criterio = ui.component<data::UpdateSql>("Upd_Criterio");
     prepareCriteriaQuery(*Q_Criterio, *Upd_Criterio);
-    Q_Criterio->afterInsert = [this](data::DataSet &dataSet) { Q_CriterioAfterInsert(dataSet); };
+    ui.bind(Q_Criterio->afterInsert, &W::Q_CriterioAfterInsert);
     DS_Criterio->setDataSet(Q_Criterio);
-    QryTeste = new data::Query(data::Generation::First, this);
-    QryTeste->setObjectName(QStringLiteral("QryTeste"));
+    QryTeste = ui.component<data::Query>("QryTeste", data::Generation::First);
     QryTeste->setDatabaseName(QStringLiteral("Data_Base"));
 
-    const ToolPanel tools = buildToolPanel(this);
-    Panel_ToolBar = tools.Panel_ToolBar;
-    Panel_TopToolBar = tools.Panel_TopToolBar;
-    ToolBar1 = tools.ToolBar1;
-    Bevel_Panel = tools.Bevel_Panel;
-    B_OK = toolButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, Glyph::Ok);
-    B_Cancela = toolButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, Glyph::Cancel);
+    B_OK = ui.button(ToolBar1, "B_OK", {"&OK"}, {}, Glyph::Ok, &W::B_OK1Click);
+    B_Cancela = ui.button(ToolBar1, "B_Cancela", {"&Cancela"}, {}, Glyph::Cancel, &W::B_Cancela1Click);
+    buildCriteriaHeader();
+    buildCriteriaGrid();
+}
 
-    Panel2 = widgets::panel(this, QStringLiteral("Panel2"), Qt::Horizontal);
-    Label5 = widgets::label(Panel2, QStringLiteral("Label5"), QStringLiteral("Critério de Seleção"));
+// The caption row over the criteria, with the navigator's insert and delete buttons.
+void TF_FiltroGlobal2::buildCriteriaHeader()
+{
+    widgets::LayoutBuilder ui(this);
+    Panel2 = widgets::panel(this, "Panel2", Qt::Horizontal);
+    Label5 = widgets::label(Panel2, "Label5", "Critério de Seleção");
     QFont bold = Label5->font();
     bold.setBold(true);
     Label5->setFont(bold);
-    Label1 = widgets::label(Panel2, QStringLiteral("Label1"), QStringLiteral("Campo"));
-    Label2 = widgets::label(Panel2, QStringLiteral("Label2"), QStringLiteral("Operador"));
-    Label3 = widgets::label(Panel2, QStringLiteral("Label3"), QStringLiteral("Valor"));
-    DBNavigator1 = widgets::panel(Panel2, QStringLiteral("DBNavigator1"), Qt::Horizontal);
-    DBNavigator1Insert = widgets::toolButton(DBNavigator1, QStringLiteral("DBNavigator1Insert"), QStringLiteral("+"),
-                                             QStringLiteral("Inserir critério"));
-    DBNavigator1Delete = widgets::toolButton(DBNavigator1, QStringLiteral("DBNavigator1Delete"), QStringLiteral("-"),
-                                             QStringLiteral("Excluir critério"));
+    Label1 = widgets::label(Panel2, "Label1", "Campo");
+    Label2 = widgets::label(Panel2, "Label2", "Operador");
+    Label3 = widgets::label(Panel2, "Label3", "Valor");
+    DBNavigator1 = widgets::panel(Panel2, "DBNavigator1", Qt::Horizontal);
+    DBNavigator1Insert = ui.button(DBNavigator1, "DBNavigator1Insert", {"+"}, {"Inserir critério"}, Glyph::None,
+                                   &TF_FiltroGlobal2::DBNavigator1InsertClick);
+    DBNavigator1Delete = ui.button(DBNavigator1, "DBNavigator1Delete", {"-"}, {"Excluir critério"}, Glyph::None,
+                                   &TF_FiltroGlobal2::DBNavigator1DeleteClick);
     DBNavigator1Insert->setMinimumWidth(28);
     DBNavigator1Delete->setMinimumWidth(28);
+}
 
-    Panel1 = widgets::panel(this, QStringLiteral("Panel1"), Qt::Vertical, 1);
-    DBCtrlGrid1 = widgets::panel(Panel1, QStringLiteral("DBCtrlGrid1"), Qt::Vertical, 1);
+// The control grid: the rows of the criteria, and under them the row being edited, its controls left to
+// right in tab order.
+void TF_FiltroGlobal2::buildCriteriaGrid()
+{
+    using W = TF_FiltroGlobal2;
+    widgets::LayoutBuilder ui(this);
+    Panel1 = widgets::panel(this, "Panel1", Qt::Vertical, 1);
+    DBCtrlGrid1 = widgets::panel(Panel1, "DBCtrlGrid1", Qt::Vertical, 1);
     DBCtrlGrid1Rows = new widgets::DataGrid(DBCtrlGrid1);
     DBCtrlGrid1Rows->setObjectName(QStringLiteral("DBCtrlGrid1Rows"));
     widgets::place(DBCtrlGrid1, DBCtrlGrid1Rows, 1);
     DBCtrlGrid1Rows->setDataSource(DS_Criterio);
     DBCtrlGrid1Rows->setReadOnly(true);
-    DBCtrlGrid1Rows->addColumn(QStringLiteral("CONECTOR"), QStringLiteral("E/OU"), 50);
-    DBCtrlGrid1Rows->addColumn(QStringLiteral("CAMPO"), QStringLiteral("Campo"), 200);
-    DBCtrlGrid1Rows->addColumn(QStringLiteral("OPERADOR"), QStringLiteral("Operador"), 110);
-    DBCtrlGrid1Rows->addColumn(QStringLiteral("VALOR1"), QStringLiteral("Valor"), 160);
-    DBCtrlGrid1Rows->addColumn(QStringLiteral("VALOR2"), QStringLiteral("Até"), 160);
+    widgets::addColumns(DBCtrlGrid1Rows, {{"CONECTOR", "E/OU", 50},
+                                          {"CAMPO", "Campo", 200},
+                                          {"OPERADOR", "Operador", 110},
+                                          {"VALOR1", "Valor", 160},
+                                          {"VALOR2", "Até", 160}});
     DBCtrlGrid1Rows->setMinimumSize(720, 8 * 22);
 
-    QFrame *row = widgets::panel(DBCtrlGrid1, QStringLiteral("DBCtrlGrid1Panel"), Qt::Horizontal);
-    DBComboBox3 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox3"), widgets::ComboBox::Style::DropDownList);
+    QFrame *row = widgets::panel(DBCtrlGrid1, "DBCtrlGrid1Panel", Qt::Horizontal);
+    DBComboBox3 = criteriaControl<widgets::ComboBox>(row, "DBComboBox3", DS_Criterio, "CONECTOR", 50);
     DBComboBox3->setItems({QStringLiteral("E"), QStringLiteral("OU")});
-    DBComboBox3->bind(DS_Criterio, QStringLiteral("CONECTOR"));
-    DBComboBox3->setFixedWidth(50);
-    DBComboBox1 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox1"), widgets::ComboBox::Style::DropDownList);
-    DBComboBox1->bind(DS_Criterio, QStringLiteral("CAMPO"));
-    DBComboBox1->setFixedWidth(200);
-    DBComboBox2 = widgets::make<widgets::ComboBox>(row, QStringLiteral("DBComboBox2"), widgets::ComboBox::Style::DropDownList);
+    DBComboBox1 = criteriaControl<widgets::ComboBox>(row, "DBComboBox1", DS_Criterio, "CAMPO", 200);
+    DBComboBox2 = criteriaControl<widgets::ComboBox>(row, "DBComboBox2", DS_Criterio, "OPERADOR", 110);
     DBComboBox2->setItems(operatorWords());
-    DBComboBox2->bind(DS_Criterio, QStringLiteral("OPERADOR"));
-    DBComboBox2->setFixedWidth(110);
-    DBEdit1 = widgets::make<widgets::Edit>(row, QStringLiteral("DBEdit1"));
-    DBEdit1->bind(DS_Criterio, QStringLiteral("VALOR1"));
-    DBEdit1->setFixedWidth(160);
-    DBEdit2 = widgets::make<widgets::Edit>(row, QStringLiteral("DBEdit2"));
-    DBEdit2->bind(DS_Criterio, QStringLiteral("VALOR2"));
-    DBEdit2->setFixedWidth(160);
+    DBEdit1 = criteriaControl<widgets::Edit>(row, "DBEdit1", DS_Criterio, "VALOR1", 160);
+    DBEdit2 = criteriaControl<widgets::Edit>(row, "DBEdit2", DS_Criterio, "VALOR2", 160);
     DBEdit2->setCursor(Qt::ForbiddenCursor);
 
-    bindClick(B_OK, [this] { B_OK1Click(); });
-    bindClick(B_Cancela, [this] { B_Cancela1Click(); });
-    bindClick(DBNavigator1Insert, [this] { Q_Criterio->insert(); });
-    bindClick(DBNavigator1Delete, [this] {
-        if (Q_Criterio->isActive() && (!Q_Criterio->isEmpty() || Q_Criterio->isEditing()))
-            Q_Criterio->deleteRecord();
-    });
-    connect(DBComboBox2, &QComboBox::activated, this, widgets::guard([this] { DBComboBox2Change(); }));
+    ui.bind(DBComboBox2, &QComboBox::activated, &W::DBComboBox2Change);
     new EventHook(DBEdit1, {QEvent::MouseButtonPress}, [this] { DBEdit1Click(); });
     new EventHook(DBEdit2, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::FocusIn},
                   [this] { DBEdit2Click(); });
+}
+
+void TF_FiltroGlobal2::DBNavigator1InsertClick()
+{
+    Q_Criterio->insert();
+}
+
+// Deletes the current criterion without confirmation; nothing while there is none.
+void TF_FiltroGlobal2::DBNavigator1DeleteClick()
+{
+    if (Q_Criterio->isActive() && (!Q_Criterio->isEmpty() || Q_Criterio->isEditing()))
+        Q_Criterio->deleteRecord();
 }
 
 void TF_FiltroGlobal2::Q_CriterioAfterInsert(data::DataSet &DataSet)

@@ -4,7 +4,7 @@
 // a row, and the list reopens with it.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/ToolPanel.h"
 
 #include "platform/data/Variant.h"
 
@@ -33,7 +33,7 @@ namespace zelta::windows {
 // are comments: the rows live only in the query's cache.
 void prepareCriteriaQuery(data::Query &query, data::UpdateSql &updates);
 
-class TF_FiltroGlobal2 : public Form
+class TF_FiltroGlobal2 : public ToolPanelForm
 {
     Q_OBJECT
 public:
@@ -59,10 +59,6 @@ public:
     QToolButton *DBNavigator1Insert;
     QToolButton *DBNavigator1Delete;
     data::Query *QryTeste;
-    QFrame *Panel_ToolBar;
-    QFrame *Bevel_Panel;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
     QToolButton *B_OK;
     QToolButton *B_Cancela;
 
@@ -82,6 +78,11 @@ public:
     virtual void B_Cancela1Click();
 
 private:
+    void DBNavigator1InsertClick();
+    void DBNavigator1DeleteClick();
+    void buildCriteriaHeader();
+    void buildCriteriaGrid();
+
     struct Condition;
     std::vector<Condition> conditions(const data::Query &MTable);
     void bindListParameters(data::Query &query) const;

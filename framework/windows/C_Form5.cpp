@@ -15,19 +15,16 @@ namespace zelta::windows {
 TF_Single_Form5::TF_Single_Form5(QWidget *owner) : TF_Global_Form5(owner)
 {
     setObjectName(QStringLiteral("F_Single_Form5"));
-    B_Sair = toolButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"),
-                        Glyph::Exit);
-    PopupMenu3 = widgets::popupMenu(this, QStringLiteral("PopupMenu3"));
-    Sair1 = widgets::menuItem(PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
+    widgets::LayoutBuilder ui(this);
+    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair"}, {"Fechar a tela"}, Glyph::Exit, &TF_Single_Form5::B_SairClick);
+    PopupMenu3 = widgets::popupMenu(this, "PopupMenu3");
+    Sair1 = ui.item(PopupMenu3, "Sair1", {"&Sair"}, Qt::Key_Escape, &TF_Single_Form5::Sair1Click);
     widgets::attachPopupMenu(this, PopupMenu3);
     setKeyPreview(true);
-
-    bindClick(B_Sair, [this] { B_SairClick(); });
-    bindClick(Sair1, [this] { Sair1Click(); });
-    OnCreate = [this] { FormCreate(); };
-    OnShow = [this] { FormShow(); };
-    OnDestroy = [this] { FormDestroy(); };
-    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+    ui.bind(OnCreate, &TF_Single_Form5::FormCreate);
+    ui.bind(OnShow, &TF_Single_Form5::FormShow);
+    ui.bind(OnDestroy, &TF_Single_Form5::FormDestroy);
+    ui.bind(OnKeyPress, &TF_Single_Form5::FormKeyPress);
 }
 
 void TF_Single_Form5::FormCreate()

@@ -2,7 +2,6 @@
 
 #include "framework/session/U_Global_Library.h"
 #include "framework/windows/EnterKeyRule.h"
-#include "framework/windows/ToolPanel.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
@@ -14,19 +13,14 @@ namespace zelta::windows {
 
 using data::ProviderFlag;
 
-TCF_Global_FormXE::TCF_Global_FormXE(QWidget *owner) : Form(owner)
+TCF_Global_FormXE::TCF_Global_FormXE(QWidget *owner)
+    : ToolPanelForm(owner), Panel_Separator_1(addSeparatorStrip(*this)),
+      Template_Separator1(widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator1")))
 {
     setObjectName(QStringLiteral("CF_Global_FormXE"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    const ToolPanel panel = buildToolPanel(this);
-    Panel_ToolBar = panel.Panel_ToolBar;
-    Panel_TopToolBar = panel.Panel_TopToolBar;
-    ToolBar1 = panel.ToolBar1;
-    Bevel_Panel = panel.Bevel_Panel;
-    Panel_Separator_1 = addSeparatorStrip(panel);
-    Template_Separator1 = widgets::toolSeparator(ToolBar1, QStringLiteral("Template_Separator1"));
     setKeyPreview(true);
-    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+    widgets::LayoutBuilder(this).bind(OnKeyPress, &TCF_Global_FormXE::FormKeyPress);
 }
 
 void TCF_Global_FormXE::FormKeyPress(QChar &key)

@@ -3,7 +3,7 @@
 // generated update statements.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/ToolPanel.h"
 
 #include "platform/data/Field.h"
 
@@ -18,16 +18,12 @@ class Query;
 
 namespace zelta::windows {
 
-class TCF_Global_FormXE : public Form
+class TCF_Global_FormXE : public ToolPanelForm
 {
     Q_OBJECT
 public:
     explicit TCF_Global_FormXE(QWidget *owner = nullptr);
 
-    QFrame *Panel_ToolBar;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
-    QFrame *Bevel_Panel;
     QFrame *Panel_Separator_1;
     QFrame *Template_Separator1;
 

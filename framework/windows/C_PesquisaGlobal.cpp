@@ -40,18 +40,16 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : LookupWindow(parent, QSt
     RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
 
-    PopupMenu2 = widgets::popupMenu(this, QStringLiteral("PopupMenu2"));
-    Pesquisar2 = widgets::menuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), Qt::Key_Return);
+    widgets::LayoutBuilder ui(this);
+    PopupMenu2 = widgets::popupMenu(this, "PopupMenu2");
+    Pesquisar2 = ui.item(PopupMenu2, "Pesquisar2", {"&Localizar"}, Qt::Key_Return, &TF_PesquisaGlobal::Pesquisar2Click);
     attachMenu(Panel1, PopupMenu2);
     setSearchArea(Panel1, Pesquisar2);
 
-    Query = new data::Query(data::Generation::First, this);
-    Query->setObjectName(QStringLiteral("Query"));
+    Query = ui.component<data::Query>("Query", data::Generation::First);
     Query->setDatabaseName(QStringLiteral("Data_Base"));
     DataSource1->setDataSet(Query);
-
-    connect(B_Pesquisa, &QPushButton::clicked, this, widgets::guard([this] { B_PesquisaClick(); }));
-    connect(Pesquisar2, &QAction::triggered, this, widgets::guard([this] { Pesquisar2Click(); }));
+    ui.bind(B_Pesquisa, &TF_PesquisaGlobal::B_PesquisaClick);
 }
 
 data::Variant TF_PesquisaGlobal::Open()

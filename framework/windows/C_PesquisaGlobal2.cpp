@@ -25,9 +25,9 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     B_Pesquisa = widgets::make<QPushButton>(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"));
     B_Pesquisa->setAutoDefault(false);
-    connect(B_Pesquisa, &QPushButton::clicked, this, widgets::guard([this] { B_PesquisaClick(); }));
-    Query = new data::Query(data::Generation::First, this);
-    Query->setObjectName(QStringLiteral("Query"));
+    widgets::LayoutBuilder ui(this);
+    ui.bind(B_Pesquisa, &TF_PesquisaGlobal2::B_PesquisaClick);
+    Query = ui.component<data::Query>("Query", data::Generation::First);
     Query->setDatabaseName(QStringLiteral("Data_Base"));
     DataSource1->setDataSet(Query);
 }

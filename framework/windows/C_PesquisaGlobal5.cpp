@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
+#include "platform/widgets/LayoutBuilder.h"
 
 namespace zelta::windows {
 
@@ -10,14 +11,14 @@ TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : LocateLookup(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    Query = new data::Query(data::Generation::First, this);
-    Query->setObjectName(QStringLiteral("Query"));
+    widgets::LayoutBuilder ui(this);
+    Query = ui.component<data::Query>("Query", data::Generation::First);
     Query->setDatabaseName(QStringLiteral("Data_Base"));
-    Query->afterOpen = [this](data::DataSet &) { QueryAfterOpen(); };
+    ui.bind(Query->afterOpen, &TF_PesquisaGlobal5::QueryAfterOpen);
     DataSource1->setDataSet(Query);
 }
 
-void TF_PesquisaGlobal5::QueryAfterOpen()
+void TF_PesquisaGlobal5::QueryAfterOpen(data::DataSet &)
 {
     hideRowidColumns();
 }

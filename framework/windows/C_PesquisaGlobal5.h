@@ -13,7 +13,7 @@ public:
 
     data::Query *Query;
 
-    void QueryAfterOpen();
+    virtual void QueryAfterOpen(data::DataSet &DataSet);
 
 protected:
     data::Query &searchQuery() override { return *Query; }

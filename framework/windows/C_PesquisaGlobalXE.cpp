@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
+#include "platform/widgets/LayoutBuilder.h"
 
 namespace zelta::windows {
 
@@ -13,21 +14,19 @@ TF_PesquisaGlobalXE *F_PesquisaGlobalXE = nullptr;
 TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent) : LocateLookup(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobalXE"));
-    query = new data::Query(data::Generation::Second, this);
-    query->setObjectName(QStringLiteral("query"));
+    widgets::LayoutBuilder ui(this);
+    query = ui.component<data::Query>("query", data::Generation::Second);
     // Without a connection of its own it runs on Global_Library's, looked up when it opens.
     query->setDefaultConnection(&globalConnection);
-    dspMain = new data::Provider(this);
-    dspMain->setObjectName(QStringLiteral("dspMain"));
+    dspMain = ui.component<data::Provider>("dspMain");
     dspMain->setDataSet(query);
-    cdsMain = new data::ClientDataSet(this);
-    cdsMain->setObjectName(QStringLiteral("cdsMain"));
+    cdsMain = ui.component<data::ClientDataSet>("cdsMain");
     cdsMain->setProvider(dspMain);
-    cdsMain->afterOpen = [this](data::DataSet &) { cdsMainAfterOpen(); };
+    ui.bind(cdsMain->afterOpen, &TF_PesquisaGlobalXE::cdsMainAfterOpen);
     DataSource1->setDataSet(cdsMain);
 }
 
-void TF_PesquisaGlobalXE::cdsMainAfterOpen()
+void TF_PesquisaGlobalXE::cdsMainAfterOpen(data::DataSet &)
 {
     hideRowidColumns();
 }

@@ -22,7 +22,7 @@ public:
     data::Provider *dspMain;
     data::ClientDataSet *cdsMain;
 
-    void cdsMainAfterOpen();
+    virtual void cdsMainAfterOpen(data::DataSet &DataSet);
 
 protected:
     data::Query &searchQuery() override { return *query; }

@@ -2,7 +2,6 @@
 
 #include "framework/session/U_Datamodule_Library.h"
 #include "framework/windows/EnterKeyRule.h"
-#include "framework/windows/ToolPanel.h"
 #include "framework/windows/U_Preview.h"
 #include "framework/windows/U_RelatorioExportar.h"
 
@@ -38,24 +37,6 @@ using widgets::MessageKind;
 
 const QString overwriteQuestion = QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
 const QString exportedMessage = QStringLiteral("Relatório exportado com sucesso");
-
-struct ToolButtonText
-{
-    const char *name;
-    widgets::Texts caption;
-    widgets::Texts hint;
-    Glyph glyph;
-    bool visible;
-};
-
-// The tool bar, left to right.
-const ToolButtonText toolButtons[] = {
-    {"B_Visualiza", {"&Visualiza", "&Ver", "&View"}, {"Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"}, Glyph::Find, true},
-    {"B_Imprime", {"&Imprime", "&Imprime", "&Print"}, {"Imprimir o relatório", "Imprimir el informe", "Print the report"}, Glyph::Print, true},
-    {"B_Exportar", {"E&xportar", {}, {}}, {"Exportar", {}, {}}, Glyph::Save, false},
-    {"B_Envia", {"&Envia", "&Envia", "&Send"}, {"Enviar E-mail", "Enviar correo", "Send E-mail"}, Glyph::None, false},
-    {"B_Sair", {"&Sair", "&Salir", "E&xit"}, {"Fechar a janela", "Cierre la ventana", "Close the window"}, Glyph::Exit, true},
-};
 
 TF_Print_Form5::FileOpener &spreadsheetOpener()
 {
@@ -95,43 +76,31 @@ void save(reports::SpreadsheetWriter &sheet)
 
 } // namespace
 
-TF_Print_Form5::TF_Print_Form5(QWidget *owner) : Form(owner)
+TF_Print_Form5::TF_Print_Form5(QWidget *owner) : ToolPanelForm(owner)
 {
+    using W = TF_Print_Form5;
     setObjectName(QStringLiteral("F_Print_Form5"));
-    const ToolPanel panel = buildToolPanel(this);
-    Panel_ToolBar = panel.Panel_ToolBar;
-    Panel_TopToolBar = panel.Panel_TopToolBar;
-    ToolBar1 = panel.ToolBar1;
-    Bevel_Panel = panel.Bevel_Panel;
-
-    siLang_F_Print_Form5 = new widgets::Translator(this, mainLanguageDispatcher());
-    siLang_F_Print_Form5->caption(objectName(), {QStringLiteral("Relatorio"), QStringLiteral("Reporte"), QStringLiteral("Report")});
-    QToolButton *buttons[std::size(toolButtons)];
-    for (std::size_t i = 0; i < std::size(toolButtons); ++i) {
-        const ToolButtonText &b = toolButtons[i];
-        const QString name = QLatin1String(b.name);
-        if (name == QLatin1String("B_Sair"))
-            ToolButton1 = widgets::toolSeparator(ToolBar1, QStringLiteral("ToolButton1"));
-        buttons[i] = toolButton(ToolBar1, name, b.caption.portuguese, b.hint.portuguese, b.glyph);
-        buttons[i]->setVisible(b.visible);
-        siLang_F_Print_Form5->caption(name, b.caption);
-        siLang_F_Print_Form5->hint(name, b.hint);
-    }
-    B_Visualiza = buttons[0];
-    B_Imprime = buttons[1];
-    B_Exportar = buttons[2];
-    B_Envia = buttons[3];
-    B_Sair = buttons[4];
-    siLang_F_Print_Form5->apply();
+    widgets::LayoutBuilder ui(this);
+    siLang_F_Print_Form5 = ui.translator("siLang_F_Print_Form5", mainLanguageDispatcher());
+    ui.translate(objectName(), {"Relatorio", "Reporte", "Report"});
+    B_Visualiza = ui.button(ToolBar1, "B_Visualiza", {"&Visualiza", "&Ver", "&View"},
+                            {"Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"}, Glyph::Find,
+                            &W::ChamaVisualizaFilho);
+    B_Imprime = ui.button(ToolBar1, "B_Imprime", {"&Imprime", "&Imprime", "&Print"},
+                          {"Imprimir o relatório", "Imprimir el informe", "Print the report"}, Glyph::Print, &W::ChamaImprimeFilho);
+    B_Exportar = ui.button(ToolBar1, "B_Exportar", {"E&xportar"}, {"Exportar"}, Glyph::Save);
+    B_Exportar->hide();
+    B_Envia = ui.button(ToolBar1, "B_Envia", {"&Envia", "&Envia", "&Send"}, {"Enviar E-mail", "Enviar correo", "Send E-mail"});
+    B_Envia->hide();
+    ToolButton1 = ui.separator(ToolBar1, "ToolButton1");
+    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair", "&Salir", "E&xit"}, {"Fechar a janela", "Cierre la ventana", "Close the window"},
+                       Glyph::Exit, &W::B_SairClick);
 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    bindClick(B_Visualiza, [this] { ChamaVisualizaFilho(B_Visualiza); });
-    bindClick(B_Imprime, [this] { ChamaImprimeFilho(B_Imprime); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-    OnCreate = [this] { FormCreate(); };
-    OnShow = [this] { FormShow(); };
-    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+    ui.bind(OnCreate, &W::FormCreate);
+    ui.bind(OnShow, &W::FormShow);
+    ui.bind(OnKeyPress, &W::FormKeyPress);
 }
 
 void TF_Print_Form5::FormCreate()
@@ -171,14 +140,14 @@ void TF_Print_Form5::B_ConfiguraClick()
     widgets::Dialogs::runModal(PrintDialog1);
 }
 
-void TF_Print_Form5::ChamaVisualizaFilho(QObject *Sender)
+void TF_Print_Form5::ChamaVisualizaFilho()
 {
-    runGuarded(Sender, &TF_Print_Form5::B_VisualizaClick);
+    runGuarded(B_Visualiza, &TF_Print_Form5::B_VisualizaClick);
 }
 
-void TF_Print_Form5::ChamaImprimeFilho(QObject *Sender)
+void TF_Print_Form5::ChamaImprimeFilho()
 {
-    runGuarded(Sender, &TF_Print_Form5::B_ImprimeClick);
+    runGuarded(B_Imprime, &TF_Print_Form5::B_ImprimeClick);
 }
 
 // One flag serves both buttons: while either handler runs, a click on either ends silently.

@@ -7,7 +7,7 @@
 // lets one call the other) and sets ppRelatorio, MainTable and the export fields for its own use.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/ToolPanel.h"
 
 #include <functional>
 
@@ -28,20 +28,16 @@ class Translator;
 
 namespace zelta::windows {
 
-class TF_Print_Form5 : public Form
+class TF_Print_Form5 : public ToolPanelForm
 {
     Q_OBJECT
 public:
     explicit TF_Print_Form5(QWidget *owner = nullptr);
 
     QPrintDialog *PrintDialog1 = nullptr; // made when first shown
-    QFrame *Panel_ToolBar;
-    QFrame *Panel_TopToolBar;
-    QFrame *ToolBar1;
     QToolButton *B_Sair;
     QToolButton *B_Imprime;
     QToolButton *B_Visualiza;
-    QFrame *Bevel_Panel;
     QToolButton *B_Envia;
     widgets::Translator *siLang_F_Print_Form5;
     QToolButton *B_Exportar;
@@ -85,8 +81,9 @@ public:
 
 private:
     void AbrePlanilha(const QString &Arquivo);
-    void ChamaVisualizaFilho(QObject *Sender);
-    void ChamaImprimeFilho(QObject *Sender);
+    // The View and Print clicks, each passing its button to the descendant's handler.
+    void ChamaVisualizaFilho();
+    void ChamaImprimeFilho();
     // The re-entry guard of View and Print: one click at a time.
     void runGuarded(QObject *Sender, void (TF_Print_Form5::*handler)(QObject *));
     [[nodiscard]] bool mayReplace(const QString &path) const;

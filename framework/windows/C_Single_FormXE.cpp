@@ -14,21 +14,15 @@ TCF_Single_FormXE::TCF_Single_FormXE(QWidget *owner) : TCF_Global_FormXE(owner)
 {
     setObjectName(QStringLiteral("CF_Single_FormXE"));
     setWindowTitle(QStringLiteral("<coloque um título aqui>"));
-    B_Sair = toolButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
-                        Glyph::Exit);
-    Main_PopupMenu = widgets::popupMenu(this, QStringLiteral("Main_PopupMenu"));
-    Localizar = widgets::menuItem(Main_PopupMenu, QStringLiteral("Localizar"), QStringLiteral("Localizar"),
-                                  QKeySequence(Qt::Key_F9));
-    LimparFiltro = widgets::menuItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QStringLiteral("Limpar Filtro"),
-                                     QKeySequence(Qt::Key_F10));
-    N2 = widgets::menuSeparator(Main_PopupMenu, QStringLiteral("N2"));
-    Sair1 = widgets::menuItem(Main_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                              QKeySequence(Qt::CTRL | Qt::Key_F4));
+    widgets::LayoutBuilder ui(this);
+    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair"}, {"Fechar a janela"}, Glyph::Exit, &TCF_Single_FormXE::B_SairClick);
+    Main_PopupMenu = widgets::popupMenu(this, "Main_PopupMenu");
+    Localizar = ui.item(Main_PopupMenu, "Localizar", {"Localizar"}, Qt::Key_F9);
+    LimparFiltro = ui.item(Main_PopupMenu, "LimparFiltro", {"Limpar Filtro"}, Qt::Key_F10);
+    N2 = ui.separator(Main_PopupMenu, "N2");
+    Sair1 = ui.item(Main_PopupMenu, "Sair1", {"&Sair"}, Qt::CTRL | Qt::Key_F4, &TCF_Single_FormXE::Sair1Click);
     widgets::attachPopupMenu(this, Main_PopupMenu);
-
-    bindClick(B_Sair, [this] { B_SairClick(); });
-    bindClick(Sair1, [this] { Sair1Click(); });
-    OnCreate = [this] { FormCreate(); };
+    ui.bind(OnCreate, &TCF_Single_FormXE::FormCreate);
 }
 
 void TCF_Single_FormXE::FormCreate()

@@ -5,7 +5,6 @@
 #include "platform/data/Query.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
@@ -21,7 +20,6 @@
 
 namespace zelta::windows {
 
-using widgets::guard;
 
 const QString ColumnSearchLookup::SearchParam = QStringLiteral("PESQUISA");
 
@@ -59,13 +57,12 @@ ColumnSearchLookup::ColumnSearchLookup(QWidget *parent, const Style &style)
     RadioMaiuscula->setChecked(true);
 
     QWidget *searchArea = style.enterSearchesWholePanel ? static_cast<QWidget *>(Panel1) : Word_Search;
-    PopupMenu2 = widgets::popupMenu(this, QStringLiteral("PopupMenu2"));
-    Localizar1 = widgets::menuItem(PopupMenu2, QStringLiteral("Localizar1"), style.localizar1Caption, Qt::Key_Return);
+    widgets::LayoutBuilder ui(this);
+    PopupMenu2 = widgets::popupMenu(this, "PopupMenu2");
+    Localizar1 = ui.item(PopupMenu2, "Localizar1", {style.localizar1Caption}, Qt::Key_Return, &ColumnSearchLookup::Localizar1Click);
     attachMenu(searchArea, PopupMenu2);
     setSearchArea(searchArea, Localizar1);
-
-    connect(Localizar1, &QAction::triggered, this, guard([this] { Localizar1Click(); }));
-    connect(Word_Search, &QLineEdit::textChanged, this, guard([this] { Word_SearchChange(); }));
+    ui.bind(Word_Search, &QLineEdit::textChanged, &ColumnSearchLookup::Word_SearchChange);
 }
 
 ColumnSearchLookup::Predicate ColumnSearchLookup::Predicado(const QString &operador, const QString &valor) const

@@ -1,5 +1,7 @@
 #include "framework/windows/CommandRule.h"
 
+#include "platform/data/Query.h"
+
 #include <QAction>
 #include <QToolButton>
 
@@ -15,6 +17,22 @@ void enableWhenVisible(QToolButton *button, bool enabled)
 
 } // namespace
 
+const ListToolCommands &listToolCommands()
+{
+    using widgets::Glyph;
+    static const ListToolCommands commands{
+        .novo = {{"&Novo", "&Nuevo", "&New"}, {"Cria um novo registro"}, Glyph::New},
+        .altera = {{"&Altera", "&Edita", "&Edit"}, {"Altera o registro corrente"}, Glyph::Edit},
+        .exclui = {{"&Exclui", "&Borra", "&Delete"}, {"Exclui o registro corrente"}, Glyph::Delete},
+        .localiza = {{"&Localiza", "En&contra", "&Find"}, {"Localiza um registro"}, Glyph::Find},
+        .pesquisa = {{"&Pesquisa"}, {"Localiza um registro"}, Glyph::Search},
+        .filtro = {{"&Filtro", "&Filtro", "&Filter"}, {"Filtra os dados"}, Glyph::Filter},
+        .imprime = {{"&Imprime", "&Imprime", "&Print"}, {"Imprime relatório de conferência"}, Glyph::Print},
+        .sair = {{"&Sair", "&Salir", "E&xit"}, {"Fechar a janela"}, Glyph::Exit},
+    };
+    return commands;
+}
+
 void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete, bool hasRows)
 {
     commands.novo->setEnabled(!noInsert);
@@ -25,6 +43,28 @@ void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete
     commands.alteraItem->setEnabled(commands.altera->isEnabled());
     commands.excluiItem->setEnabled(commands.exclui->isEnabled());
     commands.printItem->setEnabled(commands.print->isEnabled());
+}
+
+void MainTableEvents::MainTableAfterOpen(data::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void MainTableEvents::MainTableAfterPost(data::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void MainTableEvents::MainTableAfterDelete(data::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void MainTableEvents::bindMainTableEvents(data::Query &MainTable)
+{
+    MainTable.afterOpen = [this](data::DataSet &dataSet) { MainTableAfterOpen(dataSet); };
+    MainTable.afterPost = [this](data::DataSet &dataSet) { MainTableAfterPost(dataSet); };
+    MainTable.afterDelete = [this](data::DataSet &dataSet) { MainTableAfterDelete(dataSet); };
 }
 
 } // namespace zelta::windows

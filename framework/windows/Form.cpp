@@ -3,6 +3,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Keyboard.h"
+#include "platform/widgets/LayoutBuilder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,7 +14,6 @@
 
 namespace zelta::windows {
 
-using widgets::guard;
 using widgets::guarded;
 
 Form::Form(QWidget *owner) : QWidget(owner, Qt::Window), m_keys(new widgets::KeyPreview(this, false))
@@ -83,12 +83,12 @@ void Form::runOnShow()
 
 void Form::bindClick(QAbstractButton *button, std::function<void()> handler)
 {
-    connect(button, &QAbstractButton::clicked, this, guard([handler = std::move(handler)] { handler(); }));
+    widgets::onClick(button, this, std::move(handler));
 }
 
 void Form::bindClick(QAction *item, std::function<void()> handler)
 {
-    connect(item, &QAction::triggered, this, guard([handler = std::move(handler)] { handler(); }));
+    widgets::onClick(item, this, std::move(handler));
 }
 
 void Form::created()

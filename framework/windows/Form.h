@@ -2,7 +2,9 @@
 // destroy, key press) as replaceable handler slots that the window's definition binds, key preview,
 // the active control, modal showing and the modal result. Windows are created with createForm<T>(),
 // so that the create and destroy events run on the complete window (a handler a descendant overrides
-// answers them).
+// answers them). A base window binds its events to virtual handlers with its builder
+// (ui.bind(OnShow, &T::FormShow), LayoutBuilder.h); a descendant overrides the handler, it does not
+// assign the slot again.
 #pragma once
 
 #include <QPointer>
@@ -64,7 +66,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
-    // Connects a button's click, or a menu item's trigger, to a handler run through the exception boundary.
+    // Connects a button's click, or a menu item's trigger, to a handler run through the exception boundary:
+    // for a window's own wiring of a component to code that is no handler of its class (a test's counter,
+    // a call on another window). A handler that a base window binds is a virtual member bound by the
+    // builder (LayoutBuilder.h).
     void bindClick(QAbstractButton *button, std::function<void()> handler);
     void bindClick(QAction *item, std::function<void()> handler);
 

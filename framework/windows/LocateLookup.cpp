@@ -22,10 +22,10 @@ LocateLookup::LocateLookup(QWidget *parent)
                                   .enterSearchesWholePanel = false,
                                   .hidesRowid = true})
 {
-    B_Localiza = toolButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                            QStringLiteral("Localiza um registro"), Glyph::Find);
+    widgets::LayoutBuilder ui(this);
+    B_Localiza = ui.button(ToolBar1, "B_Localiza", {"&Localizar"}, {"Localiza um registro"}, Glyph::Find,
+                           &LocateLookup::B_LocalizaClick);
     B_Localiza->setEnabled(false);
-    connect(B_Localiza, &QToolButton::clicked, this, widgets::guard([this] { B_LocalizaClick(); }));
 }
 
 data::Variant LocateLookup::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -6,7 +6,6 @@
 #include "platform/data/DataSource.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Keyboard.h"
 #include "platform/widgets/LayoutBuilder.h"
 
@@ -21,7 +20,6 @@
 
 namespace zelta::windows {
 
-using widgets::guard;
 
 namespace {
 
@@ -40,16 +38,17 @@ LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : Form
     setMinimumSize(720, 400); // room for the search panel on one line
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
 
+    using W = LookupWindow;
+    widgets::LayoutBuilder ui(this);
     ToolBar1 = buildToolPanel(this).ToolBar1;
-    B_OK = toolButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, Glyph::Ok);
-    B_Cancela = toolButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, Glyph::Cancel);
-    B_Tabela = toolButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), {}, Glyph::None);
+    B_OK = ui.button(ToolBar1, "B_OK", {"&OK"}, {}, Glyph::Ok, &W::B_OKClick);
+    B_Cancela = ui.button(ToolBar1, "B_Cancela", {"&Cancela"}, {}, Glyph::Cancel, &W::B_CancelaClick);
+    B_Tabela = ui.button(ToolBar1, "B_Tabela", {"&Tabela"}, {});
     B_Tabela->hide();
 
-    Panel1 = widgets::panel(this, QStringLiteral("Panel1"), Qt::Horizontal);
+    Panel1 = widgets::panel(this, "Panel1", Qt::Horizontal);
 
-    DataSource1 = new data::DataSource(this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DataSource1 = ui.component<data::DataSource>("DataSource1");
     DBGrid1 = new widgets::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
@@ -64,24 +63,18 @@ LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : Form
             showFieldsInGrid();
     });
 
-    PopupMenu1 = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
-    Pesquisar1 = widgets::menuItem(PopupMenu1, QStringLiteral("Pesquisar1"), searchCaption, Qt::Key_F3);
-    widgets::menuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = widgets::menuItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), Qt::Key_Return);
-    Cancela1 = widgets::menuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), Qt::Key_Escape);
+    PopupMenu1 = widgets::popupMenu(this, "PopupMenu1");
+    Pesquisar1 = ui.item(PopupMenu1, "Pesquisar1", {searchCaption}, Qt::Key_F3, &W::Pesquisar1Click);
+    ui.separator(PopupMenu1, "N1");
+    OK1 = ui.item(PopupMenu1, "OK1", {"OK"}, Qt::Key_Return, &W::OK1Click);
+    Cancela1 = ui.item(PopupMenu1, "Cancela1", {"Cancela"}, Qt::Key_Escape, &W::Cancela1Click);
     attachMenu(this, PopupMenu1);
     attachMenu(DBGrid1->tree(), PopupMenu1);
 
-    connect(B_OK, &QToolButton::clicked, this, guard([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guard([this] { B_CancelaClick(); }));
-    connect(Pesquisar1, &QAction::triggered, this, guard([this] { Pesquisar1Click(); }));
-    connect(OK1, &QAction::triggered, this, guard([this] { OK1Click(); }));
-    connect(Cancela1, &QAction::triggered, this, guard([this] { Cancela1Click(); }));
-    connect(DBGrid1, &widgets::Grid::recordDoubleClicked, this, guard([this] { DBGrid1DblClick(); }));
-    connect(DBGrid1, &widgets::DataGrid::titleClicked, this,
-            guard([this](widgets::GridColumn *column) { DBGrid1TitleClick(column); }));
+    ui.bind(DBGrid1, &widgets::Grid::recordDoubleClicked, &W::DBGrid1DblClick);
+    ui.bind(DBGrid1, &widgets::DataGrid::titleClicked, &W::DBGrid1TitleClick);
 
-    OnShow = [this] { FormShow(); };
+    ui.bind(OnShow, &W::FormShow);
     auto *keys = new widgets::KeyPreview(this);
     keys->onKeyDown = [this](int &key, Qt::KeyboardModifiers) { keyDown(key); };
 }

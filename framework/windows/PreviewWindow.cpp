@@ -21,15 +21,10 @@
 #include <QToolButton>
 
 namespace zelta::windows {
-namespace {
 
-QToolButton *pageButton(QWidget *parent, const QString &name, const QString &hint, QStyle::StandardPixmap pixmap)
-{
-    QToolButton *button = widgets::toolButton(parent, name, QString(), hint, QApplication::style()->standardIcon(pixmap));
-    button->setMinimumWidth(0);
-    button->setIconSize(QSize(16, 16));
-    return button;
-}
+using widgets::Glyph;
+
+namespace {
 
 // A caption over a row of controls.
 QFrame *captionedGroup(QWidget *parent, const QString &name, QLabel *&caption, const QString &captionName, const QString &text)
@@ -44,80 +39,71 @@ QFrame *captionedGroup(QWidget *parent, const QString &name, QLabel *&caption, c
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget *owner) : Form(owner)
+PreviewWindow::PreviewWindow(QWidget *owner, const QString &name) : Form(owner)
 {
+    using W = PreviewWindow;
+    setObjectName(name);
     setWindowTitle(QStringLiteral("Visualização"));
-    buildToolBar();
+    widgets::LayoutBuilder ui(this);
+    buildToolBar(ui);
     ppViewer1 = new PreviewViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
     widgets::place(this, ppViewer1, 1);
-    Panel1 = widgets::panel(this, QStringLiteral("Panel1"), Qt::Horizontal);
-    L_Status = widgets::label(Panel1, QStringLiteral("L_Status"), QStringLiteral("..."));
-    buildMenu();
+    Panel1 = widgets::panel(this, "Panel1", Qt::Horizontal);
+    L_Status = widgets::label(Panel1, "L_Status", "...");
+
+    PopupMenu1 = widgets::popupMenu(this, "PopupMenu1");
+    Imprime1 = ui.item(PopupMenu1, "Imprime1", {"Imprime"}, Qt::CTRL | Qt::Key_P, &W::Imprime1Click);
+    N1 = ui.separator(PopupMenu1, "N1");
+    Irparapgina1 = ui.item(PopupMenu1, "Irparapgina1", {"Ir para página ..."}, Qt::CTRL | Qt::Key_G, &W::Irparapgina1Click);
+    Zoom1 = ui.item(PopupMenu1, "Zoom1", {"Zoom"}, Qt::CTRL | Qt::Key_Z, &W::Zoom1Click);
+    N3 = ui.separator(PopupMenu1, "N3");
+    Sair1 = ui.item(PopupMenu1, "Sair1", {"Sair"}, Qt::Key_Escape, &W::Sair1Click);
+    widgets::attachPopupMenu(this, PopupMenu1);
     setWindowState(Qt::WindowMaximized);
 
-    connect(ppViewer1, &PreviewViewer::pageChanged, this, widgets::guard([this] { ppViewer1PageChange(); }));
-    connect(ppViewer1, &PreviewViewer::statusChanged, this, widgets::guard([this] { ppViewer1StatusChange(); }));
-    connect(AdrockComboBox1, &QComboBox::currentIndexChanged, this, widgets::guard([this] { AdrockComboBox1Change(); }));
+    ui.bind(ppViewer1, &PreviewViewer::pageChanged, &W::ppViewer1PageChange);
+    ui.bind(ppViewer1, &PreviewViewer::statusChanged, &W::ppViewer1StatusChange);
+    ui.bind(AdrockComboBox1, &QComboBox::currentIndexChanged, &W::AdrockComboBox1Change);
     NumEdit1->onExit = [this](QWidget *) { NumEdit1Exit(); };
     NumEdit1->installEventFilter(this);
-    bindClick(B_Imprime, [this] { B_ImprimeClick(); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-    bindClick(SpeedButton3, [this] { SpeedButton3Click(); });
-    bindClick(SpeedButton4, [this] { SpeedButton4Click(); });
-    bindClick(SpeedButton5, [this] { SpeedButton5Click(); });
-    bindClick(SpeedButton6, [this] { SpeedButton6Click(); });
-    bindClick(Imprime1, [this] { Imprime1Click(); });
-    bindClick(Irparapgina1, [this] { Irparapgina1Click(); });
-    bindClick(Zoom1, [this] { Zoom1Click(); });
-    bindClick(Sair1, [this] { Sair1Click(); });
-    OnShow = [this] { FormShow(); };
+    ui.bind(OnShow, &W::FormShow);
 }
 
 // Exit and Print, a divider, then the page navigation and the zoom list.
-void PreviewWindow::buildToolBar()
+void PreviewWindow::buildToolBar(widgets::LayoutBuilder<PreviewWindow> &ui)
 {
-    ToolBar1 = widgets::toolBar(this, QStringLiteral("ToolBar1"));
-    B_Sair = widgets::toolButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
-                                 QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Imprime = widgets::toolButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
-                                    QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ToolButton7 = widgets::toolSeparator(ToolBar1, QStringLiteral("ToolButton7"));
-    Panel4 = widgets::panel(ToolBar1, QStringLiteral("Panel4"), Qt::Horizontal);
+    using W = PreviewWindow;
+    ToolBar1 = widgets::toolBar(this, "ToolBar1");
+    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair"}, {"Fechar a janela"}, Glyph::Exit, &W::B_SairClick);
+    B_Imprime = ui.button(ToolBar1, "B_Imprime", {"&Imprime"}, {"Imprimir o relatório"}, Glyph::Print, &W::B_ImprimeClick);
+    ToolButton7 = ui.separator(ToolBar1, "ToolButton7");
+    Panel4 = widgets::panel(ToolBar1, "Panel4", Qt::Horizontal);
 
-    Panel2 = captionedGroup(Panel4, QStringLiteral("Panel2"), Label2, QStringLiteral("Label2"), QStringLiteral("Paginação"));
+    Panel2 = captionedGroup(Panel4, "Panel2", Label2, "Label2", "Paginação");
     QFrame *pages = widgets::panel(Panel2, QString(), Qt::Horizontal);
     pages->layout()->setContentsMargins(0, 0, 0, 0);
     pages->layout()->setSpacing(1);
-    SpeedButton3 = pageButton(pages, QStringLiteral("SpeedButton3"), QStringLiteral("Primeira página"), QStyle::SP_MediaSkipBackward);
-    SpeedButton4 = pageButton(pages, QStringLiteral("SpeedButton4"), QStringLiteral("Página anterior"), QStyle::SP_MediaSeekBackward);
-    NumEdit1 = widgets::make<widgets::NumericEdit>(pages, QStringLiteral("NumEdit1"));
+    SpeedButton3 = ui.button(pages, "SpeedButton3", {}, {"Primeira página"}, Glyph::FirstPage, &W::SpeedButton3Click);
+    SpeedButton4 = ui.button(pages, "SpeedButton4", {}, {"Página anterior"}, Glyph::PriorPage, &W::SpeedButton4Click);
+    NumEdit1 = widgets::make<widgets::NumericEdit>(pages, "NumEdit1");
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->setDecimals(0);
     NumEdit1->setThousandsSeparator(true);
     NumEdit1->setAlignment(Qt::AlignCenter);
     NumEdit1->setFixedWidth(56);
     NumEdit1->setValue(1);
-    SpeedButton5 = pageButton(pages, QStringLiteral("SpeedButton5"), QStringLiteral("Próxima página"), QStyle::SP_MediaSeekForward);
-    SpeedButton6 = pageButton(pages, QStringLiteral("SpeedButton6"), QStringLiteral("Última página"), QStyle::SP_MediaSkipForward);
+    SpeedButton5 = ui.button(pages, "SpeedButton5", {}, {"Próxima página"}, Glyph::NextPage, &W::SpeedButton5Click);
+    SpeedButton6 = ui.button(pages, "SpeedButton6", {}, {"Última página"}, Glyph::LastPage, &W::SpeedButton6Click);
+    for (QToolButton *pageButton : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}) {
+        pageButton->setMinimumWidth(0);
+        pageButton->setIconSize(QSize(16, 16));
+    }
 
-    Panel3 = captionedGroup(Panel4, QStringLiteral("Panel3"), Label3, QStringLiteral("Label3"), QStringLiteral("Zoom"));
-    AdrockComboBox1 = widgets::make<QComboBox>(Panel3, QStringLiteral("AdrockComboBox1"));
+    Panel3 = captionedGroup(Panel4, "Panel3", Label3, "Label3", "Zoom");
+    AdrockComboBox1 = widgets::make<QComboBox>(Panel3, "AdrockComboBox1");
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
     AdrockComboBox1->addItems(reports::ReportPreview::zoomChoices());
-}
-
-void PreviewWindow::buildMenu()
-{
-    PopupMenu1 = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
-    Imprime1 = widgets::menuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    N1 = widgets::menuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Irparapgina1 = widgets::menuItem(PopupMenu1, QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."),
-                                     QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = widgets::menuItem(PopupMenu1, QStringLiteral("Zoom1"), QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    N3 = widgets::menuSeparator(PopupMenu1, QStringLiteral("N3"));
-    Sair1 = widgets::menuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
-    widgets::attachPopupMenu(this, PopupMenu1);
 }
 
 void PreviewWindow::Execute(reports::Report *Report)

@@ -1,11 +1,13 @@
-// The report preview window that both generations use (TF_Preview and TCF_PreviewXE are this window
-// under their own names): the viewer with a tool bar of Exit and Print, page navigation with a page
+// The report preview window that both generations use (TF_Preview and TCF_PreviewXE, below, are this
+// window under their own names): the viewer with a tool bar of Exit and Print, page navigation with a page
 // field, a zoom list, a status line, and keyboard navigation inside the page field. A caller creates
 // the window, calls Execute with the report (or sets the viewer's report itself and shows the window
 // modally) and releases the window afterwards.
 #pragma once
 
 #include "framework/windows/Form.h"
+
+#include "platform/widgets/LayoutBuilder.h"
 
 class QAction;
 class QComboBox;
@@ -29,7 +31,7 @@ class PreviewWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit PreviewWindow(QWidget *owner = nullptr);
+    PreviewWindow(QWidget *owner, const QString &name);
 
     PreviewViewer *ppViewer1;
     QFrame *Panel1;
@@ -60,38 +62,53 @@ public:
     // Shows the report (not owned) modally; the viewer stays on it afterwards.
     void Execute(reports::Report *Report);
 
-    void FormShow();
-    void NumEdit1Enter();
-    void NumEdit1Exit();
+    virtual void FormShow();
+    virtual void NumEdit1Enter();
+    virtual void NumEdit1Exit();
     // Keyboard navigation in the page field; returns whether the key was used.
-    bool NumEdit1KeyDown(int Key, Qt::KeyboardModifiers Shift);
-    void ppViewer1PageChange();
-    void ppViewer1StatusChange();
-    void AdrockComboBox1Change();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void B_ImprimeClick();
-    void B_SairClick();
-    void Imprime1Click();
-    void Irparapgina1Click();
-    void Zoom1Click();
-    void Sair1Click();
+    virtual bool NumEdit1KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    virtual void ppViewer1PageChange();
+    virtual void ppViewer1StatusChange();
+    virtual void AdrockComboBox1Change();
+    virtual void SpeedButton1Click();
+    virtual void SpeedButton2Click();
+    virtual void SpeedButton3Click();
+    virtual void SpeedButton4Click();
+    virtual void SpeedButton5Click();
+    virtual void SpeedButton6Click();
+    virtual void B_ImprimeClick();
+    virtual void B_SairClick();
+    virtual void Imprime1Click();
+    virtual void Irparapgina1Click();
+    virtual void Zoom1Click();
+    virtual void Sair1Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildToolBar();
-    void buildMenu();
+    void buildToolBar(widgets::LayoutBuilder<PreviewWindow> &ui);
     void scrollBy(Qt::Orientation orientation, int steps);
     void scrollTo(int position);
     int scrollBottom() const;
 
     bool Executed = false; // the report has been generated for the page field
+};
+
+// The first generation's preview (unit U_Preview).
+class TF_Preview : public PreviewWindow
+{
+    Q_OBJECT
+public:
+    explicit TF_Preview(QWidget *owner = nullptr);
+};
+
+// The second generation's twin (unit U_PreviewXE), identical in components, texts and behaviour.
+class TCF_PreviewXE : public PreviewWindow
+{
+    Q_OBJECT
+public:
+    explicit TCF_PreviewXE(QWidget *owner = nullptr);
 };
 
 } // namespace zelta::windows

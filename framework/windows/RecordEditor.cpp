@@ -55,73 +55,61 @@ bool canTakeFocus(const QWidget *widget)
 
 } // namespace
 
+// What tells the generations' editors apart in their construction.
+struct EditorGeneration
+{
+    QString mainMenu;
+    QString childMenu;
+    QKeySequence exitKey;
+    Qt::KeyboardModifiers childKeys; // of Adiciona and Modifica
+};
+
 template<typename Base>
 RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
 {
-    using widgets::Texts;
-    if constexpr (FirstGeneration) {
-        m_toolPanel = buildToolPanel(this);
-        m_mainMenu = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
-        m_childMenu = widgets::popupMenu(this, QStringLiteral("PopupMenu2"));
-    } else {
-        m_mainMenu = widgets::popupMenu(this, QStringLiteral("Detail_PopupMenu"));
-        m_childMenu = widgets::popupMenu(this, QStringLiteral("Child_PopupMenu"));
-    }
-    const QKeySequence exitKey = FirstGeneration ? QKeySequence(Qt::Key_Escape) : QKeySequence(Qt::CTRL | Qt::Key_F4);
-    Novo1 = widgets::menuItem(m_mainMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Grava1 = widgets::menuItem(m_mainMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    Sair1 = widgets::menuItem(m_mainMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), exitKey);
-    N1 = widgets::menuSeparator(m_mainMenu, QStringLiteral("N1"));
+    static const EditorGeneration generation =
+        FirstGeneration ? EditorGeneration{"PopupMenu1", "PopupMenu2", Qt::Key_Escape, Qt::NoModifier}
+                        : EditorGeneration{"Detail_PopupMenu", "Child_PopupMenu", Qt::CTRL | Qt::Key_F4, Qt::ControlModifier};
+    // The first generation's menu items click the buttons; the second's have no handlers.
+    const auto firstOnly = [](auto handler) { return FirstGeneration ? handler : nullptr; };
+    widgets::LayoutBuilder ui(this);
+    if constexpr (FirstGeneration)
+        m_translator = ui.translator(
+            "siLang_F_DetailGrid5", mainLanguageDispatcher(),
+            {{"IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
+             {"IDS_1", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"}}});
+
+    m_mainMenu = widgets::popupMenu(this, generation.mainMenu);
+    m_childMenu = widgets::popupMenu(this, generation.childMenu);
+    Novo1 = ui.item(m_mainMenu, "Novo1", {"&Novo"}, Qt::Key_Insert, firstOnly(&RecordEditor::Novo1Click));
+    Grava1 = ui.item(m_mainMenu, "Grava1", {"&Grava"}, Qt::CTRL | Qt::Key_S, firstOnly(&RecordEditor::Grava1Click));
+    Sair1 = ui.item(m_mainMenu, "Sair1", {"&Sair"}, generation.exitKey, firstOnly(&RecordEditor::Sair1Click));
+    N1 = ui.separator(m_mainMenu, "N1");
     widgets::attachPopupMenu(this, m_mainMenu);
-    const Qt::KeyboardModifiers child = FirstGeneration ? Qt::NoModifier : Qt::ControlModifier;
-    Adiciona1 = widgets::menuItem(m_childMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                                  QKeySequence(child | Qt::Key_Insert));
-    Modifica1 = widgets::menuItem(m_childMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                                  QKeySequence(child | Qt::Key_Return));
-    Exclui1 = widgets::menuItem(m_childMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona1 = ui.item(m_childMenu, "Adiciona1", {"&Adiciona"}, generation.childKeys | Qt::Key_Insert);
+    Modifica1 = ui.item(m_childMenu, "Modifica1", {"&Modifica"}, generation.childKeys | Qt::Key_Return);
+    Exclui1 = ui.item(m_childMenu, "Exclui1", {"&Exclui"}, Qt::CTRL | Qt::Key_Delete);
 
-    QFrame *bar = toolBar();
-    B_Novo = toolButton(bar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"),
-                        Glyph::New);
-    B_Grava = toolButton(bar, QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"),
-                         Glyph::Save);
-    B_Sair = toolButton(bar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), Glyph::Exit);
-    Template_Separator2 = widgets::toolSeparator(bar, QStringLiteral("Template_Separator2"));
+    B_Novo = ui.button(this->ToolBar1, "B_Novo", {"&Novo", "&Nuevo", "&New"}, {"Gravar e inserir um registro"}, Glyph::New,
+                       &RecordEditor::B_NovoClick);
+    B_Grava = ui.button(this->ToolBar1, "B_Grava", {"&Grava"}, {"Gravar e fechar a tela"}, Glyph::Save, &RecordEditor::B_GravaClick);
+    B_Sair = ui.button(this->ToolBar1, "B_Sair", {"&Sair", "&Salir", "E&xit"}, {"Fechar a janela"}, Glyph::Exit,
+                       &RecordEditor::B_SairClick);
+    Template_Separator2 = ui.separator(this->ToolBar1, "Template_Separator2");
 
+    // The second generation's descendants bind their create, show and close events themselves.
     if constexpr (FirstGeneration) {
-        m_translator = new widgets::Translator(this, mainLanguageDispatcher());
-        m_translator->setObjectName(QStringLiteral("siLang_F_DetailGrid5"));
-        m_translator->caption(QStringLiteral("B_Novo"), Texts{"&Novo", "&Nuevo", "&New"});
-        m_translator->caption(QStringLiteral("B_Sair"), Texts{"&Sair", "&Salir", "E&xit"});
-        m_translator->string(QStringLiteral("IDS_0"),
-                             Texts{"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
-        m_translator->string(QStringLiteral("IDS_1"), Texts{"Dados alterados. Deseja gravar o registro?",
-                                                           "Desea gravar el registro?", "Do you save record?"});
-        m_translator->apply();
-        this->OnCreate = [this] { FormCreate(); };
-        this->OnShow = [this] { FormShow(); };
-        this->OnClose = [this](CloseAction &action) { FormClose(action); };
-        this->OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
+        ui.bind(this->OnCreate, &RecordEditor::FormCreate);
+        ui.bind(this->OnShow, &RecordEditor::FormShow);
+        ui.bind(this->OnClose, &RecordEditor::FormClose);
+        ui.bind(this->OnKeyPress, &RecordEditor::FormKeyPress);
     }
     this->setKeyPreview(true);
-    this->OnActivate = [this] { FormActivate(); };
-    this->bindClick(B_Novo, [this] { B_NovoClick(); });
-    this->bindClick(B_Grava, [this] { B_GravaClick(); });
-    this->bindClick(B_Sair, [this] { B_SairClick(); });
+    ui.bind(this->OnActivate, &RecordEditor::FormActivate);
 }
 
 template<typename Base>
 RecordEditor<Base>::~RecordEditor() = default;
-
-template<typename Base>
-QFrame *RecordEditor<Base>::toolBar() const
-{
-    if constexpr (FirstGeneration)
-        return m_toolPanel.ToolBar1;
-    else
-        return this->ToolBar1;
-}
 
 template<typename Base>
 QString RecordEditor<Base>::question(const char *id, const QString &text) const
@@ -415,6 +403,24 @@ void RecordEditor<Base>::B_GravaClick()
 }
 
 template<typename Base>
+void RecordEditor<Base>::Novo1Click()
+{
+    B_Novo->click();
+}
+
+template<typename Base>
+void RecordEditor<Base>::Grava1Click()
+{
+    B_Grava->click();
+}
+
+template<typename Base>
+void RecordEditor<Base>::Sair1Click()
+{
+    B_Sair->click();
+}
+
+template<typename Base>
 void RecordEditor<Base>::B_SairClick()
 {
     this->close();
@@ -478,7 +484,7 @@ void RecordEditor<Base>::CliqueTitulo(widgets::GridColumn *Column)
         sortByTitle(*query, Column->fieldName(), TitleSort::Detail);
 }
 
-template class RecordEditor<Form>;
+template class RecordEditor<ToolPanelForm>;
 template class RecordEditor<TCF_Global_FormXE>;
 
 } // namespace zelta::windows

@@ -2,11 +2,11 @@
 // the current row of another window's main query and saves it inside one database transaction (post,
 // apply the cached updates, commit; on failure roll back and give the user back the row in edit), reads
 // the session's permissions each time it opens for a new or a changed row, and opens read-only when
-// changes are forbidden. TF_DetailGrid5 stands on RecordEditor<Form>, TCF_DetailGridXE on
-// RecordEditor<TCF_Global_FormXE>.
+// changes are forbidden. TF_DetailGrid5 stands on RecordEditor<ToolPanelForm>, TCF_DetailGridXE on
+// RecordEditor<TCF_Global_FormXE>; the constructor builds both from one component list.
 #pragma once
 
-#include "framework/windows/Form.h"
+#include "framework/windows/C_Global_FormXE.h"
 #include "framework/windows/ToolPanel.h"
 
 #include <QPointer>
@@ -78,6 +78,10 @@ public:
     virtual void B_NovoClick();
     virtual void B_GravaClick();
     virtual void B_SairClick();
+    // The first generation's menu items click their buttons (the second's have no handlers).
+    virtual void Novo1Click();
+    virtual void Grava1Click();
+    virtual void Sair1Click();
     virtual void FormCreate();
     virtual void FormShow();
     virtual void FormClose(CloseAction &Action);
@@ -86,10 +90,8 @@ public:
     virtual void CliqueTitulo(widgets::GridColumn *Column);
 
 protected:
-    static constexpr bool FirstGeneration = std::is_same_v<Base, Form>;
+    static constexpr bool FirstGeneration = std::is_same_v<Base, ToolPanelForm>;
 
-    // The first generation's own tool panel (the second's comes with its base).
-    ToolPanel m_toolPanel{};
     QMenu *m_mainMenu;
     QMenu *m_childMenu;
     widgets::Translator *m_translator = nullptr;
@@ -103,7 +105,6 @@ private:
         bool readOnly = false;
     };
 
-    QFrame *toolBar() const;
     // The shared record-modified test of the window's generation.
     bool recordChanged() const;
     void readPermissions();
@@ -120,6 +121,35 @@ private:
     bool m_readOnly = false;              // states are saved and not yet restored
     bool SaveObjectsNow = false;
     bool m_novoDisabledByRight = false;
+};
+
+// The two generations' editors, under their own names (units C_DetailGrid5 and C_DetailGridXE).
+class TF_DetailGrid5 : public RecordEditor<ToolPanelForm>
+{
+    Q_OBJECT
+public:
+    explicit TF_DetailGrid5(QWidget *owner = nullptr);
+
+    QMenu *PopupMenu1;
+    QMenu *PopupMenu2;
+    QFrame *Template_Separator1;
+    widgets::Translator *siLang_F_DetailGrid5;
+};
+
+class TCF_DetailGridXE : public RecordEditor<TCF_Global_FormXE>
+{
+    Q_OBJECT
+public:
+    explicit TCF_DetailGridXE(QWidget *owner = nullptr);
+
+    QMenu *Detail_PopupMenu;
+    QMenu *Child_PopupMenu;
+
+protected:
+    // The event bindings a descendant's definition makes.
+    void bindFormCreate();
+    void bindFormShow();
+    void bindFormClose();
 };
 
 } // namespace zelta::windows

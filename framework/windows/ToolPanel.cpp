@@ -6,7 +6,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLayout>
-#include <QStyle>
 #include <QToolButton>
 
 namespace zelta::windows {
@@ -44,33 +43,6 @@ QFrame *addSeparatorStrip(const ToolPanel &panel)
     strip->setFixedHeight(2);
     static_cast<QBoxLayout *>(panel.Panel_ToolBar->layout())->insertWidget(2, strip);
     return strip;
-}
-
-QIcon glyph(Glyph glyph)
-{
-    static const struct
-    {
-        Glyph glyph;
-        QStyle::StandardPixmap pixmap;
-    } pixmaps[] = {
-        {Glyph::New, QStyle::SP_FileIcon},
-        {Glyph::Edit, QStyle::SP_FileDialogDetailedView},
-        {Glyph::Delete, QStyle::SP_TrashIcon},
-        {Glyph::Find, QStyle::SP_FileDialogContentsView},
-        {Glyph::Search, QStyle::SP_FileDialogContentsView},
-        {Glyph::Filter, QStyle::SP_FileDialogListView},
-        {Glyph::Print, QStyle::SP_DialogSaveButton},
-        {Glyph::Exit, QStyle::SP_DialogCloseButton},
-        {Glyph::Save, QStyle::SP_DialogSaveButton},
-        {Glyph::Ok, QStyle::SP_DialogOkButton},
-        {Glyph::Cancel, QStyle::SP_DialogCancelButton},
-        {Glyph::Details, QStyle::SP_FileDialogInfoView},
-        {Glyph::Chart, QStyle::SP_ComputerIcon},
-    };
-    for (const auto &entry : pixmaps)
-        if (entry.glyph == glyph)
-            return QApplication::style()->standardIcon(entry.pixmap);
-    return {};
 }
 
 QToolButton *toolButton(QFrame *toolBar, const QString &name, const QString &caption, const QString &hint, Glyph icon)

@@ -16,8 +16,9 @@ TF_AutenticaSenha::TF_AutenticaSenha(QWidget *owner) : TF_Single_Form5(owner)
 {
     setObjectName(QStringLiteral("F_AutenticaSenha"));
     setWindowTitle(QStringLiteral("Autenticação da Senha de Email"));
-    B_Confirma = toolButton(ToolBar1, QStringLiteral("B_Confirma"), QStringLiteral("&Confirmar"),
-                            QStringLiteral("Confirmar a Senha"), Glyph::Ok);
+    widgets::LayoutBuilder ui(this);
+    B_Confirma = ui.button(ToolBar1, "B_Confirma", {"&Confirmar"}, {"Confirmar a Senha"}, Glyph::Ok,
+                           &TF_AutenticaSenha::B_ConfirmaClick);
     B_Sair->setText(QStringLiteral("C&ancelar"));
     B_Sair->setToolTip(QStringLiteral("Fechar a tela cancelando o processo"));
 
@@ -30,8 +31,6 @@ TF_AutenticaSenha::TF_AutenticaSenha(QWidget *owner) : TF_Single_Form5(owner)
     edtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     cbGravaSenha = widgets::make<QCheckBox>(fields, QStringLiteral("cbGravaSenha"), QStringLiteral("Lembrar Senha"));
     static_cast<QBoxLayout *>(fields->layout())->addStretch(1);
-
-    bindClick(B_Confirma, [this] { B_ConfirmaClick(); });
 }
 
 void TF_AutenticaSenha::FormShow()

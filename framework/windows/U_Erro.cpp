@@ -96,15 +96,13 @@ TF_Erro::TF_Erro(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWind
     SpeedButton1->setGeometry(Width - 108, Height - 48, 88, 30);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    PopupMenu1 = widgets::popupMenu(this, QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = widgets::menuItem(PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
-                                                QStringLiteral("Copiar informações técnicas"));
-    Fechar1 = widgets::menuItem(PopupMenu1, QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QKeySequence(Qt::Key_Return));
+    widgets::LayoutBuilder ui(this);
+    ui.bind(SpeedButton1, &TF_Erro::SpeedButton1Click);
+    PopupMenu1 = widgets::popupMenu(this, "PopupMenu1");
+    Copiarinformaestcnicas1 = ui.item(PopupMenu1, "Copiarinformaestcnicas1", {"Copiar informações técnicas"}, {},
+                                      &TF_Erro::Copiarinformaestcnicas1Click);
+    Fechar1 = ui.item(PopupMenu1, "Fechar1", {"Fechar"}, Qt::Key_Return, &TF_Erro::SpeedButton1Click);
     widgets::attachPopupMenu(Memo1, PopupMenu1);
-
-    connect(SpeedButton1, &QToolButton::clicked, this, widgets::guard([this] { SpeedButton1Click(); }));
-    connect(Fechar1, &QAction::triggered, this, widgets::guard([this] { SpeedButton1Click(); }));
-    connect(Copiarinformaestcnicas1, &QAction::triggered, this, widgets::guard([this] { Copiarinformaestcnicas1Click(); }));
     setFocusProxy(Memo1);
 }
 

@@ -2,9 +2,6 @@
 
 namespace zelta::windows {
 
-TF_Preview::TF_Preview(QWidget *owner) : PreviewWindow(owner)
-{
-    setObjectName(QStringLiteral("F_Preview"));
-}
+TF_Preview::TF_Preview(QWidget *owner) : PreviewWindow(owner, QStringLiteral("F_Preview")) {}
 
 } // namespace zelta::windows

@@ -1,15 +1,4 @@
-// TF_Preview: the first generation's report preview window.
+// TF_Preview: the first generation's report preview window, declared with its twin in PreviewWindow.h.
 #pragma once
 
 #include "framework/windows/PreviewWindow.h"
-
-namespace zelta::windows {
-
-class TF_Preview : public PreviewWindow
-{
-    Q_OBJECT
-public:
-    explicit TF_Preview(QWidget *owner = nullptr);
-};
-
-} // namespace zelta::windows

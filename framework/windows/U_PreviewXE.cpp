@@ -2,9 +2,6 @@
 
 namespace zelta::windows {
 
-TCF_PreviewXE::TCF_PreviewXE(QWidget *owner) : PreviewWindow(owner)
-{
-    setObjectName(QStringLiteral("CF_PreviewXE"));
-}
+TCF_PreviewXE::TCF_PreviewXE(QWidget *owner) : PreviewWindow(owner, QStringLiteral("CF_PreviewXE")) {}
 
 } // namespace zelta::windows

@@ -145,10 +145,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    B_Imprime = windows::toolButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                    QStringLiteral("Imprimir o relatório"), windows::Glyph::Print);
+    widgets::LayoutBuilder ui(this);
+    B_Imprime = ui.button(ToolBar1, "B_Imprime", {"&Imprime"}, {"Imprimir o relatório"}, widgets::Glyph::Print,
+                          &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
     windows::moveToEnd(B_Sair);
-    bindClick(B_Imprime, [this] { B_ImprimeClick(); });
 
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));

@@ -54,8 +54,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *owner) : TF_Consult_Form5(ow
     cxComboFormaExportar->addItems({excel, pdf});
     Label1->setMinimumWidth(Label11->sizeHint().width());
     static_cast<QBoxLayout *>(formatRow->layout())->addStretch(1);
-
-    bindClick(b_arquivo, [this] { b_arquivoClick(); });
+    widgets::LayoutBuilder(this).bind(b_arquivo, &TF_RelatorioExportar::b_arquivoClick);
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar() = default;

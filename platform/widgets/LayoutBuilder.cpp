@@ -1,5 +1,8 @@
 #include "platform/widgets/LayoutBuilder.h"
 
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/Keyboard.h"
 
 #include <QAction>
@@ -11,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -291,6 +295,82 @@ void setCaptionBuddy(QWidget *cell, QWidget *editor)
 {
     if (auto *caption = cell->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         caption->setBuddy(editor);
+}
+
+QIcon glyph(Glyph glyph)
+{
+    static const struct
+    {
+        Glyph glyph;
+        QStyle::StandardPixmap pixmap;
+    } pixmaps[] = {
+        {Glyph::New, QStyle::SP_FileIcon},
+        {Glyph::Edit, QStyle::SP_FileDialogDetailedView},
+        {Glyph::Delete, QStyle::SP_TrashIcon},
+        {Glyph::Find, QStyle::SP_FileDialogContentsView},
+        {Glyph::Search, QStyle::SP_FileDialogContentsView},
+        {Glyph::Filter, QStyle::SP_FileDialogListView},
+        {Glyph::Print, QStyle::SP_DialogSaveButton},
+        {Glyph::Exit, QStyle::SP_DialogCloseButton},
+        {Glyph::Save, QStyle::SP_DialogSaveButton},
+        {Glyph::Ok, QStyle::SP_DialogOkButton},
+        {Glyph::Cancel, QStyle::SP_DialogCancelButton},
+        {Glyph::Details, QStyle::SP_FileDialogInfoView},
+        {Glyph::Chart, QStyle::SP_ComputerIcon},
+        {Glyph::FirstPage, QStyle::SP_MediaSkipBackward},
+        {Glyph::PriorPage, QStyle::SP_MediaSeekBackward},
+        {Glyph::NextPage, QStyle::SP_MediaSeekForward},
+        {Glyph::LastPage, QStyle::SP_MediaSkipForward},
+    };
+    for (const auto &entry : pixmaps)
+        if (entry.glyph == glyph)
+            return QApplication::style()->standardIcon(entry.pixmap);
+    return {};
+}
+
+namespace {
+
+void configure(GridColumn *made, const Column &column)
+{
+    if (!column.format.isEmpty())
+        made->setDisplayFormat(column.format);
+    if (column.readOnly)
+        made->setReadOnly(true);
+}
+
+} // namespace
+
+void addColumns(DataGrid *grid, std::initializer_list<Column> columns)
+{
+    for (const Column &column : columns)
+        configure(grid->addColumn(column.field, column.caption, column.width), column);
+}
+
+void addColumns(GridView *view, std::initializer_list<Column> columns)
+{
+    for (const Column &column : columns)
+        configure(view->addColumn(view->objectName() + column.field, column.field, column.caption, column.width), column);
+}
+
+void onClick(QAbstractButton *button, QObject *receiver, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, receiver, guard([handler = std::move(handler)] { handler(); }));
+}
+
+void onClick(QAction *item, QObject *receiver, std::function<void()> handler)
+{
+    QObject::connect(item, &QAction::triggered, receiver, guard([handler = std::move(handler)] { handler(); }));
+}
+
+void addTranslations(Translator *translator, const QString &name, const Texts &caption, const Texts &hint)
+{
+    const auto translated = [](const Texts &texts) { return !texts.spanish.isEmpty() || !texts.english.isEmpty(); };
+    if (!translator)
+        return;
+    if (translated(caption))
+        translator->caption(name, caption);
+    if (translated(hint))
+        translator->hint(name, hint);
 }
 
 } // namespace zelta::widgets
