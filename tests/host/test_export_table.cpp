@@ -168,9 +168,10 @@ TEST_F(PrintEveryExport, EachPrintsItsOwnPlantsDocument)
     QMap<QString, QString> byPlant;
     for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
         const QString plant = plantOf(it.key());
-        if (byPlant.contains(plant))
+        if (byPlant.contains(plant)) {
             EXPECT_NE(pages[byPlant[plant]], it.value())
                 << it.key().toStdString() << " prints the pages of " << byPlant[plant].toStdString();
+        }
         byPlant[plant] = it.key();
     }
 }

@@ -209,8 +209,9 @@ TEST_F(EntryGridTest, RichGridTitleClicksSortAscendingFirstThenToggle)
     for (const auto &click : clicks) {
         list->clickTitle(QLatin1String(click.column));
         EXPECT_EQ(list->order(), QLatin1String(click.order));
-        if (!click.firstName.isEmpty())
+        if (!click.firstName.isEmpty()) {
             EXPECT_EQ(list->firstName(), click.firstName) << click.order;
+        }
     }
     EXPECT_EQ(list->cxGrid1DBTableView1->column(QStringLiteral("Codigo"))->sortOrder(), widgets::ColumnSort::None);
     EXPECT_EQ(errors, QStringList());
