@@ -1,7 +1,11 @@
 // Opening a session, running statements, transactions. See Session.h.
 //
 // Databases: a file opens in WAL mode (readers never wait for the writer; one writer at a time, so
-// a second session's write waits up to the busy timeout for the first one's transaction).
+// a second session's write waits up to the busy timeout for the first one's transaction, see
+// BusyWait.h). SQLite cannot wait for the write lock once a transaction has read (a reader turning
+// writer fails at once when another connection wrote meanwhile), so every write path takes the
+// lock before it reads: transactions begin IMMEDIATE, a PL/SQL block outside one runs in one of
+// its own, and a sequence drawn by a query goes through a connection of its own (Sequences.h).
 // "memory:NAME" opens the in-memory database NAME in shared-cache mode, so the sessions of this
 // process that name it share it; it lives while one of them is open. Shared-cache sessions lock
 // whole tables: while one session has uncommitted writes to a table, another session reading it
@@ -9,6 +13,7 @@
 // tables mid-transaction use a temporary file.
 #include "platform/db/BindConversion.h"
 #include "platform/db/BlockRunner.h"
+#include "platform/db/BusyWait.h"
 #include "platform/db/PendingReaders.h"
 #include "platform/db/Server.h"
 #include "platform/db/SessionImpl.h"
@@ -24,7 +29,6 @@ namespace zelta::db {
 namespace {
 
 const QLatin1String kMemoryPrefix("memory:");
-constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCannotResolveDatabase = 12154; // ORA-12154: TNS:could not resolve the connect identifier
 constexpr int kTransactionRolledBack = 2091;  // ORA-02091: transaction rolled back
 
@@ -82,7 +86,7 @@ void configure(Session::Impl &session)
 {
     sqlite3 *db = session.db;
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    session.busyWait.install(db);
     // A double-quoted name that matches no column is an error, never a string.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -195,7 +199,8 @@ qint64 Session::Impl::run(StatementLease &lease)
     while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind);
+        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind,
+                                                           sqlite::writtenTable(lease.translation().sqliteText));
         lease.release();
         throw error;
     }
@@ -209,7 +214,7 @@ void Session::Impl::exec(const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        sqlite::throwError(db, rc);
+        sqlite::throwError(db, rc, sql::StatementKind::Select, path);
 }
 
 QString Session::Impl::savepointName(int level)
@@ -219,10 +224,11 @@ QString Session::Impl::savepointName(int level)
 
 void Session::Impl::finishWork(const char *verb, bool keepTransaction)
 {
-    if (!sqlite3_get_autocommit(db))
+    if (!autocommit())
         exec(QString::fromLatin1(verb));
     inTransaction = inTransaction && keepTransaction;
-    if (inTransaction)
+    // A running block keeps a transaction of its own too (see BlockRunner::run).
+    if (inTransaction || (keepTransaction && blockDepth > 0))
         exec(QStringLiteral("BEGIN IMMEDIATE"));
     for (int level = 1; level <= blockDepth; ++level)
         exec(QStringLiteral("SAVEPOINT ") + savepointName(level));
