@@ -230,6 +230,37 @@ TEST_F(ZeltaSql, RunStopsAtTheFirstFailure)
     EXPECT_EQ(rows.out, QStringLiteral("ID\n1\n")) << "what ran before stays; nothing after runs";
 }
 
+TEST_F(ZeltaSql, ScriptsThatAreNotUtf8AreRefusedWhereTheyFail)
+{
+    const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.TESTE (NOME VARCHAR2(40))\n").exitCode, 0);
+    const struct
+    {
+        const char *id;
+        QByteArray badLine; // the second line of the script
+        const char *where;
+    } cases[] = {
+        {"Latin-1 letter", "VALUES ('A\xe7ougue')", "line 2, column 11"},
+        {"overlong slash", "VALUES ('\xc0\xaf')", "line 2, column 10"},
+        {"surrogate", "VALUES ('\xc3\xa9\xed\xa0\x80')", "line 2, column 11"},
+        {"cut at the end", "VALUES ('x')\xe2\x82", "line 2, column 13"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString script = writeFile(QStringLiteral("latin1.sql"),
+                                         "INSERT INTO ZELTA.TESTE (NOME)\n" + c.badLine + "\n");
+        const ToolRun refused = run({QStringLiteral("run"), db, script});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.contains(script + QStringLiteral(": ") + QLatin1String(c.where)))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QLatin1String("not UTF-8"))) << refused.err.toStdString();
+    }
+    EXPECT_EQ(runScript(db, "SELECT COUNT(*) AS N FROM ZELTA.TESTE\n").out, QStringLiteral("N\n0\n"));
+    const ToolRun accented = runScript(db, "INSERT INTO ZELTA.TESTE (NOME) VALUES ('A\xc3\xa7ougue')\n/\n"
+                                           "SELECT NOME FROM ZELTA.TESTE\n");
+    EXPECT_EQ(accented.out, QStringLiteral("NOME\nAçougue\n")) << accented.err.toStdString();
+}
+
 TEST_F(ZeltaSql, RunSetsTheSessionCompany)
 {
     const QString db = initDatabase();

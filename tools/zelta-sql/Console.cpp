@@ -87,10 +87,10 @@ bool standardInputIsTerminal()
     return isatty(STDIN_FILENO) == 1;
 }
 
-QString readStandardInput()
+QByteArray readStandardInput()
 {
     const std::string all{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    return QString::fromStdString(all);
+    return QByteArray::fromStdString(all);
 }
 
 QString readPassword(const QString &prompt)

@@ -36,9 +36,10 @@ QString help()
         lines << usageLine(command) << QStringLiteral("      %1").arg(QLatin1String(command.summary));
     lines << QString()
           << QStringLiteral("Statements are read from FILE, or from standard input without FILE, and are separated by")
-          << QStringLiteral("lines holding only \"/\". --bind values are text, which converts to the type the statement")
-          << QStringLiteral("compares or assigns it to, as Oracle converts it (a session starts with Oracle's NLS defaults;")
-          << QStringLiteral("run \"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
+          << QStringLiteral("lines holding only \"/\"; they must be UTF-8 (other text is refused with its line and")
+          << QStringLiteral("column). --bind values are text, which converts to the type the statement compares or")
+          << QStringLiteral("assigns it to, as Oracle converts it (a session starts with Oracle's NLS defaults; run")
+          << QStringLiteral("\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
           << QStringLiteral("the password from ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from")
           << QStringLiteral("standard input.");
     return lines.join(QLatin1Char('\n'));
