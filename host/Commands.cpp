@@ -172,6 +172,13 @@ const Command kCommands[] = {
 
 void prepareHostSession(db::Session &session, const HostOptions &options)
 {
+    const db::Value companies = session.selectValue(
+        QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :empresa"),
+        {{QStringLiteral("empresa"), options.company.toLongLong()}});
+    if (companies.toInteger() == 0)
+        throw CommandLineError(QStringLiteral("--company %1: no such company in %2")
+                                   .arg(options.company, session.path())
+                                   .toStdString());
     session.execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
     session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
                     {{QStringLiteral("empresa"), options.company.toDouble()}});

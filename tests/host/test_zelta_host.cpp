@@ -35,6 +35,30 @@ TEST(ZeltaHost, BadCommandLinesFailWithUsage)
     }
 }
 
+TEST(ZeltaHost, CompaniesAndLanguagesTheProgramDoesNotKnowAreRefused)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    const struct
+    {
+        QStringList options;
+        const char *message;
+    } cases[] = {
+        {{"--company", "abc"}, "--company takes a company code"},
+        {{"--company", "0"}, "--company takes a company code"},
+        {{"--company", "1.5"}, "--company takes a company code"},
+        {{"--language", "99"}, "--language takes 1 (Portuguese), 2 (Spanish) or 3 (English)"},
+        {{"--language", ""}, "--language takes"},
+        {{"--company", "999"}, "--company 999: no such company in"},
+    };
+    for (const auto &c : cases) {
+        const HostRun run = runHost(QStringList{QStringLiteral("--db"), db} + c.options + QStringList{"session"});
+        EXPECT_EQ(run.exitCode, 2) << c.options.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(QLatin1String("DBSync"))) << "refused before the library takes the session";
+    }
+}
+
 TEST(ZeltaHost, ResolvesTheSessionExports)
 {
     const HostRun run = runHost({QStringLiteral("exports")});

@@ -30,6 +30,10 @@ TEST_F(ZeltaSql, BadCommandLinesExitTwoWithUsage)
         {"run", db, "--bind"},
         {"run", db, "--bind", "NOVALUE"},
         {"run", db, "--company", "first"},
+        {"run", db, "--company", "inf"},
+        {"run", db, "--company", "-1"},
+        {"run", db, "--company", "1e3"},
+        {"run", db, "--company", "999"}, // no company of the database
         {"run", db, "--user", "A", "--user", "B"},
         {"user", "add", db},
         {"user", "remove", db, "X"},
@@ -264,6 +268,7 @@ TEST_F(ZeltaSql, ScriptsThatAreNotUtf8AreRefusedWhereTheyFail)
 TEST_F(ZeltaSql, RunSetsTheSessionCompany)
 {
     const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (7)\n").exitCode, 0);
     const ToolRun ran = runScript(db, "SELECT ZELTA.PKG_ZELTA.GET_EMPRESA AS EMPRESA FROM DUAL\n",
                                   {QStringLiteral("--company"), QStringLiteral("7")});
     EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
