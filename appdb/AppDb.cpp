@@ -56,6 +56,9 @@ void createDatabase(const QString &path, bool withDemo)
     if (QFileInfo::exists(path))
         throw std::runtime_error(QStringLiteral("%1 already exists").arg(path).toStdString());
     AppServer &appServer = server();
+    if (!withDemo && appServer.settings().demoRolePassword)
+        throw std::runtime_error("only the demo database is made with the demo settings: name a settings file of "
+                                 "your own in ZELTA_APPDB_SETTINGS (or set ZELTA_ROLE_PASSWORD)");
     try {
         auto session = db::Session::open(path);
         appServer.createSchema(*session);

@@ -21,7 +21,9 @@ void installServer();
 void installServer(const ServerSettings &settings);
 
 // Creates the database file `path` with the application schema, and the demo data when
-// `withDemo`. Throws when the file exists or cannot be created; a failure leaves no file behind.
+// `withDemo`. Throws when the file exists or cannot be created, and for a database other than the
+// demo when the settings are the demo's (its role password would be the published one); a failure
+// leaves no file behind.
 void createDatabase(const QString &path, bool withDemo);
 
 // Adds the demo data set (companies, clients, products, orders, invoices, containers, lots and the

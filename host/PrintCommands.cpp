@@ -14,6 +14,7 @@
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
+#include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/PagePainter.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "platform/widgets/ChoiceControls.h"
@@ -266,10 +267,8 @@ bool writePages(HostContext &context, const textprinter::PrintedReport &report, 
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return textprinter::writePdf(report, out);
     QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(report.plainText().toUtf8());
-    return true;
+    const QByteArray text = report.plainText().toUtf8();
+    return settings::openPrivateForWriting(file) && file.write(text) == text.size() && file.flush();
 }
 
 namespace {

@@ -169,7 +169,7 @@ int run(int argc, char **argv)
 
     std::unique_ptr<Screenshots> screenshots;
     if (!context.options.screenshotDir.isEmpty()) {
-        screenshots = std::make_unique<Screenshots>(context.options.screenshotDir);
+        screenshots = std::make_unique<Screenshots>(context.options.screenshotDir, context.err);
         context.screenshots = screenshots.get();
     }
     if (context.options.offscreen)
@@ -188,6 +188,8 @@ int run(int argc, char **argv)
         status = std::max(status, player->finish());
     if (screenshots && !screenshots->savedFiles().isEmpty())
         context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
+    if (screenshots && screenshots->failed())
+        status = std::max(status, 1);
     return status;
 }
 

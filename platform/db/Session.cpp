@@ -24,6 +24,12 @@
 #include <QMutex>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zelta::db {
 
 namespace {
@@ -49,6 +55,18 @@ bool isMemoryPath(const QString &path)
     return path.startsWith(kMemoryPrefix);
 }
 
+// A new database file is made readable by its owner only (it holds password hashes); SQLite gives
+// its WAL and shared-memory files the same mode. An empty file is an empty database.
+void createPrivateFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        throw DatabaseError(kCannotResolveDatabase,
+                            QStringLiteral("cannot create %1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
 // Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login). A session
 // is used from one thread, so the handle goes without SQLite's per-call connection mutex.
 sqlite3 *openHandle(const QString &path, bool mayCreate)
@@ -65,7 +83,7 @@ sqlite3 *openHandle(const QString &path, bool mayCreate)
                                 QStringLiteral("TNS:could not resolve the connect identifier specified (%1)").arg(path));
         target = QFile::encodeName(path);
         if (mayCreate)
-            flags |= SQLITE_OPEN_CREATE;
+            createPrivateFile(target);
     }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(target.constData(), &db, flags, nullptr);

@@ -84,6 +84,23 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     EXPECT_TRUE(run.out.contains(QLatin1String("demo client list: ")));
     for (const char *file : {"demo-listing.pdf", "demo-certificate.pdf"})
         EXPECT_GT(QFileInfo(dir.filePath(QLatin1String(file))).size(), 0) << file;
+    // What holds the user's data is readable by its owner only.
+    for (const char *file : {"demo.db", "screenshots/01-F_Erro.png", "demo-listing.pdf", "demo-certificate.pdf"})
+        EXPECT_EQ(QFileInfo(dir.filePath(QLatin1String(file))).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << file;
+}
+
+TEST(ZeltaHost, AScreenshotThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    ASSERT_TRUE(QDir().mkpath(shots + QStringLiteral("/01-F_Erro.png"))); // a folder where the picture goes
+    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"),
+                                 shots, QStringLiteral("error"), QStringLiteral("1476")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write the screenshot ") + shots + QStringLiteral("/01-F_Erro.png")))
+        << run.err.toStdString();
 }
 
 TEST(ZeltaHost, SessionShowsWhatTheLibraryTookOverButNoPassword)

@@ -1,6 +1,11 @@
 // Runs the real zelta-sql on temporary databases and scripts, as an administrator would.
 #include "ZeltaSqlFixture.h"
 
+#include "platform/db/Session.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
 namespace {
 
 using zelta::sqltool::testing::ToolRun;
@@ -93,6 +98,50 @@ TEST_F(ZeltaSql, InitDemoFillsTheDatabase)
     const ToolRun count = runScript(db, "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA\n");
     ASSERT_EQ(count.exitCode, 0) << count.err.toStdString();
     EXPECT_GT(count.out.split(QLatin1Char('\n')).value(1).toInt(), 0) << count.out.toStdString();
+}
+
+TEST_F(ZeltaSql, InitWithoutSettingsOfItsOwnIsRefusedButTheDemoMayUseTheDemoValues)
+{
+    m_env.remove(QStringLiteral("ZELTA_APPDB_SETTINGS"));
+    m_env.remove(QStringLiteral("ZELTA_ROLE_PASSWORD"));
+    const QString db = path(QStringLiteral("own.db"));
+    const ToolRun refused = run({QStringLiteral("init"), db});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("ZELTA_APPDB_SETTINGS"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(db));
+
+    m_env.insert(QStringLiteral("ZELTA_ROLE_PASSWORD"), QStringLiteral("own-role"));
+    const ToolRun own = run({QStringLiteral("init"), db});
+    EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
+}
+
+TEST_F(ZeltaSql, NoDemoPasswordIsInTheBinaries)
+{
+    const QSettings demo(QStringLiteral(ZELTA_SOURCE_DIR "/appdb/demo/demo.ini"), QSettings::IniFormat);
+    const QByteArray secrets[] = {demo.value(QStringLiteral("server/role_password")).toString().toUtf8(),
+                                  demo.value(QStringLiteral("demo/user_password")).toString().toUtf8()};
+    for (const char *binary : {"zelta-sql", "zelta-host", "libzelta.so"}) {
+        QFile file(QStringLiteral(ZELTA_BIN_DIR "/") + QLatin1String(binary));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << binary;
+        const QByteArray bytes = file.readAll();
+        for (const QByteArray &secret : secrets) {
+            ASSERT_FALSE(secret.isEmpty());
+            EXPECT_FALSE(bytes.contains(secret)) << binary;
+        }
+    }
+}
+
+TEST_F(ZeltaSql, DatabasesAndTheirWriteAheadLogAreReadableByTheirOwnerOnly)
+{
+    const QString db = initDatabase();
+    const auto session = zelta::db::Session::open(db);
+    session->execute(QStringLiteral("CREATE TABLE ZELTA.TESTE (ID NUMBER)"));
+    for (const QString &file : {db, db + QStringLiteral("-wal")}) {
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << file.toStdString();
+    }
 }
 
 TEST_F(ZeltaSql, InitIntoAMissingFolderFailsCleanly)
