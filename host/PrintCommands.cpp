@@ -306,7 +306,8 @@ int runPrint(HostContext &context)
     HostDatabase database(host.session());
     PreparedWindow window(*entry, options, host.session());
 
-    // The lots the print marks are committed when it succeeds and rolled back when it does not.
+    // The lots the print marks are committed once its pages are written, and rolled back when the
+    // print or the writing fails.
     db::Transaction transaction(host.session());
     window.print(host.library());
     const QString error = host.lastError();
@@ -315,13 +316,12 @@ int runPrint(HostContext &context)
         context.err << "zelta-host print: nothing printed: " << error << Qt::endl;
         return 1;
     }
-    transaction.commit();
-
     const textprinter::PrintedReport &report = window.printer().report();
     if (!writePages(context, report, options.out)) {
-        context.err << "zelta-host print: cannot write " << options.out << Qt::endl;
+        context.err << "zelta-host print: cannot write " << options.out << "; no lot marked" << Qt::endl;
         return 1;
     }
+    transaction.commit();
     if (!options.out.isEmpty())
         context.out << report.pageCount() << " page(s) written to " << options.out << Qt::endl;
     if (entry->window == PrintWindow::Certificate) {
