@@ -56,9 +56,6 @@ void createDatabase(const QString &path, bool withDemo)
     if (QFileInfo::exists(path))
         throw std::runtime_error(QStringLiteral("%1 already exists").arg(path).toStdString());
     AppServer &appServer = server();
-    if (!withDemo && appServer.settings().demoRolePassword)
-        throw std::runtime_error("only the demo database is made with the demo settings: name a settings file of "
-                                 "your own in ZELTA_APPDB_SETTINGS (or set ZELTA_ROLE_PASSWORD)");
     try {
         auto session = db::Session::open(path);
         appServer.createSchema(*session);
@@ -70,6 +67,16 @@ void createDatabase(const QString &path, bool withDemo)
             QFile::remove(path + QLatin1String(suffix));
         throw;
     }
+}
+
+bool isCompanyOf(db::Session &session, qint64 code)
+{
+    return session
+               .selectValue(QStringLiteral("SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA "
+                                           "WHERE CODIGO_EMPRESA = :CODIGO) OR NOT EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA)"),
+                            {{QStringLiteral("CODIGO"), code}})
+               .toInteger()
+           > 0;
 }
 
 void storeUser(db::Session &session, const QString &user, const QString &password)

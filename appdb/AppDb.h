@@ -21,14 +21,16 @@ void installServer();
 void installServer(const ServerSettings &settings);
 
 // Creates the database file `path` with the application schema, and the demo data when
-// `withDemo`. Throws when the file exists or cannot be created, and for a database other than the
-// demo when the settings are the demo's (its role password would be the published one); a failure
-// leaves no file behind.
+// `withDemo`. Throws when the file exists or cannot be created; a failure leaves no file behind.
 void createDatabase(const QString &path, bool withDemo);
 
 // Adds the demo data set (companies, clients, products, orders, invoices, containers, lots and the
 // demo users) to a database that has the schema.
 void loadDemoData(db::Session &session);
+
+// Whether `code` is a company of the database. A database that holds no company yet (the schema
+// alone) has nothing to check a code against and takes any.
+bool isCompanyOf(db::Session &session, qint64 code);
 
 // Creates the login `user` or changes its password.
 void storeUser(db::Session &session, const QString &user, const QString &password);

@@ -172,10 +172,7 @@ const Command kCommands[] = {
 
 void prepareHostSession(db::Session &session, const HostOptions &options)
 {
-    const db::Value companies = session.selectValue(
-        QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :empresa"),
-        {{QStringLiteral("empresa"), options.company.toLongLong()}});
-    if (companies.toInteger() == 0)
+    if (!appdb::isCompanyOf(session, options.company.toLongLong()))
         throw CommandLineError(QStringLiteral("--company %1: no such company in %2")
                                    .arg(options.company, session.path())
                                    .toStdString());

@@ -448,6 +448,25 @@ bool Session::inTransaction() const
     return d->inTransaction;
 }
 
+QStringList Session::integrityProblems()
+{
+    finishPendingReaders(this, PendingReaders::All);
+    sqlite3_stmt *check = nullptr;
+    int rc = sqlite3_prepare_v2(d->db, "PRAGMA integrity_check", -1, &check, nullptr);
+    QStringList problems;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(check)) != SQLITE_ROW)
+            break;
+        const QString line = sqlite::text(sqlite3_column_text(check, 0), sqlite3_column_bytes(check, 0));
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE)
+        sqlite::throwError(d->db, rc);
+    return problems;
+}
+
 // ---- Cursor -------------------------------------------------------------------------------------
 
 Cursor::Impl::Impl(Session::Impl *owner, std::shared_ptr<CachedStatement> cached, StatementLease statementLease)

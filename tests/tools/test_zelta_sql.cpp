@@ -18,7 +18,7 @@ TEST_F(ZeltaSql, HelpListsEveryCommand)
     const ToolRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char *word : {"init", "--demo", "--force", "translate", "check", "run", "--bind", "--user",
-                             "--company", "user add"})
+                             "--company", "user add", "check-integrity"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
 }
 
@@ -38,7 +38,6 @@ TEST_F(ZeltaSql, BadCommandLinesExitTwoWithUsage)
         {"run", db, "--company", "inf"},
         {"run", db, "--company", "-1"},
         {"run", db, "--company", "1e3"},
-        {"run", db, "--company", "999"}, // no company of the database
         {"run", db, "--user", "A", "--user", "B"},
         {"user", "add", db},
         {"user", "remove", db, "X"},
@@ -60,6 +59,49 @@ TEST_F(ZeltaSql, CommandsOnAMissingDatabaseFailWithoutCreatingIt)
         EXPECT_TRUE(failed.err.contains(QLatin1String("no such database"))) << failed.err.toStdString();
         EXPECT_FALSE(QFile::exists(missing));
     }
+}
+
+TEST_F(ZeltaSql, FilesThatAreNoDatabaseAreNamedAndLeftAsTheyAre)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *message;
+    } cases[] = {
+        {"empty.db", {}, ": an empty file, no database"},
+        {"text.db", "just some text, long enough to be read as a header of a database file\n", ": file is not a database"},
+    };
+    for (const auto &c : cases) {
+        const QString file = writeFile(QLatin1String(c.name), c.content);
+        for (const QString &command : {QStringLiteral("run"), QStringLiteral("check"), QStringLiteral("check-integrity")}) {
+            const ToolRun failed = run({command, file}, "SELECT 1 FROM DUAL\n");
+            EXPECT_EQ(failed.exitCode, 1) << c.name << ' ' << command.toStdString();
+            EXPECT_TRUE(failed.err.contains(file + QLatin1String(c.message))) << failed.err.toStdString();
+        }
+        QFile unchanged(file);
+        ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+        EXPECT_EQ(unchanged.readAll(), c.content) << c.name;
+    }
+}
+
+TEST_F(ZeltaSql, CheckIntegrityFindsADamagedDatabase)
+{
+    const QString db = initDatabase();
+    const ToolRun sound = run({QStringLiteral("check-integrity"), db});
+    EXPECT_EQ(sound.exitCode, 0) << sound.err.toStdString();
+    EXPECT_EQ(sound.out, QStringLiteral("ok\n"));
+
+    QFile file(db); // a page in the middle overwritten
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 40960);
+    file.seek(file.size() / 2 / 4096 * 4096);
+    file.write(QByteArray(4096, '\x55'));
+    file.close();
+    const ToolRun damaged = run({QStringLiteral("check-integrity"), db});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE((damaged.out + damaged.err).contains(db + QStringLiteral(": "))) << damaged.out.toStdString()
+                                                                                  << damaged.err.toStdString();
 }
 
 // --- init ---
@@ -322,6 +364,10 @@ TEST_F(ZeltaSql, RunSetsTheSessionCompany)
                                   {QStringLiteral("--company"), QStringLiteral("7")});
     EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
     EXPECT_EQ(ran.out, QStringLiteral("EMPRESA\n7\n"));
+
+    const ToolRun unknown = runScript(db, "SELECT 1 FROM DUAL\n", {QStringLiteral("--company"), QStringLiteral("8")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("--company 8: no such company in ") + db)) << unknown.err.toStdString();
 }
 
 // --- logins ---

@@ -8,6 +8,7 @@
 #include "tools/zelta-sql/Console.h"
 #include "tools/zelta-sql/Script.h"
 
+#include "appdb/AppDb.h"
 #include "platform/db/Session.h"
 #include "platform/db/TsvRows.h"
 #include "platform/sql/Translator.h"
@@ -58,7 +59,8 @@ std::unique_ptr<db::Session> openSession(const QString &path, const CommandLine 
         return openExistingDatabase(path);
     requireExistingDatabase(path);
     const QString user = line.value(QStringLiteral("--user"));
-    return db::Session::logIn(path, user, userPassword(user, !line.operand(1).isEmpty()));
+    const QString password = userPassword(user, !line.operand(1).isEmpty());
+    return namingDatabase(path, [&] { return db::Session::logIn(path, user, password); });
 }
 
 // The company of --company, read before anything runs: a code of the form companies have (whether
@@ -78,13 +80,10 @@ std::optional<qint64> companyOption(const CommandLine &line)
 
 void setCompany(db::Session &session, qint64 company)
 {
-    const db::Binds binds{{QStringLiteral("EMPRESA"), company}};
-    if (session.selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA"),
-                            binds)
-            .toInteger()
-        == 0)
+    if (!appdb::isCompanyOf(session, company))
         throw UsageError(QStringLiteral("--company %1: no such company in %2").arg(company).arg(session.path()).toStdString());
-    session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;"), binds);
+    session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;"),
+                    {{QStringLiteral("EMPRESA"), company}});
 }
 
 void runStatement(db::Session &session, const QString &text, const db::Binds &binds)
