@@ -69,6 +69,16 @@ void createDatabase(const QString &path, bool withDemo)
     }
 }
 
+bool isCompanyOf(db::Session &session, qint64 code)
+{
+    return session
+               .selectValue(QStringLiteral("SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA "
+                                           "WHERE CODIGO_EMPRESA = :CODIGO) OR NOT EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA)"),
+                            {{QStringLiteral("CODIGO"), code}})
+               .toInteger()
+           > 0;
+}
+
 void storeUser(db::Session &session, const QString &user, const QString &password)
 {
     server().storeUser(session, user, password);

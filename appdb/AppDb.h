@@ -28,6 +28,10 @@ void createDatabase(const QString &path, bool withDemo);
 // demo users) to a database that has the schema.
 void loadDemoData(db::Session &session);
 
+// Whether `code` is a company of the database. A database that holds no company yet (the schema
+// alone) has nothing to check a code against and takes any.
+bool isCompanyOf(db::Session &session, qint64 code);
+
 // Creates the login `user` or changes its password.
 void storeUser(db::Session &session, const QString &user, const QString &password);
 

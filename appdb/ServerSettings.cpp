@@ -26,9 +26,12 @@ ServerSettings ServerSettings::fromFile(const QString &path)
 ServerSettings ServerSettings::load()
 {
     const QString named = qEnvironmentVariable("ZELTA_APPDB_SETTINGS");
-    ServerSettings settings = fromFile(named.isEmpty() ? QStringLiteral(":/appdb/demo/demo.ini") : named);
-    if (qEnvironmentVariableIsSet("ZELTA_ROLE_PASSWORD"))
+    ServerSettings settings = fromFile(named.isEmpty() ? QStringLiteral(ZELTA_DEMO_SETTINGS) : named);
+    settings.demoRolePassword = named.isEmpty();
+    if (qEnvironmentVariableIsSet("ZELTA_ROLE_PASSWORD")) {
         settings.rolePassword = qEnvironmentVariable("ZELTA_ROLE_PASSWORD");
+        settings.demoRolePassword = false;
+    }
     if (qEnvironmentVariableIsSet("ZELTA_DEMO_PASSWORD"))
         settings.demoPassword = qEnvironmentVariable("ZELTA_DEMO_PASSWORD");
     return settings;

@@ -14,9 +14,12 @@ struct ServerSettings
     QString nlsNumericCharacters = QStringLiteral(",.");
     QString nlsDateFormat = QStringLiteral("DD/MM/YYYY");
     int passwordIterations = 600000;
+    // The role password is the demo's (neither ZELTA_APPDB_SETTINGS nor ZELTA_ROLE_PASSWORD gave
+    // one): only the demo database may be made with it.
+    bool demoRolePassword = false;
 
-    // The INI file named by ZELTA_APPDB_SETTINGS, else the demo settings shipped with the server
-    // (:/appdb/demo/demo.ini); ZELTA_ROLE_PASSWORD and ZELTA_DEMO_PASSWORD override the passwords.
+    // The INI file named by ZELTA_APPDB_SETTINGS, else the demo settings of the source tree
+    // (appdb/demo/demo.ini); ZELTA_ROLE_PASSWORD and ZELTA_DEMO_PASSWORD override the passwords.
     static ServerSettings load();
     static ServerSettings fromFile(const QString &path);
 };

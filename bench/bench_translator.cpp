@@ -1,6 +1,7 @@
 // Cost of translating Oracle text to SQLite text, without the cache the session keeps: the export
 // order list query (a wrapper over 23 tables with 20 outer joins, DECODEs and scalar subqueries, read
 // from the test statement files), a lookup query and a PL/SQL block.
+#include "platform/db/DatabaseError.h"
 #include "platform/sql/Translator.h"
 #include "tests/support/StatementFiles.h"
 
@@ -56,7 +57,29 @@ void BM_TranslateOrderList(benchmark::State &state)
 void BM_TranslateLookup(benchmark::State &state) { translateText(state, lookup); }
 void BM_TranslateBlock(benchmark::State &state) { translateText(state, block); }
 
+// A chain of N `||` terms: below the nesting limit it translates, above it it is refused
+// (ORA-03001); either way the cost grows with the length of the text, not faster.
+void BM_TranslateConcatChain(benchmark::State &state)
+{
+    const AnyCatalog catalog;
+    const qsizetype terms = state.range(0);
+    const QString oracle = QStringLiteral("SELECT 'a'") + QStringLiteral(" || 'a'").repeated(terms - 1)
+                           + QStringLiteral(" X FROM DUAL");
+    bool refused = false;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(translate(oracle, catalog));
+        } catch (const ::zelta::db::SqlError &) {
+            refused = true;
+        }
+    }
+    state.SetLabel(refused ? "refused" : "translated");
+    state.SetBytesProcessed(qint64(state.iterations()) * oracle.size());
+}
+
 BENCHMARK(BM_TranslateOrderList);
+BENCHMARK(BM_TranslateConcatChain)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1000)->Arg(10000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateLookup);
 BENCHMARK(BM_TranslateBlock);
 

@@ -182,6 +182,10 @@ const Command kCommands[] = {
 
 void prepareHostSession(db::Session &session, const HostOptions &options)
 {
+    if (!appdb::isCompanyOf(session, options.company.toLongLong()))
+        throw CommandLineError(QStringLiteral("--company %1: no such company in %2")
+                                   .arg(options.company, session.path())
+                                   .toStdString());
     session.execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
     session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
                     {{QStringLiteral("empresa"), options.company.toDouble()}});

@@ -41,7 +41,8 @@ std::span<const Command> commands();
 // Makes sure the database named on the command line exists, creating it with the demo data.
 void ensureDatabase(HostContext &context);
 // What the application's host does on its own session after logging in: the installation's NLS
-// settings (decimal comma, DD/MM/YYYY) and its company.
+// settings (decimal comma, DD/MM/YYYY) and its company. A company the database does not hold throws
+// CommandLineError.
 void prepareHostSession(db::Session &session, const HostOptions &options);
 const Command *findCommand(const QString &name);
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace zelta::host {
 
 struct HostOptions
@@ -18,6 +20,14 @@ struct HostOptions
     QString company = QStringLiteral("1");   // --company CODE
     QString language = QStringLiteral("1");  // --language N: 1 Portuguese, 2 Spanish, 3 English
     bool offscreen = false; // no display: Qt runs on the offscreen platform
+};
+
+// A command-line value that the database refuses (a company it does not hold): zelta-host says so
+// and exits with status 2, as for any other bad command line.
+class CommandLineError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The demo database in the user's data folder.

@@ -14,6 +14,7 @@
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
+#include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/PagePainter.h"
 #include "platform/textprinter/TextPrinter.h"
 #include "platform/widgets/ChoiceControls.h"
@@ -266,10 +267,8 @@ bool writePages(HostContext &context, const textprinter::PrintedReport &report, 
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return textprinter::writePdf(report, out);
     QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(report.plainText().toUtf8());
-    return true;
+    const QByteArray text = report.plainText().toUtf8();
+    return settings::openPrivateForWriting(file) && file.write(text) == text.size() && file.flush();
 }
 
 namespace {
@@ -307,7 +306,8 @@ int runPrint(HostContext &context)
     HostDatabase database(host.session());
     PreparedWindow window(*entry, options, host.session());
 
-    // The lots the print marks are committed when it succeeds and rolled back when it does not.
+    // The lots the print marks are committed once its pages are written, and rolled back when the
+    // print or the writing fails.
     db::Transaction transaction(host.session());
     window.print(host.library());
     const QString error = host.lastError();
@@ -316,13 +316,12 @@ int runPrint(HostContext &context)
         context.err << "zelta-host print: nothing printed: " << error << Qt::endl;
         return 1;
     }
-    transaction.commit();
-
     const textprinter::PrintedReport &report = window.printer().report();
     if (!writePages(context, report, options.out)) {
-        context.err << "zelta-host print: cannot write " << options.out << Qt::endl;
+        context.err << "zelta-host print: cannot write " << options.out << "; no lot marked" << Qt::endl;
         return 1;
     }
+    transaction.commit();
     if (!options.out.isEmpty())
         context.out << report.pageCount() << " page(s) written to " << options.out << Qt::endl;
     if (entry->window == PrintWindow::Certificate) {

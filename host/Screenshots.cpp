@@ -1,5 +1,7 @@
 #include "host/Screenshots.h"
 
+#include "platform/widgets/Screenshot.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -10,7 +12,8 @@
 
 namespace zelta::host {
 
-Screenshots::Screenshots(const QString &dir, QObject *parent) : QObject(parent), m_dir(dir)
+Screenshots::Screenshots(const QString &dir, QTextStream &err, QObject *parent)
+    : QObject(parent), m_dir(dir), m_err(err)
 {
     QDir().mkpath(m_dir);
     qApp->installEventFilter(this);
@@ -45,8 +48,12 @@ void Screenshots::save(QWidget *window)
                                                   : window->objectName();
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     const QString file = QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 2, 10, QChar(u'0')).arg(name));
-    if (window->grab().save(file))
+    if (widgets::saveImage(window->grab().toImage(), file)) {
         m_saved << file;
+    } else {
+        m_err << "zelta-host: cannot write the screenshot " << file << Qt::endl;
+        m_failed = true;
+    }
 }
 
 } // namespace zelta::host

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTextStream>
 
 class QWidget;
 
@@ -13,13 +14,16 @@ class Screenshots : public QObject
 {
     Q_OBJECT
 public:
-    // Watches the application for shown top-level windows and writes them into `dir`.
-    explicit Screenshots(const QString &dir, QObject *parent = nullptr);
+    // Watches the application for shown top-level windows and writes them into `dir`, readable by
+    // their owner only; a picture that cannot be written is reported on `err`.
+    Screenshots(const QString &dir, QTextStream &err, QObject *parent = nullptr);
 
     // Saves every visible top-level window now (windows still open when a command ends).
     void saveVisibleWindows();
 
     const QStringList &savedFiles() const { return m_saved; }
+    // Whether a picture could not be written.
+    bool failed() const { return m_failed; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,7 +32,9 @@ private:
     void save(QWidget *window);
 
     QString m_dir;
+    QTextStream &m_err;
     QStringList m_saved;
+    bool m_failed = false;
     int m_counter = 0;
 };
 

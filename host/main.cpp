@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ QString helpText()
         "  --db FILE         database file; created with the demo data when it does not exist\n"
         "                    (default: the demo database in the user's data folder)\n"
         "  --user NAME       database user of the session (default ZELTA)\n"
-        "  --company CODE    company of the session (default 1)\n"
+        "  --company CODE    company of the session, one of the database (default 1)\n"
         "  --language N      1 Portuguese, 2 Spanish, 3 English (default 1)\n"
         "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
         "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
@@ -87,6 +88,18 @@ QString *valueOption(HostOptions &options, const QString &arg)
     return nullptr;
 }
 
+// Why a value of the command line is refused, or an empty string. Whether the company exists is
+// asked of the database once the session is open (prepareHostSession).
+QString invalidValue(const HostOptions &options)
+{
+    static const QRegularExpression companyCode(QStringLiteral("^[1-9][0-9]{0,8}$"));
+    if (!companyCode.match(options.company).hasMatch())
+        return QStringLiteral("--company takes a company code (a positive whole number), not \"%1\"").arg(options.company);
+    if (!QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(options.language))
+        return QStringLiteral("--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"%1\"").arg(options.language);
+    return {};
+}
+
 // Reads the command line before QApplication exists, because the platform must be chosen first.
 ParseResult parseArguments(int argc, char **argv)
 {
@@ -110,6 +123,8 @@ ParseResult parseArguments(int argc, char **argv)
             result.options.command = arg;
         }
     }
+    if (result.error.isEmpty())
+        result.error = invalidValue(result.options);
     if (result.options.command.isEmpty())
         result.options.command = QStringLiteral("demo");
     result.options.offscreen = !hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
@@ -154,7 +169,7 @@ int run(int argc, char **argv)
 
     std::unique_ptr<Screenshots> screenshots;
     if (!context.options.screenshotDir.isEmpty()) {
-        screenshots = std::make_unique<Screenshots>(context.options.screenshotDir);
+        screenshots = std::make_unique<Screenshots>(context.options.screenshotDir, context.err);
         context.screenshots = screenshots.get();
     }
     if (context.options.offscreen)
@@ -173,6 +188,8 @@ int run(int argc, char **argv)
         status = std::max(status, player->finish());
     if (screenshots && !screenshots->savedFiles().isEmpty())
         context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
+    if (screenshots && screenshots->failed())
+        status = std::max(status, 1);
     return status;
 }
 
@@ -190,6 +207,9 @@ int main(int argc, char **argv)
 {
     try {
         return zelta::host::run(argc, argv);
+    } catch (const zelta::host::CommandLineError &error) {
+        std::fprintf(stderr, "zelta-host: %s\n", error.what());
+        return 2;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "zelta-host: %s\n", error.what());
         return 1;

@@ -8,6 +8,7 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/ControlTree.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Screenshot.h"
 #include "platform/widgets/UserInput.h"
 
 #include <QAbstractButton>
@@ -496,7 +497,7 @@ Outcome shot(Player &player, const ScriptStep &step)
         name += QLatin1String(".png");
     const QString path = QDir(player.screenshotDir()).filePath(name);
     QDir().mkpath(player.screenshotDir());
-    if (!window->grab().save(path, "PNG"))
+    if (!widgets::saveImage(window->grab().toImage(), path))
         return Outcome::failed(QStringLiteral("cannot write %1").arg(path));
     return Outcome::held();
 }

@@ -66,9 +66,20 @@ BlockRunner::BlockRunner(Session::Impl &session, const QString &blockText, const
 
 void BlockRunner::run()
 {
+    // Outside a transaction the block runs in one of its own, begun IMMEDIATE: a savepoint alone
+    // would begin a deferred one, whose first write after a read fails at once when another
+    // program wrote meanwhile, instead of waiting for the lock.
+    const bool ownTransaction = m_session.autocommit();
+    if (ownTransaction)
+        m_session.exec(QStringLiteral("BEGIN IMMEDIATE"));
     const int level = m_session.blockDepth + 1;
     const QString savepoint = Session::Impl::savepointName(level);
-    m_session.exec(QStringLiteral("SAVEPOINT ") + savepoint);
+    try {
+        m_session.exec(QStringLiteral("SAVEPOINT ") + savepoint);
+    } catch (...) {
+        endOwnTransaction(ownTransaction, "ROLLBACK");
+        throw;
+    }
     m_session.blockDepth = level;
     try {
         for (const auto &declaration : m_block.declarations) {
@@ -86,9 +97,26 @@ void BlockRunner::run()
             // SQLite already ended the transaction: nothing is left to undo.
         }
         m_session.blockDepth = level - 1;
+        endOwnTransaction(ownTransaction, "ROLLBACK");
         throw;
     }
     m_session.blockDepth = level - 1;
+    endOwnTransaction(ownTransaction, "COMMIT");
+}
+
+void BlockRunner::endOwnTransaction(bool ownTransaction, const char *verb)
+{
+    if (!ownTransaction || m_session.inTransaction || m_session.autocommit())
+        return;
+    try {
+        m_session.exec(QString::fromLatin1(verb));
+    } catch (const DatabaseError &) {
+        // A failed commit leaves nothing half done; a failed rollback still ends the transaction.
+        if (!m_session.autocommit())
+            sqlite3_exec(m_session.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (qstrcmp(verb, "COMMIT") == 0)
+            throw;
+    }
 }
 
 void BlockRunner::check()

@@ -36,6 +36,8 @@ private:
         QList<Value> values;
     };
 
+    // Commits or rolls back the transaction that run() began for the block, if it did.
+    void endOwnTransaction(bool ownTransaction, const char *verb);
     void runBody(const sql::plsql::Body &body);
     void runStatement(const sql::plsql::Statement &statement);
     void runSql(const sql::plsql::Statement &statement);

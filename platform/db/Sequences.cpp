@@ -55,6 +55,40 @@ SequenceStore::SequenceStore(sqlite3 *db, QString databaseKey) : m_db(db), m_dat
 SequenceStore::~SequenceStore()
 {
     sqlite3_finalize(m_draw);
+    sqlite3_finalize(m_ownDraw);
+    sqlite3_close_v2(m_ownConnection);
+}
+
+sqlite3 *SequenceStore::drawingConnection()
+{
+    if (sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE)
+        return m_db;
+    const char *file = sqlite3_db_filename(m_db, "main");
+    if (!file || !*file)
+        return m_db; // in memory
+    if (!m_ownConnection) {
+        sqlite3 *own = nullptr;
+        if (sqlite3_open_v2(file, &own, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            const DatabaseError error(0, QString::fromUtf8(sqlite3_errmsg(own)));
+            sqlite3_close_v2(own);
+            throw error;
+        }
+        sqlite3_extended_result_codes(own, 1);
+        m_ownBusyWait.install(own);
+        m_ownConnection = own;
+    }
+    return m_ownConnection;
+}
+
+sqlite3_stmt *SequenceStore::drawStatement(sqlite3 *db, const QString &name)
+{
+    sqlite3_stmt *&draw = db == m_db ? m_draw : m_ownDraw;
+    if (!draw && sqlite3_prepare_v2(db, kDraw, -1, &draw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(draw);
+        draw = nullptr;
+        throwUnknown(name); // the sequence table does not exist
+    }
+    return draw;
 }
 
 void SequenceStore::create(const sql::SequenceDefinition &definition)
@@ -121,35 +155,32 @@ void SequenceStore::drop(const QString &qualifiedName)
 qint64 SequenceStore::next(const QString &qualifiedName)
 {
     const QString name = qualifiedName.trimmed().toUpper();
-    if (!m_draw && sqlite3_prepare_v2(m_db, kDraw, -1, &m_draw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_draw);
-        m_draw = nullptr;
-        throwUnknown(name); // the sequence table does not exist
-    }
+    sqlite3 *db = drawingConnection();
+    sqlite3_stmt *draw = drawStatement(db, name);
 
     ProcessCounters &process = counters();
     QMutexLocker lock(&process.mutex);
     QHash<QString, qint64> &remembered = process.next[m_databaseKey];
     if (const auto found = remembered.constFind(name); found != remembered.constEnd())
-        sqlite3_bind_int64(m_draw, 1, found.value());
+        sqlite3_bind_int64(draw, 1, found.value());
     else
-        sqlite3_bind_null(m_draw, 1);
-    bindName(m_draw, 2, name);
+        sqlite3_bind_null(draw, 1);
+    bindName(draw, 2, name);
 
-    const int rc = sqlite3_step(m_draw);
+    const int rc = sqlite3_step(draw);
     if (rc == SQLITE_DONE) {
-        sqlite3_reset(m_draw);
+        sqlite3_reset(draw);
         throwUnknown(name);
     }
     if (rc != SQLITE_ROW) {
-        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)),
-                                                           sql::StatementKind::Update);
-        sqlite3_reset(m_draw);
+        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)),
+                                                           sql::StatementKind::Update, name);
+        sqlite3_reset(draw);
         throw error;
     }
-    const qint64 value = sqlite3_column_int64(m_draw, 0);
-    remembered.insert(name, sqlite3_column_int64(m_draw, 1));
-    sqlite3_reset(m_draw);
+    const qint64 value = sqlite3_column_int64(draw, 0);
+    remembered.insert(name, sqlite3_column_int64(draw, 1));
+    sqlite3_reset(draw); // on the store's own connection, this commits the draw
     m_current.insert(name, value);
     return value;
 }

@@ -1,7 +1,11 @@
 // Opening a session, running statements, transactions. See Session.h.
 //
 // Databases: a file opens in WAL mode (readers never wait for the writer; one writer at a time, so
-// a second session's write waits up to the busy timeout for the first one's transaction).
+// a second session's write waits up to the busy timeout for the first one's transaction, see
+// BusyWait.h). SQLite cannot wait for the write lock once a transaction has read (a reader turning
+// writer fails at once when another connection wrote meanwhile), so every write path takes the
+// lock before it reads: transactions begin IMMEDIATE, a PL/SQL block outside one runs in one of
+// its own, and a sequence drawn by a query goes through a connection of its own (Sequences.h).
 // "memory:NAME" opens the in-memory database NAME in shared-cache mode, so the sessions of this
 // process that name it share it; it lives while one of them is open. Shared-cache sessions lock
 // whole tables: while one session has uncommitted writes to a table, another session reading it
@@ -9,6 +13,7 @@
 // tables mid-transaction use a temporary file.
 #include "platform/db/BindConversion.h"
 #include "platform/db/BlockRunner.h"
+#include "platform/db/BusyWait.h"
 #include "platform/db/PendingReaders.h"
 #include "platform/db/Server.h"
 #include "platform/db/SessionImpl.h"
@@ -19,12 +24,17 @@
 #include <QMutex>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zelta::db {
 
 namespace {
 
 const QLatin1String kMemoryPrefix("memory:");
-constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCannotResolveDatabase = 12154; // ORA-12154: TNS:could not resolve the connect identifier
 constexpr int kTransactionRolledBack = 2091;  // ORA-02091: transaction rolled back
 
@@ -45,6 +55,18 @@ bool isMemoryPath(const QString &path)
     return path.startsWith(kMemoryPrefix);
 }
 
+// A new database file is made readable by its owner only (it holds password hashes); SQLite gives
+// its WAL and shared-memory files the same mode. An empty file is an empty database.
+void createPrivateFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        throw DatabaseError(kCannotResolveDatabase,
+                            QStringLiteral("cannot create %1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
 // Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login). A session
 // is used from one thread, so the handle goes without SQLite's per-call connection mutex.
 sqlite3 *openHandle(const QString &path, bool mayCreate)
@@ -61,7 +83,7 @@ sqlite3 *openHandle(const QString &path, bool mayCreate)
                                 QStringLiteral("TNS:could not resolve the connect identifier specified (%1)").arg(path));
         target = QFile::encodeName(path);
         if (mayCreate)
-            flags |= SQLITE_OPEN_CREATE;
+            createPrivateFile(target);
     }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(target.constData(), &db, flags, nullptr);
@@ -82,7 +104,7 @@ void configure(Session::Impl &session)
 {
     sqlite3 *db = session.db;
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    session.busyWait.install(db);
     // A double-quoted name that matches no column is an error, never a string.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -195,7 +217,8 @@ qint64 Session::Impl::run(StatementLease &lease)
     while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind);
+        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind,
+                                                           sqlite::writtenTable(lease.translation().sqliteText));
         lease.release();
         throw error;
     }
@@ -209,7 +232,7 @@ void Session::Impl::exec(const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        sqlite::throwError(db, rc);
+        sqlite::throwError(db, rc, sql::StatementKind::Select, path);
 }
 
 QString Session::Impl::savepointName(int level)
@@ -219,10 +242,11 @@ QString Session::Impl::savepointName(int level)
 
 void Session::Impl::finishWork(const char *verb, bool keepTransaction)
 {
-    if (!sqlite3_get_autocommit(db))
+    if (!autocommit())
         exec(QString::fromLatin1(verb));
     inTransaction = inTransaction && keepTransaction;
-    if (inTransaction)
+    // A running block keeps a transaction of its own too (see BlockRunner::run).
+    if (inTransaction || (keepTransaction && blockDepth > 0))
         exec(QStringLiteral("BEGIN IMMEDIATE"));
     for (int level = 1; level <= blockDepth; ++level)
         exec(QStringLiteral("SAVEPOINT ") + savepointName(level));
@@ -422,6 +446,25 @@ void Session::removePendingReader(const void *owner)
 bool Session::inTransaction() const
 {
     return d->inTransaction;
+}
+
+QStringList Session::integrityProblems()
+{
+    finishPendingReaders(this, PendingReaders::All);
+    sqlite3_stmt *check = nullptr;
+    int rc = sqlite3_prepare_v2(d->db, "PRAGMA integrity_check", -1, &check, nullptr);
+    QStringList problems;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(check)) != SQLITE_ROW)
+            break;
+        const QString line = sqlite::text(sqlite3_column_text(check, 0), sqlite3_column_bytes(check, 0));
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE)
+        sqlite::throwError(d->db, rc);
+    return problems;
 }
 
 // ---- Cursor -------------------------------------------------------------------------------------

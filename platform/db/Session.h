@@ -93,6 +93,10 @@ public:
     void rollback();         // no-op when none is open
     bool inTransaction() const;
 
+    // SQLite's integrity check of the database, with this session's functions registered (indexes
+    // and views may call them): each problem it finds, none when the database is sound.
+    QStringList integrityProblems();
+
     // A reader that keeps a cursor open between reads (a dataset that fetches its rows as they are
     // asked for) registers how to finish it: read its remaining rows, or let it go. Each registered
     // reader is finished, and forgotten, before anything but a SELECT runs on this session, before a

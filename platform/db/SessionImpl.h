@@ -2,6 +2,7 @@
 // session functions). Not part of the layer's interface.
 #pragma once
 
+#include "platform/db/BusyWait.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/db/SchemaCatalog.h"
 #include "platform/db/Sequences.h"
@@ -101,8 +102,11 @@ public:
     // A leased, bound statement for the entry.
     StatementLease start(const std::shared_ptr<CachedStatement> &entry, const BindLookup &lookup);
 
-    // Runs a statement of the session's own (transaction control, savepoints).
+    // Runs a statement of the session's own (transaction control, savepoints). A timeout waiting for
+    // another connection's lock names the database.
     void exec(const QString &sql);
+    // Whether no transaction is open (SQLite's autocommit mode).
+    bool autocommit() const { return sqlite3_get_autocommit(db) != 0; }
     // COMMIT or ROLLBACK of all pending work. The explicit transaction stays open when
     // `keepTransaction` (a COMMIT inside a block), and open block savepoints are set again.
     void finishWork(const char *verb, bool keepTransaction);
@@ -111,6 +115,7 @@ public:
     Session *q = nullptr;
     sqlite3 *db;
     QString path;
+    BusyWait busyWait;
     SessionState state;
     StatementLog log;
     SequenceStore sequences;

@@ -68,7 +68,7 @@ QString oracleName(const QString &sqliteName)
     return name.replace(QLatin1String("__"), QLatin1String("."));
 }
 
-DatabaseError translateError(int resultCode, const QString &message, sql::StatementKind kind)
+DatabaseError translateError(int resultCode, const QString &message, sql::StatementKind kind, const QString &object)
 {
     // Raised by our own functions (ORA_DIV, the stand-in routines, the sequences).
     static const QRegularExpression oracleForm(QStringLiteral(R"(^ORA-(\d{5}): (.*)$)"),
@@ -79,9 +79,10 @@ DatabaseError translateError(int resultCode, const QString &message, sql::Statem
 
     if ((resultCode & 0xff) == SQLITE_CONSTRAINT)
         return constraintError(resultCode, message, kind);
-    if ((resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED)
-        return DatabaseError(kResourceBusy,
-                             QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+    if ((resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED) {
+        const QString busy = QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired");
+        return DatabaseError(kResourceBusy, object.isEmpty() ? busy : QStringLiteral("%1 (%2)").arg(busy, object));
+    }
     if ((resultCode & 0xff) == SQLITE_MISMATCH)
         return DatabaseError(ora::InvalidNumber, QStringLiteral("invalid number"));
 
@@ -99,9 +100,22 @@ DatabaseError translateError(int resultCode, const QString &message, sql::Statem
     return DatabaseError(0, message);
 }
 
-void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind)
+void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind, const QString &object)
 {
-    throw translateError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)), kind);
+    throw translateError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)), kind, object);
+}
+
+QString writtenTable(const QString &sqliteText)
+{
+    static const QRegularExpression target(
+        QStringLiteral(R"(^\s*(?:INSERT\s+(?:OR\s+\w+\s+)?INTO|UPDATE|DELETE\s+FROM)\s+("[^"]+"|[\w$#]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = target.match(sqliteText);
+    if (!match.hasMatch())
+        return {};
+    QString name = match.captured(1);
+    name.remove(QLatin1Char('"'));
+    return oracleName(name);
 }
 
 } // namespace zelta::db::sqlite

@@ -11,11 +11,17 @@ struct sqlite3;
 namespace zelta::db::sqlite {
 
 // The error of a SQLite call that returned `resultCode` (extended) with `message`, raised by a
-// statement of `kind` (which tells an INSERT's NOT NULL failure from an UPDATE's).
-DatabaseError translateError(int resultCode, const QString &message, sql::StatementKind kind);
+// statement of `kind` (which tells an INSERT's NOT NULL failure from an UPDATE's). A timeout waiting
+// for another connection's lock (ORA-00054) names `object`, the table or sequence written, when given.
+DatabaseError translateError(int resultCode, const QString &message, sql::StatementKind kind,
+                             const QString &object = {});
 
 // Raises the error of the last failed call on `db`.
-[[noreturn]] void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind = sql::StatementKind::Select);
+[[noreturn]] void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind = sql::StatementKind::Select,
+                             const QString &object = {});
+
+// The table a translated INSERT, UPDATE or DELETE writes, in Oracle's spelling; empty for anything else.
+QString writtenTable(const QString &sqliteText);
 
 // "ZELTA_VEN__INVOICE" -> "ZELTA_VEN.INVOICE": a SQLite object name as the code wrote it.
 QString oracleName(const QString &sqliteName);

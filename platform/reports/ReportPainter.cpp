@@ -1,5 +1,6 @@
 #include "platform/reports/ReportPainter.h"
 
+#include "platform/settings/PrivateFile.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QFile>
@@ -137,7 +138,7 @@ bool writePdf(const RenderedDocument &document, const QString &fileName, QString
     if (document.pages.empty())
         return fail(QStringLiteral("The report has no pages"));
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!settings::openPrivateForWriting(file))
         return fail(file.errorString());
     QPdfWriter writer(&file);
     writer.setResolution(int(pdfResolution));

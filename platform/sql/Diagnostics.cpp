@@ -19,4 +19,10 @@ void raiseUnsupported(const TokenList &tokens, int tokenIndex, const QString &co
             QStringLiteral("unimplemented feature: %1 is not supported").arg(construct));
 }
 
+void raiseTooDeep(const TokenList &tokens, int tokenIndex)
+{
+    raiseAt(tokens, tokens[tokenIndex].start, db::ora::FeatureNotSupported,
+            QStringLiteral("unimplemented feature: nesting deeper than %1 levels").arg(kMaxNesting));
+}
+
 } // namespace zelta::sql

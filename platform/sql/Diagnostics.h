@@ -29,6 +29,13 @@ inline constexpr int InconsistentDatatypes = 932;
 // An error that is not tied to a place ("ORA-02289: sequence does not exist: X").
 [[noreturn]] void raise(int oraCode, const QString &what, int offset = -1);
 
+// The deepest nesting the translator accepts, counted in levels of the syntax tree: parentheses,
+// subqueries, CASE, function calls, NOT and sign prefixes, each further operand of a chain of
+// operators (a OR b OR c has three levels) and nested PL/SQL blocks. Far above anything the system
+// sends; deeper text is refused with ORA-03001 before it can exhaust the stack.
+inline constexpr int kMaxNesting = 1000;
+[[noreturn]] void raiseTooDeep(const TokenList &tokens, int tokenIndex);
+
 // A construct the translator deliberately does not support, named as the user wrote it.
 [[noreturn]] void raiseUnsupported(const TokenList &tokens, int tokenIndex, const QString &construct);
 

@@ -56,6 +56,12 @@ Operator comparisonOperator(Op op)
 
 Parser::Parser(const TokenList &tokens, Arena &arena) : m_tokens(tokens), m_arena(arena) {}
 
+Parser::Nesting::Nesting(Parser &parser) : m_parser(parser)
+{
+    if (++parser.m_depth > kMaxNesting)
+        raiseTooDeep(parser.m_tokens, parser.m_pos);
+}
+
 // ---- token access -------------------------------------------------------------------------------
 
 bool Parser::atKeyword(Keyword k, int ahead) const
@@ -260,17 +266,16 @@ Statement Parser::parseUpdate()
     s.set = expect(Keyword::Set);
     do {
         SetClause clause;
-        if (atOp(Op::LParen)) {
+        const bool parenthesized = atOp(Op::LParen);
+        if (parenthesized)
             clause.open = m_pos++;
-            do {
-                clause.targets.push_back(parseNameExpression());
-            } while (accept(Op::Comma) >= 0);
-            clause.close = expect(Op::RParen);
-        } else {
+        do {
             if (!atName())
                 fail(ora::InvalidIdentifier, QStringLiteral("a column name"));
             clause.targets.push_back(parseNameExpression());
-        }
+        } while (parenthesized && accept(Op::Comma) >= 0);
+        if (parenthesized)
+            clause.close = expect(Op::RParen);
         for (Expr *target : clause.targets) {
             if (target->kind != ExprKind::Column || target->outerJoin >= 0)
                 raiseAt(m_tokens, m_tokens[target->first].start, ora::InvalidIdentifier,
@@ -646,12 +651,18 @@ Statement Parser::parseSetRole()
 
 bool Parser::atQueryStart(int ahead) const
 {
-    return atOp(Op::LParen, ahead) && (atKeyword(Keyword::Select, ahead + 1) || atKeyword(Keyword::With, ahead + 1)
-                                       || atQueryStart(ahead + 1));
+    // Parentheses past the nesting limit are refused anyway: the look-ahead stops there, so that
+    // deep text costs no more than its length.
+    for (int open = 0; open < kMaxNesting && atOp(Op::LParen, ahead); ++open, ++ahead) {
+        if (atKeyword(Keyword::Select, ahead + 1) || atKeyword(Keyword::With, ahead + 1))
+            return true;
+    }
+    return false;
 }
 
 Query *Parser::parseQuery()
 {
+    const Nesting level(*this);
     Query *query = m_arena.query();
     query->terms.push_back(parseQueryTerm());
     for (;;) {
@@ -858,6 +869,7 @@ Expr *Parser::binary(Operator op, int token, Expr *left, Expr *right)
 
 Expr *Parser::parseExpr()
 {
+    const Nesting level(*this);
     Expr *left = parseAnd();
     while (atKeyword(Keyword::Or)) {
         const int token = m_pos++;
@@ -879,6 +891,7 @@ Expr *Parser::parseAnd()
 Expr *Parser::parseNot()
 {
     if (atKeyword(Keyword::Not)) {
+        const Nesting level(*this);
         Expr *e = m_arena.expr(ExprKind::Unary, m_pos);
         e->op = Operator::Not;
         e->token = m_pos++;
@@ -972,6 +985,7 @@ Expr *Parser::parseMultiplicative()
 Expr *Parser::parseUnary()
 {
     if (atOp(Op::Minus) || atOp(Op::Plus)) {
+        const Nesting level(*this);
         Expr *e = m_arena.expr(ExprKind::Unary, m_pos);
         e->op = atOp(Op::Minus) ? Operator::Negate : Operator::Positive;
         e->token = m_pos++;

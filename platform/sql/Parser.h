@@ -22,6 +22,19 @@ public:
 private:
     using Expr = ast::Expr;
 
+    // One level of the parser's recursion, refused past kMaxNesting before the stack runs out.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser &parser);
+        ~Nesting() { --m_parser.m_depth; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Parser &m_parser;
+    };
+
     // Token access.
     const Token &current() const { return m_tokens[m_pos]; }
     bool atKeyword(Keyword k, int ahead = 0) const;
@@ -83,6 +96,7 @@ private:
     const TokenList &m_tokens;
     ast::Arena &m_arena;
     int m_pos = 0;
+    int m_depth = 0; // levels of recursion open (see Nesting)
 };
 
 } // namespace zelta::sql

@@ -54,6 +54,9 @@ std::vector<Conjunct> splitConjuncts(ast::Expr *condition);
 // The terms joined again with their own AND tokens; nullptr for none.
 ast::Expr *joinConjuncts(const std::vector<Conjunct> &conjuncts, ast::Arena &arena);
 
+// The nesting limit: a syntax tree deeper than kMaxNesting levels is refused (ORA-03001).
+void checkNesting(ast::Statement &statement, PassContext &context);
+
 // Names: tables to SQLite names, columns, binds, sequences, package calls, SYSDATE, USER.
 void resolveNames(ast::Statement &statement, PassContext &context);
 // Oracle operators and functions: '' as NULL, ||, /, DECODE, built-ins, CAST.

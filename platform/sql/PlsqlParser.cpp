@@ -158,6 +158,8 @@ private:
 
     Body parseBody()
     {
+        if (++m_depth > kMaxNesting) // nested BEGIN, IF and FOR bodies
+            raiseTooDeep(m_tokens, m_pos);
         Body body;
         while (!atBodyEnd())
             body.push_back(parseStatement());
@@ -165,6 +167,7 @@ private:
             unsupported(QStringLiteral("EXCEPTION handlers"));
         if (body.empty())
             fail("a statement");
+        --m_depth;
         return body;
     }
 
@@ -330,6 +333,7 @@ private:
 
     const TokenList &m_tokens;
     int m_pos = 0;
+    int m_depth = 0; // bodies open
 };
 
 } // namespace

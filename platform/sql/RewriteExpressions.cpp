@@ -98,18 +98,24 @@ private:
         return type == TypeHint::Date || type == TypeHint::Number ? toText(operand) : operand;
     }
 
+    // A chain a || b || c is read as ((a || b) || c): the call made for the left operand grows by
+    // the right one, so a chain costs time in proportion to its length.
     Expr *concat(Expr *e)
     {
-        std::vector<Expr *> operands;
-        for (Expr *operand : e->args) {
-            if (operand->kind == ExprKind::Call && operand->op == Operator::Concat)
-                operands.insert(operands.end(), operand->args.begin(), operand->args.end());
-            else
-                operands.push_back(dateAsText(operand));
-        }
-        Expr *c = call(QStringLiteral("ORA_CONCAT"), e->first, std::move(operands), TypeHint::Text);
+        Expr *left = e->args[0];
+        Expr *right = e->args[1];
+        Expr *c = isConcatCall(left) ? left : call(QStringLiteral("ORA_CONCAT"), e->first, {dateAsText(left)}, TypeHint::Text);
         c->op = Operator::Concat; // lets an enclosing || extend this call
+        if (isConcatCall(right))
+            c->args.insert(c->args.end(), right->args.begin(), right->args.end());
+        else
+            c->args.push_back(dateAsText(right));
         return c;
+    }
+
+    static bool isConcatCall(const Expr *operand)
+    {
+        return operand->kind == ExprKind::Call && operand->op == Operator::Concat;
     }
 
     Expr *builtin(Expr *e)

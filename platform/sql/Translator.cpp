@@ -49,6 +49,7 @@ QList<TypeHint> bindTypes(const PassContext &context, const QStringList &names)
 
 void runPasses(ast::Statement &s, PassContext &context)
 {
+    checkNesting(s, context);
     resolveNames(s, context);
     rewriteOuterJoins(s, context);
     rewriteRownum(s, context);

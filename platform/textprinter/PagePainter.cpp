@@ -1,11 +1,13 @@
 #include "platform/textprinter/PagePainter.h"
 
+#include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/PageGrid.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QFile>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -113,7 +115,10 @@ void paintPage(QPainter &painter, const PrintedReport &report, int n, double dot
 
 bool writePdf(const PrintedReport &report, const QString &fileName)
 {
-    QPdfWriter writer(fileName);
+    QFile file(fileName);
+    if (!settings::openPrivateForWriting(file))
+        return false;
+    QPdfWriter writer(&file);
     writer.setResolution(PdfResolution);
     writer.setPageSize(QPageSize(pageSizeInches(report), QPageSize::Inch, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));

@@ -1,5 +1,7 @@
 #include "platform/widgets/Screenshot.h"
 
+#include "platform/settings/PrivateFile.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +26,13 @@ QImage windowImage(QWidget *window)
 bool saveWindowImage(QWidget *window, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return windowImage(window).save(path, "PNG");
+    return saveImage(windowImage(window), path);
+}
+
+bool saveImage(const QImage &image, const QString &path)
+{
+    QFile file(path);
+    return settings::openPrivateForWriting(file) && image.save(&file, "PNG");
 }
 
 } // namespace zelta::widgets

@@ -14,5 +14,7 @@ namespace zelta::widgets {
 QImage windowImage(QWidget *window);
 // Writes the picture as PNG, creating the folder; false when it cannot be written.
 bool saveWindowImage(QWidget *window, const QString &path);
+// Writes `image` as PNG into `path`, readable by its owner only; false when it cannot be written.
+bool saveImage(const QImage &image, const QString &path);
 
 } // namespace zelta::widgets

@@ -2,6 +2,10 @@
 // demo shipment with no options and marks that shipment's lots.
 #include "HostProcess.h"
 
+#include "platform/db/Session.h"
+
+#include <QDir>
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -54,6 +58,28 @@ TEST_F(CompactPrintCommandTest, EveryExportPrintsItsPlantsDemoShipment)
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.printed))) << c.name << "\n" << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QLatin1String(c.lots))) << c.name << "\n" << run.out.toStdString();
     }
+}
+
+TEST_F(CompactPrintCommandTest, LotsAreMarkedOnlyOnceThePagesAreWritten)
+{
+    const QString folder = directory->filePath(QStringLiteral("not-a-file.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList print{QStringLiteral("print"), QStringLiteral("ex_impressao_certificado_sanitario_vendral"),
+                            QStringLiteral("--doc-number"), QStringLiteral("77")};
+    const auto markedLots = [] {
+        const auto session = zelta::db::Session::open(directory->filePath(QStringLiteral("demo.db")));
+        return session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO = 77"))
+            .toInteger();
+    };
+
+    const HostRun failed = host(print + QStringList{QStringLiteral("--out"), folder});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains(QLatin1String("cannot write"))) << failed.err.toStdString();
+    EXPECT_EQ(markedLots(), 0);
+
+    const HostRun printed = host(print);
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    EXPECT_GT(markedLots(), 0);
 }
 
 TEST_F(CompactPrintCommandTest, ListPrintsShowsTheFamilyAvailable)

@@ -35,6 +35,30 @@ TEST(ZeltaHost, BadCommandLinesFailWithUsage)
     }
 }
 
+TEST(ZeltaHost, CompaniesAndLanguagesTheProgramDoesNotKnowAreRefused)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    const struct
+    {
+        QStringList options;
+        const char *message;
+    } cases[] = {
+        {{"--company", "abc"}, "--company takes a company code"},
+        {{"--company", "0"}, "--company takes a company code"},
+        {{"--company", "1.5"}, "--company takes a company code"},
+        {{"--language", "99"}, "--language takes 1 (Portuguese), 2 (Spanish) or 3 (English)"},
+        {{"--language", ""}, "--language takes"},
+        {{"--company", "999"}, "--company 999: no such company in"},
+    };
+    for (const auto &c : cases) {
+        const HostRun run = runHost(QStringList{QStringLiteral("--db"), db} + c.options + QStringList{"session"});
+        EXPECT_EQ(run.exitCode, 2) << c.options.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(QLatin1String("DBSync"))) << "refused before the library takes the session";
+    }
+}
+
 TEST(ZeltaHost, ResolvesTheSessionExports)
 {
     const HostRun run = runHost({QStringLiteral("exports")});
@@ -73,6 +97,23 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     for (const char *file : {"demo-listing.pdf", "demo-certificate.pdf", "demo-guide-classic.pdf",
                              "demo-certificate-compact.pdf", "demo-certificate-inline.pdf"})
         EXPECT_GT(QFileInfo(dir.filePath(QLatin1String(file))).size(), 0) << file;
+    // What holds the user's data is readable by its owner only.
+    for (const char *file : {"demo.db", "screenshots/01-F_Erro.png", "demo-listing.pdf", "demo-certificate.pdf"})
+        EXPECT_EQ(QFileInfo(dir.filePath(QLatin1String(file))).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << file;
+}
+
+TEST(ZeltaHost, AScreenshotThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    ASSERT_TRUE(QDir().mkpath(shots + QStringLiteral("/01-F_Erro.png"))); // a folder where the picture goes
+    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"),
+                                 shots, QStringLiteral("error"), QStringLiteral("1476")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write the screenshot ") + shots + QStringLiteral("/01-F_Erro.png")))
+        << run.err.toStdString();
 }
 
 TEST(ZeltaHost, SessionShowsWhatTheLibraryTookOverButNoPassword)

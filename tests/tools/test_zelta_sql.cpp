@@ -1,6 +1,11 @@
 // Runs the real zelta-sql on temporary databases and scripts, as an administrator would.
 #include "ZeltaSqlFixture.h"
 
+#include "platform/db/Session.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
 namespace {
 
 using zelta::sqltool::testing::ToolRun;
@@ -13,7 +18,7 @@ TEST_F(ZeltaSql, HelpListsEveryCommand)
     const ToolRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char *word : {"init", "--demo", "--force", "translate", "check", "run", "--bind", "--user",
-                             "--company", "user add"})
+                             "--company", "user add", "check-integrity"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
 }
 
@@ -30,6 +35,9 @@ TEST_F(ZeltaSql, BadCommandLinesExitTwoWithUsage)
         {"run", db, "--bind"},
         {"run", db, "--bind", "NOVALUE"},
         {"run", db, "--company", "first"},
+        {"run", db, "--company", "inf"},
+        {"run", db, "--company", "-1"},
+        {"run", db, "--company", "1e3"},
         {"run", db, "--user", "A", "--user", "B"},
         {"user", "add", db},
         {"user", "remove", db, "X"},
@@ -51,6 +59,49 @@ TEST_F(ZeltaSql, CommandsOnAMissingDatabaseFailWithoutCreatingIt)
         EXPECT_TRUE(failed.err.contains(QLatin1String("no such database"))) << failed.err.toStdString();
         EXPECT_FALSE(QFile::exists(missing));
     }
+}
+
+TEST_F(ZeltaSql, FilesThatAreNoDatabaseAreNamedAndLeftAsTheyAre)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *message;
+    } cases[] = {
+        {"empty.db", {}, ": an empty file, no database"},
+        {"text.db", "just some text, long enough to be read as a header of a database file\n", ": file is not a database"},
+    };
+    for (const auto &c : cases) {
+        const QString file = writeFile(QLatin1String(c.name), c.content);
+        for (const QString &command : {QStringLiteral("run"), QStringLiteral("check"), QStringLiteral("check-integrity")}) {
+            const ToolRun failed = run({command, file}, "SELECT 1 FROM DUAL\n");
+            EXPECT_EQ(failed.exitCode, 1) << c.name << ' ' << command.toStdString();
+            EXPECT_TRUE(failed.err.contains(file + QLatin1String(c.message))) << failed.err.toStdString();
+        }
+        QFile unchanged(file);
+        ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+        EXPECT_EQ(unchanged.readAll(), c.content) << c.name;
+    }
+}
+
+TEST_F(ZeltaSql, CheckIntegrityFindsADamagedDatabase)
+{
+    const QString db = initDatabase();
+    const ToolRun sound = run({QStringLiteral("check-integrity"), db});
+    EXPECT_EQ(sound.exitCode, 0) << sound.err.toStdString();
+    EXPECT_EQ(sound.out, QStringLiteral("ok\n"));
+
+    QFile file(db); // a page in the middle overwritten
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 40960);
+    file.seek(file.size() / 2 / 4096 * 4096);
+    file.write(QByteArray(4096, '\x55'));
+    file.close();
+    const ToolRun damaged = run({QStringLiteral("check-integrity"), db});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE((damaged.out + damaged.err).contains(db + QStringLiteral(": "))) << damaged.out.toStdString()
+                                                                                  << damaged.err.toStdString();
 }
 
 // --- init ---
@@ -89,6 +140,50 @@ TEST_F(ZeltaSql, InitDemoFillsTheDatabase)
     const ToolRun count = runScript(db, "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA\n");
     ASSERT_EQ(count.exitCode, 0) << count.err.toStdString();
     EXPECT_GT(count.out.split(QLatin1Char('\n')).value(1).toInt(), 0) << count.out.toStdString();
+}
+
+TEST_F(ZeltaSql, InitWithoutSettingsOfItsOwnIsRefusedButTheDemoMayUseTheDemoValues)
+{
+    m_env.remove(QStringLiteral("ZELTA_APPDB_SETTINGS"));
+    m_env.remove(QStringLiteral("ZELTA_ROLE_PASSWORD"));
+    const QString db = path(QStringLiteral("own.db"));
+    const ToolRun refused = run({QStringLiteral("init"), db});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("ZELTA_APPDB_SETTINGS"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(db));
+
+    m_env.insert(QStringLiteral("ZELTA_ROLE_PASSWORD"), QStringLiteral("own-role"));
+    const ToolRun own = run({QStringLiteral("init"), db});
+    EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
+}
+
+TEST_F(ZeltaSql, NoDemoPasswordIsInTheBinaries)
+{
+    const QSettings demo(QStringLiteral(ZELTA_SOURCE_DIR "/appdb/demo/demo.ini"), QSettings::IniFormat);
+    const QByteArray secrets[] = {demo.value(QStringLiteral("server/role_password")).toString().toUtf8(),
+                                  demo.value(QStringLiteral("demo/user_password")).toString().toUtf8()};
+    for (const char *binary : {"zelta-sql", "zelta-host", "libzelta.so"}) {
+        QFile file(QStringLiteral(ZELTA_BIN_DIR "/") + QLatin1String(binary));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << binary;
+        const QByteArray bytes = file.readAll();
+        for (const QByteArray &secret : secrets) {
+            ASSERT_FALSE(secret.isEmpty());
+            EXPECT_FALSE(bytes.contains(secret)) << binary;
+        }
+    }
+}
+
+TEST_F(ZeltaSql, DatabasesAndTheirWriteAheadLogAreReadableByTheirOwnerOnly)
+{
+    const QString db = initDatabase();
+    const auto session = zelta::db::Session::open(db);
+    session->execute(QStringLiteral("CREATE TABLE ZELTA.TESTE (ID NUMBER)"));
+    for (const QString &file : {db, db + QStringLiteral("-wal")}) {
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << file.toStdString();
+    }
 }
 
 TEST_F(ZeltaSql, InitIntoAMissingFolderFailsCleanly)
@@ -230,13 +325,49 @@ TEST_F(ZeltaSql, RunStopsAtTheFirstFailure)
     EXPECT_EQ(rows.out, QStringLiteral("ID\n1\n")) << "what ran before stays; nothing after runs";
 }
 
+TEST_F(ZeltaSql, ScriptsThatAreNotUtf8AreRefusedWhereTheyFail)
+{
+    const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.TESTE (NOME VARCHAR2(40))\n").exitCode, 0);
+    const struct
+    {
+        const char *id;
+        QByteArray badLine; // the second line of the script
+        const char *where;
+    } cases[] = {
+        {"Latin-1 letter", "VALUES ('A\xe7ougue')", "line 2, column 11"},
+        {"overlong slash", "VALUES ('\xc0\xaf')", "line 2, column 10"},
+        {"surrogate", "VALUES ('\xc3\xa9\xed\xa0\x80')", "line 2, column 11"},
+        {"cut at the end", "VALUES ('x')\xe2\x82", "line 2, column 13"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString script = writeFile(QStringLiteral("latin1.sql"),
+                                         "INSERT INTO ZELTA.TESTE (NOME)\n" + c.badLine + "\n");
+        const ToolRun refused = run({QStringLiteral("run"), db, script});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.contains(script + QStringLiteral(": ") + QLatin1String(c.where)))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QLatin1String("not UTF-8"))) << refused.err.toStdString();
+    }
+    EXPECT_EQ(runScript(db, "SELECT COUNT(*) AS N FROM ZELTA.TESTE\n").out, QStringLiteral("N\n0\n"));
+    const ToolRun accented = runScript(db, "INSERT INTO ZELTA.TESTE (NOME) VALUES ('A\xc3\xa7ougue')\n/\n"
+                                           "SELECT NOME FROM ZELTA.TESTE\n");
+    EXPECT_EQ(accented.out, QStringLiteral("NOME\nAçougue\n")) << accented.err.toStdString();
+}
+
 TEST_F(ZeltaSql, RunSetsTheSessionCompany)
 {
     const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (7)\n").exitCode, 0);
     const ToolRun ran = runScript(db, "SELECT ZELTA.PKG_ZELTA.GET_EMPRESA AS EMPRESA FROM DUAL\n",
                                   {QStringLiteral("--company"), QStringLiteral("7")});
     EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
     EXPECT_EQ(ran.out, QStringLiteral("EMPRESA\n7\n"));
+
+    const ToolRun unknown = runScript(db, "SELECT 1 FROM DUAL\n", {QStringLiteral("--company"), QStringLiteral("8")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("--company 8: no such company in ") + db)) << unknown.err.toStdString();
 }
 
 // --- logins ---

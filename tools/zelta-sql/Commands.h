@@ -1,6 +1,8 @@
 // The commands of zelta-sql: one table, one entry per command, each command in its own file.
 #pragma once
 
+#include "platform/db/DatabaseError.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -33,9 +35,22 @@ int checkCommand(const QStringList &arguments);
 int runCommand(const QStringList &arguments);
 int userAddCommand(const QStringList &arguments);
 
-// A session on the database file `path`, which must exist: opening a missing file would create an
-// empty database.
+int checkIntegrityCommand(const QStringList &arguments);
+
+// A session on the database file `path`, which must exist and not be empty: opening a missing or
+// empty file would make it a database.
 std::unique_ptr<db::Session> openExistingDatabase(const QString &path);
 void requireExistingDatabase(const QString &path);
+
+// Runs `work` on the database `path`; a database error it raises names the file.
+template<typename Work>
+auto namingDatabase(const QString &path, Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const db::DatabaseError &error) {
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what())).toStdString());
+    }
+}
 
 } // namespace zelta::sqltool

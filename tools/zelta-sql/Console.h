@@ -12,7 +12,7 @@ void printErr(const QString &line); // a line on standard error
 bool standardInputIsTerminal();
 
 // The rest of standard input.
-QString readStandardInput();
+QByteArray readStandardInput();
 
 // A password: on a terminal, `prompt` goes to standard error and the typed line is not echoed;
 // otherwise one line of standard input. Throws when standard input ends first.

@@ -1,10 +1,12 @@
 // zelta-sql init DB [--demo] [--force]: a new database with the application schema. The database is
 // built beside DB under another name and moved over DB only when it is complete, so a failure leaves
-// no half-built file and --force never loses the old database to a failed build.
+// no half-built file and --force never loses the old database to a failed build. A database other
+// than the demo takes its role password from settings of its own, never the published demo one.
 #include "tools/zelta-sql/CommandLine.h"
 #include "tools/zelta-sql/Commands.h"
 
 #include "appdb/AppDb.h"
+#include "appdb/ServerSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,10 +60,14 @@ int initCommand(const QStringList &arguments)
     if (QFileInfo(path).isDir())
         throw std::runtime_error(QStringLiteral("%1 is a folder").arg(path).toStdString());
 
+    const bool demo = line.hasFlag(QStringLiteral("--demo"));
+    if (!demo && appdb::ServerSettings::load().demoRolePassword)
+        throw std::runtime_error("only the demo database is made with the demo settings: name a settings file of your "
+                                 "own in ZELTA_APPDB_SETTINGS (or set ZELTA_ROLE_PASSWORD)");
     const QString building = QStringLiteral("%1.init-%2").arg(path).arg(QCoreApplication::applicationPid());
     removeDatabase(building);
     try {
-        appdb::createDatabase(building, line.hasFlag(QStringLiteral("--demo")));
+        appdb::createDatabase(building, demo);
         removeCompanions(path);
         replace(building, path);
     } catch (...) {

@@ -8,9 +8,12 @@
 #include "tools/zelta-sql/Console.h"
 #include "tools/zelta-sql/Script.h"
 
+#include "appdb/AppDb.h"
 #include "platform/db/Session.h"
 #include "platform/db/TsvRows.h"
 #include "platform/sql/Translator.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 #include <stdexcept>
@@ -56,20 +59,31 @@ std::unique_ptr<db::Session> openSession(const QString &path, const CommandLine 
         return openExistingDatabase(path);
     requireExistingDatabase(path);
     const QString user = line.value(QStringLiteral("--user"));
-    return db::Session::logIn(path, user, userPassword(user, !line.operand(1).isEmpty()));
+    const QString password = userPassword(user, !line.operand(1).isEmpty());
+    return namingDatabase(path, [&] { return db::Session::logIn(path, user, password); });
 }
 
-// The company of --company, read before anything runs.
-std::optional<double> companyOption(const CommandLine &line)
+// The company of --company, read before anything runs: a code of the form companies have (whether
+// the database holds it is asked once it is open, see setCompany).
+std::optional<qint64> companyOption(const CommandLine &line)
 {
     if (!line.hasOption(QStringLiteral("--company")))
         return std::nullopt;
     const QString company = line.value(QStringLiteral("--company"));
-    bool isNumber = false;
-    const double number = company.toDouble(&isNumber);
-    if (!isNumber)
-        throw UsageError(QStringLiteral("--company takes a company number, not %1").arg(company).toStdString());
-    return number;
+    static const QRegularExpression companyCode(QStringLiteral("^[1-9][0-9]{0,8}$"));
+    if (!companyCode.match(company).hasMatch())
+        throw UsageError(QStringLiteral("--company takes a company code (a positive whole number), not %1")
+                             .arg(company)
+                             .toStdString());
+    return company.toLongLong();
+}
+
+void setCompany(db::Session &session, qint64 company)
+{
+    if (!appdb::isCompanyOf(session, company))
+        throw UsageError(QStringLiteral("--company %1: no such company in %2").arg(company).arg(session.path()).toStdString());
+    session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;"),
+                    {{QStringLiteral("EMPRESA"), company}});
 }
 
 void runStatement(db::Session &session, const QString &text, const db::Binds &binds)
@@ -91,11 +105,10 @@ int runCommand(const QStringList &arguments)
                                        .options = {QStringLiteral("--user"), QStringLiteral("--company")},
                                        .repeatable = {QStringLiteral("--bind")}});
     const db::Binds binds = parseBinds(line.values(QStringLiteral("--bind")));
-    const std::optional<double> company = companyOption(line);
+    const std::optional<qint64> company = companyOption(line);
     const std::unique_ptr<db::Session> session = openSession(line.operand(0), line);
     if (company)
-        session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;"),
-                         {{QStringLiteral("EMPRESA"), *company}});
+        setCompany(*session, *company);
     const Script script = readScript(line.operand(1));
     for (qsizetype i = 0; i < script.statements.size(); ++i) {
         try {

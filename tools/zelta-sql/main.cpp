@@ -20,6 +20,8 @@ const Command kCommands[] = {
     {"check", "DB [FILE]", "prepare each statement against DB; one line per statement, ok or error", checkCommand},
     {"run", "DB [FILE] [--bind NAME=VALUE]... [--user NAME] [--company N]",
      "run each statement; a query prints its rows as tab-separated values under a header row", runCommand},
+    {"check-integrity", "DB",
+     "run SQLite's integrity check on DB; prints ok, or each problem found (exit status 1)", checkIntegrityCommand},
     {"user add", "DB NAME", "add the login NAME, or change its password; the password is read from standard input",
      userAddCommand},
 };
@@ -36,9 +38,10 @@ QString help()
         lines << usageLine(command) << QStringLiteral("      %1").arg(QLatin1String(command.summary));
     lines << QString()
           << QStringLiteral("Statements are read from FILE, or from standard input without FILE, and are separated by")
-          << QStringLiteral("lines holding only \"/\". --bind values are text, which converts to the type the statement")
-          << QStringLiteral("compares or assigns it to, as Oracle converts it (a session starts with Oracle's NLS defaults;")
-          << QStringLiteral("run \"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
+          << QStringLiteral("lines holding only \"/\"; they must be UTF-8 (other text is refused with its line and")
+          << QStringLiteral("column). --bind values are text, which converts to the type the statement compares or")
+          << QStringLiteral("assigns it to, as Oracle converts it (a session starts with Oracle's NLS defaults; run")
+          << QStringLiteral("\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
           << QStringLiteral("the password from ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from")
           << QStringLiteral("standard input.");
     return lines.join(QLatin1Char('\n'));
@@ -86,14 +89,18 @@ int dispatch(const QStringList &arguments)
 
 void requireExistingDatabase(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.isFile())
         throw std::runtime_error(QStringLiteral("%1: no such database").arg(path).toStdString());
+    if (file.size() == 0)
+        throw std::runtime_error(
+            QStringLiteral("%1: an empty file, no database (zelta-sql init makes one)").arg(path).toStdString());
 }
 
 std::unique_ptr<db::Session> openExistingDatabase(const QString &path)
 {
     requireExistingDatabase(path);
-    return db::Session::open(path);
+    return namingDatabase(path, [&] { return db::Session::open(path); });
 }
 
 } // namespace zelta::sqltool

@@ -299,6 +299,24 @@ TEST_F(SessionTest, ConnectionPrivateTablesAreFoundAndStayPrivate)
     EXPECT_EQ(count(*second, QStringLiteral("ZELTA.CLAUSULA_IN")), 0);
 }
 
+TEST_F(SessionTest, AWriterThatWaitsPastTheTimeoutNamesWhatItWaitedFor)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("busy.db"));
+    auto holder = Session::open(path);
+    auto waiter = Session::open(path);
+    holder->execute(QStringLiteral("CREATE TABLE ZELTA.T (ID NUMBER)"));
+    holder->execute(QStringLiteral("CREATE SEQUENCE ZELTA.SQ_T"));
+    holder->execute(QStringLiteral("INSERT INTO ZELTA.T (ID) VALUES (1)"));
+    holder->startTransaction(); // holds the write lock until the end of the test
+    holder->execute(QStringLiteral("INSERT INTO ZELTA.T (ID) VALUES (2)"));
+
+    expectOraError([&] { waiter->execute(QStringLiteral("INSERT INTO ZELTA.T (ID) VALUES (3)")); }, 54,
+                   QStringLiteral("(ZELTA.T)"));
+    expectOraError([&] { waiter->selectValue(QStringLiteral("SELECT ZELTA.SQ_T.NEXTVAL FROM ZELTA.T")); }, 54,
+                   QStringLiteral("(ZELTA.SQ_T)"));
+}
+
 TEST_F(SessionTest, TransactionsCommitRollBackAndGuardNesting)
 {
     createClients(*session);

@@ -58,5 +58,61 @@ TEST(TranslatorErrors, UnsupportedConstructsAreNamed)
     expectErrors(cases);
 }
 
+TEST(TranslatorErrors, TruncatedOrMalformedSetListsAreSyntaxErrors)
+{
+    const ErrorCase cases[] = {
+        {"T1 open parenthesis at the end", "update zelta.empresa set (", 904, "found end of text"},
+        {"T2 nothing after SET", "update zelta.empresa set", 904, "found end of text"},
+        {"T3 list cut after a column", "update zelta.empresa set (a,", 904, "found end of text"},
+        {"T4 list not closed", "update zelta.empresa set (a", 907, "found end of text"},
+        {"T5 empty targets", "update zelta.empresa set (,) = (select 1, 2 from dual)", 904, "found \",\""},
+        {"T6 operator as target", "update zelta.empresa set (x, =) = (select 1, 2 from dual)", 904, "found \"=\""},
+        {"T7 number as target", "update zelta.empresa set (1) = (select 1 from dual)", 904, "found \"1\""},
+        {"T8 string as target", "update zelta.empresa set ('x') = (select 1 from dual)", 904, "found \"'x'\""},
+    };
+    expectErrors(cases);
+}
+
+// Text nested `depth` levels deep in one of the ways the translator counts.
+struct NestingCase
+{
+    const char *id;
+    QString (*text)(int depth);
+};
+
+QString repeated(const char *piece, int times)
+{
+    return QString::fromLatin1(piece).repeated(times);
+}
+
+const NestingCase nestingCases[] = {
+    {"N1 parentheses", [](int n) { return "select " + repeated("(", n) + "1" + repeated(")", n) + " x from dual"; }},
+    {"N2 subqueries", [](int n) { return repeated("select (", n) + "select 1" + repeated(" from dual)", n) + " from dual"; }},
+    {"N3 CASE", [](int n) { return "select " + repeated("case when 1 = 1 then ", n) + "1" + repeated(" end", n) + " x from dual"; }},
+    {"N4 calls", [](int n) { return "select " + repeated("nvl(", n) + "1" + repeated(", 2)", n) + " x from dual"; }},
+    {"N5 NOT", [](int n) { return "select 1 x from dual where " + repeated("not ", n) + "1 = 1"; }},
+    {"N6 signs", [](int n) { return "select " + repeated("- ", n) + "1 x from dual"; }},
+    {"N7 OR chain", [](int n) { return "select 1 x from dual where 1 = 1" + repeated(" or 1 = 1", n); }},
+    {"N8 || chain", [](int n) { return "select 'a'" + repeated(" || 'a'", n) + " x from dual"; }},
+    {"N9 PL/SQL blocks", [](int n) { return repeated("BEGIN ", n) + "NULL;" + repeated(" END;", n); }},
+    {"N10 IF bodies", [](int n) { return "BEGIN " + repeated("IF 1 = 1 THEN ", n) + "NULL;" + repeated(" END IF;", n) + " END;"; }},
+};
+
+TEST(TranslatorErrors, NestingPastTheLimitIsRefusedAndUsualDepthsTranslate)
+{
+    const FakeCatalog catalog;
+    for (const NestingCase &c : nestingCases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_NO_THROW(translate(c.text(50), catalog));
+        try {
+            translate(c.text(20000), catalog);
+            ADD_FAILURE() << "translated";
+        } catch (const db::SqlError &e) {
+            EXPECT_EQ(e.oraCode(), 3001) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1String("nesting deeper than"))) << e.message().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace zelta::sql::test
