@@ -73,7 +73,7 @@ function(zelta_layer name kind)
   if(kind STREQUAL "SHARED")
     # Nothing left for the loader to find elsewhere: a call into a higher layer fails the link. The
     # layers export no macro of their own, and so share one precompiled header.
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE ${ZELTA_NO_UNDEFINED})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
   endif()
   if(kind MATCHES "^(SHARED|STATIC)$")

@@ -21,7 +21,7 @@ void raiseUnsupported(const TokenList &tokens, int tokenIndex, const QString &co
 
 void raiseTooDeep(const TokenList &tokens, int tokenIndex)
 {
-    raiseAt(tokens, tokens[tokenIndex].start, db::ora::FeatureNotSupported,
+    raiseAt(tokens, tokens[tokenIndex].start, ora::FeatureNotSupported,
             QStringLiteral("unimplemented feature: nesting deeper than %1 levels").arg(kMaxNesting));
 }
 
