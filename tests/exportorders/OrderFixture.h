@@ -5,15 +5,21 @@
 #pragma once
 
 #include "appdb/AppDb.h"
+#include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
 #include "platform/db/Value.h"
+#include "platform/widgets/ExceptionBoundary.h"
 #include "tests/appdb/TestServer.h"
 #include "tests/platform/widgets/WidgetTesting.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QDateTime>
+#include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -53,9 +59,63 @@ protected:
         database.setDatabaseName(QStringLiteral("Data_Base"));
         database.attachHandle(session.get());
         session->log().clear();
+        previousHandler = widgets::setApplicationExceptionHandler([this](std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception &e) {
+                errors << QString::fromUtf8(e.what());
+            }
+        });
     }
 
-    void TearDown() override { database.detach(); }
+    void TearDown() override
+    {
+        list.reset();
+        database.detach();
+        widgets::setApplicationExceptionHandler(previousHandler);
+        EXPECT_TRUE(errors.isEmpty()) << "errors reached the error window: " << errors.join(u'\n').toStdString();
+    }
+
+    // The list window as the opener makes it (without a modal loop): created, then shown.
+    TF_OrdemVendaExportacao &openList()
+    {
+        list.reset(windows::createForm<TF_OrdemVendaExportacao>());
+        list->show();
+        return *list;
+    }
+
+    // The ids the list shows, in its order.
+    QStringList listedOrders()
+    {
+        QStringList ids;
+        data::Query &table = *list->MainTable;
+        for (table.first(); !table.eof(); table.next())
+            ids << table.fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asString();
+        table.first();
+        return ids;
+    }
+
+    // Locates the order in the list, clicks "&Altera" and runs `action` on the modal detail window.
+    void editOrder(qint64 id, const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &action)
+    {
+        ASSERT_TRUE(list->MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(double(id))));
+        onDetail(action);
+        list->B_Altera->click();
+    }
+
+    // Clicks "&Novo" and runs `action` on the modal detail window.
+    void newOrder(const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &action)
+    {
+        onDetail(action);
+        list->B_Novo->click();
+    }
+
+    void onDetail(const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &action)
+    {
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [action](QWidget *window) {
+            action(*static_cast<TF_OrdemVendaExportacaoDetalhe *>(window));
+        });
+    }
 
     // What the database holds: each row's values as text (NULL empty), fields joined by '|'.
     QStringList rows(const QString &sql, const db::Binds &binds = {})
@@ -83,6 +143,9 @@ protected:
     std::unique_ptr<db::Session> session;
     db::Database database;
     widgets::test::Responder responder;
+    std::unique_ptr<TF_OrdemVendaExportacao> list;
+    QStringList errors; // what reached the application's exception handler (a test that expects one clears it)
+    widgets::ExceptionHandler previousHandler;
 };
 
 } // namespace zelta::exportorders::test
