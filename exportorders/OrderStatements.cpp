@@ -225,4 +225,52 @@ const QString FilaIntegracao = QStringLiteral(R"SQL(select id_integracao_duza,
    and rownum = 1
  order by data_transacao desc)SQL");
 
+// export-parameters
+const QString ParametrosExportacao = QStringLiteral(R"SQL(SELECT /*PROG# 7313*/
+       p.codigo_empresa,
+       p.utiliza_valor_base_fob,
+       p.utiliza_especificacao_produto,
+       p.mascara_certificado_sanitario,
+       p.mascara_numero_container,
+       p.mascara_numero_invoice,
+       p.permite_alterar_vlr_container,
+       p.distribui_producao_encomendada,
+       p.tipo_transferencia,
+       p.numeracao_automatica_proforma,
+       p.prefixo_numeracao_proforma,
+       p.ultimo_numero_proforma,
+       p.numeracao_automatica_invoice,
+       p.ultimo_numero_invoice,
+       p.sufixo_numeracao_invoice,
+       p.utiliza_proforma,
+       p.utiliza_integracao_duza,
+       nvl(p.PERMITE_VINC_CONTRATO_INVOICE,0) PERMITE_VINC_CONTRATO_INVOICE,
+       nvl(p.PERMITE_LIQ_CONTRATO_INVOICE ,0) PERMITE_LIQ_CONTRATO_INVOICE ,
+       DECODE(p.mascara_contrato_cambio,null,'',p.mascara_contrato_cambio||';0') mascara_contrato_cambio,
+       DECODE(p.mascara_numero_re,null,'',p.mascara_numero_re||';0') mascara_numero_re,
+       DECODE(p.mascara_numero_sd,null,'',p.mascara_numero_sd||';0') mascara_numero_sd ,
+       p.DUZA_PERMITE_EDITAR_INVOICE ,
+       p.DUZA_PERMITE_EDITAR_CONTAINER ,
+       p.DUZA_PERMITE_EDITAR_CONTRATO,
+       nvl(p.ATIVA_VENDA_FINS_EXPORTACAO,0) ATIVA_VENDA_FINS_EXPORTACAO  ,
+       p.informar_ordem_compra
+  FROM zelta_ven.parametro_exportacao p
+ WHERE p.codigo_empresa = :codigo_empresa)SQL");
+
+// head-office-export-parameters
+const QString ParametrosMatriz = QStringLiteral(
+    R"SQL(SELECT /*PROG# 7313*/ p.mascara_numero_invoice, p.prefixo_numeracao_proforma, p.ultimo_numero_proforma, p.ultimo_numero_invoice, p.sufixo_numeracao_invoice
+FROM zelta_ven.parametro_exportacao p
+WHERE p.codigo_empresa = :codigo_empresa_matriz)SQL");
+
+// production-distribution-delete
+const QString ExcluiDistribuicao = QStringLiteral(
+    R"SQL(DELETE /*PRG #7313*/ zelta_ven.item_distribuicao_producao i  WHERE I.CODIGO_EMPRESA = :CODIGO_EMPRESA    AND I.ID_ORDEM_VENDA = :ID_ORDEM_VENDA )SQL");
+
+// payment-order-control
+const QString ControleFinanceiroOP =
+    QStringLiteral(R"SQL(SELECT NVL(ATIVA_CONTROLE_FINANCEIRO_OP,0) ATIVA_CONTROLE_FINANCEIRO_OP
+  FROM ZELTA_VEN.PARAMETRO_EXPORTACAO P
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL");
+
 } // namespace zelta::exportorders::statements

@@ -13,5 +13,9 @@ extern const QString Empresas;
 extern const QString CifraMoedaNacional;
 extern const QString MascarasParametro;
 extern const QString FilaIntegracao;
+extern const QString ParametrosExportacao;
+extern const QString ParametrosMatriz;
+extern const QString ExcluiDistribuicao;
+extern const QString ControleFinanceiroOP;
 
 } // namespace zelta::exportorders::statements
