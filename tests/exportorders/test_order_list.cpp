@@ -200,5 +200,42 @@ TEST_F(OrderList, SearchJumpOpensOnlyAnOrderTheListCanShow)
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(OrderList, DeleteRefusedByTheDatabaseKeepsTheOrderAndItsInvoices)
+{
+    TF_OrdemVendaExportacao &window = openList();
+    ASSERT_TRUE(window.MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(1.0)));
+    responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
+    window.B_Exclui->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QLatin1String("ORA-02292"))) << errors.first().toStdString();
+    errors.clear();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 1")),
+              QStringList{"3"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1")),
+              QStringList{"1"});
+    EXPECT_TRUE(listedOrders().contains(QStringLiteral("1")));
+}
+
+TEST_F(OrderList, FailedSaveLeavesTheDetailWindowOpenWithWhatTheUserTyped)
+{
+    openList();
+    const QString tooLong = QString(101, QLatin1Char('X'));
+    editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        detail.MainTable->fieldByName(QStringLiteral("DESCRICAO")).setAsString(tooLong);
+        detail.B_Grava->click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().contains(QLatin1String("ORA-12899"))) << errors.first().toStdString();
+        errors.clear();
+        EXPECT_TRUE(detail.isVisible());
+        EXPECT_TRUE(detail.MainTable->isEditing());
+        EXPECT_EQ(detail.MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(), tooLong);
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                         widgets::ModalResult::No);
+        detail.B_Sair->click();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT DESCRICAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 5")),
+              QStringList{QStringLiteral("FÍGADO PARA HONG KONG")});
+}
+
 } // namespace
 } // namespace zelta::exportorders::test
