@@ -3,9 +3,11 @@
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "framework/session/U_ZELTA.h"
+#include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
 
@@ -349,6 +351,19 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
     deletion.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(id_ordem_venda);
     deletion.execSql();
     return true;
+}
+
+void TF_OrdemVendaExportacaoDetalhe::validaCambio(data::DataSet &DataSet)
+{
+    if (DataSet.fieldByName(QStringLiteral("CAMBIO")).asString() != QLatin1String("N"))
+        return;
+    if (DataSet.fieldByName(QStringLiteral("DATA_TAXA_CAMBIO")).isNull() ||
+        DataSet.fieldByName(QStringLiteral("VALOR_TAXA_CAMBIO")).asFloat() == 0) {
+        widgets::Dialogs::warning(
+            QStringLiteral("Atenção!  Para câmbio negociado é obrigatório informar a data e o valor "
+                           "do câmbio! Por favor, verifique!"));
+        data::silentAbort();
+    }
 }
 
 } // namespace zelta::exportorders

@@ -17,6 +17,7 @@
 class QTabWidget;
 
 namespace zelta::data {
+class DataSet;
 class DataSource;
 class Query;
 } // namespace zelta::data
@@ -96,6 +97,8 @@ public:
     void buscaParametrosExp();
     void ConfiguraAbasCategoria();
     bool ExcluiDistribuicaoProducao(double id_ordem_venda, double codigo_empresa);
+    // A negotiated exchange ('N') needs its date and rate: otherwise a warning and a silent abort.
+    static void validaCambio(data::DataSet &DataSet);
 
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;

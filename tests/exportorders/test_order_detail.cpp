@@ -1,5 +1,7 @@
 // The detail window frame: start-up by category and company, the tabs that load once per order, the
 // satellite table and the temporary folder.
+#include "platform/data/Abort.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -132,6 +134,47 @@ TEST_F(OrderDetail, TemporaryFolderIsTheUsersOwnWithOwnerOnlyRights)
         EXPECT_EQ(info.st_uid, getuid());
         detail.B_Sair->click();
     });
+}
+
+TEST_F(OrderDetail, NegotiatedExchangeNeedsItsDateAndRate)
+{
+    struct Case
+    {
+        const char *name;
+        const char *cambio;
+        QDateTime date;
+        double rate;
+        bool refused;
+    };
+    const QDateTime day(QDate(2024, 5, 2), QTime());
+    const Case cases[] = {
+        {"N without date", "N", {}, 5.1, true},
+        {"N with rate 0", "N", day, 0, true},
+        {"N complete", "N", day, 5.1, false},
+        {"M without anything", "M", {}, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data::ClientDataSet invoice;
+        invoice.setFieldDefs({{QStringLiteral("CAMBIO"), data::DataType::String, 1},
+                              {QStringLiteral("DATA_TAXA_CAMBIO"), data::DataType::DateTime},
+                              {QStringLiteral("VALOR_TAXA_CAMBIO"), data::DataType::Float}});
+        invoice.open();
+        invoice.append();
+        invoice.fieldByName(QStringLiteral("CAMBIO")).setAsString(QLatin1String(c.cambio));
+        invoice.fieldByName(QStringLiteral("DATA_TAXA_CAMBIO")).setAsDateTime(c.date);
+        invoice.fieldByName(QStringLiteral("VALOR_TAXA_CAMBIO")).setAsFloat(c.rate);
+        if (c.refused) {
+            responder.answer(
+                QStringLiteral("Atenção!  Para câmbio negociado é obrigatório informar a data e o valor do "
+                               "câmbio! Por favor, verifique!"),
+                widgets::ModalResult::Ok);
+            EXPECT_THROW(TF_OrdemVendaExportacaoDetalhe::validaCambio(invoice), data::Abort);
+        } else {
+            EXPECT_NO_THROW(TF_OrdemVendaExportacaoDetalhe::validaCambio(invoice));
+        }
+        EXPECT_TRUE(responder.allAnswered());
+    }
 }
 
 } // namespace
