@@ -1,4 +1,5 @@
 #include "appdb/AppDb.h"
+#include "appdb/OrderSetGenerator.h"
 
 #include "appdb/AppServer.h"
 #include "appdb/Scripts.h"
@@ -59,8 +60,11 @@ void createDatabase(const QString &path, bool withDemo)
     try {
         auto session = db::Session::open(path);
         appServer.createSchema(*session);
-        if (withDemo)
+        if (withDemo) {
             loadDemoData(*session);
+            // About 150 orders of the last two years behind the hand-written ones.
+            addOrderSet(*session, OrderSetOptions{});
+        }
     } catch (...) {
         // A half-made database would only stand in the way of the next attempt.
         for (const char *suffix : {"", "-wal", "-shm", "-journal"})

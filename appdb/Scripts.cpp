@@ -27,7 +27,7 @@ QStringList schemaScripts()
     for (const char *schema : {"zelta", "zelta_ven", "zelta_fis", "zelta_fin", "zelta_mat", "zelta_pcp",
                                "zelta_ger", "zelta_pec", "zelta_rh"})
         scripts << QStringLiteral(":/appdb/schema/%1.sql").arg(QLatin1String(schema));
-    scripts << QStringLiteral(":/appdb/schema/views.sql");
+    scripts << QStringLiteral(":/appdb/schema/views.sql") << QStringLiteral(":/appdb/schema/indexes.sql");
     return scripts;
 }
 
@@ -38,7 +38,8 @@ QString sequenceScript()
 
 QStringList demoScripts()
 {
-    return {QStringLiteral(":/appdb/demo/demo.sql"), QStringLiteral(":/appdb/demo/prints.sql")};
+    return {QStringLiteral(":/appdb/demo/demo.sql"), QStringLiteral(":/appdb/demo/prints.sql"),
+            QStringLiteral(":/appdb/demo/export_orders.sql")};
 }
 
 void runScript(db::Session &session, const QString &resourcePath)

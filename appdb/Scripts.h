@@ -12,10 +12,10 @@ class Session;
 namespace zelta::appdb {
 
 // The schema scripts in the order they must run: the server's own tables, one file per schema,
-// then the views (which read tables of several schemas).
+// then the views (which read tables of several schemas) and the indexes.
 QStringList schemaScripts();
 QString sequenceScript();
-// The demo data: the general data set, then the shipments of the plant prints.
+// The demo data: the general data set, the shipments of the plant prints, then the export orders.
 QStringList demoScripts();
 
 // Runs every statement of the script; a failing statement raises an error naming the script and

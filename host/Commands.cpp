@@ -4,6 +4,7 @@
 #include "host/DemoList.h"
 #include "host/HostSession.h"
 #include "host/Listing.h"
+#include "host/Orders.h"
 #include "host/PrintCommands.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
@@ -111,6 +112,7 @@ int runDemo(HostContext &context)
     const DemoStep steps[] = {
         {"session take-over and the error window", runSessionAndError, {}},
         {"the demo client list and its editor", runDemoList, {}},
+        {"the export order list and an order's detail window", runOrders, {}},
         {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
         printStep("a stand-alone sanitary certificate on the text printer",
                   "ex_impressao_certificado_sanitario_avulso_quintara", "demo-certificate.pdf"),
@@ -153,7 +155,7 @@ int runExports(HostContext &context)
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
     for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-                             "ZeltaDemoClientList", "ZeltaDemoListing"}) {
+                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -167,6 +169,9 @@ const Command kCommands[] = {
     {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
     {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
+    {"orders", "[--modeless]",
+     "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots)",
+     runOrders},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "

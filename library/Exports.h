@@ -35,6 +35,10 @@ ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime);
 //
 // The demo client list F_Clientes (a QWidget), created but not shown. The caller owns it and deletes it
 // before LibExit. Null when it cannot be made (the last error says why).
+// The export order list: the first argument is not used; a non-zero `modal` shows it modally (after the
+// clock check), else it stays open, hidden when closed, until LibExit.
+ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void *unused, int modal);
+
 ZELTA_EXPORT void *ZeltaDemoClientList();
 // Prints the grid of a client list made by ZeltaDemoClientList as a listing into the PDF file `pdfPath`
 // (UTF-8). Returns the number of pages, or -1 (the last error says why).

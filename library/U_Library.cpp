@@ -8,6 +8,9 @@
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "framework/windows/C_PesquisaGlobalXE.h"
 #include "framework/windows/U_Erro.h"
+#include "exportorders/U_OrdemVendaExportacao.h"
+#include "prints/contract/WorkstationClock.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -16,6 +19,7 @@
 #include "platform/widgets/Language.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -225,15 +229,74 @@ QString LeParametrosSessao()
     return text;
 }
 
+namespace {
+
+// The modeless export order lists: hidden when closed, freed by LibExit (each frees its detail window).
+QList<QPointer<exportorders::TF_OrdemVendaExportacao>> &modelessOrderLists()
+{
+    static QList<QPointer<exportorders::TF_OrdemVendaExportacao>> lists;
+    return lists;
+}
+
+void releaseModelessOrderLists()
+{
+    for (const QPointer<exportorders::TF_OrdemVendaExportacao> &list : std::exchange(modelessOrderLists(), {}))
+        delete list.data();
+    exportorders::F_OrdemVendaExportacao = nullptr;
+}
+
+// The server's and the workstation's clocks more than an eighth of a day (three hours) apart.
+bool clocksDisagree(const QDateTime &server, const QDateTime &local)
+{
+    constexpr qint64 toleranceSeconds = 3 * 60 * 60;
+    return server.addSecs(-toleranceSeconds) > local || server.addSecs(toleranceSeconds) < local;
+}
+
+} // namespace
+
+void AbreOrdemVendaExportacao(exportorders::TF_OrdemVendaExportacao *Form, bool Modal)
+{
+    const auto release = [Form] {
+        delete Form;
+        if (exportorders::F_OrdemVendaExportacao == Form)
+            exportorders::F_OrdemVendaExportacao = nullptr;
+    };
+    QDateTime server;
+    try {
+        server = U_ZELTA::DataServidor();
+    } catch (...) {
+        release();
+        throw;
+    }
+    const QDateTime local = prints::Now();
+    if (!Modal) {
+        modelessOrderLists() << Form;
+        Form->show();
+        return;
+    }
+    struct Release
+    {
+        std::function<void()> release;
+        ~Release() { release(); }
+    } releaseWhenDone{release};
+    if (clocksDisagree(server, local))
+        widgets::Dialogs::warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    else
+        Form->showModal();
+}
+
 void LibExit()
 {
     removeErrorWindow();
+    releaseModelessOrderLists();
     releaseStartUpObjects();
 }
 
 void FinalizaBiblioteca()
 {
     removeErrorWindow();
+    if (QApplication::instance())
+        releaseModelessOrderLists();
     if (anyStartUpObjectExists() && QApplication::instance())
         releaseStartUpObjects();
 }

@@ -8,6 +8,10 @@ namespace zelta::db {
 class Session;
 }
 
+namespace zelta::exportorders {
+class TF_OrdemVendaExportacao;
+}
+
 namespace zelta::library {
 
 // The start-up block, run once when the host loads the library: builds the bank-slip JSON maps, then
@@ -26,7 +30,15 @@ void DBSync(db::Session *hostDatabase);
 // line break, and deletes them.
 QString LeParametrosSessao();
 
-// Removes the exception handler, then frees the start-up objects in order and clears their variables.
+// Shows an export order list window made by the export. Modal: the server's clock is compared with the
+// workstation's (prints' workstation clock, which tests replace); more than three hours apart, a warning
+// and the window is not shown; either way it is freed and F_OrdemVendaExportacao cleared. Modeless: the
+// window is shown and kept (closing it hides it) until LibExit. A failure reading the server's clock
+// frees the window and clears the variable before it propagates.
+void AbreOrdemVendaExportacao(exportorders::TF_OrdemVendaExportacao *Form, bool Modal);
+
+// Removes the exception handler, frees the modeless export order lists still kept, then frees the
+// start-up objects in order and clears their variables.
 void LibExit();
 
 // When the library is unloaded: what LibExit has not freed is freed, while the application still exists.

@@ -1,6 +1,7 @@
 // An in-memory dataset filled from a provider: opening it opens the provider's dataset (with its
 // current SQL and parameters), copies its fields and rows, and closes it again when it was closed
-// before. Reopening runs the provider's dataset again.
+// before. Reopening runs the provider's dataset again. Without a provider, field definitions of its
+// own make it a local table that opens empty and keeps the rows the program inserts.
 #pragma once
 
 #include "platform/data/DataSet.h"
@@ -30,6 +31,10 @@ public:
 
     Provider *provider() const { return m_provider.data(); }
     void setProvider(Provider *provider);
+    // The fields of a local table (used when there is no provider).
+    void setFieldDefs(const QList<FieldDef> &defs);
+    // Drops every row of an open local table.
+    void emptyDataSet();
 
     // Edits stay in memory (the change log), unless read-only.
     bool canModify() const override { return !m_readOnly; }
@@ -41,6 +46,7 @@ protected:
 
 private:
     QPointer<Provider> m_provider;
+    QList<FieldDef> m_fieldDefs;
     bool m_readOnly = false;
 };
 

@@ -343,10 +343,17 @@ void LookupComboBox::showField()
     setCurrentIndex(rowOfKey(keyValue()));
 }
 
+void LookupComboBox::showPopup()
+{
+    m_poppedUp = true;
+    QComboBox::showPopup();
+}
+
 void LookupComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    emit closedUp();
+    if (std::exchange(m_poppedUp, false))
+        emit closedUp();
 }
 
 DataLabel::DataLabel(QWidget *parent)

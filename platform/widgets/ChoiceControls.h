@@ -149,10 +149,12 @@ public:
     void setKeyValue(const QString &key);
 
 signals:
-    // The drop-down closed (the original's close-up event).
+    // The drop-down that was open closed (the original's close-up event); hiding the control alone does not
+    // count.
     void closedUp();
 
 protected:
+    void showPopup() override;
     void hidePopup() override;
 
 private:
@@ -169,6 +171,7 @@ private:
     QString m_listField;
     FieldLink m_link;
     bool m_showing = false;
+    bool m_poppedUp = false;
 };
 
 // Shows a field's display text (the original's data text).

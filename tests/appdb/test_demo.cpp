@@ -75,9 +75,13 @@ TEST_F(DemoTest, SequencesContinueAboveTheDemoIds)
 
 TEST_F(DemoTest, ExistingFileIsNeverOverwritten)
 {
+    const auto orders = [this] {
+        return db::Session::open(path)->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger();
+    };
+    const qint64 before = orders();
+    ASSERT_GT(before, 0);
     EXPECT_THROW(appdb::createDatabase(path, false), std::runtime_error);
-    auto session = db::Session::open(path);
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger(), 3);
+    EXPECT_EQ(orders(), before);
 }
 
 TEST_F(DemoTest, FailedCreationLeavesNoFile)

@@ -1,0 +1,21 @@
+// The statement texts of the export order windows, sent exactly as written.
+#pragma once
+
+#include <QString>
+
+namespace zelta::exportorders::statements {
+
+extern const QString ListaOrdens;
+extern const QString InsereOrdem;
+extern const QString AlteraOrdem;
+extern const QString ExcluiOrdem;
+extern const QString Empresas;
+extern const QString CifraMoedaNacional;
+extern const QString MascarasParametro;
+extern const QString FilaIntegracao;
+extern const QString ParametrosExportacao;
+extern const QString ParametrosMatriz;
+extern const QString ExcluiDistribuicao;
+extern const QString ControleFinanceiroOP;
+
+} // namespace zelta::exportorders::statements

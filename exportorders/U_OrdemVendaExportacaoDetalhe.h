@@ -1,0 +1,137 @@
+// TF_OrdemVendaExportacaoDetalhe: the modal detail window of an export order, a record editor over the
+// list window's MainTable. It is created once per list window and keeps a reference to that list, so that
+// its controls and satellite windows act on that list's order even when several lists are open.
+//
+// Tabs load their data the first time they are shown for an order: each tab has one entry in the tab
+// table (its loaded flag, the steps run on every switch, the steps run the first time); a later tab adds
+// its steps to its entry. Satellite windows come from one ordered table, created with this window as their
+// owner and released in the same order.
+#pragma once
+
+#include "framework/windows/C_DetailGrid5.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTabWidget;
+
+namespace zelta::data {
+class DataSet;
+class DataSource;
+class Query;
+} // namespace zelta::data
+
+namespace zelta::widgets {
+class DataLabel;
+class Edit;
+class RadioGroup;
+} // namespace zelta::widgets
+
+namespace zelta::exportorders {
+
+class TF_OrdemVendaExportacao;
+
+class TF_OrdemVendaExportacaoDetalhe : public windows::TF_DetailGrid5
+{
+    Q_OBJECT
+public:
+    TF_OrdemVendaExportacaoDetalhe(QWidget *owner, TF_OrdemVendaExportacao &list);
+    ~TF_OrdemVendaExportacaoDetalhe() override;
+
+    QToolButton *B_Imprimir;
+    QToolButton *B_Integrar_DUZA;
+    widgets::Edit *DBEdit1;
+    widgets::RadioGroup *rgCategoria;
+    QFrame *pnlTipo;
+    widgets::RadioGroup *rdgTipo;
+    widgets::DataLabel *dbIntegracao;
+    widgets::DataLabel *dbOperacao;
+    QTabWidget *PageControl1;
+    QWidget *TabDados;
+    QWidget *TabProdutos;
+    QWidget *tbContraMarca;
+    QWidget *TabLinhaProducao;
+    QWidget *tabOrdemCompra;
+    QWidget *TabInvoices;
+    QWidget *TabFinanceiro;
+    QWidget *TabDocumento;
+    QWidget *TabDocsAnexos;
+    QWidget *tabOrdensPagamento;
+    QTabWidget *PageControl2;
+    data::Query *Q_ParametroExportacao;
+    data::Query *Q_ParametroMatriz;
+    data::Query *Q_Integracao_DUZA;
+    data::DataSource *DS_Integracao_DUZA;
+
+    TF_OrdemVendaExportacao &listWindow() const { return m_list; }
+
+    // One entry of the tab table.
+    struct TabEntry
+    {
+        QWidget *tab;
+        bool TF_OrdemVendaExportacaoDetalhe::*loaded; // null: the first-time steps run on every switch
+        std::vector<std::function<void()>> everySwitch;
+        std::vector<std::function<void()>> firstTime;
+    };
+    TabEntry &tabEntry(QWidget *tab);
+
+    // A satellite window: made with this window as owner.
+    struct Satellite
+    {
+        QString name;
+        std::function<QWidget *(TF_OrdemVendaExportacaoDetalhe &)> create;
+    };
+    // The satellite table, in creation order; the satellites' units add their lines.
+    static std::vector<Satellite> &satelliteTable();
+    QWidget *satellite(const QString &name) const;
+
+    void FormCreate() override;
+    void FormShow() override;
+    virtual void PageControl1Change();
+    virtual void rgCategoriaClick();
+    virtual void rdgTipoClick();
+
+    // Every tab loads again on its next show.
+    void reiniciaControlesTela();
+    void buscaParametrosExp();
+    void ConfiguraAbasCategoria();
+    bool ExcluiDistribuicaoProducao(double id_ordem_venda, double codigo_empresa);
+    // A negotiated exchange ('N') needs its date and rate: otherwise a warning and a silent abort.
+    static void validaCambio(data::DataSet &DataSet);
+
+    QString numeroProformaOld;
+    bool vUtilizaAprovacaoWorkflow = false;
+    bool vUtilizaProcessoAceiteWEB = false;
+    bool abriuProdutosInvoice = false;
+    bool abriuProducao = false;
+    bool abriuInvoice = false;
+    bool abriuFinanceiro = false;
+    bool abriuRemessaArmazem = false;
+    bool abriuDocumentos = false;
+    bool abriuDocsAnexos = false;
+    int empresaMatriz = 0;
+    double ValorMoedaVenda = 0;
+    double ValorMoedaNacional = 0;
+    double ValorFrete = 0;
+    bool vAtivaControleFinanceiroNaOrdemPagamento = false;
+    QString TempZelta;
+    bool obrigaInformarProforma = false;
+
+private:
+    void buildTabTable();
+    void headerValueChanged();
+    void applyTypeRule();
+    bool isNewOrder() const;
+    data::Query &order() const;
+
+    TF_OrdemVendaExportacao &m_list;
+    std::vector<TabEntry> m_tabs;
+    std::vector<std::pair<QString, QWidget *>> m_satellites;
+};
+
+// The per-user temporary folder of the order windows (attachments, label files): created with owner-only
+// rights; an existing folder that is not the user's, or that others can enter, is refused.
+QString temporaryFolder();
+
+} // namespace zelta::exportorders

@@ -1,0 +1,19 @@
+// The export of the export sales order window.
+#include "exportorders/U_OrdemVendaExportacao.h"
+#include "framework/windows/Form.h"
+#include "library/ExportBoundary.h"
+#include "library/Exports.h"
+#include "library/U_Library.h"
+
+using zelta::exportorders::F_OrdemVendaExportacao;
+using zelta::exportorders::TF_OrdemVendaExportacao;
+using zelta::library::atExportBoundary;
+
+// The first argument is not used; a non-zero second argument shows the list modally.
+ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void * /*unused*/, int modal)
+{
+    atExportBoundary("Ex_F_OrdemVendaExportacao", [modal] {
+        F_OrdemVendaExportacao = zelta::windows::createForm<TF_OrdemVendaExportacao>();
+        zelta::library::AbreOrdemVendaExportacao(F_OrdemVendaExportacao, modal != 0);
+    });
+}
