@@ -1,7 +1,7 @@
 #include "appdb/AppDb.h"
-#include "appdb/OrderSetGenerator.h"
 
 #include "appdb/AppServer.h"
+#include "appdb/OrderSetGenerator.h"
 #include "appdb/Scripts.h"
 #include "platform/db/Session.h"
 
@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
-
 #include <stdexcept>
 
 namespace zelta::appdb {
@@ -76,11 +75,11 @@ void createDatabase(const QString &path, bool withDemo)
 bool isCompanyOf(db::Session &session, qint64 code)
 {
     return session
-               .selectValue(QStringLiteral("SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA "
-                                           "WHERE CODIGO_EMPRESA = :CODIGO) OR NOT EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA)"),
-                            {{QStringLiteral("CODIGO"), code}})
-               .toInteger()
-           > 0;
+               .selectValue(
+                   QStringLiteral("SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA "
+                                  "WHERE CODIGO_EMPRESA = :CODIGO) OR NOT EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA)"),
+                   {{QStringLiteral("CODIGO"), code}})
+               .toInteger() > 0;
 }
 
 void storeUser(db::Session &session, const QString &user, const QString &password)

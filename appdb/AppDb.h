@@ -21,7 +21,8 @@ void installServer();
 void installServer(const ServerSettings &settings);
 
 // Creates the database file `path` with the application schema, and the demo data when
-// `withDemo` (the hand-written data set and about 150 generated export orders). Throws when the file exists or cannot be created; a failure leaves no file behind.
+// `withDemo` (the hand-written data set and about 150 generated export orders). Throws when the file exists or cannot
+// be created; a failure leaves no file behind.
 void createDatabase(const QString &path, bool withDemo);
 
 // Adds the demo data set (companies, clients, products, orders, invoices, containers, lots and the

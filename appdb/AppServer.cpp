@@ -1,15 +1,14 @@
 #include "appdb/AppServer.h"
 
 #include "appdb/PasswordHash.h"
-#include "appdb/Scripts.h"
 #include "appdb/PrintPackages.h"
+#include "appdb/Scripts.h"
 #include "appdb/SessionPackages.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Session.h"
 #include "platform/sql/Catalog.h"
 
 #include <sqlite3.h>
-
 #include <stdexcept>
 
 namespace zelta::appdb {
@@ -39,7 +38,8 @@ void exec(sqlite3 *db, const QString &sql)
 // The CREATE statement of a table in `schema` ("main" or "temp"); empty when there is none.
 QString tableDefinition(sqlite3 *db, const char *schema, const QString &table)
 {
-    const QByteArray sql = QByteArray("SELECT sql FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?1";
+    const QByteArray sql =
+        QByteArray("SELECT sql FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?1";
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
@@ -132,10 +132,12 @@ void AppServer::authenticate(db::Session &session, const QString &user, const QS
 void AppServer::setRole(db::Session &session, const QString &role, const QString &password)
 {
     const QString name = role.toUpper();
-    const db::Value stored = session.selectValue(QStringLiteral("SELECT SENHA_HASH FROM ZELTA.SERVIDOR_PAPEL WHERE PAPEL = :PAPEL"),
-                                                 {{QStringLiteral("PAPEL"), name}});
+    const db::Value stored =
+        session.selectValue(QStringLiteral("SELECT SENHA_HASH FROM ZELTA.SERVIDOR_PAPEL WHERE PAPEL = :PAPEL"),
+                            {{QStringLiteral("PAPEL"), name}});
     if (stored.isNull())
-        throw db::DatabaseError(db::ora::RoleNotGranted, QStringLiteral("role '%1' not granted or does not exist").arg(name));
+        throw db::DatabaseError(db::ora::RoleNotGranted,
+                                QStringLiteral("role '%1' not granted or does not exist").arg(name));
     if (!verifyPassword(password, stored.toText()))
         throw db::DatabaseError(1979, QStringLiteral("missing or invalid password for role '%1'").arg(name));
     session.state().role = name;
@@ -154,9 +156,9 @@ void AppServer::storeRole(db::Session &session, const QString &role, const QStri
 bool AppServer::passwordMatches(db::Session &session, const QString &table, const QString &keyColumn,
                                 const QString &key, const QString &password)
 {
-    const db::Value stored = session.selectValue(
-        QStringLiteral("SELECT SENHA_HASH FROM %1 WHERE %2 = :CHAVE").arg(table, keyColumn),
-        {{QStringLiteral("CHAVE"), key.toUpper()}});
+    const db::Value stored =
+        session.selectValue(QStringLiteral("SELECT SENHA_HASH FROM %1 WHERE %2 = :CHAVE").arg(table, keyColumn),
+                            {{QStringLiteral("CHAVE"), key.toUpper()}});
     if (stored.isNull()) {
         if (m_decoyHash.isEmpty())
             m_decoyHash = hashPassword(QString(), settings().passwordIterations);
@@ -166,15 +168,19 @@ bool AppServer::passwordMatches(db::Session &session, const QString &table, cons
     return verifyPassword(password, stored.toText());
 }
 
-void AppServer::storeHash(db::Session &session, const QString &table, const QString &keyColumn,
-                          const QString &key, const QString &password)
+void AppServer::storeHash(db::Session &session, const QString &table, const QString &keyColumn, const QString &key,
+                          const QString &password)
 {
     if (key.trimmed().isEmpty() || password.isEmpty())
         throw std::invalid_argument("a login needs a name and a password");
     const db::Binds binds{{QStringLiteral("CHAVE"), key.trimmed().toUpper()},
                           {QStringLiteral("SENHA_HASH"), hashPassword(password, settings().passwordIterations)}};
-    if (session.execute(QStringLiteral("UPDATE %1 SET SENHA_HASH = :SENHA_HASH WHERE %2 = :CHAVE").arg(table, keyColumn), binds) == 0)
-        session.execute(QStringLiteral("INSERT INTO %1 (%2, SENHA_HASH) VALUES (:CHAVE, :SENHA_HASH)").arg(table, keyColumn), binds);
+    if (session.execute(
+            QStringLiteral("UPDATE %1 SET SENHA_HASH = :SENHA_HASH WHERE %2 = :CHAVE").arg(table, keyColumn), binds) ==
+        0)
+        session.execute(
+            QStringLiteral("INSERT INTO %1 (%2, SENHA_HASH) VALUES (:CHAVE, :SENHA_HASH)").arg(table, keyColumn),
+            binds);
 }
 
 } // namespace zelta::appdb

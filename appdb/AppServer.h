@@ -28,10 +28,10 @@ public:
     void storeRole(db::Session &session, const QString &role, const QString &password);
 
 private:
-    bool passwordMatches(db::Session &session, const QString &table, const QString &keyColumn,
-                         const QString &key, const QString &password);
-    void storeHash(db::Session &session, const QString &table, const QString &keyColumn,
-                   const QString &key, const QString &password);
+    bool passwordMatches(db::Session &session, const QString &table, const QString &keyColumn, const QString &key,
+                         const QString &password);
+    void storeHash(db::Session &session, const QString &table, const QString &keyColumn, const QString &key,
+                   const QString &password);
 
     std::optional<ServerSettings> m_settings;
     QString m_decoyHash; // checked for unknown names, so that they take as long as known ones

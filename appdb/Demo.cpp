@@ -58,8 +58,9 @@ void loadDemoData(db::Session &session)
         for (const QString &script : demoScripts())
             runScript(session, script);
         for (const DemoLogo &logo : DemoLogos)
-            session.execute(QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :EMPRESA"),
-                            {{QStringLiteral("LOGOTIPO"), logoPng(logo.colour)}, {QStringLiteral("EMPRESA"), logo.company}});
+            session.execute(
+                QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :EMPRESA"),
+                {{QStringLiteral("LOGOTIPO"), logoPng(logo.colour)}, {QStringLiteral("EMPRESA"), logo.company}});
         for (const char *user : DemoUsers)
             server->storeUser(session, QLatin1String(user), password);
         session.commit();

@@ -24,7 +24,8 @@ constexpr std::array KnownErrors{
     KnownError{1476, "Divisão por zero."},
     KnownError{1722, "Número inválido."},
     KnownError{2291, "Registro relacionado não encontrado.", "Registro relacionado não encontrado: %1."},
-    KnownError{2292, "Existem registros dependentes deste registro.", "Existem registros dependentes deste registro: %1."},
+    KnownError{2292, "Existem registros dependentes deste registro.",
+               "Existem registros dependentes deste registro: %1."},
     KnownError{12899, "Valor muito grande para o campo.", "Valor muito grande para o campo %1."},
 };
 

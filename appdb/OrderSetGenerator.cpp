@@ -75,10 +75,7 @@ public:
 private:
     int pick(int n) { return int(m_random() % quint32(n)); }
     bool chance(int percent) { return pick(100) < percent; }
-    double between(double low, double high)
-    {
-        return low + (high - low) * double(m_random() % 10001) / 10000.0;
-    }
+    double between(double low, double high) { return low + (high - low) * double(m_random() % 10001) / 10000.0; }
 
     qint64 next(const char *sequence)
     {
@@ -128,16 +125,14 @@ private:
         binds.set(QStringLiteral("PAGAMENTO"), 1 + pick(2));
         binds.set(QStringLiteral("PAIS"), destination.country);
         binds.set(QStringLiteral("PORTO"), destination.port);
-        binds.set(QStringLiteral("REFERENCIA"),
-                  QStringLiteral("%1-%2/%3")
-                      .arg(referencePrefix(company))
-                      .arg(id % 10000, 4, 10, QLatin1Char('0'))
-                      .arg(created.date().year() % 100, 2, 10, QLatin1Char('0')));
+        binds.set(QStringLiteral("REFERENCIA"), QStringLiteral("%1-%2/%3")
+                                                    .arg(referencePrefix(company))
+                                                    .arg(id % 10000, 4, 10, QLatin1Char('0'))
+                                                    .arg(created.date().year() % 100, 2, 10, QLatin1Char('0')));
         binds.set(QStringLiteral("SEMANA_INICIO"), std::min(week, 52));
         binds.set(QStringLiteral("SEMANA_FINAL"), std::min(week + 1 + pick(2), 52));
         binds.set(QStringLiteral("ANO"), created.date().year());
-        binds.set(QStringLiteral("CONCLUSAO"),
-                  closed ? db::Value(created.addDays(30 + pick(40))) : db::Value());
+        binds.set(QStringLiteral("CONCLUSAO"), closed ? db::Value(created.addDays(30 + pick(40))) : db::Value());
         binds.set(QStringLiteral("USUARIO_CONCLUSAO"), closed ? db::Value("VENDAS") : db::Value());
         m_session.execute(
             QStringLiteral(
@@ -204,9 +199,8 @@ private:
             binds.set(QStringLiteral("ORDEM"), order);
             binds.set(QStringLiteral("EMPRESA"), producer);
             m_session.execute(
-                QStringLiteral(
-                    "INSERT INTO ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO,"
-                    " ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (:ID, :ORDEM, :EMPRESA)"),
+                QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO,"
+                               " ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (:ID, :ORDEM, :EMPRESA)"),
                 binds);
         }
     }
@@ -232,8 +226,7 @@ private:
 
     // Zero to three invoices (closed orders at least one), each with one to three containers that carry
     // the items' quantities spread over them.
-    void addShipments(qint64 order, int company, const QList<std::pair<const Product *, double>> &items,
-                      bool closed)
+    void addShipments(qint64 order, int company, const QList<std::pair<const Product *, double>> &items, bool closed)
     {
         const int invoices = closed ? 1 + pick(3) : pick(4);
         const int containers = 1 + pick(3);
@@ -257,8 +250,8 @@ private:
         }
     }
 
-    void addContainer(qint64 invoice, int company, const QList<std::pair<const Product *, double>> &items,
-                      double share, bool released)
+    void addContainer(qint64 invoice, int company, const QList<std::pair<const Product *, double>> &items, double share,
+                      bool released)
     {
         const qint64 container = next("SQ_CONTAINER");
         db::Binds binds;

@@ -6,7 +6,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
 #include <stdexcept>
 
 namespace zelta::appdb {
@@ -21,9 +20,8 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
     const QByteArray secret = password.toUtf8();
     QByteArray out(HashBytes, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                          iterations, EVP_sha256(), HashBytes,
-                          reinterpret_cast<unsigned char *>(out.data())) != 1)
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                          EVP_sha256(), HashBytes, reinterpret_cast<unsigned char *>(out.data())) != 1)
         throw std::runtime_error("password hashing failed");
     return out;
 }
@@ -37,8 +35,7 @@ QString hashPassword(const QString &password, int iterations)
     QByteArray salt(SaltBytes, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), SaltBytes) != 1)
         throw std::runtime_error("no random bytes for a password salt");
-    return QStringList{QString::fromLatin1(Scheme), QString::number(iterations),
-                       QString::fromLatin1(salt.toBase64()),
+    return QStringList{QString::fromLatin1(Scheme), QString::number(iterations), QString::fromLatin1(salt.toBase64()),
                        QString::fromLatin1(derive(password, salt, iterations).toBase64())}
         .join(QLatin1Char('$'));
 }

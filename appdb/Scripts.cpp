@@ -24,8 +24,8 @@ QString readResource(const QString &path)
 QStringList schemaScripts()
 {
     QStringList scripts{QStringLiteral(":/appdb/server/server.sql")};
-    for (const char *schema : {"zelta", "zelta_ven", "zelta_fis", "zelta_fin", "zelta_mat", "zelta_pcp",
-                               "zelta_ger", "zelta_pec", "zelta_rh"})
+    for (const char *schema : {"zelta", "zelta_ven", "zelta_fis", "zelta_fin", "zelta_mat", "zelta_pcp", "zelta_ger",
+                               "zelta_pec", "zelta_rh"})
         scripts << QStringLiteral(":/appdb/schema/%1.sql").arg(QLatin1String(schema));
     scripts << QStringLiteral(":/appdb/schema/views.sql") << QStringLiteral(":/appdb/schema/indexes.sql");
     return scripts;
@@ -49,9 +49,8 @@ void runScript(db::Session &session, const QString &resourcePath)
         try {
             session.execute(statements[i]);
         } catch (const db::DatabaseError &error) {
-            throw std::runtime_error(QStringLiteral("%1, statement %2: %3")
-                                         .arg(resourcePath).arg(i + 1).arg(error.message())
-                                         .toStdString());
+            throw std::runtime_error(
+                QStringLiteral("%1, statement %2: %3").arg(resourcePath).arg(i + 1).arg(error.message()).toStdString());
         }
     }
 }

@@ -9,8 +9,8 @@ namespace zelta::appdb {
 
 struct ServerSettings
 {
-    QString rolePassword;                      // of the role ZELTA_USER
-    QString demoPassword;                      // of the demo users
+    QString rolePassword; // of the role ZELTA_USER
+    QString demoPassword; // of the demo users
     QString nlsNumericCharacters = QStringLiteral(",.");
     QString nlsDateFormat = QStringLiteral("DD/MM/YYYY");
     int passwordIterations = 600000;

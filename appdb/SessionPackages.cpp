@@ -38,30 +38,33 @@ db::StoredRoutine permissionFlag(const QString &column)
 
 void registerSessionPackages(db::RoutineRegistry &registry, std::function<const ServerSettings &()> settings)
 {
-    registry.addProcedure(QStringLiteral("ZELTA.PKG_ZELTA.SET_EMPRESA"), [](Session &session, const QList<Value> &arguments) {
-        session.state().company = argument(arguments, 0).toDouble();
-        return Value();
-    });
-    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"), [](Session &session, const QList<Value> &) {
-        return numberValue(session.state().company);
-    });
+    registry.addProcedure(QStringLiteral("ZELTA.PKG_ZELTA.SET_EMPRESA"),
+                          [](Session &session, const QList<Value> &arguments) {
+                              session.state().company = argument(arguments, 0).toDouble();
+                              return Value();
+                          });
+    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"),
+                         [](Session &session, const QList<Value> &) { return numberValue(session.state().company); });
 
     registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_INSERT"), permissionFlag(QStringLiteral("NO_INSERT")));
     registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_UPDATE"), permissionFlag(QStringLiteral("NO_UPDATE")));
     registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_DELETE"), permissionFlag(QStringLiteral("NO_DELETE")));
 
-    registry.addProcedure(QStringLiteral("ZELTA.SET_NLS_PARAMETERS"), [settings](Session &session, const QList<Value> &) {
-        session.state().numericCharacters = settings().nlsNumericCharacters;
-        session.state().dateFormat = settings().nlsDateFormat;
-        return Value();
-    });
+    registry.addProcedure(QStringLiteral("ZELTA.SET_NLS_PARAMETERS"),
+                          [settings](Session &session, const QList<Value> &) {
+                              session.state().numericCharacters = settings().nlsNumericCharacters;
+                              session.state().dateFormat = settings().nlsDateFormat;
+                              return Value();
+                          });
 
-    registry.addFunction(QStringLiteral("ZELTA.PERMISSAO_EMPRESA"), [](Session &session, const QList<Value> &arguments) {
+    registry.addFunction(QStringLiteral("ZELTA.PERMISSAO_EMPRESA"), [](Session &session,
+                                                                       const QList<Value> &arguments) {
         const Value company = argument(arguments, 0);
         if (company.isNull())
             return Value(0);
         const Value allowed = session.selectValue(
-            QStringLiteral("SELECT COUNT(1) FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
+            QStringLiteral(
+                "SELECT COUNT(1) FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
             {{QStringLiteral("USUARIO"), session.state().user}, {QStringLiteral("EMPRESA"), company.toDouble()}});
         return Value(allowed.toInteger() > 0 ? 1 : 0);
     });

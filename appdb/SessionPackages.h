@@ -15,7 +15,6 @@ namespace zelta::appdb {
 
 struct ServerSettings;
 
-void registerSessionPackages(db::RoutineRegistry &registry,
-                             std::function<const ServerSettings &()> settings);
+void registerSessionPackages(db::RoutineRegistry &registry, std::function<const ServerSettings &()> settings);
 
 } // namespace zelta::appdb

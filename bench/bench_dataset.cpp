@@ -11,12 +11,11 @@
 #include "platform/db/Session.h"
 #include "platform/sql/Translator.h"
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 #include <QFile>
 
+#include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace zelta;
 
@@ -56,16 +55,28 @@ void createItems(db::Session &on)
         "INSERT INTO BENCH_ITEM VALUES (:ID, :CODIGO, :Q, :P, :V, :D, :T, :TOT, :NOME, :CIDADE, :UF, :PRODUTO, "
         ":EMB, :SIT, :OBS, :REF, :CRIACAO, :ENTREGA, :ANO, :NUMERO)");
     for (int i = 1; i <= kRows; ++i) {
-        const auto n = [](const char *name, const db::Value &v) { return QPair<QString, db::Value>(QString::fromLatin1(name), v); };
-        on.execute(insert, {n("ID", i), n("CODIGO", i % 5000), n("Q", i * 1.5), n("P", i * 0.75),
-                            n("V", 10.0 + i % 997), n("D", i % 3 ? db::Value() : db::Value(2.5)),
-                            n("T", 0.0125), n("TOT", 1234.56 + i), n("NOME", QStringLiteral("Cliente %1 Ltda").arg(i % 1000)),
-                            n("CIDADE", QStringLiteral("Cidade %1").arg(i % 300)), n("UF", QStringLiteral("SP")),
+        const auto n = [](const char *name, const db::Value &v) {
+            return QPair<QString, db::Value>(QString::fromLatin1(name), v);
+        };
+        on.execute(insert, {n("ID", i),
+                            n("CODIGO", i % 5000),
+                            n("Q", i * 1.5),
+                            n("P", i * 0.75),
+                            n("V", 10.0 + i % 997),
+                            n("D", i % 3 ? db::Value() : db::Value(2.5)),
+                            n("T", 0.0125),
+                            n("TOT", 1234.56 + i),
+                            n("NOME", QStringLiteral("Cliente %1 Ltda").arg(i % 1000)),
+                            n("CIDADE", QStringLiteral("Cidade %1").arg(i % 300)),
+                            n("UF", QStringLiteral("SP")),
                             n("PRODUTO", QStringLiteral("Produto congelado %1").arg(i % 2000)),
-                            n("EMB", QStringLiteral("Caixa 20 kg")), n("SIT", QStringLiteral("A")),
+                            n("EMB", QStringLiteral("Caixa 20 kg")),
+                            n("SIT", QStringLiteral("A")),
                             n("OBS", i % 4 ? db::Value() : db::Value(QStringLiteral("Entregar no porto de Santos"))),
-                            n("REF", QStringLiteral("REF-%1").arg(i)), n("CRIACAO", start.addSecs(i * 60)),
-                            n("ENTREGA", i % 2 ? db::Value() : db::Value(start.addDays(30))), n("ANO", 2024),
+                            n("REF", QStringLiteral("REF-%1").arg(i)),
+                            n("CRIACAO", start.addSecs(i * 60)),
+                            n("ENTREGA", i % 2 ? db::Value() : db::Value(start.addDays(30))),
+                            n("ANO", 2024),
                             n("NUMERO", i)});
     }
     on.commit();
@@ -194,16 +205,17 @@ constexpr int kMasters = 1000;
 constexpr int kLinesPerMaster = 20;
 
 const QString kMasterSelect = QStringLiteral("SELECT ID, NUMERO, CLIENTE FROM BENCH_PEDIDO ORDER BY ID");
-const QString kDetailSelect = QStringLiteral(
-    "SELECT ID_PEDIDO, LINHA, PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR, EMBALAGEM, ENTREGA, SITUACAO "
-    "FROM BENCH_PEDIDO_ITEM WHERE ID_PEDIDO = :ID ORDER BY LINHA");
+const QString kDetailSelect =
+    QStringLiteral("SELECT ID_PEDIDO, LINHA, PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR, EMBALAGEM, ENTREGA, SITUACAO "
+                   "FROM BENCH_PEDIDO_ITEM WHERE ID_PEDIDO = :ID ORDER BY LINHA");
 
 void createMasterDetail(db::Session &s)
 {
     static bool created = false;
     if (std::exchange(created, true))
         return;
-    s.execute(QStringLiteral("CREATE TABLE BENCH_PEDIDO (ID NUMBER PRIMARY KEY, NUMERO NUMBER(8), CLIENTE VARCHAR2(40))"));
+    s.execute(
+        QStringLiteral("CREATE TABLE BENCH_PEDIDO (ID NUMBER PRIMARY KEY, NUMERO NUMBER(8), CLIENTE VARCHAR2(40))"));
     s.execute(QStringLiteral(
         "CREATE TABLE BENCH_PEDIDO_ITEM (ID_PEDIDO NUMBER, LINHA NUMBER(4), PRODUTO NUMBER(8), DESCRICAO VARCHAR2(60), "
         "QUANTIDADE NUMBER(12,3), PESO NUMBER(12,3), VALOR NUMBER(14,2), EMBALAGEM VARCHAR2(20), ENTREGA DATE, "
@@ -212,16 +224,20 @@ void createMasterDetail(db::Session &s)
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
     for (int id = 1; id <= kMasters; ++id) {
         s.execute(QStringLiteral("INSERT INTO BENCH_PEDIDO VALUES (:ID, :NUMERO, :CLIENTE)"),
-                  {{QStringLiteral("ID"), id}, {QStringLiteral("NUMERO"), 2024000 + id},
+                  {{QStringLiteral("ID"), id},
+                   {QStringLiteral("NUMERO"), 2024000 + id},
                    {QStringLiteral("CLIENTE"), QStringLiteral("Cliente %1 Ltda").arg(id % 100)}});
         for (int line = 1; line <= kLinesPerMaster; ++line)
             s.execute(QStringLiteral("INSERT INTO BENCH_PEDIDO_ITEM VALUES (:ID, :LINHA, :PRODUTO, :DESCRICAO, :Q, :P, "
                                      ":V, :EMB, :ENTREGA, 'A')"),
-                      {{QStringLiteral("ID"), id}, {QStringLiteral("LINHA"), line},
+                      {{QStringLiteral("ID"), id},
+                       {QStringLiteral("LINHA"), line},
                        {QStringLiteral("PRODUTO"), (id * 7 + line) % 500},
                        {QStringLiteral("DESCRICAO"), QStringLiteral("Corte congelado %1").arg(line)},
-                       {QStringLiteral("Q"), line * 1.5}, {QStringLiteral("P"), line * 20.25},
-                       {QStringLiteral("V"), 100.0 + line}, {QStringLiteral("EMB"), QStringLiteral("Caixa 20 kg")},
+                       {QStringLiteral("Q"), line * 1.5},
+                       {QStringLiteral("P"), line * 20.25},
+                       {QStringLiteral("V"), 100.0 + line},
+                       {QStringLiteral("EMB"), QStringLiteral("Caixa 20 kg")},
                        {QStringLiteral("ENTREGA"), start.addDays(id % 60)}});
     }
     s.commit();

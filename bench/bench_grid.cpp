@@ -9,12 +9,11 @@
 #include "platform/widgets/DataSetGridSource.h"
 #include "platform/widgets/Grid.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTreeView>
 
+#include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace zelta;
@@ -28,19 +27,21 @@ db::Session &benchSession()
     static std::unique_ptr<db::Session> session = [] {
         auto s = db::Session::open(QStringLiteral("memory:bench_grid"));
         s->log().setEnabled(false);
-        s->execute(QStringLiteral(
-            "CREATE TABLE BENCH_GRID (ID NUMBER PRIMARY KEY, CODIGO NUMBER(8), PRODUTO VARCHAR2(40), "
-            "CLIENTE VARCHAR2(40), QUANTIDADE NUMBER(12,3), PESO NUMBER(12,3), VALOR NUMBER(14,2), "
-            "SITUACAO VARCHAR2(1), CRIACAO DATE, NUMERO NUMBER(8))"));
+        s->execute(
+            QStringLiteral("CREATE TABLE BENCH_GRID (ID NUMBER PRIMARY KEY, CODIGO NUMBER(8), PRODUTO VARCHAR2(40), "
+                           "CLIENTE VARCHAR2(40), QUANTIDADE NUMBER(12,3), PESO NUMBER(12,3), VALOR NUMBER(14,2), "
+                           "SITUACAO VARCHAR2(1), CRIACAO DATE, NUMERO NUMBER(8))"));
         s->startTransaction();
         const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
-        const QString insert = QStringLiteral("INSERT INTO BENCH_GRID VALUES (:ID, :CODIGO, :PRODUTO, :CLIENTE, :Q, :P, :V, "
-                                              ":SIT, :CRIACAO, :NUMERO)");
+        const QString insert =
+            QStringLiteral("INSERT INTO BENCH_GRID VALUES (:ID, :CODIGO, :PRODUTO, :CLIENTE, :Q, :P, :V, "
+                           ":SIT, :CRIACAO, :NUMERO)");
         for (int i = 1; i <= kRows; ++i) {
             const auto n = [](const char *name, const db::Value &v) {
                 return QPair<QString, db::Value>(QString::fromLatin1(name), v);
             };
-            s->execute(insert, {n("ID", i), n("CODIGO", i % 5000), n("PRODUTO", QStringLiteral("Produto congelado %1").arg(i % 2000)),
+            s->execute(insert, {n("ID", i), n("CODIGO", i % 5000),
+                                n("PRODUTO", QStringLiteral("Produto congelado %1").arg(i % 2000)),
                                 n("CLIENTE", QStringLiteral("Cliente %1 Ltda").arg(i % 1000)), n("Q", i * 1.5),
                                 n("P", i * 0.75), n("V", 10.0 + i % 997), n("SIT", QStringLiteral("A")),
                                 n("CRIACAO", start.addSecs(i * 60)), n("NUMERO", i)});
@@ -109,12 +110,19 @@ struct ShownGrid
             const char *field;
             const char *caption;
             const char *format;
-        } columns[] = {{"ID", "Id", ""},           {"CODIGO", "Código", ""},          {"PRODUTO", "Produto", ""},
-                       {"CLIENTE", "Cliente", ""}, {"QUANTIDADE", "Quantidade", ",0.000"}, {"PESO", "Peso", ",0.000"},
-                       {"VALOR", "Valor", ",0.00"}, {"SITUACAO", "Sit.", ""},         {"CRIACAO", "Criação", ""},
+        } columns[] = {{"ID", "Id", ""},
+                       {"CODIGO", "Código", ""},
+                       {"PRODUTO", "Produto", ""},
+                       {"CLIENTE", "Cliente", ""},
+                       {"QUANTIDADE", "Quantidade", ",0.000"},
+                       {"PESO", "Peso", ",0.000"},
+                       {"VALOR", "Valor", ",0.00"},
+                       {"SITUACAO", "Sit.", ""},
+                       {"CRIACAO", "Criação", ""},
                        {"NUMERO", "Número", ""}};
         for (const auto &column : columns)
-            view.addColumn(QString::fromLatin1(column.field), QString::fromLatin1(column.field), QString::fromUtf8(column.caption), 100)
+            view.addColumn(QString::fromLatin1(column.field), QString::fromLatin1(column.field),
+                           QString::fromUtf8(column.caption), 100)
                 ->setDisplayFormat(QString::fromLatin1(column.format));
         view.setSource(&source);
         grid.setRootView(&view);

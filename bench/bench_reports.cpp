@@ -34,8 +34,10 @@ Listing listing()
         {QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, FieldKind::Integer},
         {QStringLiteral("Cliente"), QStringLiteral("NOME"), 220},
         {QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 120},
-        {QStringLiteral("Valor"), QStringLiteral("VALOR"), 110, FieldKind::Float, std::nullopt, QStringLiteral(",0.00")},
-        {QStringLiteral("Data"), QStringLiteral("DATA"), 80, FieldKind::Date, std::nullopt, QStringLiteral("dd/mm/yyyy")},
+        {QStringLiteral("Valor"), QStringLiteral("VALOR"), 110, FieldKind::Float, std::nullopt,
+         QStringLiteral(",0.00")},
+        {QStringLiteral("Data"), QStringLiteral("DATA"), 80, FieldKind::Date, std::nullopt,
+         QStringLiteral("dd/mm/yyyy")},
     });
 }
 

@@ -12,9 +12,8 @@
 #include "platform/sql/Translator.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 
 using namespace zelta;
 
@@ -23,28 +22,29 @@ namespace {
 constexpr int kOrders = 100000;
 constexpr int kClients = 1000;
 
-const QString kListQuery = QStringLiteral(
-    "SELECT /*PROG# 7314*/ O.ID_ORDEM_VENDA, O.DATA_CRIACAO, C.RAZAO_SOCIAL,\n"
-    "       DECODE(O.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'Outra') SITUACAO,\n"
-    "       NVL(O.VALOR, 0) VALOR, 'OV ' || O.ID_ORDEM_VENDA || ' - ' || C.RAZAO_SOCIAL REFERENCIA\n"
-    "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
-    " WHERE C.CODIGO_CLIENTE(+) = O.CODIGO_CLIENTE\n"
-    "   AND O.ID_ORDEM_VENDA > :CHAVE\n"
-    " ORDER BY O.ID_ORDEM_VENDA DESC");
+const QString kListQuery =
+    QStringLiteral("SELECT /*PROG# 7314*/ O.ID_ORDEM_VENDA, O.DATA_CRIACAO, C.RAZAO_SOCIAL,\n"
+                   "       DECODE(O.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'Outra') SITUACAO,\n"
+                   "       NVL(O.VALOR, 0) VALOR, 'OV ' || O.ID_ORDEM_VENDA || ' - ' || C.RAZAO_SOCIAL REFERENCIA\n"
+                   "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
+                   " WHERE C.CODIGO_CLIENTE(+) = O.CODIGO_CLIENTE\n"
+                   "   AND O.ID_ORDEM_VENDA > :CHAVE\n"
+                   " ORDER BY O.ID_ORDEM_VENDA DESC");
 
-const QString kLookupQuery =
-    QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :1");
+const QString kLookupQuery = QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :1");
 
-const QString kPrintQuery = QStringLiteral(
-    "SELECT C.RAZAO_SOCIAL, COUNT(1) QUANTIDADE, TO_CHAR(SUM(O.VALOR), '9G999G990D99') TOTAL\n"
-    "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
-    " WHERE C.CODIGO_CLIENTE = O.CODIGO_CLIENTE AND C.CODIGO_CLIENTE <= :LIMITE\n"
-    " GROUP BY C.RAZAO_SOCIAL");
+const QString kPrintQuery =
+    QStringLiteral("SELECT C.RAZAO_SOCIAL, COUNT(1) QUANTIDADE, TO_CHAR(SUM(O.VALOR), '9G999G990D99') TOTAL\n"
+                   "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
+                   " WHERE C.CODIGO_CLIENTE = O.CODIGO_CLIENTE AND C.CODIGO_CLIENTE <= :LIMITE\n"
+                   " GROUP BY C.RAZAO_SOCIAL");
 
 const QString kFilterQuery =
     QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE VALOR >= :V AND DATA_CRIACAO >= :D");
-const QString kTextColumnAsNumber = QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE REFERENCIA = 50000");
-const QString kTextColumnAsText = QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE REFERENCIA = '50000'");
+const QString kTextColumnAsNumber =
+    QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE REFERENCIA = 50000");
+const QString kTextColumnAsText =
+    QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE REFERENCIA = '50000'");
 
 struct Case
 {
@@ -71,13 +71,15 @@ const Case &printCase()
 // The session has Oracle's default NLS settings: decimal point, DD-MON-RR.
 const Case &textBindsCase()
 {
-    static const Case c{&kFilterQuery, {{QStringLiteral("V"), QStringLiteral("500000.5")}, {QStringLiteral("D"), QStringLiteral("01-MAR-24")}}};
+    static const Case c{
+        &kFilterQuery,
+        {{QStringLiteral("V"), QStringLiteral("500000.5")}, {QStringLiteral("D"), QStringLiteral("01-MAR-24")}}};
     return c;
 }
 const Case &typedBindsCase()
 {
-    static const Case c{&kFilterQuery,
-                        {{QStringLiteral("V"), 500000.5}, {QStringLiteral("D"), QDateTime(QDate(2024, 3, 1), QTime())}}};
+    static const Case c{
+        &kFilterQuery, {{QStringLiteral("V"), 500000.5}, {QStringLiteral("D"), QDateTime(QDate(2024, 3, 1), QTime())}}};
     return c;
 }
 const Case &textColumnAsNumberCase()
@@ -103,8 +105,9 @@ db::Session &benchSession()
                                   "REFERENCIA VARCHAR2(10))"));
         s->startTransaction();
         for (int client = 1; client <= kClients; ++client)
-            s->execute(QStringLiteral("INSERT INTO ZELTA_FIN.CLIENTE VALUES (:C, :N)"),
-                       {{QStringLiteral("C"), client}, {QStringLiteral("N"), QStringLiteral("Cliente %1 Ltda").arg(client)}});
+            s->execute(
+                QStringLiteral("INSERT INTO ZELTA_FIN.CLIENTE VALUES (:C, :N)"),
+                {{QStringLiteral("C"), client}, {QStringLiteral("N"), QStringLiteral("Cliente %1 Ltda").arg(client)}});
         const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
         for (int order = 1; order <= kOrders; ++order)
             s->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (:I, :C, :D, :S, :V, :R)"),
@@ -170,8 +173,8 @@ void throughBareSqlite(benchmark::State &state, const Case &c)
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
                 const unsigned char *text = sqlite3_column_text(statement, column);
-                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(text),
-                                                           sqlite3_column_bytes(statement, column)));
+                benchmark::DoNotOptimize(
+                    QString::fromUtf8(reinterpret_cast<const char *>(text), sqlite3_column_bytes(statement, column)));
             }
             ++rows;
         }

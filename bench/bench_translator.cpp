@@ -54,8 +54,14 @@ void BM_TranslateOrderList(benchmark::State &state)
 {
     translateText(state, statementText(ZELTA_TEST_DATA "/statements/export_orders.sql", "export-order-list"));
 }
-void BM_TranslateLookup(benchmark::State &state) { translateText(state, lookup); }
-void BM_TranslateBlock(benchmark::State &state) { translateText(state, block); }
+void BM_TranslateLookup(benchmark::State &state)
+{
+    translateText(state, lookup);
+}
+void BM_TranslateBlock(benchmark::State &state)
+{
+    translateText(state, block);
+}
 
 // A chain of N `||` terms: below the nesting limit it translates, above it it is refused
 // (ORA-03001); either way the cost grows with the length of the text, not faster.
@@ -63,8 +69,8 @@ void BM_TranslateConcatChain(benchmark::State &state)
 {
     const AnyCatalog catalog;
     const qsizetype terms = state.range(0);
-    const QString oracle = QStringLiteral("SELECT 'a'") + QStringLiteral(" || 'a'").repeated(terms - 1)
-                           + QStringLiteral(" X FROM DUAL");
+    const QString oracle =
+        QStringLiteral("SELECT 'a'") + QStringLiteral(" || 'a'").repeated(terms - 1) + QStringLiteral(" X FROM DUAL");
     bool refused = false;
     for (auto _ : state) {
         try {
@@ -78,7 +84,14 @@ void BM_TranslateConcatChain(benchmark::State &state)
 }
 
 BENCHMARK(BM_TranslateOrderList);
-BENCHMARK(BM_TranslateConcatChain)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1000)->Arg(10000)->Arg(100000)
+BENCHMARK(BM_TranslateConcatChain)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateLookup);
 BENCHMARK(BM_TranslateBlock);

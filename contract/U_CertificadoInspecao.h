@@ -41,14 +41,14 @@ public:
     ~TF_CertificadoInspecao() override;
 
     // Components the prints use, in the order of the window's declaration.
-    data::Query *Q_Empresa;                // CODIGO_EMPRESA, CIDADE ("city - UF"), NOME_EMPRESA
-    textprinter::TextPrinter *RDprint1;    // 44 x 136, six lines per inch, 17 cpi
-    data::Query *Q_Relatorio;              // the report rows of the selected orders
-    MultiSelectGrid *DBGrid2;              // orders of Q_Pedidos; SelectedRows are the marked ones
-    data::Query *Q_Pedidos;                // SEQUENCIAL_PEDIDO, OBSERVACAO_CERTIFICADO
-    data::Query *Q_Verifica_Imprime_Dados; // IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA
-    data::Query *Q_SIF;                    // SIF of the plants of the orders in key list 0
-    textprinter::TextPrinter *RDprint2;    // 50 x 92, six lines per inch, 10 cpi, accents transliterated
+    data::Query *Q_Empresa;                 // CODIGO_EMPRESA, CIDADE ("city - UF"), NOME_EMPRESA
+    textprinter::TextPrinter *RDprint1;     // 44 x 136, six lines per inch, 17 cpi
+    data::Query *Q_Relatorio;               // the report rows of the selected orders
+    MultiSelectGrid *DBGrid2;               // orders of Q_Pedidos; SelectedRows are the marked ones
+    data::Query *Q_Pedidos;                 // SEQUENCIAL_PEDIDO, OBSERVACAO_CERTIFICADO
+    data::Query *Q_Verifica_Imprime_Dados;  // IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA
+    data::Query *Q_SIF;                     // SIF of the plants of the orders in key list 0
+    textprinter::TextPrinter *RDprint2;     // 50 x 92, six lines per inch, 10 cpi, accents transliterated
     widgets::RadioGroup *AdrockRadioGroup1; // document kind: guide, certificate (default), additional
     widgets::Edit *edSerie;
     widgets::Edit *edGrau2;
@@ -57,17 +57,17 @@ public:
     widgets::Edit *edit_notas;
     widgets::Edit *edit_consignatario;
     widgets::Edit *edit_destino;
-    widgets::CheckBox *CheckBox1;          // "Imprime Data de Validade"
+    widgets::CheckBox *CheckBox1;           // "Imprime Data de Validade"
     widgets::TimeEdit *AdrockDateTimeEdit3; // seal time, hours and minutes
-    widgets::CheckBox *CheckBox2;          // "Com Desdobramento de Transferência"
+    widgets::CheckBox *CheckBox2;           // "Com Desdobramento de Transferência"
     widgets::Edit *edtPontoEmbarque;
     widgets::Edit *edtMarca;
     widgets::Edit *edtEstabelecimentoOrigem;
     widgets::Edit *edtRemetente;
     widgets::Edit *edtEmbarcador;
     widgets::Edit *EdtSIF;
-    widgets::Memo *DBMemo1;                // Q_Pedidos.OBSERVACAO_CERTIFICADO
-    widgets::Memo *Memo1;                  // "Observações Corpo"
+    widgets::Memo *DBMemo1; // Q_Pedidos.OBSERVACAO_CERTIFICADO
+    widgets::Memo *Memo1;   // "Observações Corpo"
     widgets::Edit *edObsGeral;
     widgets::Edit *edit_embarcador;
     widgets::Edit *edit_remetente;
@@ -106,7 +106,7 @@ public:
     enum class Printer { RDprint1, RDprint2 };
     struct PrintSetup
     {
-        QList<int> orders;          // SEQUENCIAL_PEDIDO of the marked orders, in marking order
+        QList<int> orders; // SEQUENCIAL_PEDIDO of the marked orders, in marking order
         int documentNumber = 0;
         int guideModel = 0;
         Printer printer = Printer::RDprint1;

@@ -30,24 +30,24 @@ public:
     ~TF_CertificadoInspecaoAvulsa() override;
 
     // Components the prints use; every edit is upper case and printed as it stands.
-    widgets::Edit *Edit2;                // "Consignatário:"
-    widgets::Edit *Edit3;                // "Meio de Transporte:"
-    widgets::Edit *Edit4;                // "Destino:"
-    widgets::Edit *Edit5;                // "Hora de Lacração do veículo:"
-    widgets::Edit *Edit6;                // seal number
-    widgets::Edit *Edit7;                // "Quantidade de via(s):"
-    data::Query *Q_Certificado_Avulsa;   // DESCRICAO, PESO, VOLUME, NATUREZA
-    textprinter::TextPrinter *RDprint1;  // 44 x 136, six lines per inch, 17 cpi
-    widgets::Edit *Edit9;                // "Série"
-    widgets::Edit *Edit8;                // "Nota Fiscal Nº "
-    data::Query *Q_Empresa;              // DESCRICAO_CIDADE ("city - UF")
-    widgets::Edit *Edit10;               // temperature value
-    widgets::Edit *Edit11;               // temperature unit
-    widgets::Edit *Edit12;               // "Ponto de Embarque:"
-    widgets::Edit *Edit13;               // "Remetente:"
-    widgets::Edit *Edit14;               // "Estabelecimento de Origem:"
-    widgets::Edit *Edit15;               // "Embarcador:"
-    widgets::Memo *Memo1;                // "Observação"
+    widgets::Edit *Edit2;               // "Consignatário:"
+    widgets::Edit *Edit3;               // "Meio de Transporte:"
+    widgets::Edit *Edit4;               // "Destino:"
+    widgets::Edit *Edit5;               // "Hora de Lacração do veículo:"
+    widgets::Edit *Edit6;               // seal number
+    widgets::Edit *Edit7;               // "Quantidade de via(s):"
+    data::Query *Q_Certificado_Avulsa;  // DESCRICAO, PESO, VOLUME, NATUREZA
+    textprinter::TextPrinter *RDprint1; // 44 x 136, six lines per inch, 17 cpi
+    widgets::Edit *Edit9;               // "Série"
+    widgets::Edit *Edit8;               // "Nota Fiscal Nº "
+    data::Query *Q_Empresa;             // DESCRICAO_CIDADE ("city - UF")
+    widgets::Edit *Edit10;              // temperature value
+    widgets::Edit *Edit11;              // temperature unit
+    widgets::Edit *Edit12;              // "Ponto de Embarque:"
+    widgets::Edit *Edit13;              // "Remetente:"
+    widgets::Edit *Edit14;              // "Estabelecimento de Origem:"
+    widgets::Edit *Edit15;              // "Embarcador:"
+    widgets::Memo *Memo1;               // "Observação"
 
     // Library side: the text with every carriage return and line feed turned into a blank.
     QString RetiraQuebraLinha(const QString &Texto) const;

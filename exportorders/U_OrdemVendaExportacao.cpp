@@ -85,8 +85,8 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *owner) : TF_EntryGrid5
     // Toolbar: the advanced search and a separator before "&Sair".
     B_Print->hide();
     Imprime1->setVisible(false);
-    B_LocalizaInvoice = ui.button(ToolBar1, "B_LocalizaInvoice", {"Pes&quisa Avançada"},
-                                  {"Localizar Invoice"}, widgets::Glyph::Search);
+    B_LocalizaInvoice =
+        ui.button(ToolBar1, "B_LocalizaInvoice", {"Pes&quisa Avançada"}, {"Localizar Invoice"}, widgets::Glyph::Search);
     Template_Separator4 = ui.separator(ToolBar1, "Template_Separator4");
     if (auto *bar = qobject_cast<QBoxLayout *>(ToolBar1->layout())) {
         bar->removeWidget(B_LocalizaInvoice);
@@ -98,10 +98,8 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *owner) : TF_EntryGrid5
 
     // Filter panel: company, situation, category.
     pnlFiltro = widgets::panel(this, "pnlFiltro", Qt::Horizontal);
-    DBLookupComboBox1 =
-        widgets::labelled<widgets::LookupComboBox>(pnlFiltro, "DBLookupComboBox1", "Empresa", 320);
-    DBLookupComboBox1->setListSource(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
-                                     QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox1 = widgets::labelled<widgets::LookupComboBox>(pnlFiltro, "DBLookupComboBox1", "Empresa", 320);
+    DBLookupComboBox1->setListSource(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     gbSituacao = radioBox(pnlFiltro, "gbSituacao", QStringLiteral("Situação"));
     RdBtnAbertas = radio(gbSituacao, "RdBtnAbertas", QStringLiteral("Abertas"));
     RdBtnFechadas = radio(gbSituacao, "RdBtnFechadas", QStringLiteral("Fechadas"));
@@ -280,8 +278,7 @@ void TF_OrdemVendaExportacao::MainTableAfterOpen(data::DataSet &DataSet)
     ApplyParameterMasks();
     grdOVDBTableView1->columnByField(QStringLiteral("STATUS_INTEGRACAO"))
         ->setVisible(!DataSet.isEmpty() &&
-                     DataSet.fieldByName(QStringLiteral("utiliza_integracao_duza")).asString() ==
-                         QLatin1String("1"));
+                     DataSet.fieldByName(QStringLiteral("utiliza_integracao_duza")).asString() == QLatin1String("1"));
 }
 
 // The masks of the company of the row the list stands on (none for an empty list).

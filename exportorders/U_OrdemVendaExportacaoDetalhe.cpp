@@ -27,8 +27,8 @@ namespace zelta::exportorders {
 
 namespace {
 
-data::Query *query(widgets::LayoutBuilder<TF_OrdemVendaExportacaoDetalhe> &ui, const char *name,
-                   const QString &text, const char *database = "Data_Base")
+data::Query *query(widgets::LayoutBuilder<TF_OrdemVendaExportacaoDetalhe> &ui, const char *name, const QString &text,
+                   const char *database = "Data_Base")
 {
     auto *made = ui.component<data::Query>(QLatin1String(name), data::Generation::First);
     made->setDatabaseName(QLatin1String(database));
@@ -87,8 +87,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     DS_Integracao_DUZA->setDataSet(Q_Integracao_DUZA);
 
     // Print and DUZA commands: their handlers come with the closure and DUZA part.
-    B_Imprimir =
-        ui.button(ToolBar1, "B_Imprimir", {"&Imprimir"}, {"Imprimir Ordem de Venda"}, widgets::Glyph::Print);
+    B_Imprimir = ui.button(ToolBar1, "B_Imprimir", {"&Imprimir"}, {"Imprimir Ordem de Venda"}, widgets::Glyph::Print);
     B_Integrar_DUZA = ui.button(ToolBar1, "B_Integrar_DUZA", {"Integrar DUZA"}, {}, widgets::Glyph::None);
     B_Imprimir->hide();
     B_Integrar_DUZA->hide();
@@ -112,10 +111,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     pnlTipo = widgets::panel(header2, "pnlTipo", Qt::Horizontal);
     rdgTipo = widgets::make<widgets::RadioGroup>(pnlTipo, "rdgTipo", QStringLiteral("Tipo"));
     rdgTipo->setItems({QStringLiteral("Exportação Direta"), QStringLiteral("Exportação Indireta (Estoque)"),
-                       QStringLiteral("Exportação Indireta (Compra)"),
-                       QStringLiteral("Venda Fins Exportação")});
-    rdgTipo->setValues(
-        {QStringLiteral("ED"), QStringLiteral("IE"), QStringLiteral("IC"), QStringLiteral("FE")});
+                       QStringLiteral("Exportação Indireta (Compra)"), QStringLiteral("Venda Fins Exportação")});
+    rdgTipo->setValues({QStringLiteral("ED"), QStringLiteral("IE"), QStringLiteral("IC"), QStringLiteral("FE")});
     rdgTipo->setColumns(4);
     rdgTipo->bind(orderSource, QStringLiteral("TIPO"));
     dbIntegracao = widgets::labelled<widgets::DataLabel>(header2, "dbIntegracao", "Integração", 90);
@@ -256,8 +253,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
         .setValue(order().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     control.open();
     vAtivaControleFinanceiroNaOrdemPagamento =
-        !control.isEmpty() &&
-        control.fieldByName(QStringLiteral("ATIVA_CONTROLE_FINANCEIRO_OP")).asFloat() == 1;
+        !control.isEmpty() && control.fieldByName(QStringLiteral("ATIVA_CONTROLE_FINANCEIRO_OP")).asFloat() == 1;
     ConfiguraAbasCategoria();
     if (isNew) {
         order()
@@ -268,15 +264,15 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     }
     rgCategoriaClick();
     rdgTipoClick();
-    widgets::setTabPageVisible(
-        tbContraMarca,
-        order().fieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asString() == QLatin1String("1"));
+    widgets::setTabPageVisible(tbContraMarca,
+                               order().fieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asString() ==
+                                   QLatin1String("1"));
 }
 
 void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
 {
-    for (bool *flag : {&abriuProdutosInvoice, &abriuProducao, &abriuInvoice, &abriuFinanceiro,
-                       &abriuRemessaArmazem, &abriuDocumentos, &abriuDocsAnexos})
+    for (bool *flag : {&abriuProdutosInvoice, &abriuProducao, &abriuInvoice, &abriuFinanceiro, &abriuRemessaArmazem,
+                       &abriuDocumentos, &abriuDocsAnexos})
         *flag = false;
 }
 
@@ -287,8 +283,7 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
     const data::Variant company = order().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
     reopen(*Q_ParametroExportacao, QStringLiteral("codigo_empresa"), company);
     obrigaInformarProforma =
-        Q_ParametroExportacao->fieldByName(QStringLiteral("UTILIZA_PROFORMA")).asString() ==
-            QLatin1String("1") &&
+        Q_ParametroExportacao->fieldByName(QStringLiteral("UTILIZA_PROFORMA")).asString() == QLatin1String("1") &&
         order().fieldByName(QStringLiteral("CATEGORIA")).asString() == QLatin1String("C");
     if (!obrigaInformarProforma && order().isEditing())
         for (const char *field : {"NUMERO_PROFORMA", "ID_PROFORMA", "IMPORTADOR_PROFORMA"})
@@ -299,8 +294,7 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraAbasCategoria()
 {
-    const bool withContract =
-        order().fieldByName(QStringLiteral("CATEGORIA")).asString() == QLatin1String("C");
+    const bool withContract = order().fieldByName(QStringLiteral("CATEGORIA")).asString() == QLatin1String("C");
     for (QWidget *tab : {TabInvoices, TabDocumento, TabDocsAnexos, tabOrdensPagamento})
         widgets::setTabPageVisible(tab, withContract);
     widgets::setTabPageVisible(TabFinanceiro, withContract && !vAtivaControleFinanceiroNaOrdemPagamento);
@@ -317,8 +311,7 @@ void TF_OrdemVendaExportacaoDetalhe::headerValueChanged()
 
 void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick()
 {
-    const bool withContract =
-        order().fieldByName(QStringLiteral("CATEGORIA")).asString() == QLatin1String("C");
+    const bool withContract = order().fieldByName(QStringLiteral("CATEGORIA")).asString() == QLatin1String("C");
     pnlTipo->setEnabled(withContract);
     pnlTipo->setVisible(withContract);
 }
@@ -336,10 +329,9 @@ void TF_OrdemVendaExportacaoDetalhe::applyTypeRule()
     const QString type = order().fieldByName(QStringLiteral("TIPO")).asString();
     widgets::setTabPageVisible(TabLinhaProducao, type == QLatin1String("ED"));
     widgets::setTabPageVisible(
-        tabOrdemCompra,
-        type == QLatin1String("IC") ||
-            Q_ParametroExportacao->fieldByName(QStringLiteral("INFORMAR_ORDEM_COMPRA")).asString() ==
-                QLatin1String("1"));
+        tabOrdemCompra, type == QLatin1String("IC") ||
+                            Q_ParametroExportacao->fieldByName(QStringLiteral("INFORMAR_ORDEM_COMPRA")).asString() ==
+                                QLatin1String("1"));
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_venda, double codigo_empresa)

@@ -60,13 +60,14 @@ void recordSampleInconsistencies(HostContext &context, db::Session &session)
     const char *rows[][4] = {{"NFS", "1234", "55", "Conta contábil do cliente não informada"},
                              {"NFE", "877", "56", "Histórico padrão inexistente"}};
     for (const auto &row : rows)
-        session.execute(QStringLiteral("INSERT INTO ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
-                                       "ESPECIE, DOCUMENTO, CHAVE, DESCRICAO_ERRO) VALUES (:E, TRUNC(SYSDATE), :S, :D, :K, :T)"),
-                        {{QStringLiteral("E"), context.options.company.toInt()},
-                         {QStringLiteral("S"), row[0]},
-                         {QStringLiteral("D"), row[1]},
-                         {QStringLiteral("K"), QString::fromLatin1(row[2]).toInt()},
-                         {QStringLiteral("T"), QString::fromUtf8(row[3])}});
+        session.execute(
+            QStringLiteral("INSERT INTO ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
+                           "ESPECIE, DOCUMENTO, CHAVE, DESCRICAO_ERRO) VALUES (:E, TRUNC(SYSDATE), :S, :D, :K, :T)"),
+            {{QStringLiteral("E"), context.options.company.toInt()},
+             {QStringLiteral("S"), row[0]},
+             {QStringLiteral("D"), row[1]},
+             {QStringLiteral("K"), QString::fromLatin1(row[2]).toInt()},
+             {QStringLiteral("T"), QString::fromUtf8(row[3])}});
     context.out << "the online accounting recorded 2 inconsistencies" << Qt::endl;
 }
 
@@ -105,9 +106,9 @@ int runDemo(HostContext &context)
     const QDir outputDir = QFileInfo(context.options.databasePath).absoluteDir();
     const QString listingFile = outputDir.filePath(QStringLiteral("demo-listing.pdf"));
     const auto printStep = [&](const char *title, const char *exportName, const char *file) {
-        return DemoStep{title, runPrint,
-                        {QLatin1String(exportName), QStringLiteral("--out"),
-                         outputDir.filePath(QLatin1String(file))}};
+        return DemoStep{title,
+                        runPrint,
+                        {QLatin1String(exportName), QStringLiteral("--out"), outputDir.filePath(QLatin1String(file))}};
     };
     const DemoStep steps[] = {
         {"session take-over and the error window", runSessionAndError, {}},
@@ -116,8 +117,8 @@ int runDemo(HostContext &context)
         {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
         printStep("a stand-alone sanitary certificate on the text printer",
                   "ex_impressao_certificado_sanitario_avulso_quintara", "demo-certificate.pdf"),
-        printStep("a plant's transit guide (classic layout)",
-                  "ex_impressao_guia_transito_lumeira", "demo-guide-classic.pdf"),
+        printStep("a plant's transit guide (classic layout)", "ex_impressao_guia_transito_lumeira",
+                  "demo-guide-classic.pdf"),
         printStep("a plant's sanitary certificate (compact layout)", "ex_impressao_certificado_sanitario_vendral",
                   "demo-certificate-compact.pdf"),
         printStep("a plant's sanitary certificate (inline layout)", "ex_impressao_certificado_sanitario_cordana",
@@ -164,7 +165,9 @@ int runExports(HostContext &context)
 }
 
 const Command kCommands[] = {
-    {"demo", "", "a tour: session take-over and error window, client list and editor, listing PDF, plant prints as PDFs (default)", runDemo},
+    {"demo", "",
+     "a tour: session take-over and error window, client list and editor, listing PDF, plant prints as PDFs (default)",
+     runDemo},
     {"session", "", "hand the session to the library and show what it took over", runSession},
     {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
@@ -179,8 +182,10 @@ const Command kCommands[] = {
      "or --fixture FILE.json (EXPORT may then be omitted) on a fresh private database, with --calls for the call "
      "log on standard output or in --out FILE.calls; exit 0 printed, 1 print error, 2 bad fixture",
      runPrint},
-    {"list-prints", "", "list the plant print exports with their families and whether the library has each", runListPrints},
-    {"print-window", "[EXPORT] [options]", "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},
+    {"list-prints", "", "list the plant print exports with their families and whether the library has each",
+     runListPrints},
+    {"print-window", "[EXPORT] [options]",
+     "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},
 };
 
 } // namespace
@@ -188,9 +193,8 @@ const Command kCommands[] = {
 void prepareHostSession(db::Session &session, const HostOptions &options)
 {
     if (!appdb::isCompanyOf(session, options.company.toLongLong()))
-        throw CommandLineError(QStringLiteral("--company %1: no such company in %2")
-                                   .arg(options.company, session.path())
-                                   .toStdString());
+        throw CommandLineError(
+            QStringLiteral("--company %1: no such company in %2").arg(options.company, session.path()).toStdString());
     session.execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
     session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
                     {{QStringLiteral("empresa"), options.company.toDouble()}});

@@ -4,7 +4,6 @@
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
-
 #include "platform/data/Query.h"
 #include "platform/widgets/ScriptedResponder.h"
 
@@ -30,8 +29,7 @@ void tour(QWidget *list, HostContext &context)
         editor->close();
     });
     click(list, "B_Altera");
-    context.out << "shown: the editor on " << clients.fieldByName(QStringLiteral("NOME")).asString()
-                << Qt::endl;
+    context.out << "shown: the editor on " << clients.fieldByName(QStringLiteral("NOME")).asString() << Qt::endl;
 
     responder.onModal(QStringLiteral("F_FiltroGlobal2"), [](QWidget *dialog) {
         data::Query &criteria = libraryComponent<data::Query>(dialog, "Q_Criterio");
@@ -58,9 +56,8 @@ int runDemoList(HostContext &context)
     const std::unique_ptr<QWidget> list = session.demoClientList();
     list->show();
     QCoreApplication::processEvents();
-    context.out << "demo client list: "
-                << libraryComponent<data::Query>(list.get(), "MainTable").recordCount() << " clients"
-                << Qt::endl;
+    context.out << "demo client list: " << libraryComponent<data::Query>(list.get(), "MainTable").recordCount()
+                << " clients" << Qt::endl;
     if (context.player)
         context.player->drive(&session.session());
     else if (context.options.offscreen)

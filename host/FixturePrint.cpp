@@ -28,8 +28,7 @@ namespace {
 // A fixture error in the form zelta-host reports it; exit status 2.
 int fixtureError(HostContext &context, const QString &file, const FixtureError &error)
 {
-    context.err << "zelta-host print: " << file << ": " << error.path() << ": " << error.message()
-                << Qt::endl;
+    context.err << "zelta-host print: " << file << ": " << error.path() << ": " << error.message() << Qt::endl;
     return 2;
 }
 
@@ -45,8 +44,7 @@ const PrintExport &fixtureExport(const FixturePrintOptions &options, const Fixtu
     if (!entry)
         throw FixtureError(options.exportName.isEmpty() ? QStringLiteral("$.export") : QStringLiteral("$"),
                            QStringLiteral("%1 is no print export (see list-prints)").arg(name));
-    const QString window =
-        entry->window == PrintWindow::StandAlone ? StandAloneWindowClass : CertificateWindowClass;
+    const QString window = entry->window == PrintWindow::StandAlone ? StandAloneWindowClass : CertificateWindowClass;
     if (!fixture.window.isEmpty() && fixture.window != window)
         throw FixtureError(QStringLiteral("$.window"), QStringLiteral("%1 prints on %2").arg(name, window));
     return *entry;
@@ -160,8 +158,8 @@ int runFixturePrint(HostContext &context, const FixturePrintOptions &options)
     createPrivateDatabase(context.options.databasePath, context.options.user);
     host = std::make_unique<HostSession>(context);
     if (!host->library().find(entry->name)) {
-        context.err << "zelta-host print: " << entry->name << " is not in " << host->library().path()
-                    << " yet" << Qt::endl;
+        context.err << "zelta-host print: " << entry->name << " is not in " << host->library().path() << " yet"
+                    << Qt::endl;
         return 1;
     }
     database.emplace(host->session());

@@ -63,9 +63,11 @@ void HostSession::writeSessionRows(const HostContext &context, const QString &pa
     };
     int order = 0;
     for (const auto &[name, value] : rows)
-        m_session->execute(InsertRow, {{QStringLiteral("NAME"), name}, {QStringLiteral("N_VALUE"), ++order},
-                                       {QStringLiteral("C_VALUE"), value}});
-    m_session->execute(InsertPasswordRow, {{QStringLiteral("NAME"), "*BDE*PASSWORD"}, {QStringLiteral("N_VALUE"), ++order},
+        m_session->execute(
+            InsertRow,
+            {{QStringLiteral("NAME"), name}, {QStringLiteral("N_VALUE"), ++order}, {QStringLiteral("C_VALUE"), value}});
+    m_session->execute(InsertPasswordRow, {{QStringLiteral("NAME"), "*BDE*PASSWORD"},
+                                           {QStringLiteral("N_VALUE"), ++order},
                                            {QStringLiteral("PASSWORD"), password}});
 }
 
@@ -103,8 +105,7 @@ std::unique_ptr<QWidget> HostSession::demoClientList() const
 
 int HostSession::demoListing(QWidget *clientList, const QString &file) const
 {
-    const int pages =
-        m_library->resolve<DemoListingFn>("ZeltaDemoListing")(clientList, file.toUtf8().constData());
+    const int pages = m_library->resolve<DemoListingFn>("ZeltaDemoListing")(clientList, file.toUtf8().constData());
     throwLastError();
     return pages;
 }

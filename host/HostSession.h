@@ -54,8 +54,7 @@ private:
 
 // A component of one of the library's windows, reached by its name as a script reaches it; throws when
 // the window has none.
-template<typename T>
-T &libraryComponent(QWidget *window, const char *name)
+template<typename T> T &libraryComponent(QWidget *window, const char *name)
 {
     T *found = window->findChild<T *>(QLatin1String(name));
     if (!found)

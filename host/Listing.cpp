@@ -2,7 +2,6 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
-
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>

@@ -78,8 +78,8 @@ int runOrders(HostContext &context)
 {
     ensureDatabase(context);
     HostSession session(context);
-    const bool modeless = context.options.arguments.contains(QStringLiteral("--modeless")) ||
-                          context.player || context.options.offscreen;
+    const bool modeless =
+        context.options.arguments.contains(QStringLiteral("--modeless")) || context.player || context.options.offscreen;
     const auto openList = session.library().resolve<OrderListFn>("Ex_F_OrdemVendaExportacao");
     openList(nullptr, modeless ? 0 : 1);
     const QString error = session.lastError();

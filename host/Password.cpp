@@ -6,7 +6,6 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
-
 #include <unistd.h>
 
 namespace zelta::host {

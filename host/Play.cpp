@@ -12,8 +12,8 @@ namespace zelta::host {
 
 QString playStepsHelp()
 {
-    QString text = QStringLiteral(
-        "\nSteps of a --play script, one a line (# starts a comment; \"...\" holds blanks):\n");
+    QString text =
+        QStringLiteral("\nSteps of a --play script, one a line (# starts a comment; \"...\" holds blanks):\n");
     QString line = QStringLiteral(" ");
     for (const play::StepKind &step : play::stepKinds()) {
         const QString usage =
@@ -46,8 +46,8 @@ std::unique_ptr<play::Player> makePlayer(HostContext &context, play::Script scri
 {
     const QString database = context.options.databasePath;
     play::Player::Settings settings;
-    settings.screenshotDir = context.options.screenshotDir.isEmpty() ? QFileInfo(database).absolutePath()
-                                                                     : context.options.screenshotDir;
+    settings.screenshotDir =
+        context.options.screenshotDir.isEmpty() ? QFileInfo(database).absolutePath() : context.options.screenshotDir;
     settings.openSession = [database] { return db::Session::open(database); };
     return std::make_unique<play::Player>(std::move(script), context.out, std::move(settings));
 }

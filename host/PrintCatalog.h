@@ -14,9 +14,9 @@ enum class PrintWindow { Certificate, StandAlone };
 struct PrintExport
 {
     const char *name;
-    const char *family;   // "stand-alone", "classic", "compact" or "inline"
+    const char *family; // "stand-alone", "classic", "compact" or "inline"
     PrintWindow window;
-    int printer;          // 1: RDprint1, 2: RDprint2
+    int printer;           // 1: RDprint1, 2: RDprint2
     QList<int> demoOrders; // SEQUENCIAL_PEDIDO of the demo shipment printed when no order is given
 
     bool isGuide() const;

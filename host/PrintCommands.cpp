@@ -69,7 +69,8 @@ ParsedPrintOptions checkCombination(ParsedPrintOptions parsed, const char *defau
     const bool fromFixture = !options.fixture.path.isEmpty();
     const bool pages = outNames(options.out, ".pdf") || outNames(options.out, ".txt");
     if (fromFixture && !options.demoOptions.isEmpty())
-        return {options, options.demoOptions.first() + QStringLiteral(" cannot go with --fixture: the fixture gives the window's state")};
+        return {options, options.demoOptions.first() +
+                             QStringLiteral(" cannot go with --fixture: the fixture gives the window's state")};
     if (!fromFixture && (options.fixture.calls || outNames(options.out, ".calls")))
         return {options, QStringLiteral("the call log (--calls, --out FILE.calls) needs --fixture")};
     if (!options.out.isEmpty() && !pages && !outNames(options.out, ".calls"))
@@ -121,7 +122,9 @@ ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *d
             else
                 options.documentNumber = *count;
         } else if (argument == QLatin1String("--kind")) {
-            const int kind = QStringList{QStringLiteral("guia"), QStringLiteral("certificado"), QStringLiteral("adicional")}.indexOf(value);
+            const int kind =
+                QStringList{QStringLiteral("guia"), QStringLiteral("certificado"), QStringLiteral("adicional")}.indexOf(
+                    value);
             if (kind < 0)
                 return {options, QStringLiteral("--kind is guia, certificado or adicional")};
             options.kind = kind;
@@ -141,20 +144,21 @@ ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *d
 // What the user would have typed on the stand-alone window, taken from the first order's shipment.
 void typeStandAloneHeader(TF_CertificadoInspecaoAvulsa &window, db::Session &session, int order)
 {
-    db::Cursor row = session.select(QStringLiteral(
-        "SELECT CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF, NULL, CLIENTE.CIDADE, CLIENTE.CIDADE||' - '||CLIENTE.UF), "
-        "       'PLACA: '||ROMANEIO.PLACA_VEICULO, "
-        "       TO_CHAR(ROMANEIO.DATA_SAIDA, 'HH24:MI:SS'), ROMANEIO.NUMERO_LACRE, NOTA.NOTA_SAIDA, NOTA.SERIE, "
-        "       EMPRESA.CIDADE||' - '||EMPRESA.UF, EMPRESA.RAZAO_SOCIAL, 'S.I.F. '||EMPRESA.SIF "
-        "  FROM ZELTA_VEN.PEDIDO PED, ZELTA_MAT.NOTA_SAIDA NOTA, ZELTA_FIN.CLIENTE, ZELTA_VEN.ROMANEIO, ZELTA_FIS.EMPRESA "
-        " WHERE PED.SEQUENCIAL_PEDIDO = :PEDIDO AND NOTA.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO "
-        "   AND CLIENTE.CODIGO_CLIENTE = NOTA.CODIGO_CLIENTE AND ROMANEIO.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO "
-        "   AND EMPRESA.CODIGO_EMPRESA = PED.CODIGO_EMPRESA"),
+    db::Cursor row = session.select(
+        QStringLiteral(
+            "SELECT CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF, NULL, CLIENTE.CIDADE, CLIENTE.CIDADE||' - '||CLIENTE.UF), "
+            "       'PLACA: '||ROMANEIO.PLACA_VEICULO, "
+            "       TO_CHAR(ROMANEIO.DATA_SAIDA, 'HH24:MI:SS'), ROMANEIO.NUMERO_LACRE, NOTA.NOTA_SAIDA, NOTA.SERIE, "
+            "       EMPRESA.CIDADE||' - '||EMPRESA.UF, EMPRESA.RAZAO_SOCIAL, 'S.I.F. '||EMPRESA.SIF "
+            "  FROM ZELTA_VEN.PEDIDO PED, ZELTA_MAT.NOTA_SAIDA NOTA, ZELTA_FIN.CLIENTE, ZELTA_VEN.ROMANEIO, ZELTA_FIS.EMPRESA "
+            " WHERE PED.SEQUENCIAL_PEDIDO = :PEDIDO AND NOTA.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO "
+            "   AND CLIENTE.CODIGO_CLIENTE = NOTA.CODIGO_CLIENTE AND ROMANEIO.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO "
+            "   AND EMPRESA.CODIGO_EMPRESA = PED.CODIGO_EMPRESA"),
         {{QStringLiteral("PEDIDO"), order}});
     if (!row.next())
         throw std::runtime_error(QStringLiteral("order %1 has no invoice on a shipping list").arg(order).toStdString());
-    widgets::Edit *const edits[] = {window.Edit2,  window.Edit4, window.Edit3,  window.Edit5,  window.Edit6,
-                                    window.Edit8,  window.Edit9, window.Edit12, window.Edit13, window.Edit14};
+    widgets::Edit *const edits[] = {window.Edit2, window.Edit4, window.Edit3,  window.Edit5,  window.Edit6,
+                                    window.Edit8, window.Edit9, window.Edit12, window.Edit13, window.Edit14};
     for (int column = 0; column < int(std::size(edits)); ++column)
         edits[column]->setText(row.text(column).toUpper());
     window.Edit15->setText(window.Edit13->text());
@@ -162,8 +166,10 @@ void typeStandAloneHeader(TF_CertificadoInspecaoAvulsa &window, db::Session &ses
 
 int companyOfOrder(db::Session &session, int order)
 {
-    return int(session.selectValue(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
-                                   {{QStringLiteral("PEDIDO"), order}})
+    return int(session
+                   .selectValue(
+                       QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
+                       {{QStringLiteral("PEDIDO"), order}})
                    .toInteger());
 }
 
@@ -180,10 +186,7 @@ public:
             prepareCertificate(options, orders);
     }
 
-    QWidget *widget() const
-    {
-        return m_certificate ? static_cast<QWidget *>(m_certificate.get()) : m_standAlone.get();
-    }
+    QWidget *widget() const { return m_certificate ? static_cast<QWidget *>(m_certificate.get()) : m_standAlone.get(); }
 
     textprinter::TextPrinter &printer() const
     {
@@ -212,7 +215,8 @@ private:
         TF_CertificadoInspecao::PrintSetup setup;
         setup.orders = orders;
         setup.documentNumber = options.documentNumber;
-        setup.printer = m_entry.printer == 1 ? TF_CertificadoInspecao::Printer::RDprint1 : TF_CertificadoInspecao::Printer::RDprint2;
+        setup.printer = m_entry.printer == 1 ? TF_CertificadoInspecao::Printer::RDprint1
+                                             : TF_CertificadoInspecao::Printer::RDprint2;
         m_certificate->prepareForPrint(setup);
     }
 
@@ -226,8 +230,7 @@ private:
         m_standAlone->prepareForPrint(companyOfOrder(session, order));
     }
 
-    template<typename Window>
-    void call(const ZeltaLibrary &library, Window *window)
+    template<typename Window> void call(const ZeltaLibrary &library, Window *window)
     {
         using Export = void (*)(Window **);
         Window *variable = window;
@@ -244,12 +247,13 @@ QStringList markedLots(db::Session &session, QChar kind, int documentNumber)
 {
     QStringList lots;
     for (db::Cursor rows = session.select(
-             QStringLiteral("SELECT LOTE.ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA LOTE, ZELTA_VEN.ITEM_PEDIDO_LOTE IPL, "
-                            "       ZELTA_VEN.ITEM_PEDIDO ITEM "
-                            " WHERE IPL.ID_ITEM_PEDIDO_LOTE = LOTE.ID_ITEM_PEDIDO_LOTE "
-                            "   AND ITEM.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO "
-                            "   AND ITEM.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0) "
-                            "   AND LOTE.TIPO_DOCUMENTO = :TIPO AND LOTE.NUMERO_DOCUMENTO = :NUMERO ORDER BY 1"),
+             QStringLiteral(
+                 "SELECT LOTE.ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA LOTE, ZELTA_VEN.ITEM_PEDIDO_LOTE IPL, "
+                 "       ZELTA_VEN.ITEM_PEDIDO ITEM "
+                 " WHERE IPL.ID_ITEM_PEDIDO_LOTE = LOTE.ID_ITEM_PEDIDO_LOTE "
+                 "   AND ITEM.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO "
+                 "   AND ITEM.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0) "
+                 "   AND LOTE.TIPO_DOCUMENTO = :TIPO AND LOTE.NUMERO_DOCUMENTO = :NUMERO ORDER BY 1"),
              {{QStringLiteral("TIPO"), QString(kind)}, {QStringLiteral("NUMERO"), documentNumber}});
          rows.next();)
         lots << rows.text(0);
@@ -300,7 +304,8 @@ int runPrint(HostContext &context)
     ensureDatabase(context);
     HostSession host(context);
     if (!host.library().find(entry->name)) {
-        context.err << "zelta-host print: " << entry->name << " is not in " << host.library().path() << " yet" << Qt::endl;
+        context.err << "zelta-host print: " << entry->name << " is not in " << host.library().path() << " yet"
+                    << Qt::endl;
         return 1;
     }
     HostDatabase database(host.session());

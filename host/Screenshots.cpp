@@ -44,10 +44,11 @@ void Screenshots::saveVisibleWindows()
 
 void Screenshots::save(QWidget *window)
 {
-    QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                  : window->objectName();
+    QString name =
+        window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    const QString file = QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 2, 10, QChar(u'0')).arg(name));
+    const QString file =
+        QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 2, 10, QChar(u'0')).arg(name));
     if (widgets::saveImage(window->grab().toImage(), file)) {
         m_saved << file;
     } else {

@@ -31,8 +31,7 @@ public:
     void *find(const char *name) const;
 
     // The export as a function pointer; throws LibraryError naming the missing export.
-    template<typename Fn>
-    Fn resolve(const char *name) const
+    template<typename Fn> Fn resolve(const char *name) const
     {
         void *address = find(name);
         if (!address)

@@ -3,9 +3,9 @@
 #include "host/Commands.h"
 #include "host/OffscreenResponder.h"
 #include "host/Play.h"
-#include "host/play/Player.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
+#include "host/play/Player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,39 +23,41 @@ namespace {
 
 QString helpText()
 {
-    QString text = QStringLiteral(
-        "Usage: zelta-host [OPTIONS] [COMMAND [ARGS...]]\n"
-        "\n"
-        "Plays the ERP host: logs in to the embedded database, writes the session rows, loads\n"
-        "libzelta.so from beside itself, hands it the session (DBSync) and calls its exports; LibExit\n"
-        "before the library is unloaded.\n"
-        "\n"
-        "Options:\n"
-        "  --db FILE         database file; created with the demo data when it does not exist\n"
-        "                    (default: the demo database in the user's data folder)\n"
-        "  --user NAME       database user of the session (default ZELTA)\n"
-        "  --company CODE    company of the session, one of the database (default 1)\n"
-        "  --language N      1 Portuguese, 2 Spanish, 3 English (default 1)\n"
-        "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
-        "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
-        "                    user would; prints a transcript and exits 1 at the first step that\n"
-        "                    fails (2 when the script has errors); its steps are listed below\n"
-        "  -h, --help        show this help\n"
-        "\n"
-        "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
-        "at the terminal; never from the command line. The demo users' password is the\n"
-        "user_password of the server settings (appdb/demo/demo.ini unless ZELTA_APPDB_SETTINGS\n"
-        "names another file).\n"
-        "\n"
-        "Without a display the host runs offscreen: messages are printed, windows are shown,\n"
-        "printed and closed, and screenshots are saved (default folder: screenshots/ beside the\n"
-        "database).\n"
-        "\n"
-        "Commands:\n");
+    QString text =
+        QStringLiteral("Usage: zelta-host [OPTIONS] [COMMAND [ARGS...]]\n"
+                       "\n"
+                       "Plays the ERP host: logs in to the embedded database, writes the session rows, loads\n"
+                       "libzelta.so from beside itself, hands it the session (DBSync) and calls its exports; LibExit\n"
+                       "before the library is unloaded.\n"
+                       "\n"
+                       "Options:\n"
+                       "  --db FILE         database file; created with the demo data when it does not exist\n"
+                       "                    (default: the demo database in the user's data folder)\n"
+                       "  --user NAME       database user of the session (default ZELTA)\n"
+                       "  --company CODE    company of the session, one of the database (default 1)\n"
+                       "  --language N      1 Portuguese, 2 Spanish, 3 English (default 1)\n"
+                       "  --screenshot DIR  save a PNG of every top-level window shown into DIR\n"
+                       "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
+                       "                    user would; prints a transcript and exits 1 at the first step that\n"
+                       "                    fails (2 when the script has errors); its steps are listed below\n"
+                       "  -h, --help        show this help\n"
+                       "\n"
+                       "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
+                       "at the terminal; never from the command line. The demo users' password is the\n"
+                       "user_password of the server settings (appdb/demo/demo.ini unless ZELTA_APPDB_SETTINGS\n"
+                       "names another file).\n"
+                       "\n"
+                       "Without a display the host runs offscreen: messages are printed, windows are shown,\n"
+                       "printed and closed, and screenshots are saved (default folder: screenshots/ beside the\n"
+                       "database).\n"
+                       "\n"
+                       "Commands:\n");
     for (const Command &command : commands()) {
-        const QString head = QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.usage)).trimmed();
+        const QString head =
+            QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.usage)).trimmed();
         // A usage too long for the column puts its summary on the next line.
-        const QString gap = head.size() < 18 ? QString(18 - head.size(), u' ') : QStringLiteral("\n") + QString(20, u' ');
+        const QString gap =
+            head.size() < 18 ? QString(18 - head.size(), u' ') : QStringLiteral("\n") + QString(20, u' ');
         text += QStringLiteral("  ") + head + gap + QLatin1String(command.summary) + u'\n';
     }
     text += playStepsHelp();
@@ -78,8 +80,8 @@ struct ParseResult
 QString *valueOption(HostOptions &options, const QString &arg)
 {
     const std::pair<const char *, QString HostOptions::*> table[] = {
-        {"--db", &HostOptions::databasePath}, {"--screenshot", &HostOptions::screenshotDir},
-        {"--user", &HostOptions::user},       {"--company", &HostOptions::company},
+        {"--db", &HostOptions::databasePath},   {"--screenshot", &HostOptions::screenshotDir},
+        {"--user", &HostOptions::user},         {"--company", &HostOptions::company},
         {"--language", &HostOptions::language}, {"--play", &HostOptions::playScript},
     };
     for (const auto &[name, member] : table)
@@ -94,9 +96,11 @@ QString invalidValue(const HostOptions &options)
 {
     static const QRegularExpression companyCode(QStringLiteral("^[1-9][0-9]{0,8}$"));
     if (!companyCode.match(options.company).hasMatch())
-        return QStringLiteral("--company takes a company code (a positive whole number), not \"%1\"").arg(options.company);
+        return QStringLiteral("--company takes a company code (a positive whole number), not \"%1\"")
+            .arg(options.company);
     if (!QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(options.language))
-        return QStringLiteral("--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"%1\"").arg(options.language);
+        return QStringLiteral("--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"%1\"")
+            .arg(options.language);
     return {};
 }
 
@@ -165,7 +169,8 @@ int run(int argc, char **argv)
     if (context.options.databasePath.isEmpty())
         context.options.databasePath = defaultDatabasePath();
     if (context.options.screenshotDir.isEmpty() && context.options.offscreen)
-        context.options.screenshotDir = QFileInfo(context.options.databasePath).absoluteDir().filePath(QStringLiteral("screenshots"));
+        context.options.screenshotDir =
+            QFileInfo(context.options.databasePath).absoluteDir().filePath(QStringLiteral("screenshots"));
 
     std::unique_ptr<Screenshots> screenshots;
     if (!context.options.screenshotDir.isEmpty()) {
@@ -197,7 +202,8 @@ int run(int argc, char **argv)
 
 QString defaultDatabasePath()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zelta");
+    const QString dir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zelta");
     return QDir(dir).filePath(QStringLiteral("demo.db"));
 }
 

@@ -32,8 +32,7 @@ ZELTA_EXPORT int ZeltaDemoListing(void *clientList, const char *pdfPath)
             throw std::invalid_argument("no demo client list");
         zelta::windows::TF_Listagem5 listing;
         listing.CriaRelatorio(list->DBGrid1);
-        listing.QRLabel1()->text =
-            list->siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + list->windowTitle();
+        listing.QRLabel1()->text = list->siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + list->windowTitle();
         const zelta::reports::RenderedDocument document = listing.generate();
         QString error;
         if (!zelta::reports::writePdf(document, QString::fromUtf8(pdfPath), &error))

@@ -48,7 +48,8 @@ int copyOut(const QByteArray &text, char *buffer, int capacity)
 
 ZELTA_EXPORT void DBSync(void * /*unused1*/, void *hostDatabase, void * /*unused3*/)
 {
-    atExportBoundary("DBSync", [hostDatabase] { zelta::library::DBSync(static_cast<zelta::db::Session *>(hostDatabase)); });
+    atExportBoundary("DBSync",
+                     [hostDatabase] { zelta::library::DBSync(static_cast<zelta::db::Session *>(hostDatabase)); });
 }
 
 ZELTA_EXPORT void LibExit()

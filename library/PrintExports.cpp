@@ -53,8 +53,11 @@ using zelta::host::TF_CertificadoInspecaoAvulsa;
 using zelta::library::runPrintExport;
 
 // One print export: the C function NAME hands the host's window variable to PRINT at the boundary.
-#define ZELTA_PRINT_EXPORT(NAME, WINDOW, PRINT) \
-    ZELTA_EXPORT void NAME(WINDOW **window) { runPrintExport(#NAME, window, PRINT); }
+#define ZELTA_PRINT_EXPORT(NAME, WINDOW, PRINT)                                                                        \
+    ZELTA_EXPORT void NAME(WINDOW **window)                                                                            \
+    {                                                                                                                  \
+        runPrintExport(#NAME, window, PRINT);                                                                          \
+    }
 
 // clang-format off
 /*  5 */ ZELTA_PRINT_EXPORT(ex_impressao_certificado_sanitario_kdl_alimentos, TF_CertificadoInspecao,

@@ -20,7 +20,7 @@
 namespace zelta::host {
 class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
-}
+} // namespace zelta::host
 
 // The exports, in the order of their ordinals.
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_kdl_alimentos(zelta::host::TF_CertificadoInspecao **window);
@@ -60,7 +60,8 @@ ZELTA_EXPORT void ex_impressao_certificado_sanitario_vendral(zelta::host::TF_Cer
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_quintara(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeiranorte(zelta::host::TF_CertificadoInspecao **window);
 ZELTA_EXPORT void ex_impressao_certificado_sanitario_lumeira(zelta::host::TF_CertificadoInspecao **window);
-ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
+ZELTA_EXPORT void
+ex_impressao_certificado_sanitario_avulso_quintara(zelta::host::TF_CertificadoInspecaoAvulsa **window);
 
 namespace zelta::library {
 

@@ -1,5 +1,6 @@
 #include "library/U_Library.h"
 
+#include "exportorders/U_OrdemVendaExportacao.h"
 #include "framework/session/UDeDadosParaJSON.h"
 #include "framework/session/U_Datamodule_Library.h"
 #include "framework/session/U_ZELTA.h"
@@ -8,15 +9,14 @@
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "framework/windows/C_PesquisaGlobalXE.h"
 #include "framework/windows/U_Erro.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
-#include "prints/contract/WorkstationClock.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementLog.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Language.h"
+#include "prints/contract/WorkstationClock.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -41,8 +41,7 @@ struct StartUpObject
 };
 
 // Windows of the framework's base are made by createForm, so that their create handler runs.
-template<typename T>
-T *createObject()
+template<typename T> T *createObject()
 {
     if constexpr (std::is_base_of_v<windows::Form, T>)
         return windows::createForm<T>();
@@ -50,8 +49,7 @@ T *createObject()
         return new T();
 }
 
-template<typename T, T *&Variable>
-constexpr StartUpObject startUpObject(const char *name)
+template<typename T, T *&Variable> constexpr StartUpObject startUpObject(const char *name)
 {
     return {name, [] { Variable = createObject<T>(); }, [] { delete std::exchange(Variable, nullptr); },
             [] { return Variable != nullptr; }};
@@ -109,7 +107,8 @@ void requireStartUpObjects(std::initializer_list<const char *> variables)
             continue;
         if (state().startUpError.isEmpty()) // released by LibExit
             throw std::runtime_error("the library's start-up objects do not exist");
-        throw std::runtime_error(QStringLiteral("the library did not start: %1").arg(state().startUpError).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("the library did not start: %1").arg(state().startUpError).toStdString());
     }
 }
 
@@ -307,9 +306,9 @@ QString sessionReport()
     const db::Database &database = *DataModule_Library->Database1;
     const widgets::Language language = DataModule_Library->siLangDispatcher_Main->active();
     QStringList lines{QStringLiteral("database %1: %2")
-                          .arg(database.databaseName(),
-                               database.isAttached() ? QStringLiteral("attached to the host's session")
-                                                     : QStringLiteral("not attached")),
+                          .arg(database.databaseName(), database.isAttached()
+                                                            ? QStringLiteral("attached to the host's session")
+                                                            : QStringLiteral("not attached")),
                       QStringLiteral("language: %1 (%2)").arg(int(language)).arg(languageName(language)),
                       QStringLiteral("parameters:")};
     for (const QString &line : database.params().lines())

@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include <algorithm>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace zelta {
 
@@ -34,7 +34,8 @@ void ControlLocalizer::loadFromFile(const QString &path)
     setActive(false);
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, probe.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, probe.errorString()).toStdString());
     probe.close();
 
     const settings::IniFile file(path);

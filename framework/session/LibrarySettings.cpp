@@ -23,8 +23,8 @@ QString settingsFilePath()
 // A file holding secrets must be private to its owner, as ssh demands of its keys.
 void checkPrivate(const QString &path)
 {
-    const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                                        | QFileDevice::WriteOther;
+    const QFileDevice::Permissions open =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     if (QFileInfo(path).permissions() & open)
         throw std::runtime_error(QStringLiteral("the settings file %1 holds passwords and must be readable by its "
                                                 "owner only (chmod 600 %1)")

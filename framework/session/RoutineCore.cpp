@@ -48,8 +48,8 @@ std::unique_ptr<data::Query> openLookup(Generation generation, const QString &ta
                                         const QString &keyColumn, const QString &condition, const data::Variant &key)
 {
     auto query = newQuery(generation);
-    query->sql().addLine(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ")
-                         + keyColumn + QStringLiteral(" = :1"));
+    query->sql().addLine(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
+                         QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :1"));
     if (!condition.isEmpty())
         query->sql().addLine(QStringLiteral("AND (") + condition + QStringLiteral(")"));
     query->paramByName(QStringLiteral("1")).setValue(key);
@@ -74,7 +74,8 @@ data::Variant readConfiguration(Generation generation, const QString &column)
 {
     if (!isQualifiedName(column))
         throw db::DatabaseError(db::ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(column));
-    const auto query = openQuery(generation, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ZELTA.CONFIG_ZELTA"));
+    const auto query =
+        openQuery(generation, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ZELTA.CONFIG_ZELTA"));
     if (query->isEmpty())
         return data::Variant::null();
     return query->fieldByName(column).value();
@@ -93,7 +94,8 @@ double nextSequence(Generation generation, const QString &sequence)
     if (!isQualifiedName(name))
         throw DetailedError(message, QStringLiteral("not a sequence name: \"%1\"").arg(name));
     try {
-        const auto query = openQuery(generation, QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+        const auto query =
+            openQuery(generation, QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         return query->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception &error) {
         // Whatever failed, the user reads that the sequence is missing; the cause stays as detail.

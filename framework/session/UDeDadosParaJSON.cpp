@@ -17,7 +17,8 @@ QList<EntradaJSON> byColumn(std::initializer_list<Mapping> mappings)
 {
     QList<EntradaJSON> entries;
     for (const Mapping &m : mappings)
-        entries.append({QLatin1String(m.column), TDeDadosParaJSON(QLatin1String(m.column), QLatin1String(m.key), m.type)});
+        entries.append(
+            {QLatin1String(m.column), TDeDadosParaJSON(QLatin1String(m.column), QLatin1String(m.key), m.type)});
     return entries;
 }
 
@@ -106,10 +107,17 @@ const QList<EntradaJSON> &CamposImpressao()
 const QList<EntradaJSON> &CamposCedente()
 {
     static const QList<EntradaJSON> entries = byKey({
-        {"", "CedenteRazaoSocial"},        {"", "CedenteNomeFantasia"},        {"", "CedenteCPFCNPJ"},
-        {"", "CedenteEnderecoLogradouro"}, {"", "CedenteEnderecoNumero"},      {"", "CedenteEnderecoComplemento"},
-        {"", "CedenteEnderecoBairro"},     {"", "CedenteEnderecoCEP"},         {"", "CedenteEnderecoCidadeIBGE"},
-        {"", "CedenteTelefone"},           {"", "CedenteEmail"},
+        {"", "CedenteRazaoSocial"},
+        {"", "CedenteNomeFantasia"},
+        {"", "CedenteCPFCNPJ"},
+        {"", "CedenteEnderecoLogradouro"},
+        {"", "CedenteEnderecoNumero"},
+        {"", "CedenteEnderecoComplemento"},
+        {"", "CedenteEnderecoBairro"},
+        {"", "CedenteEnderecoCEP"},
+        {"", "CedenteEnderecoCidadeIBGE"},
+        {"", "CedenteTelefone"},
+        {"", "CedenteEmail"},
     });
     return entries;
 }

@@ -29,13 +29,11 @@ TGlobal_Library::TGlobal_Library(QObject *owner)
     DBXConnection->setObjectName(QStringLiteral("DBXConnection"));
     DBXConnection->setAfterConnect([this](db::Connection &) { DBXConnectionAfterConnect(); });
     SQLconectionThreads->setObjectName(QStringLiteral("SQLconectionThreads"));
-    SQLconectionThreads->params() = {QStringLiteral("RowsetSize=20"),
-                                     QStringLiteral("BlobSize=-1"),
-                                     QStringLiteral("ErrorResourceFile="),
-                                     QStringLiteral("Oracle TransIsolation=ReadCommited"),
-                                     QStringLiteral("OS Authentication=False"),
-                                     QStringLiteral("Multiple Transaction=False"),
-                                     QStringLiteral("Trim Char=False")};
+    SQLconectionThreads->params() = {
+        QStringLiteral("RowsetSize=20"),           QStringLiteral("BlobSize=-1"),
+        QStringLiteral("ErrorResourceFile="),      QStringLiteral("Oracle TransIsolation=ReadCommited"),
+        QStringLiteral("OS Authentication=False"), QStringLiteral("Multiple Transaction=False"),
+        QStringLiteral("Trim Char=False")};
     SQLconectionThreads->setBeforeConnect([this](db::Connection &) { SQLconectionThreadsBeforeConnect(); });
     FormCreate();
 }
@@ -106,8 +104,8 @@ void TGlobal_Library::appendLog(const QString &folder, const QString &msg, const
 {
     if (!QDir().mkpath(folder))
         return;
-    const QString name = (Nome.isEmpty() ? QStringLiteral("Notificacoes_") : Nome)
-                       + data::formatDateTime(QStringLiteral("yymmdd"), now) + QStringLiteral(".txt");
+    const QString name = (Nome.isEmpty() ? QStringLiteral("Notificacoes_") : Nome) +
+                         data::formatDateTime(QStringLiteral("yymmdd"), now) + QStringLiteral(".txt");
     QFile file(QDir(folder).filePath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         throw std::runtime_error(QStringLiteral("I/O error: %1").arg(file.errorString()).toStdString());

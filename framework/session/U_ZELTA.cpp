@@ -54,13 +54,13 @@ Rule ruleFor(const QWidget *control)
                    : Rule::None;
     if (isEditBox(control))
         return Rule::ReadOnly;
-    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control)
-        || qobject_cast<const QTextEdit *>(control))
+    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+        qobject_cast<const QTextEdit *>(control))
         return Rule::Enabled; // memo, masked, numeric, date and time edits
     if (qobject_cast<const QRadioButton *>(control))
         return Rule::None; // an item of a radio group
-    if (qobject_cast<const QAbstractButton *>(control) || qobject_cast<const widgets::RadioGroup *>(control)
-        || qobject_cast<const widgets::LookupComboBox *>(control))
+    if (qobject_cast<const QAbstractButton *>(control) || qobject_cast<const widgets::RadioGroup *>(control) ||
+        qobject_cast<const widgets::LookupComboBox *>(control))
         return Rule::Enabled; // buttons, speed buttons, check boxes, radio groups, lookup combos
     if (qobject_cast<const widgets::Grid *>(control) && !qobject_cast<const widgets::DataGrid *>(control))
         return Rule::Enabled; // the rich grid; the plain data grid is left as it is
@@ -89,8 +89,8 @@ QList<QWidget *> ownControls(QWidget *container)
         return controls;
     }
     const QMetaObject *meta = container->metaObject();
-    const bool plainContainer = meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject
-                             || qobject_cast<QGroupBox *>(container) || qobject_cast<QSplitter *>(container);
+    const bool plainContainer = meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
+                                qobject_cast<QGroupBox *>(container) || qobject_cast<QSplitter *>(container);
     if (!plainContainer)
         return controls;
     for (QObject *child : container->children())
@@ -127,8 +127,8 @@ QString computerName()
 bool isUsableClientName(const QString &value)
 {
     const QString trimmed = trimBlanks(value);
-    return !trimmed.isEmpty() && trimmed != QLatin1String("Console") && trimmed != QLatin1String("MS Sans Serif")
-        && trimmed.size() >= 4 && !value.contains(u'?') && !value.contains(QChar(0xFF));
+    return !trimmed.isEmpty() && trimmed != QLatin1String("Console") && trimmed != QLatin1String("MS Sans Serif") &&
+           trimmed.size() >= 4 && !value.contains(u'?') && !value.contains(QChar(0xFF));
 }
 
 } // namespace
@@ -137,8 +137,9 @@ QString NomeEmpresa(double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
-    const auto query = openLines({QStringLiteral("select RAZAO_SOCIAL NOME from ZELTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")},
-                                 QStringLiteral("empresa"), codigoEmpresa);
+    const auto query =
+        openLines({QStringLiteral("select RAZAO_SOCIAL NOME from ZELTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")},
+                  QStringLiteral("empresa"), codigoEmpresa);
     return query->isEmpty() ? QString() : query->fieldByName(QStringLiteral("NOME")).asString().toUpper();
 }
 
@@ -159,8 +160,9 @@ data::Variant BuscaValor(const QString &Tabela, const QString &Coluna, const QSt
     return query->isEmpty() ? data::Variant::null() : query->field(0).value();
 }
 
-std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas, const QString &ColunaChave,
-                                               const QString &Condicao, const data::Variant &Chave)
+std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas,
+                                               const QString &ColunaChave, const QString &Condicao,
+                                               const data::Variant &Chave)
 {
     return session::rowAsParams(*session::openLookup(First, Tabela, Colunas, ColunaChave, Condicao, Chave));
 }
@@ -202,12 +204,12 @@ void GravaClausulaIn(int Chave, const data::Variant &Valor)
 
 int EmpresaMatriz(double codigoEmpresa)
 {
-    const auto query = openLines({QStringLiteral(" select codigo_empresa from ( "), QStringLiteral("select codigo_empresa"),
-                                  QStringLiteral("from zelta_fis.filial"),
-                                  QStringLiteral("where codigo_empresa_filial = :codigo_empresa"), QStringLiteral("union all"),
-                                  QStringLiteral("select codigo_empresa"), QStringLiteral("from zelta_fis.empresa"),
-                                  QStringLiteral("where codigo_empresa = :codigo_empresa"), QStringLiteral(" ) where rownum = 1 ")},
-                                 QStringLiteral("codigo_empresa"), codigoEmpresa);
+    const auto query = openLines(
+        {QStringLiteral(" select codigo_empresa from ( "), QStringLiteral("select codigo_empresa"),
+         QStringLiteral("from zelta_fis.filial"), QStringLiteral("where codigo_empresa_filial = :codigo_empresa"),
+         QStringLiteral("union all"), QStringLiteral("select codigo_empresa"), QStringLiteral("from zelta_fis.empresa"),
+         QStringLiteral("where codigo_empresa = :codigo_empresa"), QStringLiteral(" ) where rownum = 1 ")},
+        QStringLiteral("codigo_empresa"), codigoEmpresa);
     return query->isEmpty() ? 0 : int(query->fieldByName(QStringLiteral("codigo_empresa")).asInteger());
 }
 

@@ -34,8 +34,9 @@ QString UsuarioBanco();
 data::Variant BuscaValor(const QString &Tabela, const QString &Coluna, const QString &ColunaChave,
                          const QString &Condicao, const data::Variant &Chave);
 // The row of the same statement as parameters holding each column's text; null when there is no row.
-std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas, const QString &ColunaChave,
-                                               const QString &Condicao, const data::Variant &Chave);
+std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas,
+                                               const QString &ColunaChave, const QString &Condicao,
+                                               const data::Variant &Chave);
 // One column of ZELTA.CONFIG_ZELTA; Null when the table is empty.
 data::Variant LeConfiguracao(const QString &Coluna);
 // The session's company (an integer variant).

@@ -25,8 +25,9 @@ data::Variant BuscaValor(const QString &Tabela, const QString &Coluna, const QSt
     return query->isEmpty() ? data::Variant::null() : data::Variant(query->field(0).asString());
 }
 
-std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas, const QString &ColunaChave,
-                                               const QString &Condicao, const data::Variant &Chave)
+std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas,
+                                               const QString &ColunaChave, const QString &Condicao,
+                                               const data::Variant &Chave)
 {
     return session::rowAsParams(*session::openLookup(Second, Tabela, Colunas, ColunaChave, Condicao, Chave));
 }

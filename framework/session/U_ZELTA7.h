@@ -23,8 +23,9 @@ QString UsuarioBanco();
 // The key bound with its own type; the value as text ("" for a Null column), Null when there is no row.
 data::Variant BuscaValor(const QString &Tabela, const QString &Coluna, const QString &ColunaChave,
                          const QString &Condicao, const data::Variant &Chave);
-std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas, const QString &ColunaChave,
-                                               const QString &Condicao, const data::Variant &Chave);
+std::unique_ptr<data::ParamList> BuscaRegistro(const QString &Tabela, const QString &Colunas,
+                                               const QString &ColunaChave, const QString &Condicao,
+                                               const data::Variant &Chave);
 data::Variant LeConfiguracao(const QString &Coluna);
 data::Variant EmpresaAtual();
 double ProximaSequencia(const QString &Sequencia);

@@ -2,7 +2,6 @@
 
 #include "framework/windows/QueryMarkers.h"
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 
@@ -20,7 +19,8 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *owner) : TF_Single_Form5(owner)
     widgets::LayoutBuilder ui(this);
     B_Localiza = ui.button(ToolBar1, "B_Localiza", {"&Localizar"}, {"Localiza um registro"}, Glyph::Find,
                            &TF_Consult_Form5::B_LocalizaClick);
-    b_detalhe = ui.button(ToolBar1, "b_detalhe", {"&Detalhes"}, {"Exibir detalhes do item selecionado"}, Glyph::Details);
+    b_detalhe =
+        ui.button(ToolBar1, "b_detalhe", {"&Detalhes"}, {"Exibir detalhes do item selecionado"}, Glyph::Details);
     b_grafico = ui.button(ToolBar1, "b_grafico", {"&Gráfico"}, {"Exibir o gráfico da consulta"}, Glyph::Chart);
     b_grafico->hide();
     b_imprime = ui.button(ToolBar1, "b_imprime", {"&Imprime"}, {"Imprimir os dados da consulta"}, Glyph::Print);

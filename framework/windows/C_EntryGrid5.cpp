@@ -8,7 +8,6 @@
 #include "framework/windows/QueryMarkers.h"
 #include "framework/windows/ToolPanel.h"
 #include "framework/windows/U_Listagem5.h"
-
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
 #include "platform/widgets/Grid.h"
@@ -35,8 +34,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
     setWindowTitle(QStringLiteral("EntryGrid5"));
     const ListToolCommands &list = listToolCommands();
     widgets::LayoutBuilder ui(this);
-    siLang_F_EntryGrid5 = ui.translator("siLang_F_EntryGrid5", mainLanguageDispatcher(),
-                                        {{"IDS_0", {"Listagem ", "Listado", "Report"}}});
+    siLang_F_EntryGrid5 =
+        ui.translator("siLang_F_EntryGrid5", mainLanguageDispatcher(), {{"IDS_0", {"Listagem ", "Listado", "Report"}}});
 
     PopupMenu1 = widgets::popupMenu(this, "PopupMenu1");
     Novo1 = ui.item(PopupMenu1, "Novo1", list.novo.caption, Qt::Key_Insert, &W::Novo1Click);
@@ -203,8 +202,10 @@ void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridView *pGrid, widgets::GridCo
         return;
     // Ascending first, then each click turns the order round; the view then sorts by this column alone.
     const bool ascending = sortColumn->sortOrder() == widgets::ColumnSort::Ascending;
-    sortByTitle(*query, sortColumn->fieldName(), TitleSort::List, ascending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
-    sortColumn->view()->sortBy(sortColumn, ascending ? widgets::ColumnSort::Descending : widgets::ColumnSort::Ascending);
+    sortByTitle(*query, sortColumn->fieldName(), TitleSort::List,
+                ascending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    sortColumn->view()->sortBy(sortColumn,
+                               ascending ? widgets::ColumnSort::Descending : widgets::ColumnSort::Ascending);
 }
 
 void TF_EntryGrid5::CopiaCriterios(data::Query &Destino, data::Query &Origem)

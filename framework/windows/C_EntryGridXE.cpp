@@ -4,7 +4,6 @@
 #include "framework/windows/GridPrinter.h"
 #include "framework/windows/Permissions.h"
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/data/Query.h"
 #include "platform/widgets/LayoutBuilder.h"
 
@@ -97,8 +96,8 @@ void TCF_EntryGridXE::Ativa_Desativa_Botoes()
         notDelete = permissions.NO_Delete;
         m_permissionsRead = true;
     }
-    applyCommandRule({btnNovo, btnAltera, btnExclui, btnImprime, Novo1, Altera1, Exclui1, Imprime1}, notInsert, notDelete,
-                     MainTable->isActive() && !MainTable->isEmpty());
+    applyCommandRule({btnNovo, btnAltera, btnExclui, btnImprime, Novo1, Altera1, Exclui1, Imprime1}, notInsert,
+                     notDelete, MainTable->isActive() && !MainTable->isEmpty());
 }
 
 } // namespace zelta::windows

@@ -4,8 +4,8 @@
 // text, and opens qryEmpresa.
 #pragma once
 
-#include "framework/windows/CommandRule.h"
 #include "framework/windows/C_Global_FormXE.h"
+#include "framework/windows/CommandRule.h"
 
 class QAction;
 class QMenu;

@@ -1,7 +1,6 @@
 #include "framework/windows/C_Filter5.h"
 
 #include "framework/windows/EnterKeyRule.h"
-
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/LayoutBuilder.h"
 

@@ -1,7 +1,6 @@
 #include "framework/windows/C_FiltroGlobal2.h"
 
 #include "framework/windows/QueryMarkers.h"
-
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
@@ -47,18 +46,12 @@ struct Operator
     const char *after;  // put after the value (LIKE)
 };
 const Operator Operators[] = {
-    {"IGUAL", "=", ValueShape::Single, "", ""},
-    {"DIFERENTE", "<>", ValueShape::Single, "", ""},
-    {"MAIOR", ">", ValueShape::Single, "", ""},
-    {"MAIOR IGUAL", ">=", ValueShape::Single, "", ""},
-    {"MENOR", "<", ValueShape::Single, "", ""},
-    {"MENOR IGUAL", "<=", ValueShape::Single, "", ""},
-    {"INICIADO", "LIKE", ValueShape::Single, "", "%"},
-    {"FINALIZADO", "LIKE", ValueShape::Single, "%", ""},
-    {"CONTENDO", "LIKE", ValueShape::Single, "%", "%"},
-    {"ENTRE", "BETWEEN", ValueShape::Range, "", ""},
-    {"DENTRO", "IN", ValueShape::List, "", ""},
-    {"NULO", "IS NULL", ValueShape::None, "", ""},
+    {"IGUAL", "=", ValueShape::Single, "", ""},         {"DIFERENTE", "<>", ValueShape::Single, "", ""},
+    {"MAIOR", ">", ValueShape::Single, "", ""},         {"MAIOR IGUAL", ">=", ValueShape::Single, "", ""},
+    {"MENOR", "<", ValueShape::Single, "", ""},         {"MENOR IGUAL", "<=", ValueShape::Single, "", ""},
+    {"INICIADO", "LIKE", ValueShape::Single, "", "%"},  {"FINALIZADO", "LIKE", ValueShape::Single, "%", ""},
+    {"CONTENDO", "LIKE", ValueShape::Single, "%", "%"}, {"ENTRE", "BETWEEN", ValueShape::Range, "", ""},
+    {"DENTRO", "IN", ValueShape::List, "", ""},         {"NULO", "IS NULL", ValueShape::None, "", ""},
 };
 
 const Operator *findOperator(const QString &word)
@@ -121,13 +114,13 @@ private:
 bool isInvalidCriterion(const db::DatabaseError &error)
 {
     static constexpr int ConversionErrors[] = {
-        932,  // inconsistent datatypes
-        1722, // invalid number
+        932,                                            // inconsistent datatypes
+        1722,                                           // invalid number
         1830, 1839, 1840, 1841, 1843, 1847, 1858, 1861, // dates that do not fit their format
     };
     const int code = error.oraCode();
     return dynamic_cast<const db::SqlError *>(&error) || (code >= 900 && code <= 999) // statement errors
-        || std::ranges::find(ConversionErrors, code) != std::end(ConversionErrors);
+           || std::ranges::find(ConversionErrors, code) != std::end(ConversionErrors);
 }
 
 // A control of the edited criteria row, on `field`, `width` wide; combo boxes are drop-down lists.
@@ -311,7 +304,9 @@ std::vector<TF_FiltroGlobal2::Condition> TF_FiltroGlobal2::conditions(const data
     int n = 0;
     for (Q_Criterio->first(); !Q_Criterio->eof(); Q_Criterio->next()) {
         ++n;
-        auto text = [this](const char *column) { return Q_Criterio->fieldByName(QLatin1String(column)).asString().trimmed(); };
+        auto text = [this](const char *column) {
+            return Q_Criterio->fieldByName(QLatin1String(column)).asString().trimmed();
+        };
         const QString connectorWord = text("CONECTOR");
         const QString campo = text("CAMPO");
         const Operator *op = findOperator(text("OPERADOR"));
@@ -325,8 +320,8 @@ std::vector<TF_FiltroGlobal2::Condition> TF_FiltroGlobal2::conditions(const data
             if (typed && isDate) {
                 const QDate date = QDate::fromString(value, QStringLiteral("d/M/yyyy"));
                 if (!date.isValid()) {
-                    widgets::Dialogs::error(QStringLiteral("Data Inválida!") + QChar(10) + QChar(13)
-                                            + QStringLiteral("Formato válido : DD/MM/AAAA"));
+                    widgets::Dialogs::error(QStringLiteral("Data Inválida!") + QChar(10) + QChar(13) +
+                                            QStringLiteral("Formato válido : DD/MM/AAAA"));
                     data::silentAbort();
                 }
                 bound = data::Variant(date);
@@ -337,11 +332,12 @@ std::vector<TF_FiltroGlobal2::Condition> TF_FiltroGlobal2::conditions(const data
         QString valuePart;
         const ValueShape shape = op ? op->shape : ValueShape::Single;
         if (shape == ValueShape::Single) {
-            valuePart = bind(prefix, QLatin1String(op ? op->before : "") + text("VALOR1") + QLatin1String(op ? op->after : ""),
-                             true);
+            valuePart =
+                bind(prefix, QLatin1String(op ? op->before : "") + text("VALOR1") + QLatin1String(op ? op->after : ""),
+                     true);
         } else if (shape == ValueShape::Range) {
-            valuePart = bind(prefix, text("VALOR1"), true) + QStringLiteral(" AND ")
-                + bind(prefix + QStringLiteral("_ATE"), text("VALOR2"), true);
+            valuePart = bind(prefix, text("VALOR1"), true) + QStringLiteral(" AND ") +
+                        bind(prefix + QStringLiteral("_ATE"), text("VALOR2"), true);
         } else if (shape == ValueShape::List) {
             QStringList references;
             const QStringList items = listItems(text("VALOR1"));
@@ -349,12 +345,12 @@ std::vector<TF_FiltroGlobal2::Condition> TF_FiltroGlobal2::conditions(const data
                 references << bind(QStringLiteral("%1_%2").arg(prefix).arg(i + 1), items[i], false);
             valuePart = u'(' + references.join(QStringLiteral(", ")) + u')';
         }
-        const QString connector = n == 1 ? QString()
-            : connectorWord == QLatin1String("E") ? QStringLiteral("AND")
-            : connectorWord == QLatin1String("OU") ? QStringLiteral("OR")
-                                                   : QString();
-        condition.line = connector + QStringLiteral("  ") + quotedName(campo) + u' '
-            + QLatin1String(op ? op->sql : "") + u' ' + valuePart;
+        const QString connector = n == 1                                 ? QString()
+                                  : connectorWord == QLatin1String("E")  ? QStringLiteral("AND")
+                                  : connectorWord == QLatin1String("OU") ? QStringLiteral("OR")
+                                                                         : QString();
+        condition.line = connector + QStringLiteral("  ") + quotedName(campo) + u' ' +
+                         QLatin1String(op ? op->sql : "") + u' ' + valuePart;
         result.push_back(std::move(condition));
     }
     return result;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/data/Variant.h"
 
 #include <vector>

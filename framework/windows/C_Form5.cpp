@@ -2,7 +2,6 @@
 
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>

@@ -2,7 +2,6 @@
 
 #include "framework/session/U_Global_Library.h"
 #include "framework/windows/EnterKeyRule.h"
-
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/LayoutBuilder.h"

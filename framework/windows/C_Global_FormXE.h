@@ -4,7 +4,6 @@
 #pragma once
 
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/data/Field.h"
 
 #include <QStringList>

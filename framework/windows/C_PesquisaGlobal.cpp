@@ -36,7 +36,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : LookupWindow(parent, QSt
     RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
     RadioButton2 = widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"));
     RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"));
+    RadioButton3 =
+        widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"));
     RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
 
@@ -136,8 +137,8 @@ QString sortedText(const QString &lines, const QString &fieldName)
     const QString lower = lines.toLower();
     const qsizetype where = lower.indexOf(QLatin1String("where"));
     const qsizetype orderBy = lower.indexOf(QLatin1String("order by"));
-    const qsizetype filterStart = where + 6;   // past "where" and the character after it
-    const qsizetype orderStart = orderBy + 9;  // past "order by" and the character after it
+    const qsizetype filterStart = where + 6;  // past "where" and the character after it
+    const qsizetype orderStart = orderBy + 9; // past "order by" and the character after it
     QString head = lines + u'\n';
     QString filter;
     QString order;

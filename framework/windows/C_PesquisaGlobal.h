@@ -25,9 +25,9 @@ class TF_PesquisaGlobal : public LookupWindow
 public:
     explicit TF_PesquisaGlobal(QWidget *parent = nullptr);
 
-    int ResultField = 0;         // the column (from 1) to return
-    bool WordSearch = false;     // whether the search panel is offered
-    QList<data::Variant> Results; // the values of the row chosen by the last confirmed Open
+    int ResultField = 0;                    // the column (from 1) to return
+    bool WordSearch = false;                // whether the search panel is offered
+    QList<data::Variant> Results;           // the values of the row chosen by the last confirmed Open
     const QMetaObject *TableForm = nullptr; // declared, never used
 
     QPushButton *B_Pesquisa;

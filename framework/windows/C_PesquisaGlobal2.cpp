@@ -13,14 +13,14 @@ namespace zelta::windows {
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
-    : ColumnSearchLookup(parent, {.pesquisar1Caption = QStringLiteral("&Pesquisar"),
-                                  .localizar1Caption = QStringLiteral("&Localizar"),
-                                  .operators = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-                                                QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
-                                                QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                                QStringLiteral("<>")},
-                                  .enterSearchesWholePanel = true,
-                                  .hidesRowid = false})
+    : ColumnSearchLookup(
+          parent, {.pesquisar1Caption = QStringLiteral("&Pesquisar"),
+                   .localizar1Caption = QStringLiteral("&Localizar"),
+                   .operators = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                 QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                                 QStringLiteral(">="), QStringLiteral("<>")},
+                   .enterSearchesWholePanel = true,
+                   .hidesRowid = false})
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     B_Pesquisa = widgets::make<QPushButton>(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"));

@@ -1,7 +1,6 @@
 #include "framework/windows/C_PesquisaGlobalXE.h"
 
 #include "framework/session/U_Global_Library.h"
-
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"

@@ -4,7 +4,6 @@
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/U_Preview.h"
 #include "framework/windows/U_RelatorioExportar.h"
-
 #include "platform/data/Abort.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -32,10 +31,11 @@
 namespace zelta::windows {
 namespace {
 
-using widgets::Dialogs::message;
 using widgets::MessageKind;
+using widgets::Dialogs::message;
 
-const QString overwriteQuestion = QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
+const QString overwriteQuestion =
+    QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
 const QString exportedMessage = QStringLiteral("Relatório exportado com sucesso");
 
 TF_Print_Form5::FileOpener &spreadsheetOpener()
@@ -60,7 +60,9 @@ void writeConverted(reports::SpreadsheetWriter &sheet, int row, int column, cons
     }
     try {
         const QDateTime when = data::textToDateTime(text);
-        sheet.writeDateTime(0, row, column, when, when.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+        sheet.writeDateTime(0, row, column, when,
+                            when.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
+                                                       : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
         return;
     } catch (const data::ConversionError &) {
     }
@@ -84,19 +86,22 @@ TF_Print_Form5::TF_Print_Form5(QWidget *owner) : ToolPanelForm(owner)
     siLang_F_Print_Form5 = ui.translator("siLang_F_Print_Form5", mainLanguageDispatcher());
     ui.translate(objectName(), {"Relatorio", "Reporte", "Report"});
     B_Visualiza = ui.button(ToolBar1, "B_Visualiza", {"&Visualiza", "&Ver", "&View"},
-                            {"Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"}, Glyph::Find,
-                            &W::ChamaVisualizaFilho);
+                            {"Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"},
+                            Glyph::Find, &W::ChamaVisualizaFilho);
     B_Imprime = ui.button(ToolBar1, "B_Imprime", {"&Imprime", "&Imprime", "&Print"},
-                          {"Imprimir o relatório", "Imprimir el informe", "Print the report"}, Glyph::Print, &W::ChamaImprimeFilho);
+                          {"Imprimir o relatório", "Imprimir el informe", "Print the report"}, Glyph::Print,
+                          &W::ChamaImprimeFilho);
     B_Exportar = ui.button(ToolBar1, "B_Exportar", {"E&xportar"}, {"Exportar"}, Glyph::Save);
     B_Exportar->hide();
-    B_Envia = ui.button(ToolBar1, "B_Envia", {"&Envia", "&Envia", "&Send"}, {"Enviar E-mail", "Enviar correo", "Send E-mail"});
+    B_Envia = ui.button(ToolBar1, "B_Envia", {"&Envia", "&Envia", "&Send"},
+                        {"Enviar E-mail", "Enviar correo", "Send E-mail"});
     B_Envia->hide();
     ToolButton1 = ui.separator(ToolBar1, "ToolButton1");
-    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair", "&Salir", "E&xit"}, {"Fechar a janela", "Cierre la ventana", "Close the window"},
-                       Glyph::Exit, &W::B_SairClick);
+    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair", "&Salir", "E&xit"},
+                       {"Fechar a janela", "Cierre la ventana", "Close the window"}, Glyph::Exit, &W::B_SairClick);
 
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setKeyPreview(true);
     ui.bind(OnCreate, &W::FormCreate);
     ui.bind(OnShow, &W::FormShow);
@@ -173,8 +178,8 @@ void TF_Print_Form5::Preview(QObject *, reports::Report *Report)
 
 bool TF_Print_Form5::mayReplace(const QString &path) const
 {
-    return !QFileInfo::exists(path)
-        || message(MessageKind::Warning, overwriteQuestion, widgets::Buttons::YesNo) == widgets::ModalResult::Yes;
+    return !QFileInfo::exists(path) ||
+           message(MessageKind::Warning, overwriteQuestion, widgets::Buttons::YesNo) == widgets::ModalResult::Yes;
 }
 
 void TF_Print_Form5::exportar_pdf(reports::Report *ppRelatorio, const QString &caminho)
@@ -196,15 +201,15 @@ void TF_Print_Form5::exportar_excel2(data::DataSet *Q_Registro, const QString &c
         reports::DataSetRowSource rows(*Q_Registro);
         reports::writeRows(XLS, report, rows);
         save(XLS);
-        if (message(MessageKind::Confirmation, QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?"),
-                    widgets::Buttons::YesNo, QStringLiteral(".:: Processo Concluído ::."))
-            == widgets::ModalResult::Yes)
+        if (message(MessageKind::Confirmation,
+                    QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?"), widgets::Buttons::YesNo,
+                    QStringLiteral(".:: Processo Concluído ::.")) == widgets::ModalResult::Yes)
             AbrePlanilha(caminho);
     } catch (const data::Abort &) {
         throw;
     } catch (const std::exception &) {
-        widgets::Dialogs::information(
-            QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
+        widgets::Dialogs::information(QStringLiteral(
+            "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
     }
 }
 
@@ -214,7 +219,8 @@ void TF_Print_Form5::exportar_excel(data::DataSet *Q_Registro, const QString &ca
         return;
     reports::SpreadsheetWriter sheet(caminho);
     sheet.addSheet();
-    const int columns = NumeroTotalColunas == 0 ? Q_Registro->fieldCount() : std::clamp(NumeroTotalColunas, 0, Q_Registro->fieldCount());
+    const int columns = NumeroTotalColunas == 0 ? Q_Registro->fieldCount()
+                                                : std::clamp(NumeroTotalColunas, 0, Q_Registro->fieldCount());
     QList<double> widths(columns, 8.43); // the spreadsheet's standard column width
     {
         const widgets::HourglassCursor wait;
@@ -255,7 +261,8 @@ void TF_Print_Form5::AbrePlanilha(const QString &Arquivo)
     const FileOpener &open = spreadsheetOpener() ? spreadsheetOpener() : FileOpener(openWithDesktop);
     if (!open(Arquivo))
         widgets::Dialogs::warning(
-            QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!"),
+            QStringLiteral(
+                "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!"),
             widgets::Titles::Warning);
 }
 

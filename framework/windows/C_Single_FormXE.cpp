@@ -1,7 +1,6 @@
 #include "framework/windows/C_Single_FormXE.h"
 
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
@@ -15,7 +14,8 @@ TCF_Single_FormXE::TCF_Single_FormXE(QWidget *owner) : TCF_Global_FormXE(owner)
     setObjectName(QStringLiteral("CF_Single_FormXE"));
     setWindowTitle(QStringLiteral("<coloque um título aqui>"));
     widgets::LayoutBuilder ui(this);
-    B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair"}, {"Fechar a janela"}, Glyph::Exit, &TCF_Single_FormXE::B_SairClick);
+    B_Sair =
+        ui.button(ToolBar1, "B_Sair", {"&Sair"}, {"Fechar a janela"}, Glyph::Exit, &TCF_Single_FormXE::B_SairClick);
     Main_PopupMenu = widgets::popupMenu(this, "Main_PopupMenu");
     Localizar = ui.item(Main_PopupMenu, "Localizar", {"Localizar"}, Qt::Key_F9);
     LimparFiltro = ui.item(Main_PopupMenu, "LimparFiltro", {"Limpar Filtro"}, Qt::Key_F10);

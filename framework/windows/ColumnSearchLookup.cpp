@@ -20,7 +20,6 @@
 
 namespace zelta::windows {
 
-
 const QString ColumnSearchLookup::SearchParam = QStringLiteral("PESQUISA");
 
 namespace {
@@ -35,9 +34,15 @@ struct OperatorRule
 };
 
 constexpr OperatorRule Operators[] = {
-    {u"Contendo", "LIKE", "%", "%"}, {u"Iniciado", "LIKE", "", "%"}, {u"Finalizado", "LIKE", "%", ""},
-    {u"=", "=", "", ""},             {u"<", "<", "", ""},            {u"<=", "<=", "", ""},
-    {u">", ">", "", ""},             {u">=", ">=", "", ""},          {u"<>", "<>", "", ""},
+    {u"Contendo", "LIKE", "%", "%"},
+    {u"Iniciado", "LIKE", "", "%"},
+    {u"Finalizado", "LIKE", "%", ""},
+    {u"=", "=", "", ""},
+    {u"<", "<", "", ""},
+    {u"<=", "<=", "", ""},
+    {u">", ">", "", ""},
+    {u">=", ">=", "", ""},
+    {u"<>", "<>", "", ""},
 };
 
 } // namespace
@@ -51,15 +56,18 @@ ColumnSearchLookup::ColumnSearchLookup(QWidget *parent, const Style &style)
     ComboBox1->setMinimumWidth(140);
     ComboBox2 = widgets::make<QComboBox>(Panel1, QStringLiteral("ComboBox2"));
     ComboBox2->addItems(style.operators);
-    RadioMaiuscula = widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"));
-    RadioMinuscula = widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"));
+    RadioMaiuscula =
+        widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"));
+    RadioMinuscula =
+        widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"));
     RadioIdentico = widgets::make<QRadioButton>(Panel1, QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"));
     RadioMaiuscula->setChecked(true);
 
     QWidget *searchArea = style.enterSearchesWholePanel ? static_cast<QWidget *>(Panel1) : Word_Search;
     widgets::LayoutBuilder ui(this);
     PopupMenu2 = widgets::popupMenu(this, "PopupMenu2");
-    Localizar1 = ui.item(PopupMenu2, "Localizar1", {style.localizar1Caption}, Qt::Key_Return, &ColumnSearchLookup::Localizar1Click);
+    Localizar1 = ui.item(PopupMenu2, "Localizar1", {style.localizar1Caption}, Qt::Key_Return,
+                         &ColumnSearchLookup::Localizar1Click);
     attachMenu(searchArea, PopupMenu2);
     setSearchArea(searchArea, Localizar1);
     ui.bind(Word_Search, &QLineEdit::textChanged, &ColumnSearchLookup::Word_SearchChange);
@@ -97,8 +105,8 @@ void ColumnSearchLookup::DBGrid1TitleClick(widgets::GridColumn *column)
     reopenData();
 }
 
-data::Variant ColumnSearchLookup::openLookup(const QString &sql, int resultField, int defaultField,
-                                             int defaultOperator, pgStyle style, const QString &orderField)
+data::Variant ColumnSearchLookup::openLookup(const QString &sql, int resultField, int defaultField, int defaultOperator,
+                                             pgStyle style, const QString &orderField)
 {
     data::DataSet &data = shownData();
     data.close();

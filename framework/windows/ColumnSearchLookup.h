@@ -75,8 +75,8 @@ protected:
 
     // Open: writes the query text, opens the data, prepares the search panel for `style`, shows the
     // dialog and returns column `resultField` of the chosen row, or Null when cancelled.
-    data::Variant openLookup(const QString &sql, int resultField, int defaultField, int defaultOperator,
-                             pgStyle style, const QString &orderField);
+    data::Variant openLookup(const QString &sql, int resultField, int defaultField, int defaultOperator, pgStyle style,
+                             const QString &orderField);
     // Writes the search condition of the panel after the WHERE marker and reopens the data.
     void searchColumn();
     void reopenData();

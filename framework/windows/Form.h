@@ -74,8 +74,7 @@ protected:
     void bindClick(QAction *item, std::function<void()> handler);
 
 private:
-    template<typename T>
-    friend class FormInstance;
+    template<typename T> friend class FormInstance;
     void created();
     void destroying();
     void activated();
@@ -89,12 +88,10 @@ private:
 
 // A window of class T as createForm makes it: the create handler runs once T is complete, the destroy
 // handler before any part of T is gone.
-template<typename T>
-class FormInstance final : public T
+template<typename T> class FormInstance final : public T
 {
 public:
-    template<typename... Args>
-    explicit FormInstance(Args &&...args) : T(std::forward<Args>(args)...)
+    template<typename... Args> explicit FormInstance(Args &&...args) : T(std::forward<Args>(args)...)
     {
         this->created();
     }
@@ -103,8 +100,7 @@ public:
 
 // Creates a window: its constructor, then its create handler (an error there propagates, and the window
 // is gone). The owner (the first argument, usually) frees it, or the caller does.
-template<typename T, typename... Args>
-T *createForm(Args &&...args)
+template<typename T, typename... Args> T *createForm(Args &&...args)
 {
     return new FormInstance<T>(std::forward<Args>(args)...);
 }

@@ -1,7 +1,6 @@
 #include "framework/windows/GridPrinter.h"
 
 #include "framework/windows/U_Listagem5.h"
-
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPreview.h"
 #include "platform/widgets/GridView.h"

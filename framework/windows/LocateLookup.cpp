@@ -13,14 +13,14 @@
 namespace zelta::windows {
 
 LocateLookup::LocateLookup(QWidget *parent)
-    : ColumnSearchLookup(parent, {.pesquisar1Caption = QStringLiteral("&Localizar"),
-                                  .localizar1Caption = QStringLiteral("Localizar"),
-                                  .operators = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                                QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                                                QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                                QStringLiteral("<>")},
-                                  .enterSearchesWholePanel = false,
-                                  .hidesRowid = true})
+    : ColumnSearchLookup(
+          parent, {.pesquisar1Caption = QStringLiteral("&Localizar"),
+                   .localizar1Caption = QStringLiteral("Localizar"),
+                   .operators = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                                 QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                                 QStringLiteral(">="), QStringLiteral("<>")},
+                   .enterSearchesWholePanel = false,
+                   .hidesRowid = true})
 {
     widgets::LayoutBuilder ui(this);
     B_Localiza = ui.button(ToolBar1, "B_Localiza", {"&Localizar"}, {"Localiza um registro"}, Glyph::Find,

@@ -1,7 +1,6 @@
 #include "framework/windows/LookupWindow.h"
 
 #include "framework/windows/ToolPanel.h"
-
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/DataGrid.h"
@@ -19,7 +18,6 @@
 #include <QVBoxLayout>
 
 namespace zelta::windows {
-
 
 namespace {
 
@@ -153,14 +151,9 @@ void LookupWindow::keyDown(int &key)
         item = inSearchArea ? m_enterSearch : OK1;
         break;
     }
-    case Qt::Key_F3:
-        item = Pesquisar1;
-        break;
-    case Qt::Key_Escape:
-        item = Cancela1;
-        break;
-    default:
-        return;
+    case Qt::Key_F3: item = Pesquisar1; break;
+    case Qt::Key_Escape: item = Cancela1; break;
+    default: return;
     }
     item->trigger();
     key = 0;

@@ -1,7 +1,6 @@
 #include "framework/windows/PreviewWindow.h"
 
 #include "framework/windows/PreviewViewer.h"
-
 #include "platform/reports/ReportPreview.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -27,7 +26,8 @@ using widgets::Glyph;
 namespace {
 
 // A caption over a row of controls.
-QFrame *captionedGroup(QWidget *parent, const QString &name, QLabel *&caption, const QString &captionName, const QString &text)
+QFrame *captionedGroup(QWidget *parent, const QString &name, QLabel *&caption, const QString &captionName,
+                       const QString &text)
 {
     QFrame *group = widgets::panel(parent, name);
     group->layout()->setContentsMargins(2, 0, 2, 0);
@@ -55,7 +55,8 @@ PreviewWindow::PreviewWindow(QWidget *owner, const QString &name) : Form(owner)
     PopupMenu1 = widgets::popupMenu(this, "PopupMenu1");
     Imprime1 = ui.item(PopupMenu1, "Imprime1", {"Imprime"}, Qt::CTRL | Qt::Key_P, &W::Imprime1Click);
     N1 = ui.separator(PopupMenu1, "N1");
-    Irparapgina1 = ui.item(PopupMenu1, "Irparapgina1", {"Ir para página ..."}, Qt::CTRL | Qt::Key_G, &W::Irparapgina1Click);
+    Irparapgina1 =
+        ui.item(PopupMenu1, "Irparapgina1", {"Ir para página ..."}, Qt::CTRL | Qt::Key_G, &W::Irparapgina1Click);
     Zoom1 = ui.item(PopupMenu1, "Zoom1", {"Zoom"}, Qt::CTRL | Qt::Key_Z, &W::Zoom1Click);
     N3 = ui.separator(PopupMenu1, "N3");
     Sair1 = ui.item(PopupMenu1, "Sair1", {"Sair"}, Qt::Key_Escape, &W::Sair1Click);
@@ -76,7 +77,8 @@ void PreviewWindow::buildToolBar(widgets::LayoutBuilder<PreviewWindow> &ui)
     using W = PreviewWindow;
     ToolBar1 = widgets::toolBar(this, "ToolBar1");
     B_Sair = ui.button(ToolBar1, "B_Sair", {"&Sair"}, {"Fechar a janela"}, Glyph::Exit, &W::B_SairClick);
-    B_Imprime = ui.button(ToolBar1, "B_Imprime", {"&Imprime"}, {"Imprimir o relatório"}, Glyph::Print, &W::B_ImprimeClick);
+    B_Imprime =
+        ui.button(ToolBar1, "B_Imprime", {"&Imprime"}, {"Imprimir o relatório"}, Glyph::Print, &W::B_ImprimeClick);
     ToolButton7 = ui.separator(ToolBar1, "ToolButton7");
     Panel4 = widgets::panel(ToolBar1, "Panel4", Qt::Horizontal);
 
@@ -139,9 +141,7 @@ bool PreviewWindow::NumEdit1KeyDown(int Key, Qt::KeyboardModifiers Shift)
     const bool ctrlAlone = Shift == Qt::ControlModifier;
     switch (Key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        NumEdit1->runExitStep();
-        return true;
+    case Qt::Key_Enter: NumEdit1->runExitStep(); return true;
     case Qt::Key_PageUp:
         if (vertical->value() != 0) {
             scrollBy(Qt::Vertical, -10);
@@ -158,26 +158,13 @@ bool PreviewWindow::NumEdit1KeyDown(int Key, Qt::KeyboardModifiers Shift)
             scrollTo(0);
         }
         return true;
-    case Qt::Key_End:
-        ctrlAlone ? ppViewer1->lastPage() : scrollTo(scrollBottom());
-        return true;
-    case Qt::Key_Home:
-        ctrlAlone ? ppViewer1->firstPage() : scrollTo(0);
-        return true;
-    case Qt::Key_Up:
-        scrollBy(Qt::Vertical, -1);
-        return true;
-    case Qt::Key_Down:
-        scrollBy(Qt::Vertical, 1);
-        return true;
-    case Qt::Key_Left:
-        scrollBy(Qt::Horizontal, -1);
-        return true;
-    case Qt::Key_Right:
-        scrollBy(Qt::Horizontal, 1);
-        return true;
-    default:
-        return false;
+    case Qt::Key_End: ctrlAlone ? ppViewer1->lastPage() : scrollTo(scrollBottom()); return true;
+    case Qt::Key_Home: ctrlAlone ? ppViewer1->firstPage() : scrollTo(0); return true;
+    case Qt::Key_Up: scrollBy(Qt::Vertical, -1); return true;
+    case Qt::Key_Down: scrollBy(Qt::Vertical, 1); return true;
+    case Qt::Key_Left: scrollBy(Qt::Horizontal, -1); return true;
+    case Qt::Key_Right: scrollBy(Qt::Horizontal, 1); return true;
+    default: return false;
     }
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "framework/windows/Form.h"
-
 #include "platform/widgets/LayoutBuilder.h"
 
 class QAction;

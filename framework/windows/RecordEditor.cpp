@@ -8,7 +8,6 @@
 #include "framework/windows/EnterKeyRule.h"
 #include "framework/windows/Permissions.h"
 #include "framework/windows/QueryMarkers.h"
-
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
@@ -64,12 +63,12 @@ struct EditorGeneration
     Qt::KeyboardModifiers childKeys; // of Adiciona and Modifica
 };
 
-template<typename Base>
-RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
+template<typename Base> RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
 {
     static const EditorGeneration generation =
-        FirstGeneration ? EditorGeneration{"PopupMenu1", "PopupMenu2", Qt::Key_Escape, Qt::NoModifier}
-                        : EditorGeneration{"Detail_PopupMenu", "Child_PopupMenu", Qt::CTRL | Qt::Key_F4, Qt::ControlModifier};
+        FirstGeneration
+            ? EditorGeneration{"PopupMenu1", "PopupMenu2", Qt::Key_Escape, Qt::NoModifier}
+            : EditorGeneration{"Detail_PopupMenu", "Child_PopupMenu", Qt::CTRL | Qt::Key_F4, Qt::ControlModifier};
     // The first generation's menu items click the buttons; the second's have no handlers.
     const auto firstOnly = [](auto handler) { return FirstGeneration ? handler : nullptr; };
     widgets::LayoutBuilder ui(this);
@@ -77,7 +76,8 @@ RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
         m_translator = ui.translator(
             "siLang_F_DetailGrid5", mainLanguageDispatcher(),
             {{"IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
-             {"IDS_1", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"}}});
+             {"IDS_1",
+              {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"}}});
 
     m_mainMenu = widgets::popupMenu(this, generation.mainMenu);
     m_childMenu = widgets::popupMenu(this, generation.childMenu);
@@ -90,9 +90,10 @@ RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
     Modifica1 = ui.item(m_childMenu, "Modifica1", {"&Modifica"}, generation.childKeys | Qt::Key_Return);
     Exclui1 = ui.item(m_childMenu, "Exclui1", {"&Exclui"}, Qt::CTRL | Qt::Key_Delete);
 
-    B_Novo = ui.button(this->ToolBar1, "B_Novo", {"&Novo", "&Nuevo", "&New"}, {"Gravar e inserir um registro"}, Glyph::New,
-                       &RecordEditor::B_NovoClick);
-    B_Grava = ui.button(this->ToolBar1, "B_Grava", {"&Grava"}, {"Gravar e fechar a tela"}, Glyph::Save, &RecordEditor::B_GravaClick);
+    B_Novo = ui.button(this->ToolBar1, "B_Novo", {"&Novo", "&Nuevo", "&New"}, {"Gravar e inserir um registro"},
+                       Glyph::New, &RecordEditor::B_NovoClick);
+    B_Grava = ui.button(this->ToolBar1, "B_Grava", {"&Grava"}, {"Gravar e fechar a tela"}, Glyph::Save,
+                        &RecordEditor::B_GravaClick);
     B_Sair = ui.button(this->ToolBar1, "B_Sair", {"&Sair", "&Salir", "E&xit"}, {"Fechar a janela"}, Glyph::Exit,
                        &RecordEditor::B_SairClick);
     Template_Separator2 = ui.separator(this->ToolBar1, "Template_Separator2");
@@ -108,17 +109,14 @@ RecordEditor<Base>::RecordEditor(QWidget *owner) : Base(owner)
     ui.bind(this->OnActivate, &RecordEditor::FormActivate);
 }
 
-template<typename Base>
-RecordEditor<Base>::~RecordEditor() = default;
+template<typename Base> RecordEditor<Base>::~RecordEditor() = default;
 
-template<typename Base>
-QString RecordEditor<Base>::question(const char *id, const QString &text) const
+template<typename Base> QString RecordEditor<Base>::question(const char *id, const QString &text) const
 {
     return m_translator ? m_translator->text(QLatin1String(id)) : text;
 }
 
-template<typename Base>
-bool RecordEditor<Base>::recordChanged() const
+template<typename Base> bool RecordEditor<Base>::recordChanged() const
 {
     if constexpr (FirstGeneration)
         return U_ZELTA::RegistroAlterado(MainTable);
@@ -128,8 +126,7 @@ bool RecordEditor<Base>::recordChanged() const
 
 // The rights of the generation's session: "Data_Base", or Global_Library's connection (the edited query's
 // own connection while there is no Global_Library).
-template<typename Base>
-void RecordEditor<Base>::readPermissions()
+template<typename Base> void RecordEditor<Base>::readPermissions()
 {
     Permissions permissions;
     if constexpr (FirstGeneration)
@@ -145,8 +142,7 @@ void RecordEditor<Base>::readPermissions()
 
 // New follows the insert right, as in the list window: a user who may not insert cannot save and insert
 // from the editor either. Only what the right disabled is enabled again.
-template<typename Base>
-void RecordEditor<Base>::applyInsertRight()
+template<typename Base> void RecordEditor<Base>::applyInsertRight()
 {
     if (NO_Insert && B_Novo->isEnabled()) {
         B_Novo->setEnabled(false);
@@ -159,8 +155,7 @@ void RecordEditor<Base>::applyInsertRight()
     }
 }
 
-template<typename Base>
-void RecordEditor<Base>::leaveReadOnlyMode()
+template<typename Base> void RecordEditor<Base>::leaveReadOnlyMode()
 {
     if (m_readOnly)
         this->OnShow = m_savedOnShow;
@@ -180,8 +175,7 @@ void RecordEditor<Base>::leaveReadOnlyMode()
 }
 
 // The window's speed buttons, the items of its menus and its data grids, in creation order.
-template<typename Base>
-QList<QObject *> RecordEditor<Base>::readOnlyComponents() const
+template<typename Base> QList<QObject *> RecordEditor<Base>::readOnlyComponents() const
 {
     QList<QObject *> components;
     for (QObject *child : this->template findChildren<QObject *>()) {
@@ -199,8 +193,7 @@ QList<QObject *> RecordEditor<Base>::readOnlyComponents() const
 // Read-only mode: every speed button and menu item but the exit ones disabled, every data grid read-only,
 // and no show handler. States are saved only when the mode is not already on, so that leaving it always
 // gives back the states from before the first read-only opening.
-template<typename Base>
-void RecordEditor<Base>::enterReadOnlyMode()
+template<typename Base> void RecordEditor<Base>::enterReadOnlyMode()
 {
     this->show();
     this->raise();
@@ -234,8 +227,7 @@ void RecordEditor<Base>::enterReadOnlyMode()
     m_readOnly = true;
 }
 
-template<typename Base>
-void RecordEditor<Base>::NovoRegistro(data::Query &MTable)
+template<typename Base> void RecordEditor<Base>::NovoRegistro(data::Query &MTable)
 {
     MainTable = &MTable;
     readPermissions();
@@ -247,8 +239,7 @@ void RecordEditor<Base>::NovoRegistro(data::Query &MTable)
         MainTable->cancel();
 }
 
-template<typename Base>
-void RecordEditor<Base>::AlteraRegistro(data::Query &MTable)
+template<typename Base> void RecordEditor<Base>::AlteraRegistro(data::Query &MTable)
 {
     MainTable = &MTable;
     readPermissions();
@@ -262,8 +253,7 @@ void RecordEditor<Base>::AlteraRegistro(data::Query &MTable)
         MainTable->cancel();
 }
 
-template<typename Base>
-void RecordEditor<Base>::ConsultaRegistro(data::Query &MTable)
+template<typename Base> void RecordEditor<Base>::ConsultaRegistro(data::Query &MTable)
 {
     MainTable = &MTable;
     const bool grava = B_Grava->isEnabled();
@@ -283,8 +273,7 @@ void RecordEditor<Base>::ConsultaRegistro(data::Query &MTable)
 
 // Applies the cached updates. The second generation's count of failed rows is a failure like any error:
 // its first row error is raised, so that nothing is committed and the rows stay in the cache.
-template<typename Base>
-void RecordEditor<Base>::apply()
+template<typename Base> void RecordEditor<Base>::apply()
 {
     if constexpr (FirstGeneration) {
         MainTable->applyUpdates();
@@ -319,8 +308,7 @@ void RecordEditor<Base>::saveInTransaction(const std::function<void()> &change, 
     MainTable->commitUpdates();
 }
 
-template<typename Base>
-void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
+template<typename Base> void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
 {
     if (Pergunta)
         Retorno = widgets::Dialogs::message(widgets::MessageKind::Confirmation,
@@ -332,34 +320,29 @@ void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int 
     saveInTransaction([this] { MainTable->deleteRecord(); }, true, [this] { Cancela(); });
 }
 
-template<typename Base>
-void RecordEditor<Base>::Novo()
+template<typename Base> void RecordEditor<Base>::Novo()
 {
     MainTable->insert();
 }
 
-template<typename Base>
-void RecordEditor<Base>::Altera()
+template<typename Base> void RecordEditor<Base>::Altera()
 {
     MainTable->edit();
 }
 
-template<typename Base>
-void RecordEditor<Base>::Grava()
+template<typename Base> void RecordEditor<Base>::Grava()
 {
     saveInTransaction([this] { MainTable->post(); }, false, [this] { Altera(); });
 }
 
-template<typename Base>
-void RecordEditor<Base>::Cancela()
+template<typename Base> void RecordEditor<Base>::Cancela()
 {
     MainTable->cancelUpdates();
 }
 
 // The focused data edit writes its text into its field and its exit handler runs exactly once, whatever
 // the focus does meanwhile; then the edit gets the focus back.
-template<typename Base>
-void RecordEditor<Base>::ExecutaOnExit()
+template<typename Base> void RecordEditor<Base>::ExecutaOnExit()
 {
     QWidget *control = this->activeControl();
     auto *edit = qobject_cast<widgets::LineEditControl *>(control);
@@ -385,8 +368,7 @@ void RecordEditor<Base>::ExecutaOnExit()
     restore();
 }
 
-template<typename Base>
-void RecordEditor<Base>::B_NovoClick()
+template<typename Base> void RecordEditor<Base>::B_NovoClick()
 {
     ExecutaOnExit();
     Grava();
@@ -394,56 +376,48 @@ void RecordEditor<Base>::B_NovoClick()
     this->runOnShow();
 }
 
-template<typename Base>
-void RecordEditor<Base>::B_GravaClick()
+template<typename Base> void RecordEditor<Base>::B_GravaClick()
 {
     ExecutaOnExit();
     Grava();
     this->close();
 }
 
-template<typename Base>
-void RecordEditor<Base>::Novo1Click()
+template<typename Base> void RecordEditor<Base>::Novo1Click()
 {
     B_Novo->click();
 }
 
-template<typename Base>
-void RecordEditor<Base>::Grava1Click()
+template<typename Base> void RecordEditor<Base>::Grava1Click()
 {
     B_Grava->click();
 }
 
-template<typename Base>
-void RecordEditor<Base>::Sair1Click()
+template<typename Base> void RecordEditor<Base>::Sair1Click()
 {
     B_Sair->click();
 }
 
-template<typename Base>
-void RecordEditor<Base>::B_SairClick()
+template<typename Base> void RecordEditor<Base>::B_SairClick()
 {
     this->close();
 }
 
-template<typename Base>
-void RecordEditor<Base>::FormCreate()
+template<typename Base> void RecordEditor<Base>::FormCreate()
 {
     OnCommit = [](bool) {};
     OnCancel = [] {};
     FirstTabField = this->activeControl();
 }
 
-template<typename Base>
-void RecordEditor<Base>::FormShow()
+template<typename Base> void RecordEditor<Base>::FormShow()
 {
     if (canTakeFocus(FirstTabField))
         FirstTabField->setFocus(Qt::OtherFocusReason);
 }
 
 // Closing with unsaved changes asks whether to save them; Cancel keeps the window open.
-template<typename Base>
-void RecordEditor<Base>::FormClose(CloseAction &Action)
+template<typename Base> void RecordEditor<Base>::FormClose(CloseAction &Action)
 {
     if (!MainTable || NO_Update)
         return;
@@ -452,8 +426,8 @@ void RecordEditor<Base>::FormClose(CloseAction &Action)
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || recordChanged()))
         return;
     const int answer = widgets::Dialogs::message(
-        widgets::MessageKind::Confirmation, question("IDS_1", QStringLiteral("Dados alterados. Deseja gravar o registro?")),
-        widgets::Buttons::YesNoCancel);
+        widgets::MessageKind::Confirmation,
+        question("IDS_1", QStringLiteral("Dados alterados. Deseja gravar o registro?")), widgets::Buttons::YesNoCancel);
     if (answer == Cancel)
         Action = CloseAction::None;
     else if (answer == Yes)
@@ -462,8 +436,7 @@ void RecordEditor<Base>::FormClose(CloseAction &Action)
         Cancela();
 }
 
-template<typename Base>
-void RecordEditor<Base>::FormActivate()
+template<typename Base> void RecordEditor<Base>::FormActivate()
 {
     if (!SaveObjectsNow)
         return;
@@ -471,14 +444,12 @@ void RecordEditor<Base>::FormActivate()
     SaveObjectsNow = false;
 }
 
-template<typename Base>
-void RecordEditor<Base>::FormKeyPress(QChar &Key)
+template<typename Base> void RecordEditor<Base>::FormKeyPress(QChar &Key)
 {
     enterKeyRule(this, Key, EnterVariant::WithMemo);
 }
 
-template<typename Base>
-void RecordEditor<Base>::CliqueTitulo(widgets::GridColumn *Column)
+template<typename Base> void RecordEditor<Base>::CliqueTitulo(widgets::GridColumn *Column)
 {
     if (data::Query *query = queryOfColumn(Column))
         sortByTitle(*query, Column->fieldName(), TitleSort::Detail);

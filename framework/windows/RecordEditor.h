@@ -31,8 +31,7 @@ class Translator;
 
 namespace zelta::windows {
 
-template<typename Base>
-class RecordEditor : public Base
+template<typename Base> class RecordEditor : public Base
 {
 public:
     explicit RecordEditor(QWidget *owner);
@@ -118,7 +117,7 @@ private:
 
     std::function<void()> m_savedOnShow; // entry 0: the window's show handler
     std::vector<SavedObject> SavedObjects;
-    bool m_readOnly = false;              // states are saved and not yet restored
+    bool m_readOnly = false; // states are saved and not yet restored
     bool SaveObjectsNow = false;
     bool m_novoDisabledByRight = false;
 };

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "framework/windows/Form.h"
-
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QFrame>

@@ -138,8 +138,9 @@ QString TF_Erro::userText(const QString &message)
 bool TF_Erro::listAccountingInconsistencies()
 {
     try {
-        runBlock(QStringLiteral("BEGIN") + QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
-                 + QStringLiteral("END;"));
+        runBlock(QStringLiteral("BEGIN") +
+                 QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
+                 QStringLiteral("END;"));
     } catch (const std::exception &) {
         return false;
     }
@@ -158,8 +159,9 @@ bool TF_Erro::listAccountingInconsistencies()
     // Freed at once: none of its events is running, and nothing of the library may outlive LibExit.
     delete std::exchange(F_ProcessarContabilizacaoInconsistencia, nullptr);
     try {
-        runBlock(QStringLiteral("BEGIN") + QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
-                 + QStringLiteral("  DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
+        runBlock(QStringLiteral("BEGIN") +
+                 QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+                 QStringLiteral("  DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
     } catch (const std::exception &) {
         if (shown)
             throw;

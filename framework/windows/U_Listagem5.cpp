@@ -42,8 +42,9 @@ reports::HAlign alignmentOf(const data::Field *field, bool fromView)
     if (!field)
         return reports::HAlign::Left;
     const data::DataType type = field->dataType();
-    const bool right = data::isNumericType(type)
-        || (fromView && (type == data::DataType::String || type == data::DataType::DateTime || type == data::DataType::TimeStamp));
+    const bool right =
+        data::isNumericType(type) || (fromView && (type == data::DataType::String || type == data::DataType::DateTime ||
+                                                   type == data::DataType::TimeStamp));
     return right ? reports::HAlign::Right : reports::HAlign::Left;
 }
 
@@ -102,7 +103,8 @@ void TF_Listagem5::buildFromColumns(data::DataSet *dataSet, const QList<widgets:
     setLayout(reports::buildListing(listed).definition);
 }
 
-void previewListing(widgets::DataGrid *Grid, widgets::GridView *cxGridTV, widgets::GridView *cxGridBandTV, const QString &title)
+void previewListing(widgets::DataGrid *Grid, widgets::GridView *cxGridTV, widgets::GridView *cxGridBandTV,
+                    const QString &title)
 {
     const auto listing = std::make_unique<TF_Listagem5>();
     if (Grid)

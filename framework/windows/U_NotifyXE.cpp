@@ -178,8 +178,10 @@ bool TF_NotifyXE::queue(const TNotificacoes &notificacao, double id, const QList
         q.paramByName(QStringLiteral("TABELA")).setAsString(notificacao.tabela.toText());
         q.paramByName(QStringLiteral("CHAVE")).setAsString(notificacao.chave.toText());
         q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(notificacao.codigoEmpresa.toDouble());
-        q.paramByName(QStringLiteral("MENSAGEM")).setAsString(SubstituiVariavelMensagem(tags, notificacao.mensagem.toText()));
-        q.paramByName(QStringLiteral("ASSUNTO")).setAsString(SubstituiVariavelMensagem(tags, notificacao.assunto.toText()));
+        q.paramByName(QStringLiteral("MENSAGEM"))
+            .setAsString(SubstituiVariavelMensagem(tags, notificacao.mensagem.toText()));
+        q.paramByName(QStringLiteral("ASSUNTO"))
+            .setAsString(SubstituiVariavelMensagem(tags, notificacao.assunto.toText()));
         q.execSql();
     } catch (const std::exception &error) {
         return fail(QStringLiteral("Erro ao gerar Notificação. Erro: "), error);

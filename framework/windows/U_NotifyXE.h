@@ -19,8 +19,7 @@ namespace zelta::windows {
 
 // Names, each carrying an object, in the order they were added; names are compared without regard
 // to case.
-template<typename T>
-class NamedList
+template<typename T> class NamedList
 {
 public:
     struct Entry
@@ -77,13 +76,13 @@ struct TAnexo
 class TNotificacoes
 {
 public:
-    data::Variant chave;         // key of the record the notification is about
-    data::Variant tabela;        // its table ("ZELTA_MAT.ORDEM_COMPRA")
+    data::Variant chave;  // key of the record the notification is about
+    data::Variant tabela; // its table ("ZELTA_MAT.ORDEM_COMPRA")
     data::Variant remetente;
     data::Variant destinatario;
     data::Variant assunto;
     data::Variant mensagem;
-    data::Variant nome;          // recipient's name; not queued
+    data::Variant nome; // recipient's name; not queued
     data::Variant codigoEmpresa;
     data::Variant idProcesso;
     NamedList<std::shared_ptr<TAnexo>> ListaAnexos;

@@ -28,8 +28,12 @@ struct ColumnDef
 };
 
 constexpr ColumnDef Columns[] = {
-    {"CODIGO_EMPRESA", "Empresa", 70}, {"DATA", "Data", 90},           {"CHAVE", "Chave", 80},
-    {"ESPECIE", "Espécie", 70},        {"DOCUMENTO", "Documento", 100}, {"DESCRICAO", "Descrição", 420},
+    {"CODIGO_EMPRESA", "Empresa", 70},
+    {"DATA", "Data", 90},
+    {"CHAVE", "Chave", 80},
+    {"ESPECIE", "Espécie", 70},
+    {"DOCUMENTO", "Documento", 100},
+    {"DESCRICAO", "Descrição", 420},
 };
 
 using reports::Element;
@@ -65,8 +69,9 @@ struct ReportColumn
 };
 
 constexpr ReportColumn ReportColumns[] = {
-    {"Empresa", "CODIGO_EMPRESA", 0, 18, true}, {"Data", "DATA", 22, 20, false},        {"Chave", "CHAVE", 44, 16, true},
-    {"Espécie", "ESPECIE", 63, 18, false},      {"Documento", "DOCUMENTO", 83, 24, false},
+    {"Empresa", "CODIGO_EMPRESA", 0, 18, true}, {"Data", "DATA", 22, 20, false},
+    {"Chave", "CHAVE", 44, 16, true},           {"Espécie", "ESPECIE", 63, 18, false},
+    {"Documento", "DOCUMENTO", 83, 24, false},
 };
 constexpr double DescriptionLeft = 109;
 
@@ -92,8 +97,8 @@ reports::ReportDefinition reportDefinition()
     header.elements.push_back(Element::label(QStringLiteral("ppLabel3"), QStringLiteral("Período:"), 0, 16, 18, 5));
     header.elements.push_back(Element::label(QStringLiteral("pplbPeriodo"), QString(), 19, 16, 120, 5));
     for (const ReportColumn &column : ReportColumns) {
-        Element label = Element::label(QStringLiteral("ppTitulo") + QLatin1String(column.field), QString::fromUtf8(column.title),
-                                       column.left, 24, column.width, 5);
+        Element label = Element::label(QStringLiteral("ppTitulo") + QLatin1String(column.field),
+                                       QString::fromUtf8(column.title), column.left, 24, column.width, 5);
         label.font.bold = true;
         header.elements.push_back(column.right ? rightAligned(label) : label);
     }
@@ -116,8 +121,8 @@ reports::ReportDefinition reportDefinition()
                                                  QLatin1String(column.field), column.left, 0.5, column.width, 4);
         detail.elements.push_back(column.right ? rightAligned(field) : field);
     }
-    Element description = Element::dataField(QStringLiteral("ppDBMemo1"), QStringLiteral("DESCRICAO_ERRO"), DescriptionLeft, 0.5,
-                                              width - DescriptionLeft, 4);
+    Element description = Element::dataField(QStringLiteral("ppDBMemo1"), QStringLiteral("DESCRICAO_ERRO"),
+                                             DescriptionLeft, 0.5, width - DescriptionLeft, 4);
     description.kind = reports::ElementKind::Memo;
     description.stretch = true;
     detail.elements.push_back(description);
@@ -125,12 +130,15 @@ reports::ReportDefinition reportDefinition()
     definition.body.detail = detail;
 
     reports::Band footer{QStringLiteral("ppFooterBand1"), 8};
-    footer.elements.push_back(Element::label(QStringLiteral("ppLabel4"), QStringLiteral("Zelta - Sistemas Corporativos - RB"),
-                                             0, 2, 80, 4));
+    footer.elements.push_back(
+        Element::label(QStringLiteral("ppLabel4"), QStringLiteral("Zelta - Sistemas Corporativos - RB"), 0, 2, 80, 4));
     footer.elements.push_back(Element::label(QStringLiteral("ppLabel5"), QStringLiteral("Emissão:"), 100, 2, 16, 4));
-    footer.elements.push_back(withSystemValue(QStringLiteral("ppSystemVariable1"), reports::SystemValue::PrintDateTime, 118, 2, 40));
-    footer.elements.push_back(Element::label(QStringLiteral("ppLabel6"), QStringLiteral("Pag.:"), width - 24, 2, 10, 4));
-    footer.elements.push_back(withSystemValue(QStringLiteral("ppSystemVariable2"), reports::SystemValue::PageNumber, width - 14, 2, 14));
+    footer.elements.push_back(
+        withSystemValue(QStringLiteral("ppSystemVariable1"), reports::SystemValue::PrintDateTime, 118, 2, 40));
+    footer.elements.push_back(
+        Element::label(QStringLiteral("ppLabel6"), QStringLiteral("Pag.:"), width - 24, 2, 10, 4));
+    footer.elements.push_back(
+        withSystemValue(QStringLiteral("ppSystemVariable2"), reports::SystemValue::PageNumber, width - 14, 2, 14));
     definition.pageFooter = footer;
     return definition;
 }
@@ -152,7 +160,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
-    Q_Inconsistencia->sql().setLines({QStringLiteral("select i.*,"), QStringLiteral("substr(i.descricao_erro, 1, 250) descricao"),
+    Q_Inconsistencia->sql().setLines({QStringLiteral("select i.*,"),
+                                      QStringLiteral("substr(i.descricao_erro, 1, 250) descricao"),
                                       QStringLiteral("from zelta_fis.inconsistencia_contabilizacao i"),
                                       QStringLiteral("order by i.data,"), QStringLiteral("i.especie")});
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
@@ -186,8 +195,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     TF_Single_Form5::FormCreate();
     sEmpresaContabil = U_ZELTA::NomeEmpresa(U_ZELTA::EmpresaAtual().toDouble());
     const QString &format = data::formatSettings().shortDateFormat;
-    sPeriodoContabil = data::formatDateTime(format, U_ZELTA::DataServidor()) + QStringLiteral(" a ")
-                     + data::formatDateTime(format, U_ZELTA::DataServidor());
+    sPeriodoContabil = data::formatDateTime(format, U_ZELTA::DataServidor()) + QStringLiteral(" a ") +
+                       data::formatDateTime(format, U_ZELTA::DataServidor());
     Q_Inconsistencia->open();
 }
 

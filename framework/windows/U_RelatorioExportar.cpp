@@ -1,7 +1,6 @@
 #include "framework/windows/U_RelatorioExportar.h"
 
 #include "framework/windows/C_Print_Form5.h"
-
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -90,7 +89,8 @@ void TF_RelatorioExportar::B_LocalizaClick()
     TF_Consult_Form5::B_LocalizaClick();
     const QString path = caminho->text();
     if (path.isEmpty()) {
-        widgets::Dialogs::information(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
+        widgets::Dialogs::information(
+            QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
         caminho->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -105,7 +105,8 @@ QString TF_RelatorioExportar::pdfFileName(const QString &path)
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(pdf, Qt::CaseInsensitive) == 0)
         return path;
-    const QString base = suffix.compare(saveDialogDefaultExt, Qt::CaseInsensitive) == 0 ? path.chopped(suffix.size() + 1) : path;
+    const QString base =
+        suffix.compare(saveDialogDefaultExt, Qt::CaseInsensitive) == 0 ? path.chopped(suffix.size() + 1) : path;
     return base + QStringLiteral(".pdf");
 }
 

@@ -1,7 +1,6 @@
 #include "framework/windows/U_Relatorio_Default5.h"
 
 #include "framework/session/U_ZELTA.h"
-
 #include "platform/data/DataSet.h"
 #include "platform/reports/DataSetRowSource.h"
 #include "platform/reports/ListingBuilder.h"
@@ -31,7 +30,8 @@ QByteArray companyLogo()
 
 } // namespace
 
-TF_Relatorio_Default5::TF_Relatorio_Default5(QObject *owner) : QObject(owner), m_report(std::make_unique<reports::Report>())
+TF_Relatorio_Default5::TF_Relatorio_Default5(QObject *owner)
+    : QObject(owner), m_report(std::make_unique<reports::Report>())
 {
     setObjectName(QStringLiteral("F_Relatorio_Default5"));
     reports::ReportDefinition layout = reports::buildListing({}).definition;
@@ -70,17 +70,50 @@ void TF_Relatorio_Default5::setLayout(reports::ReportDefinition definition)
     setDataSet(m_dataSet);
 }
 
-reports::Band *TF_Relatorio_Default5::QRBand2() { return m_report->band(QStringLiteral("QRBand2")); }
-reports::Band *TF_Relatorio_Default5::QRBand4() { return m_report->band(QStringLiteral("QRBand4")); }
-reports::Element *TF_Relatorio_Default5::QRLabel1() { return m_report->element(QStringLiteral("QRLabel1")); }
-reports::Element *TF_Relatorio_Default5::QRImage1() { return m_report->element(QStringLiteral("QRImage1")); }
-reports::Element *TF_Relatorio_Default5::QRLabel4() { return m_report->element(QStringLiteral("QRLabel4")); }
-reports::Element *TF_Relatorio_Default5::QRLabel5() { return m_report->element(QStringLiteral("QRLabel5")); }
-reports::Element *TF_Relatorio_Default5::QRSysData1() { return m_report->element(QStringLiteral("QRSysData1")); }
-reports::Element *TF_Relatorio_Default5::QRLabel6() { return m_report->element(QStringLiteral("QRLabel6")); }
-reports::Element *TF_Relatorio_Default5::QRSysData2() { return m_report->element(QStringLiteral("QRSysData2")); }
-reports::Element *TF_Relatorio_Default5::QRShape2() { return m_report->element(QStringLiteral("QRShape2")); }
-reports::Element *TF_Relatorio_Default5::ShapeRodape() { return m_report->element(QStringLiteral("ShapeRodape")); }
+reports::Band *TF_Relatorio_Default5::QRBand2()
+{
+    return m_report->band(QStringLiteral("QRBand2"));
+}
+reports::Band *TF_Relatorio_Default5::QRBand4()
+{
+    return m_report->band(QStringLiteral("QRBand4"));
+}
+reports::Element *TF_Relatorio_Default5::QRLabel1()
+{
+    return m_report->element(QStringLiteral("QRLabel1"));
+}
+reports::Element *TF_Relatorio_Default5::QRImage1()
+{
+    return m_report->element(QStringLiteral("QRImage1"));
+}
+reports::Element *TF_Relatorio_Default5::QRLabel4()
+{
+    return m_report->element(QStringLiteral("QRLabel4"));
+}
+reports::Element *TF_Relatorio_Default5::QRLabel5()
+{
+    return m_report->element(QStringLiteral("QRLabel5"));
+}
+reports::Element *TF_Relatorio_Default5::QRSysData1()
+{
+    return m_report->element(QStringLiteral("QRSysData1"));
+}
+reports::Element *TF_Relatorio_Default5::QRLabel6()
+{
+    return m_report->element(QStringLiteral("QRLabel6"));
+}
+reports::Element *TF_Relatorio_Default5::QRSysData2()
+{
+    return m_report->element(QStringLiteral("QRSysData2"));
+}
+reports::Element *TF_Relatorio_Default5::QRShape2()
+{
+    return m_report->element(QStringLiteral("QRShape2"));
+}
+reports::Element *TF_Relatorio_Default5::ShapeRodape()
+{
+    return m_report->element(QStringLiteral("ShapeRodape"));
+}
 
 reports::RenderedDocument TF_Relatorio_Default5::generate()
 {

@@ -20,12 +20,14 @@ DemoClientEditor::DemoClientEditor(QWidget *owner, data::DataSource *clients) : 
     setWindowTitle(QStringLiteral("Cliente"));
     QFrame *body = widgets::panel(this, QStringLiteral("Panel1"), Qt::Vertical, 1);
     QFrame *row1 = widgets::panel(body, QStringLiteral("Panel2"), Qt::Horizontal);
-    EditCodigo = widgets::labelled<widgets::NumericEdit>(row1, QStringLiteral("EditCodigo"), QStringLiteral("Código"), 80);
+    EditCodigo =
+        widgets::labelled<widgets::NumericEdit>(row1, QStringLiteral("EditCodigo"), QStringLiteral("Código"), 80);
     EditCodigo->setDecimals(0);
     EditNome = widgets::labelled<widgets::Edit>(row1, QStringLiteral("EditNome"), QStringLiteral("Nome"), 320);
     EditNome->setCharCase(widgets::CharCase::Upper);
     QFrame *row2 = widgets::panel(body, QStringLiteral("Panel3"), Qt::Horizontal);
-    ComboPais = widgets::labelled<widgets::LookupComboBox>(row2, QStringLiteral("ComboPais"), QStringLiteral("País"), 160);
+    ComboPais =
+        widgets::labelled<widgets::LookupComboBox>(row2, QStringLiteral("ComboPais"), QStringLiteral("País"), 160);
     EditFone = widgets::labelled<widgets::Edit>(row2, QStringLiteral("EditFone"), QStringLiteral("Fone"), 140);
     EditEmail = widgets::labelled<widgets::Edit>(row2, QStringLiteral("EditEmail"), QStringLiteral("E-mail"), 220);
     CheckAtiva = widgets::make<widgets::CheckBox>(body, QStringLiteral("CheckAtiva"), QStringLiteral("Ativa"));

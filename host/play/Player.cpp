@@ -94,8 +94,7 @@ int Player::finish()
 {
     start();
     runLoop();
-    m_out << (m_failed ? QStringLiteral("play: FAILED") : QStringLiteral("play: every step held"))
-          << Qt::endl;
+    m_out << (m_failed ? QStringLiteral("play: FAILED") : QStringLiteral("play: every step held")) << Qt::endl;
     return m_failed ? 1 : 0;
 }
 

@@ -85,8 +85,7 @@ Reply cautiousReply(const Question &question)
 QString describe(const Question &question)
 {
     switch (question.type) {
-    case QuestionType::Message:
-        return QStringLiteral("message \"%1\" (%2)").arg(question.text, question.title);
+    case QuestionType::Message: return QStringLiteral("message \"%1\" (%2)").arg(question.text, question.title);
     case QuestionType::Input: return QStringLiteral("prompt \"%1\" (%2)").arg(question.text, question.title);
     case QuestionType::Password:
         return QStringLiteral("password prompt \"%1\" (%2)").arg(question.text, question.title);

@@ -31,7 +31,7 @@ using Outcome = StepOutcome;
 // ---- finding the control a step names ----
 
 // A control a step looked for, or why it has none.
-template <typename T> struct Found
+template<typename T> struct Found
 {
     T *control = nullptr;
     QString why;
@@ -41,7 +41,7 @@ template <typename T> struct Found
     Outcome failed() const { return Outcome::failed(why); }
 };
 
-template <typename T> T *ofKind(QObject *object)
+template<typename T> T *ofKind(QObject *object)
 {
     if constexpr (std::is_same_v<T, QObject>)
         return object;
@@ -50,7 +50,7 @@ template <typename T> T *ofKind(QObject *object)
 }
 
 // The object of kind T named `name` in the active window; `fits`, when given, narrows the kind further.
-template <typename T>
+template<typename T>
 Found<T> named(Player &player, const QString &name, const char *kind, bool (*fits)(QObject *) = nullptr)
 {
     QWidget *window = player.activeWindow();
@@ -58,17 +58,16 @@ Found<T> named(Player &player, const QString &name, const char *kind, bool (*fit
         return {nullptr, QStringLiteral("no window is active")};
     QObject *object = widgets::findControl(window, name);
     if (!object)
-        return {nullptr,
-                QStringLiteral("the window %1 has no control named %2").arg(window->objectName(), name)};
+        return {nullptr, QStringLiteral("the window %1 has no control named %2").arg(window->objectName(), name)};
     T *control = ofKind<T>(object);
     if (!control || (fits && !fits(object)))
-        return {nullptr, QStringLiteral("%1 is a %2, not %3")
-                             .arg(name, widgets::controlKind(object), QLatin1String(kind))};
+        return {nullptr,
+                QStringLiteral("%1 is a %2, not %3").arg(name, widgets::controlKind(object), QLatin1String(kind))};
     return {control, {}};
 }
 
 // The same, when a user can act on it now (it is enabled and shown).
-template <typename T>
+template<typename T>
 Found<T> usable(Player &player, const QString &name, const char *kind, bool (*fits)(QObject *) = nullptr)
 {
     Found<T> found = named<T>(player, name, kind, fits);
@@ -106,24 +105,21 @@ std::optional<int> wholeNumber(const QString &text)
 QString checkRowNumber(const QStringList &arguments)
 {
     const std::optional<int> row = wholeNumber(arguments[1]);
-    return row && *row >= 1 ? QString()
-                            : QStringLiteral("the row is a number from 1, not \"%1\"").arg(arguments[1]);
+    return row && *row >= 1 ? QString() : QStringLiteral("the row is a number from 1, not \"%1\"").arg(arguments[1]);
 }
 
 QString checkRowCount(const QStringList &arguments)
 {
-    return wholeNumber(arguments[1])
-               ? QString()
-               : QStringLiteral("the row count is a number, not \"%1\"").arg(arguments[1]);
+    return wholeNumber(arguments[1]) ? QString()
+                                     : QStringLiteral("the row count is a number, not \"%1\"").arg(arguments[1]);
 }
 
 QString checkSeconds(const QStringList &arguments)
 {
     bool ok = false;
     const double seconds = arguments[0].toDouble(&ok);
-    return ok && seconds > 0
-               ? QString()
-               : QStringLiteral("the timeout is a number of seconds, not \"%1\"").arg(arguments[0]);
+    return ok && seconds > 0 ? QString()
+                             : QStringLiteral("the timeout is a number of seconds, not \"%1\"").arg(arguments[0]);
 }
 
 QString checkOnOff(const QStringList &arguments)
@@ -142,8 +138,7 @@ QKeyCombination keyOf(const QString &name)
                                                              {"Insert", "Ins"},   {"Escape", "Esc"},
                                                              {"PageUp", "PgUp"},  {"PageDown", "PgDown"}};
     for (const auto &[alias, qtName] : aliases)
-        text.replace(QRegularExpression(QStringLiteral("\\b%1$").arg(QLatin1String(alias))),
-                     QLatin1String(qtName));
+        text.replace(QRegularExpression(QStringLiteral("\\b%1$").arg(QLatin1String(alias))), QLatin1String(qtName));
     const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return QKeyCombination(Qt::Key_unknown);
@@ -152,9 +147,8 @@ QKeyCombination keyOf(const QString &name)
 
 QString checkKey(const QStringList &arguments)
 {
-    return keyOf(arguments[0]).key() == Qt::Key_unknown
-               ? QStringLiteral("unknown key \"%1\"").arg(arguments[0])
-               : QString();
+    return keyOf(arguments[0]).key() == Qt::Key_unknown ? QStringLiteral("unknown key \"%1\"").arg(arguments[0])
+                                                        : QString();
 }
 
 QString checkSelect(const QStringList &arguments)
@@ -193,8 +187,7 @@ Outcome setTimeout(Player &player, const ScriptStep &step)
 
 Outcome click(Player &player, const ScriptStep &step)
 {
-    const Found<QObject> button =
-        usable<QObject>(player, step.arguments[0], "a button or action", isButtonOrAction);
+    const Found<QObject> button = usable<QObject>(player, step.arguments[0], "a button or action", isButtonOrAction);
     if (!button)
         return button.failed();
     widgets::user::click(button.control);
@@ -218,8 +211,7 @@ Outcome type(Player &player, const ScriptStep &step)
     if (isReadOnly(control.control))
         return Outcome::failed(QStringLiteral("%1 is read-only").arg(step.arguments[0]));
     // What goes into a password edit stays out of the transcript.
-    if (auto *edit = qobject_cast<QLineEdit *>(control.control);
-        edit && edit->echoMode() != QLineEdit::Normal)
+    if (auto *edit = qobject_cast<QLineEdit *>(control.control); edit && edit->echoMode() != QLineEdit::Normal)
         player.showStepAs(QStringLiteral("type %1 (hidden)").arg(step.arguments[0]));
     if (!widgets::user::replaceText(control.control, step.arguments[1]))
         return Outcome::failed(QStringLiteral("%1 is a %2: nothing to type into")
@@ -269,8 +261,7 @@ Outcome key(Player &player, const ScriptStep &step)
     if (!window)
         return Outcome::failed(QStringLiteral("no window is active"));
     QWidget *focused = QApplication::focusWidget();
-    widgets::user::pressKey(focused && focused->window() == window ? focused : window,
-                            keyOf(step.arguments[0]));
+    widgets::user::pressKey(focused && focused->window() == window ? focused : window, keyOf(step.arguments[0]));
     return Outcome::held();
 }
 
@@ -304,9 +295,8 @@ Outcome tab(Player &player, const ScriptStep &step)
         return Outcome::failed(QStringLiteral("%1 has no page %2").arg(step.arguments[0], step.arguments[1]));
     if (!tabs->isTabVisible(page) || !tabs->isTabEnabled(page))
         return Outcome::failed(QStringLiteral("the page %1 is %2")
-                                   .arg(step.arguments[1], tabs->isTabVisible(page)
-                                                               ? QStringLiteral("disabled")
-                                                               : QStringLiteral("hidden")));
+                                   .arg(step.arguments[1], tabs->isTabVisible(page) ? QStringLiteral("disabled")
+                                                                                    : QStringLiteral("hidden")));
     tabs->setCurrentIndex(page); // as a click on its tab
     return Outcome::held();
 }
@@ -352,8 +342,7 @@ Outcome tickCell(widgets::Grid &grid, widgets::GridColumn &column, const ScriptS
 {
     const QString &wanted = step.arguments[2];
     const bool on = wanted == QLatin1String("on") || column.isChecked(wanted);
-    if (!on && wanted != QLatin1String("off") &&
-        wanted.compare(column.uncheckedValue(), Qt::CaseInsensitive) != 0)
+    if (!on && wanted != QLatin1String("off") && wanted.compare(column.uncheckedValue(), Qt::CaseInsensitive) != 0)
         return Outcome::failed(QStringLiteral("the column %1 is a check box: on, off, %2 or %3")
                                    .arg(step.arguments[1], column.checkedValue(), column.uncheckedValue()));
     const auto isOn = [&] {
@@ -389,8 +378,7 @@ Outcome cell(Player &player, const ScriptStep &step)
     widgets::GridView *view = grid->rootView();
     widgets::GridColumn *column = view ? columnOf(view, step.arguments[1]) : nullptr;
     if (!column || !column->isVisible())
-        return Outcome::failed(
-            QStringLiteral("%1 shows no column %2").arg(step.arguments[0], step.arguments[1]));
+        return Outcome::failed(QStringLiteral("%1 shows no column %2").arg(step.arguments[0], step.arguments[1]));
     if (view->focusedRow() < 0)
         return Outcome::failed(QStringLiteral("%1 has no row to edit").arg(step.arguments[0]));
     widgets::user::focus(grid->tree());
@@ -429,13 +417,11 @@ Outcome expectText(Player &player, const ScriptStep &step)
 
 Outcome expectEnabledState(Player &player, const ScriptStep &step, bool enabled)
 {
-    const Found<QObject> control =
-        named<QObject>(player, step.arguments[0], "a control or action", isControlOrAction);
+    const Found<QObject> control = named<QObject>(player, step.arguments[0], "a control or action", isControlOrAction);
     if (!control)
         return control.failed();
     const auto *action = qobject_cast<QAction *>(control.control);
-    const bool isEnabled =
-        action ? action->isEnabled() : static_cast<QWidget *>(control.control)->isEnabled();
+    const bool isEnabled = action ? action->isEnabled() : static_cast<QWidget *>(control.control)->isEnabled();
     if (isEnabled != enabled)
         return Outcome::failed(
             QStringLiteral("%1 is %2")
@@ -467,9 +453,7 @@ Outcome expectRows(Player &player, const ScriptStep &step)
 // Rows written as one line of text: fields as \t, rows as \n.
 QString oneLine(const QStringList &rows)
 {
-    return QStringList(rows)
-        .replaceInStrings(QStringLiteral("\t"), QStringLiteral("\\t"))
-        .join(QLatin1String("\\n"));
+    return QStringList(rows).replaceInStrings(QStringLiteral("\t"), QStringLiteral("\\t")).join(QLatin1String("\\n"));
 }
 
 Outcome expectSql(Player &player, const ScriptStep &step)

@@ -160,7 +160,8 @@ void TF_CertificadoInspecao::createComponents(const QString &databaseName)
     DS_Pedidos = new data::DataSource(this);
     DS_Pedidos->setObjectName(QStringLiteral("DS_Pedidos"));
     DS_Pedidos->setDataSet(Q_Pedidos);
-    Q_Verifica_Imprime_Dados = makeQuery(this, databaseName, QStringLiteral("Q_Verifica_Imprime_Dados"), VerificaImprimeDadosSql);
+    Q_Verifica_Imprime_Dados =
+        makeQuery(this, databaseName, QStringLiteral("Q_Verifica_Imprime_Dados"), VerificaImprimeDadosSql);
     Q_SIF = makeQuery(this, databaseName, QStringLiteral("Q_SIF"), SifSql);
     RDprint2 = makeTextPrinter(this, QStringLiteral("RDprint2"));
     m_statement = makeQuery(this, databaseName, QStringLiteral("Q_Comando"), "");
@@ -207,9 +208,10 @@ void TF_CertificadoInspecao::layOut()
     edit_consignatario = widgets::labelled<widgets::Edit>(parties, QStringLiteral("edit_consignatario"),
                                                           QStringLiteral("Consignatário"));
     edit_destino = widgets::labelled<widgets::Edit>(parties, QStringLiteral("edit_destino"), QStringLiteral("Destino"));
-    edit_remetente = widgets::labelled<widgets::Edit>(parties, QStringLiteral("edit_remetente"), QStringLiteral("Remetente"));
-    edit_embarcador = widgets::labelled<widgets::Edit>(parties, QStringLiteral("edit_embarcador"),
-                                                       QStringLiteral("Embarcador"));
+    edit_remetente =
+        widgets::labelled<widgets::Edit>(parties, QStringLiteral("edit_remetente"), QStringLiteral("Remetente"));
+    edit_embarcador =
+        widgets::labelled<widgets::Edit>(parties, QStringLiteral("edit_embarcador"), QStringLiteral("Embarcador"));
 
     QFrame *options = row(this, QStringLiteral("PN_Opcoes"));
     edObsGeral = upperCaseEdit(options, QStringLiteral("edObsGeral"), QStringLiteral("Observação Geral"));
@@ -222,7 +224,8 @@ void TF_CertificadoInspecao::layOut()
     QTabWidget *pages = widgets::pageControl(this, QStringLiteral("PageControl1"), 0);
     QWidget *transfer = widgets::tabPage(pages, QStringLiteral("TS_Transferencia"), QStringLiteral("Transferência"));
     QFrame *transferRow = row(transfer, QStringLiteral("PN_Transferencia"));
-    edtPontoEmbarque = upperCaseEdit(transferRow, QStringLiteral("edtPontoEmbarque"), QStringLiteral("Ponto de Embarque"));
+    edtPontoEmbarque =
+        upperCaseEdit(transferRow, QStringLiteral("edtPontoEmbarque"), QStringLiteral("Ponto de Embarque"));
     edtMarca = upperCaseEdit(transferRow, QStringLiteral("edtMarca"), QStringLiteral("Marca"));
     edtEstabelecimentoOrigem = upperCaseEdit(transferRow, QStringLiteral("edtEstabelecimentoOrigem"),
                                              QStringLiteral("Estabelecimento de Origem"));
@@ -268,7 +271,8 @@ void TF_CertificadoInspecao::prepareForMarkedOrders(const PrintSetup &setup)
 // current), and the company's print parameters.
 void TF_CertificadoInspecao::selectOrders(const QList<int> &orders)
 {
-    m_statement->sql().setText(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
+    m_statement->sql().setText(
+        QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
     m_statement->paramByName(QStringLiteral("PEDIDO")).setAsInteger(orders.first());
     m_statement->open();
     if (m_statement->isEmpty())

@@ -17,7 +17,8 @@ namespace zelta::host {
 namespace {
 
 // The products typed by the user, one row per product and row of its certificate composition.
-const char *const CertificadoAvulsaSql = R"(SELECT NVL(C.DESCRICAO, NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO)) DESCRICAO
+const char *const CertificadoAvulsaSql =
+    R"(SELECT NVL(C.DESCRICAO, NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO)) DESCRICAO
      , DECODE(NVL(C.PERCENTUAL, 0), 0, TMP.PESO, TMP.PESO * C.PERCENTUAL / 100) PESO
      , DECODE(NVL(C.QUANTIDADE, 0), 0, TMP.VOLUME, TMP.VOLUME * C.QUANTIDADE) VOLUME
      , TMP.NATUREZA
@@ -82,7 +83,8 @@ void TF_CertificadoInspecaoAvulsa::layOut()
     QFrame *document = widgets::panel(this, QStringLiteral("PN_Documento"), Qt::Horizontal);
     Edit8 = edit(document, QStringLiteral("Edit8"), QStringLiteral("Nota Fiscal Nº "));
     Edit9 = edit(document, QStringLiteral("Edit9"), QStringLiteral("Série"), QStringLiteral("1"));
-    Edit5 = edit(document, QStringLiteral("Edit5"), QStringLiteral("Hora de Lacração do veículo:"), QStringLiteral("00:00:00"));
+    Edit5 = edit(document, QStringLiteral("Edit5"), QStringLiteral("Hora de Lacração do veículo:"),
+                 QStringLiteral("00:00:00"));
     Edit6 = edit(document, QStringLiteral("Edit6"), QStringLiteral("Lacre:"));
     Edit7 = edit(document, QStringLiteral("Edit7"), QStringLiteral("Quantidade de via(s):"), QStringLiteral("03"));
     Edit10 = edit(document, QStringLiteral("Edit10"), QStringLiteral("Graus"), QStringLiteral("0"));

@@ -609,8 +609,8 @@ bool DataSet::matches(int storedIndex, const QList<Field *> &fields, const QList
                       LocateOptions options)
 {
     const RecordView record = m_rows.current(storedIndex);
-    const Qt::CaseSensitivity cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive
-                                                                                    : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (int k = 0; k < fields.size(); ++k) {
         const Variant cell = fields[k]->readCell(record);
         const Variant &want = values[k];
@@ -622,8 +622,8 @@ bool DataSet::matches(int storedIndex, const QList<Field *> &fields, const QList
         if (isTextField(*fields[k])) {
             const QString text = cell.toText();
             const QString key = want.toText();
-            const bool equal = options.testFlag(LocateOption::PartialKey) ? text.startsWith(key, cs)
-                                                                         : text.compare(key, cs) == 0;
+            const bool equal =
+                options.testFlag(LocateOption::PartialKey) ? text.startsWith(key, cs) : text.compare(key, cs) == 0;
             if (!equal)
                 return false;
         } else if (!(cell == want)) {

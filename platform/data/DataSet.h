@@ -66,7 +66,7 @@ public:
     // Fields.
     int fieldCount() const { return int(m_fields.size()); }
     Field &field(int index) const { return *m_fields[size_t(index)]; }
-    Field *findField(const QString &name) const; // case-insensitive; null when none
+    Field *findField(const QString &name) const;   // case-insensitive; null when none
     Field &fieldByName(const QString &name) const; // throws "Field 'X' not found"
 
     // Cursor over the visible rows (deleted rows and rows the filter refuses are not visible).
@@ -193,8 +193,7 @@ private:
     int visibleIndexOfStored(int storedIndex) const;
     void placeCursorNear(int storedIndex);
     bool accepts(int storedIndex);
-    bool matches(int storedIndex, const QList<Field *> &fields, const QList<Variant> &values,
-                 LocateOptions options);
+    bool matches(int storedIndex, const QList<Field *> &fields, const QList<Variant> &values, LocateOptions options);
 
     // For the item model: the visible rows plus the unposted new row while inserting.
     int viewRowCount() const;

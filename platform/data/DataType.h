@@ -8,14 +8,14 @@ namespace zelta::data {
 
 enum class DataType {
     Unknown,
-    String,    // VARCHAR2, CHAR
-    Memo,      // CLOB
+    String, // VARCHAR2, CHAR
+    Memo,   // CLOB
     Blob,
     Boolean,
-    Shortint,  // 8-bit integer
-    Smallint,  // 16-bit integer
-    Integer,   // 32-bit integer
-    LargeInt,  // 64-bit integer
+    Shortint, // 8-bit integer
+    Smallint, // 16-bit integer
+    Integer,  // 32-bit integer
+    LargeInt, // 64-bit integer
     Float,
     FmtBcd,    // a NUMBER of no fixed integer size on the second generation
     Date,      // parameters only
@@ -28,8 +28,8 @@ QString fieldClassName(DataType type);
 
 inline bool isIntegerType(DataType type)
 {
-    return type == DataType::Shortint || type == DataType::Smallint || type == DataType::Integer
-        || type == DataType::LargeInt;
+    return type == DataType::Shortint || type == DataType::Smallint || type == DataType::Integer ||
+           type == DataType::LargeInt;
 }
 inline bool isNumericType(DataType type)
 {

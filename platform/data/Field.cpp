@@ -215,9 +215,9 @@ Variant Field::readCell(const RecordView &record) const
         return Variant::null();
     const DataType type = m_def.dataType;
     if (isIntegerType(type)) {
-        const qint64 v = cell == CellType::Integer ? record.integer(m_index)
-                       : cell == CellType::Double  ? std::llrint(record.real(m_index))
-                                                   : qint64(std::llrint(storedTextNumber(record, m_index)));
+        const qint64 v = cell == CellType::Integer  ? record.integer(m_index)
+                         : cell == CellType::Double ? std::llrint(record.real(m_index))
+                                                    : qint64(std::llrint(storedTextNumber(record, m_index)));
         return Variant::integer(integerTag(type), v);
     }
     if (type == DataType::Float || type == DataType::FmtBcd) {
@@ -226,8 +226,8 @@ Variant Field::readCell(const RecordView &record) const
                                                    : storedTextNumber(record, m_index));
     }
     if (isDateType(type)) {
-        const QDateTime dateTime = cell == CellType::Date ? unpackDate(record.packedDate(m_index))
-                                                          : db::parseDateText(record.text(m_index));
+        const QDateTime dateTime =
+            cell == CellType::Date ? unpackDate(record.packedDate(m_index)) : db::parseDateText(record.text(m_index));
         return dateTime.isValid() ? Variant(dateTime) : Variant::null();
     }
     if (type == DataType::Blob)

@@ -113,9 +113,9 @@ struct NumberSection
 {
     QString prefix;
     QString suffix;
-    int integerRequired = 0;  // '0' placeholders from the first '0' before the point
-    int decimalRequired = 0;  // decimals up to the last '0' after the point
-    int decimalMaximum = 0;   // all placeholders after the point
+    int integerRequired = 0; // '0' placeholders from the first '0' before the point
+    int decimalRequired = 0; // decimals up to the last '0' after the point
+    int decimalMaximum = 0;  // all placeholders after the point
     bool grouping = false;
 
     static NumberSection parse(const QString &section)
@@ -268,9 +268,7 @@ QString formatDateTime(const QString &format, const QDateTime &value)
             continue;
         }
         switch (c.unicode()) {
-        case 'y':
-            result += n >= 3 ? QString::number(date.year()) : twoDigits(date.year() % 100);
-            break;
+        case 'y': result += n >= 3 ? QString::number(date.year()) : twoDigits(date.year() % 100); break;
         case 'm':
             if (afterHour)
                 result += n >= 2 ? twoDigits(time.minute()) : QString::number(time.minute());
@@ -282,8 +280,8 @@ QString formatDateTime(const QString &format, const QDateTime &value)
         case 'n': result += n >= 2 ? twoDigits(time.minute()) : QString::number(time.minute()); break;
         case 's': result += n >= 2 ? twoDigits(time.second()) : QString::number(time.second()); break;
         case 'z':
-            result += n >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
-                             : QString::number(time.msec());
+            result +=
+                n >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) : QString::number(time.msec());
             break;
         case '/': result += QString(n, formatSettings().dateSeparator); break;
         case ':': result += QString(n, formatSettings().timeSeparator); break;
@@ -328,8 +326,8 @@ qint64 textToInteger(const QString &text)
 
 QDateTime textToDateTime(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
     const auto match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         notValid(text, "date");

@@ -49,15 +49,30 @@ void Param::clear()
     m_value = Variant::null();
 }
 
-void Param::setAsString(const QString &value) { assign(DataType::String, value); }
-void Param::setAsInteger(qint64 value) { assign(DataType::Integer, Variant::integer(VariantType::Int32, value)); }
-void Param::setAsFloat(double value) { assign(DataType::Float, value); }
-void Param::setAsDate(const QDate &value) { assign(DataType::Date, value.isValid() ? Variant(value) : Variant::null()); }
+void Param::setAsString(const QString &value)
+{
+    assign(DataType::String, value);
+}
+void Param::setAsInteger(qint64 value)
+{
+    assign(DataType::Integer, Variant::integer(VariantType::Int32, value));
+}
+void Param::setAsFloat(double value)
+{
+    assign(DataType::Float, value);
+}
+void Param::setAsDate(const QDate &value)
+{
+    assign(DataType::Date, value.isValid() ? Variant(value) : Variant::null());
+}
 void Param::setAsDateTime(const QDateTime &value)
 {
     assign(DataType::DateTime, value.isValid() ? Variant(value) : Variant::null());
 }
-void Param::setAsBlob(const QByteArray &value) { assign(DataType::Blob, Variant::bytes(value)); }
+void Param::setAsBlob(const QByteArray &value)
+{
+    assign(DataType::Blob, Variant::bytes(value));
+}
 
 void Param::loadFromFile(const QString &path, DataType type)
 {

@@ -33,8 +33,9 @@ struct DeclaredType
 
 DeclaredType readDeclaredType(const QString &declared)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?(?:BYTE|CHAR)?\s*\))?\s*$)"),
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?(?:BYTE|CHAR)?\s*\))?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     DeclaredType type;
     const auto match = pattern.match(declared);
@@ -61,10 +62,11 @@ DeclaredType parseDeclaredType(const QString &declared)
 
 bool isNumberBase(const QString &base)
 {
-    static const QStringList names{QStringLiteral("NUMBER"), QStringLiteral("NUMERIC"), QStringLiteral("DECIMAL"),
-                                   QStringLiteral("INTEGER"), QStringLiteral("INT"), QStringLiteral("SMALLINT"),
-                                   QStringLiteral("FLOAT"), QStringLiteral("REAL"), QStringLiteral("DOUBLE PRECISION"),
-                                   QStringLiteral("BINARY_DOUBLE"), QStringLiteral("BINARY_FLOAT")};
+    static const QStringList names{
+        QStringLiteral("NUMBER"),        QStringLiteral("NUMERIC"),     QStringLiteral("DECIMAL"),
+        QStringLiteral("INTEGER"),       QStringLiteral("INT"),         QStringLiteral("SMALLINT"),
+        QStringLiteral("FLOAT"),         QStringLiteral("REAL"),        QStringLiteral("DOUBLE PRECISION"),
+        QStringLiteral("BINARY_DOUBLE"), QStringLiteral("BINARY_FLOAT")};
     return names.contains(base);
 }
 
@@ -337,8 +339,8 @@ struct Query::PendingRows
         const auto columns = size_t(cursor.columnCount());
         dateColumn.resize(columns);
         for (size_t c = 0; c < columns; ++c)
-            dateColumn[c] = cursor.column(int(c)).isDate
-                         || parseDeclaredType(cursor.column(int(c)).declaredType).base == u"DATE";
+            dateColumn[c] =
+                cursor.column(int(c)).isDate || parseDeclaredType(cursor.column(int(c)).declaredType).base == u"DATE";
         observedCell.assign(columns, int(CellType::Null));
         observedSize.assign(columns, 0);
     }
@@ -577,8 +579,8 @@ int Query::applyUpdates(int maxErrors)
 void Query::applyRow(db::Session &session, int storedIndex)
 {
     db::Binds binds;
-    const QString text = m_generation == Generation::First ? userStatement(storedIndex, binds)
-                                                           : generatedStatement(storedIndex, binds);
+    const QString text =
+        m_generation == Generation::First ? userStatement(storedIndex, binds) : generatedStatement(storedIndex, binds);
     if (text.isEmpty())
         return;
     const qint64 changed = session.execute(text, binds);
@@ -596,9 +598,9 @@ QString Query::userStatement(int storedIndex, db::Binds &binds) const
     if (!m_updateObject)
         queryError(QStringLiteral("%1: No update object to apply the cached updates").arg(objectName()));
     const StoredRow &row = rowStore().row(storedIndex);
-    const UpdateKind kind = row.status == UpdateStatus::Inserted ? UpdateKind::Insert
-                          : row.status == UpdateStatus::Deleted  ? UpdateKind::Delete
-                                                                 : UpdateKind::Modify;
+    const UpdateKind kind = row.status == UpdateStatus::Inserted  ? UpdateKind::Insert
+                            : row.status == UpdateStatus::Deleted ? UpdateKind::Delete
+                                                                  : UpdateKind::Modify;
     const QString &text = m_updateObject->sql(kind);
     if (text.trimmed().isEmpty())
         queryError(QStringLiteral("No SQL statement available"));

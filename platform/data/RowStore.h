@@ -54,8 +54,7 @@ public:
     static int slotsOffset(int columns) { return (columns + 7) & ~7; }
 
 private:
-    template<typename T>
-    T slot(int column) const
+    template<typename T> T slot(int column) const
     {
         T value;
         std::memcpy(&value, m_data + slotsOffset(m_columns) + 8 * column, sizeof value);
@@ -111,8 +110,7 @@ public:
     const QByteArray &record() const { return m_buffer; }
 
 private:
-    template<typename T>
-    void setCell(int column, CellType type, T value)
+    template<typename T> void setCell(int column, CellType type, T value)
     {
         m_buffer[column] = char(type);
         std::memcpy(m_buffer.data() + RecordView::slotsOffset(m_columns) + 8 * column, &value, sizeof value);

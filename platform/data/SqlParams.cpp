@@ -12,8 +12,7 @@ bool isNameChar(QChar c)
 // Walks the text, calling `onCode(position)` for every character outside literals, quoted names
 // and comments; `onCode` returns how many characters it consumed (at least 1). Returns whether a
 // literal or quoted name was seen.
-template<typename OnCode>
-bool scanCode(const QString &sql, OnCode onCode)
+template<typename OnCode> bool scanCode(const QString &sql, OnCode onCode)
 {
     bool sawLiteral = false;
     const int n = int(sql.size());

@@ -39,8 +39,8 @@ QString typeName(VariantType type)
 
 [[noreturn]] void cannotConvert(VariantType from, const char *to)
 {
-    throw ConversionError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                              .arg(typeName(from), QLatin1String(to)));
+    throw ConversionError(
+        QStringLiteral("Could not convert variant of type (%1) into type (%2)").arg(typeName(from), QLatin1String(to)));
 }
 
 double dateNumber(const QDateTime &value)
@@ -138,8 +138,8 @@ bool Variant::isInteger() const
 
 bool Variant::isNumeric() const
 {
-    return isInteger() || m_type == VariantType::Single || m_type == VariantType::Double
-        || m_type == VariantType::Currency;
+    return isInteger() || m_type == VariantType::Single || m_type == VariantType::Double ||
+           m_type == VariantType::Currency;
 }
 
 bool Variant::isString() const
@@ -203,8 +203,8 @@ qint64 Variant::toInt64() const
         if (ok)
             return value;
     }
-    if (isNumeric() || isString() || m_type == VariantType::Date || m_type == VariantType::Boolean
-        || m_type == VariantType::Empty)
+    if (isNumeric() || isString() || m_type == VariantType::Date || m_type == VariantType::Boolean ||
+        m_type == VariantType::Empty)
         return std::llrint(toDouble()); // the original rounds half to even
     cannotConvert(m_type, "Int64");
 }

@@ -33,8 +33,8 @@ enum class VariantType {
     Single,
     Double,
     Currency,
-    Date,    // date and time
-    OleStr,  // wide OLE string
+    Date,   // date and time
+    OleStr, // wide OLE string
     Boolean,
     Int8,
     UInt8,
@@ -97,8 +97,8 @@ public:
     // Numbers other than 0 are true; "True"/"False" text (any case) converts; other text throws.
     bool toBool() const;
     QByteArray toBytes() const;
-    QList<Variant> items() const;        // Array of values
-    Variant *target() const;             // ByRef
+    QList<Variant> items() const; // Array of values
+    Variant *target() const;      // ByRef
 
     // The database value for a bind: Null for Empty/Null, the empty string as Null (Oracle), dates
     // as dates, byte arrays as blobs, Boolean as 1/0.

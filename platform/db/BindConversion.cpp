@@ -11,8 +11,9 @@ namespace {
 
 [[noreturn]] void inconsistent(const char *expected, const char *got)
 {
-    throw DatabaseError(932, QStringLiteral("inconsistent datatypes: expected %1 got %2")
-                                 .arg(QLatin1String(expected), QLatin1String(got)));
+    throw DatabaseError(
+        932,
+        QStringLiteral("inconsistent datatypes: expected %1 got %2").arg(QLatin1String(expected), QLatin1String(got)));
 }
 
 Value numberFromText(const QString &text, const SessionState &state)
@@ -66,8 +67,7 @@ Value convertBind(const Value &value, sql::TypeHint expected, const SessionState
         if (value.isNumber() || type == ValueType::Date)
             return Value(textOf(value, state));
         break;
-    case sql::TypeHint::Unknown:
-        break;
+    case sql::TypeHint::Unknown: break;
     }
     return value;
 }

@@ -44,12 +44,13 @@ Rows readAll(Session::Impl &session, StatementLease &lease)
         QList<Value> row;
         row.reserve(count);
         for (int index = 0; index < count; ++index)
-            row.append(sqlite::columnValue(statement, index, index < hints.size() && hints[index] == sql::TypeHint::Date));
+            row.append(
+                sqlite::columnValue(statement, index, index < hints.size() && hints[index] == sql::TypeHint::Date));
         rows.values.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(session.db)),
-                                                           sql::StatementKind::Select);
+        const DatabaseError error =
+            sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(session.db)), sql::StatementKind::Select);
         lease.release();
         throw error;
     }
@@ -83,8 +84,8 @@ void BlockRunner::run()
     m_session.blockDepth = level;
     try {
         for (const auto &declaration : m_block.declarations) {
-            const Value initial = declaration.defaultExpression.isEmpty() ? Value()
-                                                                          : evaluate(declaration.defaultExpression);
+            const Value initial =
+                declaration.defaultExpression.isEmpty() ? Value() : evaluate(declaration.defaultExpression);
             m_variables.insert(declaration.name, initial);
         }
         runBody(m_block.body);
@@ -210,7 +211,8 @@ void BlockRunner::runIf(const Statement &statement)
 {
     const sql::plsql::If &ifStatement = *statement.ifStatement;
     for (const auto &branch : ifStatement.branches) {
-        const Value holds = evaluate(QStringLiteral("CASE WHEN ") + branch.condition + QStringLiteral(" THEN 1 ELSE 0 END"));
+        const Value holds =
+            evaluate(QStringLiteral("CASE WHEN ") + branch.condition + QStringLiteral(" THEN 1 ELSE 0 END"));
         if (m_checking) {
             runBody(branch.body);
         } else if (holds.toInteger() == 1) {
@@ -274,9 +276,9 @@ const Value *BlockRunner::lookup(const QString &bindName)
             continue;
         const qsizetype column = record->columns.indexOf(bindName.mid(prefix.size()));
         if (column < 0 || column >= record->values.size())
-            throw DatabaseError(ora::IdentifierNotDeclared,
-                                QStringLiteral("PLS-00302: component '%1' must be declared")
-                                    .arg(bindName.mid(prefix.size())));
+            throw DatabaseError(
+                ora::IdentifierNotDeclared,
+                QStringLiteral("PLS-00302: component '%1' must be declared").arg(bindName.mid(prefix.size())));
         return &record->values[column];
     }
     if (const auto variable = m_variables.constFind(bindName); variable != m_variables.constEnd())

@@ -57,8 +57,8 @@ private:
     const sql::plsql::AnonymousBlock &m_block;
     const Binds &m_binds;
     bool m_checking = false;
-    QHash<QString, Value> m_variables;  // declared variables
-    std::vector<Record> m_records;      // cursor loop records in scope, innermost last
+    QHash<QString, Value> m_variables; // declared variables
+    std::vector<Record> m_records;     // cursor loop records in scope, innermost last
     // SQL%FOUND, SQL%NOTFOUND, SQL%ROWCOUNT of the last DML: NULL before the first.
     Value m_found, m_notFound, m_rowCount;
 };

@@ -3,9 +3,8 @@
 #include <QRandomGenerator>
 
 #include <chrono>
-#include <thread>
-
 #include <sqlite3.h>
+#include <thread>
 
 namespace zelta::db {
 

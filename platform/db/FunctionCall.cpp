@@ -4,11 +4,10 @@
 #include "platform/db/OracleFunctions.h"
 #include "platform/db/Value.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace zelta::sql::functions {
 
@@ -147,8 +146,8 @@ Connection &Call::connection() const
 bool Call::isNull(int i) const
 {
     const int type = sqlite3_value_type(m_values[i]);
-    return type == SQLITE_NULL
-           || (type != SQLITE_INTEGER && type != SQLITE_FLOAT && sqlite3_value_bytes(m_values[i]) == 0);
+    return type == SQLITE_NULL ||
+           (type != SQLITE_INTEGER && type != SQLITE_FLOAT && sqlite3_value_bytes(m_values[i]) == 0);
 }
 
 bool Call::anyNull() const
@@ -184,8 +183,7 @@ QByteArray Call::utf8(int i) const
     }
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
-    default:
-        return QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    default: return QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
     }
 }
 

@@ -78,9 +78,9 @@ constexpr Keyword kKeywords[] = {
     {"HH24", DateField::Hour24},     {"HH12", DateField::Hour12},       {"YYYY", DateField::Year4},
     {"RRRR", DateField::RoundYear4}, {"A.M.", DateField::MeridianDots}, {"P.M.", DateField::MeridianDots},
     {"HH", DateField::Hour12},       {"YY", DateField::Year2},          {"RR", DateField::RoundYear2},
-    {"MON", DateField::MonthName},   {"MM", DateField::Month},        {"DD", DateField::Day},            {"MI", DateField::Minute},
-    {"SS", DateField::Second},       {"AM", DateField::Meridian},       {"PM", DateField::Meridian},
-    {"FM", DateField::FillMode},
+    {"MON", DateField::MonthName},   {"MM", DateField::Month},          {"DD", DateField::Day},
+    {"MI", DateField::Minute},       {"SS", DateField::Second},         {"AM", DateField::Meridian},
+    {"PM", DateField::Meridian},     {"FM", DateField::FillMode},
 };
 
 std::vector<DateToken> tokenize(QStringView mask)
@@ -126,10 +126,8 @@ int readWidth(DateField field)
     switch (field) {
     case DateField::Year4:
     case DateField::RoundYear4:
-    case DateField::RoundYear2:
-        return 4;
-    default:
-        return 2;
+    case DateField::RoundYear2: return 4;
+    default: return 2;
     }
 }
 
@@ -147,8 +145,8 @@ QString monthNameText(const DateToken &token, const DateValue &value)
 
 bool isNumeric(DateField field)
 {
-    return field != DateField::MonthName && field != DateField::Meridian && field != DateField::MeridianDots && field != DateField::FillMode
-           && field != DateField::Literal;
+    return field != DateField::MonthName && field != DateField::Meridian && field != DateField::MeridianDots &&
+           field != DateField::FillMode && field != DateField::Literal;
 }
 
 int fieldValue(DateField field, const DateValue &value)
@@ -156,11 +154,9 @@ int fieldValue(DateField field, const DateValue &value)
     const int hour = value.seconds / 3600;
     switch (field) {
     case DateField::Year4:
-    case DateField::RoundYear4:
-        return value.date.year();
+    case DateField::RoundYear4: return value.date.year();
     case DateField::Year2:
-    case DateField::RoundYear2:
-        return value.date.year() % 100;
+    case DateField::RoundYear2: return value.date.year() % 100;
     case DateField::Month: return value.date.month();
     case DateField::Day: return value.date.day();
     case DateField::Hour24: return hour;
@@ -262,9 +258,7 @@ private:
         case DateField::Year4: m_fields.year = value; break;
         case DateField::Year2: m_fields.year = m_today.year() - m_today.year() % 100 + value; break;
         case DateField::RoundYear4:
-        case DateField::RoundYear2:
-            m_fields.year = digits <= 2 ? roundYear(value, m_today.year()) : value;
-            break;
+        case DateField::RoundYear2: m_fields.year = digits <= 2 ? roundYear(value, m_today.year()) : value; break;
         case DateField::Month:
             if (value < 1 || value > 12)
                 fail(1843, "not a valid month");
@@ -429,9 +423,9 @@ DateValue truncateDate(const DateValue &value, QStringView unit)
         Unit unit;
     };
     static constexpr UnitName kUnits[] = {
-        {"YYYY", Unit::Year}, {"SYYYY", Unit::Year}, {"YEAR", Unit::Year},  {"SYEAR", Unit::Year},
-        {"YYY", Unit::Year},  {"YY", Unit::Year},    {"Y", Unit::Year},     {"MM", Unit::Month},
-        {"MON", Unit::Month}, {"MONTH", Unit::Month}, {"RM", Unit::Month},   {"DD", Unit::Day},
+        {"YYYY", Unit::Year}, {"SYYYY", Unit::Year},  {"YEAR", Unit::Year}, {"SYEAR", Unit::Year},
+        {"YYY", Unit::Year},  {"YY", Unit::Year},     {"Y", Unit::Year},    {"MM", Unit::Month},
+        {"MON", Unit::Month}, {"MONTH", Unit::Month}, {"RM", Unit::Month},  {"DD", Unit::Day},
         {"DDD", Unit::Day},   {"J", Unit::Day},       {"HH", Unit::Hour},   {"HH12", Unit::Hour},
         {"HH24", Unit::Hour}, {"MI", Unit::Minute},
     };
@@ -455,7 +449,8 @@ DateValue truncateDate(const DateValue &value, QStringView unit)
 DateValue addMonths(const DateValue &value, qint64 months)
 {
     const QDate date = value.date;
-    const QDate target = QDate(date.year(), date.month(), 1).addMonths(int(std::clamp<qint64>(months, -120000, 120000)));
+    const QDate target =
+        QDate(date.year(), date.month(), 1).addMonths(int(std::clamp<qint64>(months, -120000, 120000)));
     if (target.year() < 1 || target.year() > 9999)
         fail(1841, "(full) year must be between -4713 and +9999, and not be 0");
     const int day = isLastDayOfMonth(date) ? target.daysInMonth() : std::min(date.day(), target.daysInMonth());

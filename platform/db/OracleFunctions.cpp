@@ -9,12 +9,11 @@
 #include "platform/db/OracleNumber.h"
 #include "platform/db/OracleText.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <sqlite3.h>
 
 namespace zelta::sql {
 
@@ -45,16 +44,15 @@ void divide(Call &call)
     const Number divisor = call.number(1);
     if (divisor.real() == 0.0)
         throw db::DatabaseError(db::ora::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
-    if (dividend.isInteger() && divisor.isInteger() && divisor.integer() != -1
-        && dividend.integer() % divisor.integer() == 0)
+    if (dividend.isInteger() && divisor.isInteger() && divisor.integer() != -1 &&
+        dividend.integer() % divisor.integer() == 0)
         return call.resultInteger(dividend.integer() / divisor.integer());
     call.resultReal(dividend.real() / divisor.real());
 }
 
 // a + b, a - b, a × b of numbers (text converts with the session's decimal character), exact on
 // their decimal values.
-template <functions::Arithmetic Op>
-void arithmetic(Call &call)
+template<functions::Arithmetic Op> void arithmetic(Call &call)
 {
     if (call.anyNull())
         return call.resultNull();
@@ -83,8 +81,7 @@ void nvl2(Call &call)
 }
 
 // GREATEST / LEAST: the first argument's type decides how all compare.
-template <bool Greatest>
-void extreme(Call &call)
+template<bool Greatest> void extreme(Call &call)
 {
     if (call.anyNull())
         return call.resultNull();
@@ -125,9 +122,8 @@ void toChar(Call &call)
     const QString mask = call.text(1);
     if (date)
         return call.resultText(formatDate(*date, mask));
-    const NumericCharacters characters = call.count() > 2 && !call.isNull(2)
-                                             ? NumericCharacters::fromParameter(call.text(2))
-                                             : call.numericCharacters();
+    const NumericCharacters characters =
+        call.count() > 2 && !call.isNull(2) ? NumericCharacters::fromParameter(call.text(2)) : call.numericCharacters();
     call.resultText(formatNumber(call.number(0).decimal(), mask, characters));
 }
 
@@ -168,10 +164,9 @@ void requireFits(const QByteArray &value, qint64 maximum, const QString &column)
     if (actual <= maximum)
         return;
     const QString target = column.isEmpty() ? QStringLiteral("column") : QStringLiteral("column ") + column;
-    throw db::DatabaseError(db::ora::ValueTooLarge, QStringLiteral("value too large for %1 (actual: %2, maximum: %3)")
-                                                        .arg(target)
-                                                        .arg(actual)
-                                                        .arg(maximum));
+    throw db::DatabaseError(
+        db::ora::ValueTooLarge,
+        QStringLiteral("value too large for %1 (actual: %2, maximum: %3)").arg(target).arg(actual).arg(maximum));
 }
 
 void castVarchar2(Call &call)
@@ -212,7 +207,8 @@ void numberFit(Call &call)
     const qint64 scale = call.integer(2);
     const Decimal value = call.number(0).decimal().rounded(scale);
     if (qint64(value.integerDigits().size()) > precision - scale || (precision - scale < 0 && !value.isZero()))
-        throw db::DatabaseError(db::ora::ValueLargerThanPrecision, QStringLiteral("value larger than specified precision allowed for this column"));
+        throw db::DatabaseError(db::ora::ValueLargerThanPrecision,
+                                QStringLiteral("value larger than specified precision allowed for this column"));
     call.resultNumber(value);
 }
 
@@ -222,9 +218,10 @@ void checkDate(Call &call)
 {
     if (!call.isNull(0) && !call.storedDate(0)) {
         if (call.isNumeric(0))
-            throw db::DatabaseError(932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER (column %1)")
-                                             .arg(call.text(1)));
-        throw db::DatabaseError(1861, QStringLiteral("literal does not match format string (column %1)").arg(call.text(1)));
+            throw db::DatabaseError(
+                932, QStringLiteral("inconsistent datatypes: expected DATE got NUMBER (column %1)").arg(call.text(1)));
+        throw db::DatabaseError(1861,
+                                QStringLiteral("literal does not match format string (column %1)").arg(call.text(1)));
     }
     call.resultInteger(1);
 }
@@ -305,8 +302,7 @@ void signOf(Call &call)
 }
 
 // FLOOR / CEIL on the decimal value, so that binary noise (2.9999999999999996) does not count.
-template <bool Up>
-void integral(Call &call)
+template<bool Up> void integral(Call &call)
 {
     if (call.isNull(0))
         return call.resultNull();
@@ -355,8 +351,7 @@ void length(Call &call)
 }
 
 // TRIM(text [, character]): both ends; LTRIM / RTRIM(text [, set]).
-template <bool Leading, bool Trailing>
-void trim(Call &call)
+template<bool Leading, bool Trailing> void trim(Call &call)
 {
     if (call.anyNull())
         return call.resultNull();
@@ -399,8 +394,7 @@ void initcap(Call &call)
 }
 
 // LPAD / RPAD(text, width [, fill]); like Oracle's, the result stops at VARCHAR2's 4000 characters.
-template <bool Left>
-void pad(Call &call)
+template<bool Left> void pad(Call &call)
 {
     constexpr qint64 kMaxVarchar2 = 4000;
     if (call.anyNull())
@@ -508,8 +502,7 @@ void user(Call &call)
 // ---------------------------------------------------------------------------------------------
 // SQLite entry points
 
-template <typename Body>
-void guarded(sqlite3_context *context, Body body)
+template<typename Body> void guarded(sqlite3_context *context, Body body)
 {
     try {
         body();
@@ -520,8 +513,7 @@ void guarded(sqlite3_context *context, Body body)
     }
 }
 
-template <void (*Body)(Call &)>
-void scalar(sqlite3_context *context, int count, sqlite3_value **values)
+template<void (*Body)(Call &)> void scalar(sqlite3_context *context, int count, sqlite3_value **values)
 {
     guarded(context, [&] {
         Call call(context, count, values);
@@ -592,7 +584,8 @@ void sumStep(sqlite3_context *context, int count, sqlite3_value **values)
         if (!state)
             throw std::bad_alloc();
         const Number value = call.number(0);
-        state->set(state->count++ == 0 ? value : functions::compute(functions::Arithmetic::Add, state->number(), value));
+        state->set(state->count++ == 0 ? value
+                                       : functions::compute(functions::Arithmetic::Add, state->number(), value));
     });
 }
 
@@ -763,8 +756,9 @@ void registerOracleFunctions(sqlite3 *db, const FunctionContext *context)
         void (*step)(sqlite3_context *, int, sqlite3_value **);
         void (*final)(sqlite3_context *);
     };
-    for (const Aggregate &aggregate : {Aggregate{"ORA_SUM", sumStep, sumFinal}, Aggregate{"ORA_AVG", sumStep, averageFinal},
-                                       Aggregate{"ORA_SINGLE_ROW", singleRowStep, singleRowFinal}}) {
+    for (const Aggregate &aggregate :
+         {Aggregate{"ORA_SUM", sumStep, sumFinal}, Aggregate{"ORA_AVG", sumStep, averageFinal},
+          Aggregate{"ORA_SINGLE_ROW", singleRowStep, singleRowFinal}}) {
         check(db,
               sqlite3_create_function_v2(db, aggregate.name, 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC,
                                          connection, nullptr, aggregate.step, aggregate.final, nullptr),

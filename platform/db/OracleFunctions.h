@@ -54,8 +54,8 @@ class FunctionContext
 {
 public:
     virtual ~FunctionContext() = default;
-    virtual QDateTime now() const = 0;            // SYSDATE
-    virtual QString user() const = 0;             // USER, upper case
+    virtual QDateTime now() const = 0;             // SYSDATE
+    virtual QString user() const = 0;              // USER, upper case
     virtual QString numericCharacters() const = 0; // NLS_NUMERIC_CHARACTERS: decimal then group, ",."
     // NLS_DATE_FORMAT: TO_CHAR(date) and TO_DATE(text) without a format, text converted to a date.
     virtual QString dateFormat() const { return QStringLiteral("DD-MON-RR"); }

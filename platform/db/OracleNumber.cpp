@@ -13,8 +13,8 @@ namespace zelta::sql {
 namespace {
 
 constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
-constexpr qint64 kMaxShift = 100000;                       // far beyond any digit count
-constexpr int kPlainTextLimit = 64; // Oracle switches to scientific notation beyond this width
+constexpr qint64 kMaxShift = 100000;                      // far beyond any digit count
+constexpr int kPlainTextLimit = 64;                       // Oracle switches to scientific notation beyond this width
 
 [[noreturn]] void invalidNumberModel()
 {
@@ -88,8 +88,7 @@ std::optional<Decimal> Decimal::parse(QStringView text, QChar decimal)
     return parseMarked(text, [decimal](QChar c) { return c == decimal; });
 }
 
-template <typename IsMark>
-std::optional<Decimal> Decimal::parseMarked(QStringView text, IsMark isMark)
+template<typename IsMark> std::optional<Decimal> Decimal::parseMarked(QStringView text, IsMark isMark)
 {
     text = text.trimmed();
     Decimal result;
@@ -414,14 +413,12 @@ struct NumberMask
 
     int integerDigitCount() const
     {
-        return int(std::count_if(integerPart.begin(), integerPart.end(), [](QChar c) { return c == u'9' || c == u'0'; }));
+        return int(
+            std::count_if(integerPart.begin(), integerPart.end(), [](QChar c) { return c == u'9' || c == u'0'; }));
     }
     // The width of the result without FM: every position plus one for the sign (S and MI take
     // that position themselves).
-    int width() const
-    {
-        return int(integerPart.size()) + (hasPoint ? 1 : 0) + int(fraction.size()) + 1;
-    }
+    int width() const { return int(integerPart.size()) + (hasPoint ? 1 : 0) + int(fraction.size()) + 1; }
 };
 
 NumberMask parseNumberMask(QStringView mask, NumericCharacters characters)
@@ -540,12 +537,8 @@ QString formatNumber(const Decimal &number, QStringView maskText, NumericCharact
         if (negative)
             body.prepend(u'-');
         break;
-    case SignPlace::LeadingS:
-        body.prepend(negative ? u'-' : u'+');
-        break;
-    case SignPlace::TrailingS:
-        body.append(negative ? u'-' : u'+');
-        break;
+    case SignPlace::LeadingS: body.prepend(negative ? u'-' : u'+'); break;
+    case SignPlace::TrailingS: body.append(negative ? u'-' : u'+'); break;
     case SignPlace::TrailingMinus:
         if (negative || !mask.fillMode)
             body.append(negative ? u'-' : u' ');
@@ -564,8 +557,8 @@ Decimal parseNumber(QStringView text, QStringView maskText, NumericCharacters ch
     if (input.startsWith(u'-') || input.startsWith(u'+')) {
         negative = input.startsWith(u'-');
         input.remove(0, 1);
-    } else if (mask.sign != SignPlace::Floating && mask.sign != SignPlace::LeadingS
-               && (input.endsWith(u'-') || input.endsWith(u'+'))) {
+    } else if (mask.sign != SignPlace::Floating && mask.sign != SignPlace::LeadingS &&
+               (input.endsWith(u'-') || input.endsWith(u'+'))) {
         negative = input.endsWith(u'-');
         input.chop(1);
     }
@@ -576,10 +569,10 @@ Decimal parseNumber(QStringView text, QStringView maskText, NumericCharacters ch
         if (!isMaskDigit(c))
             integer.remove(c);
     }
-    const bool digitsOnly = std::all_of(integer.begin(), integer.end(), isDigit)
-                            && std::all_of(fraction.begin(), fraction.end(), isDigit);
-    if (!digitsOnly || integer.size() > mask.integerDigitCount() || fraction.size() > mask.fraction.size()
-        || (integer.isEmpty() && fraction.isEmpty()))
+    const bool digitsOnly =
+        std::all_of(integer.begin(), integer.end(), isDigit) && std::all_of(fraction.begin(), fraction.end(), isDigit);
+    if (!digitsOnly || integer.size() > mask.integerDigitCount() || fraction.size() > mask.fraction.size() ||
+        (integer.isEmpty() && fraction.isEmpty()))
         invalidNumber();
     const std::optional<Decimal> value =
         Decimal::parse(QString(negative ? QStringLiteral("-") : QString()) + integer + u'.' + fraction);

@@ -60,8 +60,7 @@ private:
     // |a| + |b|, or |a| - |b| when `subtract` (|a| >= |b|), on the digits; the sign is the caller's.
     static Decimal combineMagnitudes(const Decimal &a, const Decimal &b, bool subtract);
     static int compareMagnitudes(const Decimal &a, const Decimal &b);
-    template <typename IsMark>
-    static std::optional<Decimal> parseMarked(QStringView text, IsMark isMark);
+    template<typename IsMark> static std::optional<Decimal> parseMarked(QStringView text, IsMark isMark);
 
     Decimal cut(qint64 decimals, bool roundHalfUp) const;
     void normalize();

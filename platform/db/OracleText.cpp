@@ -38,8 +38,7 @@ QString substr(const QString &text, qint64 start, std::optional<qint64> length)
 qint64 instr(const QString &text, const QString &search, qint64 position, qint64 occurrence)
 {
     if (occurrence < 1) {
-        throw db::DatabaseError(1428,
-                                QStringLiteral("argument '%1' is out of range").arg(occurrence));
+        throw db::DatabaseError(1428, QStringLiteral("argument '%1' is out of range").arg(occurrence));
     }
     const std::u32string haystack = text.toStdU32String();
     const std::u32string needle = search.toStdU32String();

@@ -24,8 +24,7 @@ std::vector<PendingReader> &pendingReaders()
 // Finishes, one at a time, the readers `chosen` picks now. A reader is forgotten before it finishes;
 // a finish may run statements that finish other readers first, and may register a reader again (one
 // that could not finish yet), which this round leaves alone.
-template<typename Choose>
-void finishChosen(Choose chosen)
+template<typename Choose> void finishChosen(Choose chosen)
 {
     std::vector<PendingReader> &readers = pendingReaders();
     std::vector<const void *> owners;
@@ -33,7 +32,8 @@ void finishChosen(Choose chosen)
         if (chosen(reader))
             owners.push_back(reader.owner);
     for (const void *owner : owners) {
-        const auto found = std::find_if(readers.begin(), readers.end(), [owner](const PendingReader &r) { return r.owner == owner; });
+        const auto found =
+            std::find_if(readers.begin(), readers.end(), [owner](const PendingReader &r) { return r.owner == owner; });
         if (found == readers.end())
             continue;
         const std::function<void()> finish = std::move(found->finish);
@@ -53,8 +53,9 @@ void addPendingReader(const Session *session, const void *owner, std::function<v
 void removePendingReader(const void *owner)
 {
     std::vector<PendingReader> &readers = pendingReaders();
-    readers.erase(std::remove_if(readers.begin(), readers.end(), [owner](const PendingReader &r) { return r.owner == owner; }),
-                  readers.end());
+    readers.erase(
+        std::remove_if(readers.begin(), readers.end(), [owner](const PendingReader &r) { return r.owner == owner; }),
+        readers.end());
 }
 
 void finishPendingReaders(const Session *session, PendingReaders which)

@@ -13,8 +13,7 @@ namespace {
 const QLatin1String kSchemaSeparator("__");
 
 // Runs a query and hands each row to `row`.
-template<typename RowFn>
-void forEachRow(sqlite3 *db, const char *sql, const QString &argument, RowFn row)
+template<typename RowFn> void forEachRow(sqlite3 *db, const char *sql, const QString &argument, RowFn row)
 {
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
@@ -62,18 +61,19 @@ const SchemaCatalog::Objects &SchemaCatalog::objects() const
     if (m_objects)
         return *m_objects;
     Objects loaded;
-    forEachRow(m_db,
-               "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
-               " UNION SELECT name FROM sqlite_temp_schema WHERE type IN ('table', 'view')",
-               {}, [&](sqlite3_stmt *row) {
-                   const QString name = columnText(row, 0).toUpper();
-                   if (loaded.names.contains(name))
-                       return; // a temp table hiding a main one of the same name
-                   loaded.names.insert(name);
-                   const qsizetype separator = name.indexOf(kSchemaSeparator);
-                   if (separator > 0)
-                       loaded.byBareName[name.mid(separator + kSchemaSeparator.size())].append(name);
-               });
+    forEachRow(
+        m_db,
+        "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+        " UNION SELECT name FROM sqlite_temp_schema WHERE type IN ('table', 'view')",
+        {}, [&](sqlite3_stmt *row) {
+            const QString name = columnText(row, 0).toUpper();
+            if (loaded.names.contains(name))
+                return; // a temp table hiding a main one of the same name
+            loaded.names.insert(name);
+            const qsizetype separator = name.indexOf(kSchemaSeparator);
+            if (separator > 0)
+                loaded.byBareName[name.mid(separator + kSchemaSeparator.size())].append(name);
+        });
     m_objects = std::move(loaded);
     return *m_objects;
 }

@@ -173,8 +173,8 @@ qint64 SequenceStore::next(const QString &qualifiedName)
         throwUnknown(name);
     }
     if (rc != SQLITE_ROW) {
-        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)),
-                                                           sql::StatementKind::Update, name);
+        const DatabaseError error =
+            sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), sql::StatementKind::Update, name);
         sqlite3_reset(draw);
         throw error;
     }

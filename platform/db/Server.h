@@ -22,7 +22,7 @@ using StoredRoutine = std::function<Value(Session &session, const QList<Value> &
 
 struct RoutineCall
 {
-    QString name;            // upper case qualified name
+    QString name; // upper case qualified name
     QList<Value> arguments;
 };
 

@@ -26,7 +26,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -64,7 +63,8 @@ void createPrivateFile(const QByteArray &path)
         ::close(fd);
     else if (errno != EEXIST)
         throw DatabaseError(kCannotResolveDatabase,
-                            QStringLiteral("cannot create %1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno))));
+                            QStringLiteral("cannot create %1: %2")
+                                .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 // Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login). A session
@@ -79,8 +79,9 @@ sqlite3 *openHandle(const QString &path, bool mayCreate)
         flags |= SQLITE_OPEN_URI | SQLITE_OPEN_CREATE;
     } else {
         if (!mayCreate && !QFileInfo::exists(path))
-            throw DatabaseError(kCannotResolveDatabase,
-                                QStringLiteral("TNS:could not resolve the connect identifier specified (%1)").arg(path));
+            throw DatabaseError(
+                kCannotResolveDatabase,
+                QStringLiteral("TNS:could not resolve the connect identifier specified (%1)").arg(path));
         target = QFile::encodeName(path);
         if (mayCreate)
             createPrivateFile(target);
@@ -177,9 +178,8 @@ std::shared_ptr<CachedStatement> Session::Impl::blockStatement(const QString &or
                                                                const sql::TranslateOptions &options, bool expression)
 {
     // The names in scope change the translation, so they are part of the key.
-    const QString key = QChar(expression ? u'\x02' : u'\x01') + options.recordVariables.join(QLatin1Char(','))
-                        + QChar(u'\x01') + options.scalarVariables.join(QLatin1Char(',')) + QChar(u'\x01')
-                        + oracleText;
+    const QString key = QChar(expression ? u'\x02' : u'\x01') + options.recordVariables.join(QLatin1Char(',')) +
+                        QChar(u'\x01') + options.scalarVariables.join(QLatin1Char(',')) + QChar(u'\x01') + oracleText;
     return cached(key, [&] {
         return expression ? sql::translateExpression(oracleText, catalog, options)
                           : sql::translate(oracleText, catalog, options);
@@ -223,8 +223,8 @@ qint64 Session::Impl::run(StatementLease &lease)
         throw error;
     }
     lease.release();
-    const bool changesRows = kind == sql::StatementKind::Insert || kind == sql::StatementKind::Update
-                             || kind == sql::StatementKind::Delete;
+    const bool changesRows =
+        kind == sql::StatementKind::Insert || kind == sql::StatementKind::Update || kind == sql::StatementKind::Delete;
     return changesRows ? qint64(sqlite3_changes64(db)) : 0;
 }
 
@@ -316,12 +316,30 @@ std::unique_ptr<Session> Session::logIn(const QString &path, const QString &user
                    [](std::unique_ptr<Impl> impl) { return std::unique_ptr<Session>(new Session(std::move(impl))); });
 }
 
-const QString &Session::path() const { return d->path; }
-SessionState &Session::state() { return d->state; }
-const SessionState &Session::state() const { return d->state; }
-StatementLog &Session::log() { return d->log; }
-const sql::Catalog &Session::catalog() const { return d->catalog; }
-sqlite3 *Session::handle() const { return d->db; }
+const QString &Session::path() const
+{
+    return d->path;
+}
+SessionState &Session::state()
+{
+    return d->state;
+}
+const SessionState &Session::state() const
+{
+    return d->state;
+}
+StatementLog &Session::log()
+{
+    return d->log;
+}
+const sql::Catalog &Session::catalog() const
+{
+    return d->catalog;
+}
+sqlite3 *Session::handle() const
+{
+    return d->db;
+}
 
 const sql::Translation &Session::translate(const QString &oracleText)
 {
@@ -355,13 +373,12 @@ qint64 Session::execute(const QString &oracleText, const Binds &binds)
     case sql::StatementKind::Block: {
         for (const QString &name : translation.binds)
             if (!binds.contains(name))
-                throw DatabaseError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound (:%1)").arg(name));
+                throw DatabaseError(ora::NotAllVariablesBound,
+                                    QStringLiteral("not all variables bound (:%1)").arg(name));
         BlockRunner(*d, oracleText, *translation.block, binds).run();
         return 0;
     }
-    case sql::StatementKind::CreateSequence:
-        d->sequences.create(translation.sequence);
-        return 0;
+    case sql::StatementKind::CreateSequence: d->sequences.create(translation.sequence); return 0;
     case sql::StatementKind::DropObject:
         if (translation.sqliteText.isEmpty()) { // DROP SEQUENCE
             d->sequences.drop(translation.sequence.name);
@@ -378,16 +395,10 @@ qint64 Session::execute(const QString &oracleText, const Binds &binds)
         d->state.role = translation.role;
         return 0;
     }
-    case sql::StatementKind::Commit:
-        d->finishWork("COMMIT", true);
-        return 0;
-    case sql::StatementKind::Rollback:
-        d->finishWork("ROLLBACK", true);
-        return 0;
-    case sql::StatementKind::Empty:
-        return 0;
-    default:
-        break;
+    case sql::StatementKind::Commit: d->finishWork("COMMIT", true); return 0;
+    case sql::StatementKind::Rollback: d->finishWork("ROLLBACK", true); return 0;
+    case sql::StatementKind::Empty: return 0;
+    default: break;
     }
     StatementLease lease = d->start(entry, lookupIn(binds));
     return d->run(lease);
@@ -494,8 +505,14 @@ Cursor::Cursor(Cursor &&) noexcept = default;
 Cursor &Cursor::operator=(Cursor &&) noexcept = default;
 Cursor::~Cursor() = default;
 
-int Cursor::columnCount() const { return int(d->columns->size()); }
-const ColumnInfo &Cursor::column(int index) const { return d->column(index); }
+int Cursor::columnCount() const
+{
+    return int(d->columns->size());
+}
+const ColumnInfo &Cursor::column(int index) const
+{
+    return d->column(index);
+}
 
 bool Cursor::next()
 {

@@ -28,12 +28,12 @@ namespace zelta::db {
 // The session state that Oracle keeps per session and the stand-in packages read and write.
 struct SessionState
 {
-    QString user;                       // upper case
-    double company = 0;                 // PKG_ZELTA.SET_EMPRESA / GET_EMPRESA
+    QString user;       // upper case
+    double company = 0; // PKG_ZELTA.SET_EMPRESA / GET_EMPRESA
     // Oracle's defaults until ZELTA.SET_NLS_PARAMETERS sets the installation's.
     QString numericCharacters = QStringLiteral(".,"); // NLS_NUMERIC_CHARACTERS: decimal, group
     QString dateFormat = QStringLiteral("DD-MON-RR"); // NLS_DATE_FORMAT
-    QString role;                       // the enabled role, after SET ROLE
+    QString role;                                     // the enabled role, after SET ROLE
     // The server clock; tests freeze it. SYSDATE reads it once per statement.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
@@ -111,6 +111,7 @@ public:
     sqlite3 *handle() const;
 
     class Impl;
+
 private:
     explicit Session(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;
@@ -142,6 +143,7 @@ public:
     QByteArray blob(int index) const;
 
     class Impl;
+
 private:
     explicit Cursor(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;

@@ -16,8 +16,7 @@ Session::Impl &sessionOf(sqlite3_context *context)
 }
 
 // Runs `body`; an exception becomes the SQL error of the statement (its text keeps the ORA- form).
-template<typename Body>
-void guarded(sqlite3_context *context, Body body)
+template<typename Body> void guarded(sqlite3_context *context, Body body)
 {
     try {
         body();
@@ -35,9 +34,8 @@ QString nameArgument(sqlite3_value *argument)
 
 void nextValue(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    guarded(context, [&] {
-        sqlite3_result_int64(context, sessionOf(context).sequences.next(nameArgument(arguments[0])));
-    });
+    guarded(context,
+            [&] { sqlite3_result_int64(context, sessionOf(context).sequences.next(nameArgument(arguments[0]))); });
 }
 
 // ORA_NEXTVAL(name, occurrence): one of several NEXTVAL of a sequence in a statement. The sequence
@@ -62,9 +60,8 @@ void nextValueOfRow(sqlite3_context *context, int, sqlite3_value **arguments)
 
 void currentValue(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    guarded(context, [&] {
-        sqlite3_result_int64(context, sessionOf(context).sequences.current(nameArgument(arguments[0])));
-    });
+    guarded(context,
+            [&] { sqlite3_result_int64(context, sessionOf(context).sequences.current(nameArgument(arguments[0]))); });
 }
 
 struct RoutineFunction

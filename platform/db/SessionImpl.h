@@ -11,9 +11,8 @@
 
 #include <QSet>
 
-#include <sqlite3.h>
-
 #include <functional>
+#include <sqlite3.h>
 #include <vector>
 
 namespace zelta::db {
@@ -22,12 +21,12 @@ namespace zelta::db {
 struct CachedStatement
 {
     std::shared_ptr<const sql::Translation> translation;
-    QStringList parameters;            // the statement's bind names, upper case, without ':'
+    QStringList parameters;              // the statement's bind names, upper case, without ':'
     QList<sql::TypeHint> parameterTypes; // per parameter: the type its value converts to
-    std::vector<ColumnInfo> columns;   // its result columns, read at the first prepare
+    std::vector<ColumnInfo> columns;     // its result columns, read at the first prepare
     std::vector<sqlite3_stmt *> idle;
-    bool described = false;            // parameters and columns are read
-    bool retired = false;              // out of the cache: statements coming back are finalized
+    bool described = false; // parameters and columns are read
+    bool retired = false;   // out of the cache: statements coming back are finalized
 
     ~CachedStatement();
 };
@@ -122,7 +121,7 @@ public:
     SchemaCatalog catalog;
     StatementCache cache;
     bool inTransaction = false;
-    int blockDepth = 0;                  // PL/SQL blocks running, each with its savepoint
+    int blockDepth = 0; // PL/SQL blocks running, each with its savepoint
     QSet<QString> registeredRoutines;
     QSet<Cursor::Impl *> openCursors;
     std::shared_ptr<CachedStatement> uncached; // the last translation kept out of the cache (SET ROLE)

@@ -55,8 +55,7 @@ DatabaseError constraintError(int resultCode, const QString &message, sql::State
         return DatabaseError(kCheckConstraint,
                              QStringLiteral("check constraint (%1) violated")
                                  .arg(oracleName(detailAfter(message, QLatin1String("CHECK constraint failed:")))));
-    default:
-        return DatabaseError(0, message);
+    default: return DatabaseError(0, message);
     }
 }
 
@@ -89,13 +88,16 @@ DatabaseError translateError(int resultCode, const QString &message, sql::Statem
     if (const QString table = detailAfter(message, QLatin1String("no such table:")); !table.isNull())
         return DatabaseError(ora::TableNotFound,
                              QStringLiteral("table or view does not exist (%1)").arg(oracleName(table)));
-    static const QRegularExpression alreadyExists(QStringLiteral(R"(^(?:table|index|view|trigger) (\S+) already exists$)"));
+    static const QRegularExpression alreadyExists(
+        QStringLiteral(R"(^(?:table|index|view|trigger) (\S+) already exists$)"));
     if (const QRegularExpressionMatch existing = alreadyExists.match(message); existing.hasMatch())
-        return DatabaseError(kNameInUse, QStringLiteral("name is already used by an existing object (%1)")
-                                             .arg(oracleName(existing.captured(1))));
+        return DatabaseError(
+            kNameInUse,
+            QStringLiteral("name is already used by an existing object (%1)").arg(oracleName(existing.captured(1))));
     for (QLatin1String prefix : {QLatin1String("no such column:"), QLatin1String("no such function:")}) {
         if (const QString name = detailAfter(message, prefix); !name.isNull())
-            return DatabaseError(ora::InvalidIdentifier, QStringLiteral("%1: invalid identifier").arg(quotedPath(name)));
+            return DatabaseError(ora::InvalidIdentifier,
+                                 QStringLiteral("%1: invalid identifier").arg(quotedPath(name)));
     }
     return DatabaseError(0, message);
 }

@@ -26,12 +26,8 @@ void bindText(sqlite3_stmt *statement, int index, const QString &text)
 void bindValue(sqlite3_stmt *statement, int index, const Value &value)
 {
     switch (value.type()) {
-    case ValueType::Null:
-        sqlite3_bind_null(statement, index);
-        return;
-    case ValueType::Integer:
-        sqlite3_bind_int64(statement, index, value.toInteger());
-        return;
+    case ValueType::Null: sqlite3_bind_null(statement, index); return;
+    case ValueType::Integer: sqlite3_bind_int64(statement, index, value.toInteger()); return;
     case ValueType::Double:
         if (isWholeNumber(value.toDouble()))
             sqlite3_bind_int64(statement, index, qint64(value.toDouble()));
@@ -61,10 +57,8 @@ void bindValue(sqlite3_stmt *statement, int index, const Value &value)
 Value columnValue(sqlite3_stmt *statement, int column, bool isDate)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return Value(qint64(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return Value(sqlite3_column_double(statement, column));
+    case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(statement, column));
     case SQLITE_TEXT: {
         const QString value = text(sqlite3_column_text(statement, column), sqlite3_column_bytes(statement, column));
         if (isDate) {
@@ -78,38 +72,29 @@ Value columnValue(sqlite3_stmt *statement, int column, bool isDate)
         const void *data = sqlite3_column_blob(statement, column);
         return Value(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(statement, column)));
     }
-    default:
-        return Value();
+    default: return Value();
     }
 }
 
 Value argumentValue(sqlite3_value *argument)
 {
     switch (sqlite3_value_type(argument)) {
-    case SQLITE_INTEGER:
-        return Value(qint64(sqlite3_value_int64(argument)));
-    case SQLITE_FLOAT:
-        return Value(sqlite3_value_double(argument));
-    case SQLITE_TEXT:
-        return Value(text(sqlite3_value_text(argument), sqlite3_value_bytes(argument)));
+    case SQLITE_INTEGER: return Value(qint64(sqlite3_value_int64(argument)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(argument));
+    case SQLITE_TEXT: return Value(text(sqlite3_value_text(argument), sqlite3_value_bytes(argument)));
     case SQLITE_BLOB: {
         const void *data = sqlite3_value_blob(argument);
         return Value(QByteArray(static_cast<const char *>(data), sqlite3_value_bytes(argument)));
     }
-    default:
-        return Value();
+    default: return Value();
     }
 }
 
 void setResult(sqlite3_context *context, const Value &value)
 {
     switch (value.type()) {
-    case ValueType::Null:
-        sqlite3_result_null(context);
-        return;
-    case ValueType::Integer:
-        sqlite3_result_int64(context, value.toInteger());
-        return;
+    case ValueType::Null: sqlite3_result_null(context); return;
+    case ValueType::Integer: sqlite3_result_int64(context, value.toInteger()); return;
     case ValueType::Double:
         if (isWholeNumber(value.toDouble()))
             sqlite3_result_int64(context, qint64(value.toDouble()));
@@ -130,7 +115,8 @@ void setResult(sqlite3_context *context, const Value &value)
         if (utf8.isEmpty())
             sqlite3_result_null(context);
         else
-            sqlite3_result_text64(context, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+            sqlite3_result_text64(context, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8);
         return;
     }
     }

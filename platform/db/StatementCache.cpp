@@ -46,8 +46,7 @@ bool readsNotNullColumn(sqlite3 *db, sqlite3_stmt *statement, int index)
     int notNull = 0;
     int primaryKey = 0;
     if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(statement, index), table, column, nullptr,
-                                      nullptr, &notNull, &primaryKey, nullptr)
-        != SQLITE_OK)
+                                      nullptr, &notNull, &primaryKey, nullptr) != SQLITE_OK)
         return false;
     return notNull || primaryKey;
 }
@@ -58,8 +57,8 @@ void describe(sqlite3 *db, CachedStatement &entry, sqlite3_stmt *statement)
     const sql::Translation &translation = *entry.translation;
     for (int index = 1, count = sqlite3_bind_parameter_count(statement); index <= count; ++index) {
         entry.parameters.append(Binds::normalize(QString::fromUtf8(sqlite3_bind_parameter_name(statement, index))));
-        entry.parameterTypes.append(translation.bindTypes.value(translation.binds.indexOf(entry.parameters.back()),
-                                                                sql::TypeHint::Unknown));
+        entry.parameterTypes.append(
+            translation.bindTypes.value(translation.binds.indexOf(entry.parameters.back()), sql::TypeHint::Unknown));
     }
 
     const QList<sql::TypeHint> &hints = entry.translation->resultTypes;
@@ -71,8 +70,8 @@ void describe(sqlite3 *db, CachedStatement &entry, sqlite3_stmt *statement)
         info.name = QString::fromUtf8(sqlite3_column_name(statement, index));
         info.declaredType = QString::fromUtf8(sqlite3_column_decltype(statement, index)).toUpper();
         info.size = index < sizes.size() && sizes[index] > 0 ? sizes[index] : declaredSize(info.declaredType);
-        info.isDate = info.declaredType == QLatin1String("DATE")
-                      || (index < hints.size() && hints[index] == sql::TypeHint::Date);
+        info.isDate =
+            info.declaredType == QLatin1String("DATE") || (index < hints.size() && hints[index] == sql::TypeHint::Date);
         info.notNull = readsNotNullColumn(db, statement, index);
         entry.columns.push_back(info);
     }

@@ -15,8 +15,14 @@ namespace {
 constexpr double referenceDpi = 1200;
 constexpr double epsilon = 1e-6;
 
-double pxToMm(double px) { return px * 25.4 / referenceDpi; }
-double mmToPx(double mm) { return mm * referenceDpi / 25.4; }
+double pxToMm(double px)
+{
+    return px * 25.4 / referenceDpi;
+}
+double mmToPx(double mm)
+{
+    return mm * referenceDpi / 25.4;
+}
 
 const QImage &referenceDevice()
 {
@@ -80,8 +86,7 @@ class BandLayouter
 public:
     BandLayouter(const Band &band, const QString &pipeline, const BandData &data, ImageCache &images)
         : m_band(band), m_pipeline(pipeline), m_data(data), m_images(images)
-    {
-    }
+    {}
 
     LaidOutBand run(double width)
     {
@@ -93,7 +98,8 @@ public:
         LaidOutBand out;
         out.height = bandHeight();
         if (m_band.background.isValid())
-            out.items.push_back(ShapeItem{QRectF(0, 0, width, out.height), ShapeKind::Rectangle, 0, Qt::black, m_band.background});
+            out.items.push_back(
+                ShapeItem{QRectF(0, 0, width, out.height), ShapeKind::Rectangle, 0, Qt::black, m_band.background});
         for (Placed &p : m_placed)
             addItems(p, out);
         return out;
@@ -106,12 +112,8 @@ private:
     {
         Placed p{&e, QRectF(e.left, e.top, e.width, e.height)};
         switch (e.kind) {
-        case ElementKind::Label:
-            p.text = e.text;
-            break;
-        case ElementKind::DataField:
-            p.text = m_data.text(pipelineOf(e), e.field, e.format);
-            break;
+        case ElementKind::Label: p.text = e.text; break;
+        case ElementKind::DataField: p.text = m_data.text(pipelineOf(e), e.field, e.format); break;
         case ElementKind::Memo: {
             const QString text = e.field.isEmpty() ? e.text : m_data.text(pipelineOf(e), e.field, e.format);
             p.lines = text.isEmpty() ? QStringList() : wrapText(text, e.font, e.width);
@@ -123,17 +125,12 @@ private:
             }
             break;
         }
-        case ElementKind::Calc:
-            p.text = m_data.calcText(e);
-            break;
-        case ElementKind::CheckBox:
-            p.checked = m_data.value(pipelineOf(e), e.field).toText() == e.checkedValue;
-            break;
+        case ElementKind::Calc: p.text = m_data.calcText(e); break;
+        case ElementKind::CheckBox: p.checked = m_data.value(pipelineOf(e), e.field).toText() == e.checkedValue; break;
         case ElementKind::SystemField:
         case ElementKind::Image:
         case ElementKind::Line:
-        case ElementKind::Shape:
-            break;
+        case ElementKind::Shape: break;
         }
         return p;
     }
@@ -145,7 +142,8 @@ private:
         std::vector<Placed *> byTop;
         for (Placed &p : m_placed)
             byTop.push_back(&p);
-        std::stable_sort(byTop.begin(), byTop.end(), [](const Placed *a, const Placed *b) { return a->element->top < b->element->top; });
+        std::stable_sort(byTop.begin(), byTop.end(),
+                         [](const Placed *a, const Placed *b) { return a->element->top < b->element->top; });
         std::vector<std::pair<double, double>> pushes; // (designed bottom, total push below it)
         for (Placed *p : byTop) {
             double shift = 0;
@@ -182,16 +180,15 @@ private:
         switch (e.kind) {
         case ElementKind::Label:
         case ElementKind::DataField:
-        case ElementKind::Calc:
-            out.items.push_back(TextItem{p.rect, p.text, e.font, e.align});
-            break;
+        case ElementKind::Calc: out.items.push_back(TextItem{p.rect, p.text, e.font, e.align}); break;
         case ElementKind::SystemField:
             out.systemFields.push_back({out.items.size(), e.system, e.format});
             out.items.push_back(TextItem{p.rect, QString(), e.font, e.align});
             break;
         case ElementKind::Memo: {
-            const int fitting = e.stretch && m_band.autoHeight ? int(p.lines.size())
-                                                               : std::max(1, int((p.rect.height() + epsilon) / p.lineHeight));
+            const int fitting = e.stretch && m_band.autoHeight
+                                    ? int(p.lines.size())
+                                    : std::max(1, int((p.rect.height() + epsilon) / p.lineHeight));
             for (int i = 0; i < std::min(fitting, int(p.lines.size())); ++i) {
                 const QRectF line(p.rect.left(), p.rect.top() + i * p.lineHeight, p.rect.width(), p.lineHeight);
                 out.items.push_back(TextItem{line, p.lines[i], e.font, e.align, false});
@@ -209,11 +206,10 @@ private:
             out.items.push_back(LineItem{QLineF(p.rect.topLeft(), p.rect.bottomRight()), e.penWidth, e.penColor});
             break;
         case ElementKind::Shape:
-            out.items.push_back(ShapeItem{p.rect, e.shape, e.penWidth, e.penColor, e.fill.isValid() ? e.fill : e.background});
+            out.items.push_back(
+                ShapeItem{p.rect, e.shape, e.penWidth, e.penColor, e.fill.isValid() ? e.fill : e.background});
             break;
-        case ElementKind::CheckBox:
-            emitCheckBox(p, out);
-            break;
+        case ElementKind::CheckBox: emitCheckBox(p, out); break;
         }
     }
 
@@ -252,7 +248,8 @@ QImage ImageCache::image(const QByteArray &encoded)
     return *it;
 }
 
-LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, const BandData &data, ImageCache &images)
+LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, const BandData &data,
+                       ImageCache &images)
 {
     return BandLayouter(band, pipeline, data, images).run(width);
 }

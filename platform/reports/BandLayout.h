@@ -47,7 +47,8 @@ private:
 
 // `pipeline` is the band's section pipeline, used by data elements that name none; `width` is the
 // width of the band's background.
-LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, const BandData &data, ImageCache &images);
+LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, const BandData &data,
+                       ImageCache &images);
 
 // Moves every item by (dx, dy).
 void translateItem(PageItem &item, double dx, double dy);

@@ -62,12 +62,9 @@ QString DataSetRowSource::displayText(int index) const
 {
     const data::Field &field = m_dataSet.field(index);
     switch (field.dataType()) {
-    case data::DataType::Memo:
-        return field.asString(); // the dataset shows "(MEMO)"; a report prints the text
-    case data::DataType::Blob:
-        return {};
-    default:
-        return field.displayText();
+    case data::DataType::Memo: return field.asString(); // the dataset shows "(MEMO)"; a report prints the text
+    case data::DataType::Blob: return {};
+    default: return field.displayText();
     }
 }
 

@@ -48,7 +48,8 @@ Band pageHeader(const ListingOptions &options, double width)
     logo.image = options.logo;
     logo.fit = ImageFit::KeepAspect;
     band.elements.push_back(logo);
-    band.elements.push_back(withFont(Element::label(QStringLiteral("QRLabel1"), options.title, 50, 12, width - 50, 8), font(14, true), HAlign::Right));
+    band.elements.push_back(withFont(Element::label(QStringLiteral("QRLabel1"), options.title, 50, 12, width - 50, 8),
+                                     font(14, true), HAlign::Right));
     band.elements.push_back(horizontalLine(QStringLiteral("QRShape2"), 23, width));
     return band;
 }
@@ -58,11 +59,18 @@ Band pageFooter(double width)
     const FontSpec small = font(8);
     Band band{QStringLiteral("QRBand4"), 7};
     band.elements.push_back(horizontalLine(QStringLiteral("ShapeRodape"), 0, width));
-    band.elements.push_back(withFont(Element::label(QStringLiteral("QRLabel4"), QStringLiteral(" ZELTA - Sistemas Corporativos"), 0, 1, 70, 4.5), small));
-    band.elements.push_back(withFont(Element::label(QStringLiteral("QRLabel5"), QStringLiteral("Emissão:"), 78, 1, 14, 4.5), small));
-    band.elements.push_back(withFont(systemField(QStringLiteral("QRSysData1"), SystemValue::PrintDateTime, 92, 1, 35, 4.5), small));
-    band.elements.push_back(withFont(Element::label(QStringLiteral("QRLabel6"), QStringLiteral("Página:"), width - 26, 1, 13, 4.5), small));
-    band.elements.push_back(withFont(systemField(QStringLiteral("QRSysData2"), SystemValue::PageNumber, width - 13, 1, 13, 4.5), small, HAlign::Right));
+    band.elements.push_back(withFont(
+        Element::label(QStringLiteral("QRLabel4"), QStringLiteral(" ZELTA - Sistemas Corporativos"), 0, 1, 70, 4.5),
+        small));
+    band.elements.push_back(
+        withFont(Element::label(QStringLiteral("QRLabel5"), QStringLiteral("Emissão:"), 78, 1, 14, 4.5), small));
+    band.elements.push_back(
+        withFont(systemField(QStringLiteral("QRSysData1"), SystemValue::PrintDateTime, 92, 1, 35, 4.5), small));
+    band.elements.push_back(
+        withFont(Element::label(QStringLiteral("QRLabel6"), QStringLiteral("Página:"), width - 26, 1, 13, 4.5), small));
+    band.elements.push_back(
+        withFont(systemField(QStringLiteral("QRSysData2"), SystemValue::PageNumber, width - 13, 1, 13, 4.5), small,
+                 HAlign::Right));
     return band;
 }
 
@@ -91,9 +99,11 @@ public:
         m_rightmost = left + column.width;
         const HAlign align = alignmentOf(column);
         const QString number = QString::number(index + 1);
-        Element caption = Element::label(QStringLiteral("ColumnLabel") + number, column.caption, left * mmPerPixel, 1, column.width * mmPerPixel, 4.5);
+        Element caption = Element::label(QStringLiteral("ColumnLabel") + number, column.caption, left * mmPerPixel, 1,
+                                         column.width * mmPerPixel, 4.5);
         m_report.body.columnHeader->elements.push_back(withFont(caption, font(8, true), align));
-        Element field = Element::dataField(QStringLiteral("ColumnField") + number, column.field, left * mmPerPixel, 0.5, column.width * mmPerPixel, 4);
+        Element field = Element::dataField(QStringLiteral("ColumnField") + number, column.field, left * mmPerPixel, 0.5,
+                                           column.width * mmPerPixel, 4);
         field.format = column.format;
         m_report.body.detail->elements.push_back(withFont(field, font(8), align));
     }

@@ -17,8 +17,7 @@ bool sameValue(const db::Value &a, const db::Value &b)
 
 PipelineCursor::PipelineCursor(QString name, RowSource &source, PipelineLink link, const PipelineCursor *master)
     : m_name(std::move(name)), m_source(source), m_link(std::move(link)), m_master(master)
-{
-}
+{}
 
 void PipelineCursor::first()
 {

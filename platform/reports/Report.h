@@ -41,8 +41,7 @@ class BandEvent
 public:
     BandEvent(Report &report, Band &band, const QString &pipeline, int pageNumber)
         : m_report(report), m_band(band), m_pipeline(pipeline), m_pageNumber(pageNumber)
-    {
-    }
+    {}
 
     Band &band() { return m_band; }
     Report &report() { return m_report; }

@@ -13,7 +13,8 @@ Element Element::label(const QString &name, const QString &text, double left, do
     return e;
 }
 
-Element Element::dataField(const QString &name, const QString &field, double left, double top, double width, double height)
+Element Element::dataField(const QString &name, const QString &field, double left, double top, double width,
+                           double height)
 {
     Element e = label(name, QString(), left, top, width, height);
     e.kind = ElementKind::DataField;
@@ -54,8 +55,8 @@ bool visitSection(Section &section, const std::function<bool(Band &)> &visit)
 
 bool visitBands(ReportDefinition &definition, const std::function<bool(Band &)> &visit)
 {
-    return visitBand(definition.pageHeader, visit) || visitBand(definition.pageFooter, visit)
-        || visitSection(definition.body, visit);
+    return visitBand(definition.pageHeader, visit) || visitBand(definition.pageFooter, visit) ||
+           visitSection(definition.body, visit);
 }
 
 } // namespace

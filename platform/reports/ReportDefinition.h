@@ -24,7 +24,7 @@ enum class ElementKind {
     Image,       // a picture, fixed or from a blob field
     Line,
     Shape,
-    CheckBox,    // ticked when a field holds the checked value
+    CheckBox, // ticked when a field holds the checked value
 };
 
 enum class SystemValue { PageNumber, PageCount, PageOfPages, PrintDate, PrintTime, PrintDateTime };
@@ -62,7 +62,7 @@ struct Element
     QString format;
     FontSpec font;
     HAlign align = HAlign::Left;
-    QColor background; // invalid: transparent
+    QColor background;    // invalid: transparent
     bool stretch = false; // a memo grows to hold its text when its band has automatic height
 
     SystemValue system = SystemValue::PageNumber;
@@ -82,8 +82,10 @@ struct Element
 
     QString checkedValue = QStringLiteral("1");
 
-    static Element label(const QString &name, const QString &text, double left, double top, double width, double height);
-    static Element dataField(const QString &name, const QString &field, double left, double top, double width, double height);
+    static Element label(const QString &name, const QString &text, double left, double top, double width,
+                         double height);
+    static Element dataField(const QString &name, const QString &field, double left, double top, double width,
+                             double height);
 };
 
 struct SubReport;

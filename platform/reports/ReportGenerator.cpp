@@ -24,12 +24,10 @@ QString pageText(const QString &format, const QString &defaultFormat, int number
 QString systemText(SystemValue value, const QString &format, const RenderedPage &page, const QDateTime &when)
 {
     switch (value) {
-    case SystemValue::PageNumber:
-        return pageText(format, QStringLiteral("%1"), page.number, page.count);
+    case SystemValue::PageNumber: return pageText(format, QStringLiteral("%1"), page.number, page.count);
     case SystemValue::PageCount:
         return pageText(format.isEmpty() ? QStringLiteral("%2") : format, QString(), page.number, page.count);
-    case SystemValue::PageOfPages:
-        return pageText(format, QStringLiteral("%1 de %2"), page.number, page.count);
+    case SystemValue::PageOfPages: return pageText(format, QStringLiteral("%1 de %2"), page.number, page.count);
     case SystemValue::PrintDate:
         return data::formatDateTime(format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format, when);
     case SystemValue::PrintTime:
@@ -111,16 +109,11 @@ QString Generator::calcText(const Element &calc) const
         return {};
     const Aggregate &a = it->second;
     switch (calc.calc) {
-    case CalcFunction::Sum:
-        return formatNumber(calc.format, a.sum);
-    case CalcFunction::Count:
-        return formatNumber(calc.format, double(a.count));
-    case CalcFunction::Minimum:
-        return a.counted ? formatNumber(calc.format, a.minimum) : QString();
-    case CalcFunction::Maximum:
-        return a.counted ? formatNumber(calc.format, a.maximum) : QString();
-    case CalcFunction::Average:
-        return a.counted ? formatNumber(calc.format, a.sum / double(a.counted)) : QString();
+    case CalcFunction::Sum: return formatNumber(calc.format, a.sum);
+    case CalcFunction::Count: return formatNumber(calc.format, double(a.count));
+    case CalcFunction::Minimum: return a.counted ? formatNumber(calc.format, a.minimum) : QString();
+    case CalcFunction::Maximum: return a.counted ? formatNumber(calc.format, a.maximum) : QString();
+    case CalcFunction::Average: return a.counted ? formatNumber(calc.format, a.sum / double(a.counted)) : QString();
     }
     return {};
 }
@@ -216,7 +209,8 @@ void Generator::endGroup(Group &group, const Frame &frame)
     if (group.footer)
         printBand(*group.footer, frame, true);
     if (group.header && group.reprintHeader) {
-        const auto it = std::find_if(m_repeats.begin(), m_repeats.end(), [&](const Repeat &r) { return r.band == &*group.header; });
+        const auto it =
+            std::find_if(m_repeats.begin(), m_repeats.end(), [&](const Repeat &r) { return r.band == &*group.header; });
         if (it != m_repeats.end())
             m_repeats.erase(it);
     }
@@ -229,7 +223,8 @@ std::optional<LaidOutBand> Generator::prepare(Band &band, const Frame &frame)
     if (!band.visible)
         return std::nullopt;
     ensurePage();
-    if (const auto handler = m_report.m_beforePrint.constFind(band.name); handler != m_report.m_beforePrint.constEnd() && !band.name.isEmpty()) {
+    if (const auto handler = m_report.m_beforePrint.constFind(band.name);
+        handler != m_report.m_beforePrint.constEnd() && !band.name.isEmpty()) {
         BandEvent event(m_report, band, frame.section->pipeline, int(m_document.pages.size()));
         (*handler)(event);
         if (!event.printBand || !band.visible)
@@ -262,7 +257,8 @@ void Generator::place(LaidOutBand &laid, double x, double y)
 {
     RenderedPage &page = m_document.pages.back();
     for (const PendingSystemField &field : laid.systemFields)
-        m_pendingFields.push_back({m_document.pages.size() - 1, page.items.size() + field.item, field.value, field.format});
+        m_pendingFields.push_back(
+            {m_document.pages.size() - 1, page.items.size() + field.item, field.value, field.format});
     for (PageItem &item : laid.items) {
         translateItem(item, x, y);
         page.items.push_back(std::move(item));
@@ -271,7 +267,8 @@ void Generator::place(LaidOutBand &laid, double x, double y)
 
 void Generator::afterPrint(Band &band, const Frame &frame)
 {
-    if (const auto handler = m_report.m_afterPrint.constFind(band.name); handler != m_report.m_afterPrint.constEnd() && !band.name.isEmpty()) {
+    if (const auto handler = m_report.m_afterPrint.constFind(band.name);
+        handler != m_report.m_afterPrint.constEnd() && !band.name.isEmpty()) {
         BandEvent event(m_report, band, frame.section->pipeline, int(m_document.pages.size()));
         (*handler)(event);
     }
@@ -345,7 +342,8 @@ void Generator::collectAggregates(std::optional<Band> &band, Section &section, c
             continue;
         const Group *resetGroup = group;
         if (!e.resetGroup.isEmpty()) {
-            const auto named = std::find_if(section.groups.begin(), section.groups.end(), [&](const Group &g) { return g.name == e.resetGroup; });
+            const auto named = std::find_if(section.groups.begin(), section.groups.end(),
+                                            [&](const Group &g) { return g.name == e.resetGroup; });
             resetGroup = named == section.groups.end() ? nullptr : &*named;
         }
         m_aggregates[&e] = Aggregate{e.pipeline.isEmpty() ? section.pipeline : e.pipeline, &section, resetGroup};

@@ -20,12 +20,9 @@ constexpr double roundedCornerMm = 2;
 Qt::Alignment alignmentOf(HAlign align)
 {
     switch (align) {
-    case HAlign::Left:
-        return Qt::AlignLeft;
-    case HAlign::Center:
-        return Qt::AlignHCenter;
-    case HAlign::Right:
-        return Qt::AlignRight;
+    case HAlign::Left: return Qt::AlignLeft;
+    case HAlign::Center: return Qt::AlignHCenter;
+    case HAlign::Right: return Qt::AlignRight;
     }
     return Qt::AlignLeft;
 }
@@ -61,15 +58,9 @@ void paintShape(QPainter &painter, const ShapeItem &item, double k)
     painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
     const QRectF rect = scaled(item.rect, k);
     switch (item.shape) {
-    case ShapeKind::Rectangle:
-        painter.drawRect(rect);
-        break;
-    case ShapeKind::RoundedRectangle:
-        painter.drawRoundedRect(rect, roundedCornerMm * k, roundedCornerMm * k);
-        break;
-    case ShapeKind::Ellipse:
-        painter.drawEllipse(rect);
-        break;
+    case ShapeKind::Rectangle: painter.drawRect(rect); break;
+    case ShapeKind::RoundedRectangle: painter.drawRoundedRect(rect, roundedCornerMm * k, roundedCornerMm * k); break;
+    case ShapeKind::Ellipse: painter.drawEllipse(rect); break;
     }
 }
 
@@ -87,8 +78,10 @@ QPageLayout pageLayoutOf(const RenderedDocument &document)
 {
     const QSizeF size = document.pageSize;
     const bool landscape = size.width() > size.height();
-    const QPageSize paper(landscape ? size.transposed() : size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const QPageSize paper(landscape ? size.transposed() : size, QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch);
+    return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -116,7 +109,8 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
 QImage renderPage(const RenderedDocument &document, int n, double dpi)
 {
     const double k = dpi / 25.4;
-    QImage image(qMax(1, qRound(document.pageSize.width() * k)), qMax(1, qRound(document.pageSize.height() * k)), QImage::Format_RGB32);
+    QImage image(qMax(1, qRound(document.pageSize.width() * k)), qMax(1, qRound(document.pageSize.height() * k)),
+                 QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

@@ -72,9 +72,15 @@ ReportPreview::~ReportPreview() = default;
 
 QStringList ReportPreview::zoomChoices()
 {
-    return {QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"), QStringLiteral("Tamanho Normal"),
-            QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
-            QStringLiteral("100%"), QStringLiteral("150%")};
+    return {QStringLiteral("Largura da Página"),
+            QStringLiteral("Página Inteira"),
+            QStringLiteral("Tamanho Normal"),
+            QStringLiteral("10%"),
+            QStringLiteral("25%"),
+            QStringLiteral("50%"),
+            QStringLiteral("75%"),
+            QStringLiteral("100%"),
+            QStringLiteral("150%")};
 }
 
 void ReportPreview::applyZoomChoice(const QString &choice)

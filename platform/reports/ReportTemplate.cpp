@@ -13,34 +13,34 @@ namespace zelta::reports {
 
 namespace {
 
-template <class E>
-struct Name
+template<class E> struct Name
 {
     E value;
     const char *text;
 };
 
 constexpr Name<ElementKind> elementKinds[] = {
-    {ElementKind::Label, "label"},   {ElementKind::DataField, "dataField"}, {ElementKind::Memo, "memo"},
-    {ElementKind::SystemField, "system"}, {ElementKind::Calc, "calc"},   {ElementKind::Image, "image"},
-    {ElementKind::Line, "line"},     {ElementKind::Shape, "shape"},         {ElementKind::CheckBox, "checkBox"},
+    {ElementKind::Label, "label"},        {ElementKind::DataField, "dataField"}, {ElementKind::Memo, "memo"},
+    {ElementKind::SystemField, "system"}, {ElementKind::Calc, "calc"},           {ElementKind::Image, "image"},
+    {ElementKind::Line, "line"},          {ElementKind::Shape, "shape"},         {ElementKind::CheckBox, "checkBox"},
 };
 constexpr Name<HAlign> alignments[] = {{HAlign::Left, "left"}, {HAlign::Center, "center"}, {HAlign::Right, "right"}};
 constexpr Name<SystemValue> systemValues[] = {
-    {SystemValue::PageNumber, "pageNumber"}, {SystemValue::PageCount, "pageCount"},
+    {SystemValue::PageNumber, "pageNumber"},   {SystemValue::PageCount, "pageCount"},
     {SystemValue::PageOfPages, "pageOfPages"}, {SystemValue::PrintDate, "date"},
-    {SystemValue::PrintTime, "time"},         {SystemValue::PrintDateTime, "dateTime"},
+    {SystemValue::PrintTime, "time"},          {SystemValue::PrintDateTime, "dateTime"},
 };
 constexpr Name<CalcFunction> calcFunctions[] = {
-    {CalcFunction::Sum, "sum"}, {CalcFunction::Count, "count"}, {CalcFunction::Minimum, "min"},
+    {CalcFunction::Sum, "sum"},     {CalcFunction::Count, "count"}, {CalcFunction::Minimum, "min"},
     {CalcFunction::Maximum, "max"}, {CalcFunction::Average, "avg"},
 };
-constexpr Name<ShapeKind> shapeKinds[] = {
-    {ShapeKind::Rectangle, "rectangle"}, {ShapeKind::RoundedRectangle, "roundedRectangle"}, {ShapeKind::Ellipse, "ellipse"}};
+constexpr Name<ShapeKind> shapeKinds[] = {{ShapeKind::Rectangle, "rectangle"},
+                                          {ShapeKind::RoundedRectangle, "roundedRectangle"},
+                                          {ShapeKind::Ellipse, "ellipse"}};
 constexpr Name<ImageFit> imageFits[] = {{ImageFit::Stretch, "stretch"}, {ImageFit::KeepAspect, "keepAspect"}};
 
 // T is U, or U read-only when a Writer describes it.
-template <class T, class U>
+template<class T, class U>
 concept Describes = std::same_as<std::remove_const_t<T>, U>;
 
 struct TemplateError
@@ -84,14 +84,14 @@ public:
     void picture(const char *key, QByteArray &value, const QByteArray &)
     {
         if (const auto v = take(key, QJsonValue::String, "base64 text")) {
-            auto decoded = QByteArray::fromBase64Encoding(v->toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            auto decoded =
+                QByteArray::fromBase64Encoding(v->toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 fail(key, QStringLiteral("is not base64 text"));
             value = *decoded;
         }
     }
-    template <class E, std::size_t N>
-    void choice(const char *key, E &value, E, const Name<E> (&names)[N], bool = false)
+    template<class E, std::size_t N> void choice(const char *key, E &value, E, const Name<E> (&names)[N], bool = false)
     {
         const auto v = take(key, QJsonValue::String, "a text");
         if (!v)
@@ -104,20 +104,17 @@ public:
         }
         fail(key, QStringLiteral("unknown value \"%1\"").arg(v->toString()));
     }
-    template <class T>
-    void object(const char *key, T &value, const T &)
+    template<class T> void object(const char *key, T &value, const T &)
     {
         if (const auto v = take(key, QJsonValue::Object, "an object"))
             value = read<T>(v->toObject(), childPath(key));
     }
-    template <class T>
-    void optionalObject(const char *key, std::optional<T> &value)
+    template<class T> void optionalObject(const char *key, std::optional<T> &value)
     {
         if (const auto v = take(key, QJsonValue::Object, "an object"))
             value = read<T>(v->toObject(), childPath(key));
     }
-    template <class T>
-    void list(const char *key, std::vector<T> &values)
+    template<class T> void list(const char *key, std::vector<T> &values)
     {
         const auto v = take(key, QJsonValue::Array, "a list");
         if (!v)
@@ -131,8 +128,7 @@ public:
         }
     }
 
-    template <class T>
-    static T read(const QJsonObject &object, const QString &path)
+    template<class T> static T read(const QJsonObject &object, const QString &path)
     {
         T value{};
         Reader reader(object, path);
@@ -157,7 +153,10 @@ private:
     {
         return m_path.isEmpty() ? QLatin1String(key) : m_path + u'.' + QLatin1String(key);
     }
-    [[noreturn]] void fail(const char *key, const QString &what) const { throw TemplateError{childPath(key) + QStringLiteral(": ") + what}; }
+    [[noreturn]] void fail(const char *key, const QString &what) const
+    {
+        throw TemplateError{childPath(key) + QStringLiteral(": ") + what};
+    }
     void rejectUnknownKeys() const
     {
         for (const QString &key : m_object.keys()) {
@@ -199,7 +198,7 @@ public:
         if (value != byDefault)
             m_object.insert(QLatin1String(key), QString::fromLatin1(value.toBase64()));
     }
-    template <class E, std::size_t N>
+    template<class E, std::size_t N>
     void choice(const char *key, E value, E byDefault, const Name<E> (&names)[N], bool always = false)
     {
         if (value == byDefault && !always)
@@ -209,21 +208,18 @@ public:
                 m_object.insert(QLatin1String(key), QLatin1String(name.text));
         }
     }
-    template <class T>
-    void object(const char *key, const T &value, const T &)
+    template<class T> void object(const char *key, const T &value, const T &)
     {
         const QJsonObject written = write(value); // empty when every value is the default
         if (!written.isEmpty())
             m_object.insert(QLatin1String(key), written);
     }
-    template <class T>
-    void optionalObject(const char *key, const std::optional<T> &value)
+    template<class T> void optionalObject(const char *key, const std::optional<T> &value)
     {
         if (value)
             m_object.insert(QLatin1String(key), write(*value));
     }
-    template <class T>
-    void list(const char *key, const std::vector<T> &values)
+    template<class T> void list(const char *key, const std::vector<T> &values)
     {
         if (values.empty())
             return;
@@ -233,8 +229,7 @@ public:
         m_object.insert(QLatin1String(key), array);
     }
 
-    template <class T>
-    static QJsonObject write(const T &value)
+    template<class T> static QJsonObject write(const T &value)
     {
         Writer writer;
         describe(writer, value, T{});
@@ -245,8 +240,7 @@ private:
     QJsonObject m_object;
 };
 
-template <class Io, Describes<FontSpec> T>
-void describe(Io &io, T &f, const FontSpec &d)
+template<class Io, Describes<FontSpec> T> void describe(Io &io, T &f, const FontSpec &d)
 {
     io.text("family", f.family, d.family);
     io.number("size", f.pointSize, d.pointSize);
@@ -256,8 +250,7 @@ void describe(Io &io, T &f, const FontSpec &d)
     io.color("color", f.color, d.color);
 }
 
-template <class Io, Describes<Element> T>
-void describe(Io &io, T &e, const Element &d)
+template<class Io, Describes<Element> T> void describe(Io &io, T &e, const Element &d)
 {
     io.choice("type", e.kind, d.kind, elementKinds, true);
     io.text("name", e.name, d.name);
@@ -287,8 +280,7 @@ void describe(Io &io, T &e, const Element &d)
     io.text("checkedValue", e.checkedValue, d.checkedValue);
 }
 
-template <class Io, Describes<Band> T>
-void describe(Io &io, T &b, const Band &d)
+template<class Io, Describes<Band> T> void describe(Io &io, T &b, const Band &d)
 {
     io.text("name", b.name, d.name);
     io.number("height", b.height, d.height);
@@ -299,8 +291,7 @@ void describe(Io &io, T &b, const Band &d)
     io.list("subReports", b.subReports);
 }
 
-template <class Io, Describes<Group> T>
-void describe(Io &io, T &g, const Group &d)
+template<class Io, Describes<Group> T> void describe(Io &io, T &g, const Group &d)
 {
     io.text("name", g.name, d.name);
     io.text("field", g.field, d.field);
@@ -311,8 +302,7 @@ void describe(Io &io, T &g, const Group &d)
     io.optionalObject("footer", g.footer);
 }
 
-template <class Io, Describes<Section> T>
-void describeSection(Io &io, T &s, const Section &d)
+template<class Io, Describes<Section> T> void describeSection(Io &io, T &s, const Section &d)
 {
     io.text("pipeline", s.pipeline, d.pipeline);
     io.optionalObject("title", s.title);
@@ -322,8 +312,7 @@ void describeSection(Io &io, T &s, const Section &d)
     io.optionalObject("summary", s.summary);
 }
 
-template <class Io, Describes<SubReport> T>
-void describe(Io &io, T &s, const SubReport &d)
+template<class Io, Describes<SubReport> T> void describe(Io &io, T &s, const SubReport &d)
 {
     io.text("name", s.name, d.name);
     io.number("left", s.left, d.left);
@@ -331,8 +320,7 @@ void describe(Io &io, T &s, const SubReport &d)
     describeSection(io, s.body, d.body);
 }
 
-template <class Io, Describes<PageSetup> T>
-void describe(Io &io, T &p, const PageSetup &d)
+template<class Io, Describes<PageSetup> T> void describe(Io &io, T &p, const PageSetup &d)
 {
     io.number("width", p.paperWidth, d.paperWidth);
     io.number("height", p.paperHeight, d.paperHeight);
@@ -343,8 +331,7 @@ void describe(Io &io, T &p, const PageSetup &d)
     io.number("marginBottom", p.marginBottom, d.marginBottom);
 }
 
-template <class Io, Describes<ReportDefinition> T>
-void describe(Io &io, T &r, const ReportDefinition &d)
+template<class Io, Describes<ReportDefinition> T> void describe(Io &io, T &r, const ReportDefinition &d)
 {
     io.text("name", r.name, d.name);
     io.object("page", r.page, d.page);
@@ -368,7 +355,8 @@ TemplateResult parseTemplate(const QByteArray &text)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("line %1: %2").arg(lineOf(text, parseError.offset)).arg(parseError.errorString())};
+        return {std::nullopt,
+                QStringLiteral("line %1: %2").arg(lineOf(text, parseError.offset)).arg(parseError.errorString())};
     if (!document.isObject())
         return {std::nullopt, QStringLiteral("a report template is a JSON object")};
     try {

@@ -25,7 +25,7 @@ public:
 
     int pageCount() const { return m_document.pageCount(); }
     int currentPage() const { return m_current; } // from 1; 0 when there is no page
-    void showPage(int n);                        // clamped to the document's pages
+    void showPage(int n);                         // clamped to the document's pages
     void firstPage() { showPage(1); }
     void priorPage() { showPage(m_current - 1); }
     void nextPage() { showPage(m_current + 1); }

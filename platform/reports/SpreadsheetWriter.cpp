@@ -5,13 +5,11 @@
 // first (RTLD_DEEPBIND), kept out of the global scope (RTLD_LOCAL), and its functions are taken by name.
 #include "platform/reports/SpreadsheetWriter.h"
 
-#include <xlsxwriter.h>
-
 #include <QHash>
 
 #include <dlfcn.h>
-
 #include <vector>
+#include <xlsxwriter.h>
 
 namespace zelta::reports {
 
@@ -148,7 +146,8 @@ int SpreadsheetWriter::addSheet(const QString &name)
 void SpreadsheetWriter::writeText(int sheet, int row, int column, const QString &text)
 {
     if (lxw_worksheet *s = m_state->sheet(sheet))
-        m_state->check(m_state->xlsx.writeString(s, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(), nullptr));
+        m_state->check(
+            m_state->xlsx.writeString(s, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(), nullptr));
 }
 
 void SpreadsheetWriter::writeNumber(int sheet, int row, int column, double value)
@@ -160,7 +159,8 @@ void SpreadsheetWriter::writeNumber(int sheet, int row, int column, double value
 void SpreadsheetWriter::writeInteger(int sheet, int row, int column, qint64 value)
 {
     if (lxw_worksheet *s = m_state->sheet(sheet))
-        m_state->check(m_state->xlsx.writeNumber(s, lxw_row_t(row), lxw_col_t(column), double(value), m_state->numberFormat(QStringLiteral("0"))));
+        m_state->check(m_state->xlsx.writeNumber(s, lxw_row_t(row), lxw_col_t(column), double(value),
+                                                 m_state->numberFormat(QStringLiteral("0"))));
 }
 
 void SpreadsheetWriter::writeDateTime(int sheet, int row, int column, const QDateTime &value, const QString &format)
@@ -169,7 +169,8 @@ void SpreadsheetWriter::writeDateTime(int sheet, int row, int column, const QDat
     if (!s)
         return;
     lxw_datetime when = toSpreadsheet(value);
-    m_state->check(m_state->xlsx.writeDateTime(s, lxw_row_t(row), lxw_col_t(column), &when, m_state->numberFormat(format)));
+    m_state->check(
+        m_state->xlsx.writeDateTime(s, lxw_row_t(row), lxw_col_t(column), &when, m_state->numberFormat(format)));
 }
 
 void SpreadsheetWriter::setColumnWidth(int sheet, int column, double characters)
@@ -203,23 +204,18 @@ void writeRows(SpreadsheetWriter &writer, int sheet, RowSource &rows)
             if (value.isNull())
                 continue;
             switch (rows.fieldKind(c)) {
-            case FieldKind::Float:
-                writer.writeNumber(sheet, row, c, value.toDouble());
-                break;
-            case FieldKind::Integer:
-                writer.writeInteger(sheet, row, c, value.toInteger());
-                break;
+            case FieldKind::Float: writer.writeNumber(sheet, row, c, value.toDouble()); break;
+            case FieldKind::Integer: writer.writeInteger(sheet, row, c, value.toInteger()); break;
             case FieldKind::Date:
             case FieldKind::DateTime: {
                 const QDateTime when = value.toDateTime();
                 const bool dateOnly = when.time() == QTime(0, 0);
-                writer.writeDateTime(sheet, row, c, when, dateOnly ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+                writer.writeDateTime(sheet, row, c, when,
+                                     dateOnly ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
                 break;
             }
             case FieldKind::Text:
-            case FieldKind::Blob:
-                writer.writeText(sheet, row, c, rows.displayText(c));
-                break;
+            case FieldKind::Blob: writer.writeText(sheet, row, c, rows.displayText(c)); break;
             }
         }
     }

@@ -1,7 +1,6 @@
 #include "platform/settings/TerminalEcho.h"
 
 #include <stdexcept>
-
 #include <unistd.h>
 
 namespace zelta::settings {

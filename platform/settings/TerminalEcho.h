@@ -4,7 +4,6 @@
 
 #include <array>
 #include <csignal>
-
 #include <termios.h>
 
 namespace zelta::settings {

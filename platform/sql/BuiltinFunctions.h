@@ -11,13 +11,13 @@ namespace zelta::sql {
 struct BuiltinFunction
 {
     enum class Result : std::uint8_t {
-        Fixed,      // always `type`
-        FirstArg,   // the type of the first argument (NVL, MAX, GREATEST ...)
-        SecondArg,  // NVL2
+        Fixed,        // always `type`
+        FirstArg,     // the type of the first argument (NVL, MAX, GREATEST ...)
+        SecondArg,    // NVL2
         DateOrNumber, // TRUNC, ROUND: a date for a date argument, else a number
     };
     const char *oracleName;
-    const char *sqliteName;   // empty for DECODE, which becomes a CASE
+    const char *sqliteName; // empty for DECODE, which becomes a CASE
     int minArgs;
     int maxArgs;
     Result result;

@@ -12,7 +12,8 @@
 
 namespace zelta::sql {
 
-// "ZELTA_VEN.ORDEM_VENDA" -> "ZELTA_VEN__ORDEM_VENDA"; "ZELTA.PKG_ZELTA.GET_EMPRESA" -> "ZELTA__PKG_ZELTA__GET_EMPRESA".
+// "ZELTA_VEN.ORDEM_VENDA" -> "ZELTA_VEN__ORDEM_VENDA"; "ZELTA.PKG_ZELTA.GET_EMPRESA" ->
+// "ZELTA__PKG_ZELTA__GET_EMPRESA".
 inline QString sqliteName(const QString &qualifiedName)
 {
     return qualifiedName.toUpper().replace(QLatin1Char('.'), QLatin1String("__"));

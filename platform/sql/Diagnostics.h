@@ -9,8 +9,8 @@ namespace zelta::sql {
 
 // Oracle numbers of the syntax errors the parser raises, beside those of ora.
 namespace syntax {
-inline constexpr int InvalidStatement = 900;      // ORA-00900: invalid SQL statement
-inline constexpr int MissingKeyword = 905;        // ORA-00905: missing keyword
+inline constexpr int InvalidStatement = 900; // ORA-00900: invalid SQL statement
+inline constexpr int MissingKeyword = 905;   // ORA-00905: missing keyword
 inline constexpr int MissingLeftParenthesis = 906;
 inline constexpr int MissingRightParenthesis = 907;
 inline constexpr int NotEnoughArguments = 938;
@@ -18,7 +18,7 @@ inline constexpr int OuterJoinInOrOrIn = 1719;
 inline constexpr int TablesOuterJoinedToEachOther = 1416;
 inline constexpr int OuterJoinToMoreThanOneTable = 1417;
 inline constexpr int OuterJoinWithAnsiJoin = 25156;
-inline constexpr int UnterminatedString = 1756;   // quoted string not properly terminated
+inline constexpr int UnterminatedString = 1756; // quoted string not properly terminated
 inline constexpr int UnterminatedQuotedName = 1740;
 inline constexpr int InconsistentDatatypes = 932;
 } // namespace syntax

@@ -15,16 +15,17 @@ namespace {
 
 // Spelling of each keyword, in the order of the Keyword enum (which is alphabetical).
 constexpr std::string_view keywordNames[] = {
-    "ALL", "AND", "ANY", "AS", "ASC", "BEGIN", "BETWEEN", "BY", "CASCADE", "CASE", "CAST", "CHECK",
-    "COMMIT", "CONNECT", "CONSTRAINT", "CREATE", "CROSS", "CURRVAL", "DECLARE", "DEFAULT", "DELETE",
-    "DESC", "DISTINCT", "DROP", "ELSE", "ELSIF", "END", "ESCAPE", "EXCEPT", "EXCEPTION", "EXISTS",
-    "FETCH", "FIRST", "FOR", "FOREIGN", "FROM", "FULL", "GLOBAL", "GROUP", "HAVING", "IDENTIFIED",
-    "IF", "IN", "INCREMENT", "INDEX", "INNER", "INSERT", "INTERSECT", "INTO", "IS", "JOIN", "KEY",
-    "LAST", "LEFT", "LIKE", "LOOP", "MERGE", "MINUS", "NATURAL", "NEXTVAL", "NOT", "NULL", "NULLS",
-    "OFFSET", "ON", "OR", "ORDER", "OUTER", "OVER", "PARTITION", "PRESERVE", "PRIMARY", "PRIOR",
-    "REFERENCES", "REPLACE", "RETURNING", "RIGHT", "ROLE", "ROLLBACK", "ROWS", "SELECT", "SEQUENCE",
-    "SET", "SOME", "START", "TABLE", "TEMPORARY", "THEN", "UNION", "UNIQUE", "UPDATE", "USING",
-    "VALUES", "VIEW", "WHEN", "WHERE", "WITH", "WORK",
+    "ALL",      "AND",        "ANY",       "AS",        "ASC",        "BEGIN",      "BETWEEN",   "BY",        "CASCADE",
+    "CASE",     "CAST",       "CHECK",     "COMMIT",    "CONNECT",    "CONSTRAINT", "CREATE",    "CROSS",     "CURRVAL",
+    "DECLARE",  "DEFAULT",    "DELETE",    "DESC",      "DISTINCT",   "DROP",       "ELSE",      "ELSIF",     "END",
+    "ESCAPE",   "EXCEPT",     "EXCEPTION", "EXISTS",    "FETCH",      "FIRST",      "FOR",       "FOREIGN",   "FROM",
+    "FULL",     "GLOBAL",     "GROUP",     "HAVING",    "IDENTIFIED", "IF",         "IN",        "INCREMENT", "INDEX",
+    "INNER",    "INSERT",     "INTERSECT", "INTO",      "IS",         "JOIN",       "KEY",       "LAST",      "LEFT",
+    "LIKE",     "LOOP",       "MERGE",     "MINUS",     "NATURAL",    "NEXTVAL",    "NOT",       "NULL",      "NULLS",
+    "OFFSET",   "ON",         "OR",        "ORDER",     "OUTER",      "OVER",       "PARTITION", "PRESERVE",  "PRIMARY",
+    "PRIOR",    "REFERENCES", "REPLACE",   "RETURNING", "RIGHT",      "ROLE",       "ROLLBACK",  "ROWS",      "SELECT",
+    "SEQUENCE", "SET",        "SOME",      "START",     "TABLE",      "TEMPORARY",  "THEN",      "UNION",     "UNIQUE",
+    "UPDATE",   "USING",      "VALUES",    "VIEW",      "WHEN",       "WHERE",      "WITH",      "WORK",
 };
 
 constexpr bool keywordsSorted()
@@ -40,23 +41,37 @@ static_assert(std::size(keywordNames) == std::size_t(Keyword::Work), "one name p
 
 // Words that start or separate clauses, so they can be neither names nor implicit aliases.
 constexpr Keyword reservedWords[] = {
-    Keyword::All, Keyword::And, Keyword::Any, Keyword::As, Keyword::Asc, Keyword::Begin,
-    Keyword::Between, Keyword::By, Keyword::Case, Keyword::Check, Keyword::Connect,
-    Keyword::Constraint, Keyword::Create, Keyword::Cross, Keyword::Declare, Keyword::Default,
-    Keyword::Delete, Keyword::Desc, Keyword::Distinct, Keyword::Drop, Keyword::Else, Keyword::Elsif,
-    Keyword::End, Keyword::Except, Keyword::Exists, Keyword::Fetch, Keyword::For, Keyword::From,
-    Keyword::Full, Keyword::Group, Keyword::Having, Keyword::In, Keyword::Inner, Keyword::Insert,
-    Keyword::Intersect, Keyword::Into, Keyword::Is, Keyword::Join, Keyword::Left, Keyword::Like,
-    Keyword::Loop, Keyword::Minus, Keyword::Natural, Keyword::Not, Keyword::Null, Keyword::Offset,
-    Keyword::On, Keyword::Or, Keyword::Order, Keyword::Outer, Keyword::Prior, Keyword::Returning,
-    Keyword::Right, Keyword::Select, Keyword::Set, Keyword::Some, Keyword::Start, Keyword::Then,
-    Keyword::Union, Keyword::Unique, Keyword::Update, Keyword::Using, Keyword::Values,
-    Keyword::When, Keyword::Where, Keyword::With,
+    Keyword::All,      Keyword::And,   Keyword::Any,     Keyword::As,        Keyword::Asc,       Keyword::Begin,
+    Keyword::Between,  Keyword::By,    Keyword::Case,    Keyword::Check,     Keyword::Connect,   Keyword::Constraint,
+    Keyword::Create,   Keyword::Cross, Keyword::Declare, Keyword::Default,   Keyword::Delete,    Keyword::Desc,
+    Keyword::Distinct, Keyword::Drop,  Keyword::Else,    Keyword::Elsif,     Keyword::End,       Keyword::Except,
+    Keyword::Exists,   Keyword::Fetch, Keyword::For,     Keyword::From,      Keyword::Full,      Keyword::Group,
+    Keyword::Having,   Keyword::In,    Keyword::Inner,   Keyword::Insert,    Keyword::Intersect, Keyword::Into,
+    Keyword::Is,       Keyword::Join,  Keyword::Left,    Keyword::Like,      Keyword::Loop,      Keyword::Minus,
+    Keyword::Natural,  Keyword::Not,   Keyword::Null,    Keyword::Offset,    Keyword::On,        Keyword::Or,
+    Keyword::Order,    Keyword::Outer, Keyword::Prior,   Keyword::Returning, Keyword::Right,     Keyword::Select,
+    Keyword::Set,      Keyword::Some,  Keyword::Start,   Keyword::Then,      Keyword::Union,     Keyword::Unique,
+    Keyword::Update,   Keyword::Using, Keyword::Values,  Keyword::When,      Keyword::Where,     Keyword::With,
 };
 
 enum class CharClass : std::uint8_t {
-    Invalid, Space, NameStart, Digit, Quote, DoubleQuote, Colon, Minus, Slash, Pipe, Less, Greater,
-    Equal, Bang, Caret, Dot, Single,
+    Invalid,
+    Space,
+    NameStart,
+    Digit,
+    Quote,
+    DoubleQuote,
+    Colon,
+    Minus,
+    Slash,
+    Pipe,
+    Less,
+    Greater,
+    Equal,
+    Bang,
+    Caret,
+    Dot,
+    Single,
 };
 
 constexpr std::array<CharClass, 128> makeClassTable()
@@ -254,8 +269,8 @@ void TokenList::scan()
                 while (pos < n && s[pos].isDigit())
                     ++pos;
             }
-            if ((at(pos) == u'e' || at(pos) == u'E')
-                && (at(pos + 1).isDigit() || ((at(pos + 1) == u'+' || at(pos + 1) == u'-') && at(pos + 2).isDigit()))) {
+            if ((at(pos) == u'e' || at(pos) == u'E') &&
+                (at(pos + 1).isDigit() || ((at(pos + 1) == u'+' || at(pos + 1) == u'-') && at(pos + 2).isDigit()))) {
                 pos += 2;
                 while (pos < n && s[pos].isDigit())
                     ++pos;
@@ -265,7 +280,8 @@ void TokenList::scan()
         case CharClass::Quote:
             for (++pos;; ++pos) {
                 if (pos >= n)
-                    fail(token.start, syntax::UnterminatedString, QStringLiteral("quoted string not properly terminated"));
+                    fail(token.start, syntax::UnterminatedString,
+                         QStringLiteral("quoted string not properly terminated"));
                 if (s[pos] == u'\'') {
                     if (at(pos + 1) != u'\'')
                         break;

@@ -11,6 +11,7 @@
 
 namespace zelta::sql {
 
+// clang-format off
 enum class TokenKind : std::uint8_t {
     End,              // after the last token; its trivia is what follows the statement
     Identifier,       // unquoted name or keyword
@@ -20,8 +21,10 @@ enum class TokenKind : std::uint8_t {
     Bind,             // :NAME or :1
     Operator,
 };
+// clang-format on
 
 // Keywords the parser asks for. Kept in alphabetical order, as in the sorted list in Lexer.cpp.
+// clang-format off
 enum class Keyword : std::uint8_t {
     None,
     All, And, Any, As, Asc, Begin, Between, By, Cascade, Case, Cast, Check, Commit, Connect,
@@ -33,7 +36,9 @@ enum class Keyword : std::uint8_t {
     Rows, Select, Sequence, Set, Some, Start, Table, Temporary, Then, Union, Unique, Update, Using,
     Values, View, When, Where, With, Work,
 };
+// clang-format on
 
+// clang-format off
 enum class Op : std::uint8_t {
     None,
     LParen, RParen, Comma, Dot, Semicolon,
@@ -42,6 +47,7 @@ enum class Op : std::uint8_t {
     Assign, // :=
     Arrow,  // =>
 };
+// clang-format on
 
 struct Token
 {

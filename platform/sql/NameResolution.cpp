@@ -81,8 +81,8 @@ protected:
         m_scopes.push_back({&s.target});
         PassContext::Column column;
         for (int token : s.insertColumns) {
-            if (m_tokens[token].kind == TokenKind::QuotedIdentifier && !columnOf(s.target, key(token), column)
-                && hasColumnInOtherCase(s.target, key(token)))
+            if (m_tokens[token].kind == TokenKind::QuotedIdentifier && !columnOf(s.target, key(token), column) &&
+                hasColumnInOtherCase(s.target, key(token)))
                 raiseAt(m_tokens, m_tokens[token].start, ora::InvalidIdentifier,
                         QStringLiteral("\"%1\": invalid identifier").arg(key(token))); // R10
         }
@@ -93,23 +93,16 @@ protected:
     Walk enterExpr(Expr *&e) override
     {
         switch (e->kind) {
-        case ExprKind::Column:
-            resolveColumn(e);
-            return Walk::Prune;
-        case ExprKind::Star:
-            resolveStar(e);
-            return Walk::Prune;
+        case ExprKind::Column: resolveColumn(e); return Walk::Prune;
+        case ExprKind::Star: resolveStar(e); return Walk::Prune;
         case ExprKind::Bind: {
             const QString name = m_tokens.textOf(e->token).mid(1).toString().toUpper(); // R7
             e->text = u':' + name;
             m_context.addBind(e->token, name);
             return Walk::Prune;
         }
-        case ExprKind::Call:
-            resolveCall(e);
-            return Walk::Continue;
-        default:
-            return Walk::Continue;
+        case ExprKind::Call: resolveCall(e); return Walk::Continue;
+        default: return Walk::Continue;
         }
     }
 
@@ -124,8 +117,8 @@ private:
     }
     bool isUnquoted(int token, const char *word) const
     {
-        return m_tokens[token].kind == TokenKind::Identifier
-               && m_tokens.textOf(token).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return m_tokens[token].kind == TokenKind::Identifier &&
+               m_tokens.textOf(token).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
     [[noreturn]] void invalidIdentifier(const Expr *e, const QString &name) const
     {
@@ -163,8 +156,8 @@ private:
     {
         for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
             for (FromItem *item : *scope) {
-                if (!item->subquery && item->alias < 0 && item->tableName == table
-                    && (item->schema == schema || item->sqliteName == sqliteName(schema + u'.' + table)))
+                if (!item->subquery && item->alias < 0 && item->tableName == table &&
+                    (item->schema == schema || item->sqliteName == sqliteName(schema + u'.' + table)))
                     return item;
             }
         }
@@ -266,8 +259,8 @@ private:
 
     bool isSequencePseudoColumn(int token) const
     {
-        return m_tokens[token].kind == TokenKind::Identifier
-               && (m_tokens.isKeyword(token, Keyword::Nextval) || m_tokens.isKeyword(token, Keyword::Currval));
+        return m_tokens[token].kind == TokenKind::Identifier &&
+               (m_tokens.isKeyword(token, Keyword::Nextval) || m_tokens.isKeyword(token, Keyword::Currval));
     }
 
     void resolveColumn(Expr *e)
@@ -275,8 +268,8 @@ private:
         const Name &n = e->name;
         if (e->cursorAttribute) { // R8
             const QString attribute = key(n.parts[1]);
-            if (key(n.parts[0]) != u"SQL"
-                || (attribute != u"FOUND" && attribute != u"NOTFOUND" && attribute != u"ROWCOUNT"))
+            if (key(n.parts[0]) != u"SQL" ||
+                (attribute != u"FOUND" && attribute != u"NOTFOUND" && attribute != u"ROWCOUNT"))
                 invalidIdentifier(e, key(n.parts[0]) + u'%' + attribute);
             toBind(e, QStringLiteral("SQL__") + attribute);
             return;
@@ -298,8 +291,8 @@ private:
             const bool isColumn = anyItemHasColumn(name, column);
             if (!isColumn && m_context.options.scalarVariables.contains(name))
                 return toBind(e, name);
-            if (!isColumn && m_tokens[t].kind == TokenKind::QuotedIdentifier && !isSelectAlias(name)
-                && anyItemHasColumnInOtherCase(name))
+            if (!isColumn && m_tokens[t].kind == TokenKind::QuotedIdentifier && !isSelectAlias(name) &&
+                anyItemHasColumnInOtherCase(name))
                 invalidIdentifier(e, name); // R10
             setColumn(e, column);
             return;
@@ -307,8 +300,9 @@ private:
         if (n.count == 2) {
             const QString qualifier = key(n.parts[0]);
             if (FromItem *item = findQualifier(qualifier)) {
-                if (!columnOf(*item, key(n.parts[1]), column) && m_tokens[n.parts[1]].kind == TokenKind::QuotedIdentifier
-                    && hasColumnInOtherCase(*item, key(n.parts[1])))
+                if (!columnOf(*item, key(n.parts[1]), column) &&
+                    m_tokens[n.parts[1]].kind == TokenKind::QuotedIdentifier &&
+                    hasColumnInOtherCase(*item, key(n.parts[1])))
                     invalidIdentifier(e, qualifier + u'.' + key(n.parts[1])); // R10
                 setColumn(e, column);
                 return;
@@ -319,7 +313,7 @@ private:
                 return toBind(e, qualifier + QStringLiteral("__") + key(n.parts[1]));
             if (m_context.catalog.isFunction(dotted(n)))
                 return toCall(e, sqliteName(dotted(n)), TypeHint::Unknown); // R4
-            invalidIdentifier(e, dotted(n)); // R9
+            invalidIdentifier(e, dotted(n));                                // R9
         }
         if (isSequencePseudoColumn(n.parts[2]))
             return toSequence(e, key(n.parts[0]) + u'.' + key(n.parts[1]), n.parts[2]);
@@ -333,7 +327,7 @@ private:
         }
         if (m_context.catalog.isFunction(dotted(n)))
             return toCall(e, sqliteName(dotted(n)), TypeHint::Unknown); // R4
-        invalidIdentifier(e, dotted(n)); // R9
+        invalidIdentifier(e, dotted(n));                                // R9
     }
 
     void resolveStar(Expr *e)

@@ -110,8 +110,8 @@ bool Parser::atName(int ahead) const
     if (i >= m_tokens.size())
         return false;
     const Token &t = m_tokens[i];
-    return t.kind == TokenKind::QuotedIdentifier
-           || (t.kind == TokenKind::Identifier && (t.keyword == Keyword::None || !isReserved(t.keyword)));
+    return t.kind == TokenKind::QuotedIdentifier ||
+           (t.kind == TokenKind::Identifier && (t.keyword == Keyword::None || !isReserved(t.keyword)));
 }
 
 int Parser::expectName(const char *what)
@@ -124,9 +124,8 @@ int Parser::expectName(const char *what)
 void Parser::fail(int oraCode, const QString &expected) const
 {
     const Token &t = current();
-    const QString found = t.kind == TokenKind::End
-                              ? QStringLiteral("end of text")
-                              : QStringLiteral("\"%1\"").arg(m_tokens.textOf(m_pos));
+    const QString found =
+        t.kind == TokenKind::End ? QStringLiteral("end of text") : QStringLiteral("\"%1\"").arg(m_tokens.textOf(m_pos));
     raiseAt(m_tokens, t.start, oraCode,
             QStringLiteral("%1: expected %2, found %3").arg(oracleText(oraCode), expected, found));
 }
@@ -154,8 +153,7 @@ Statement Parser::parseStatement()
         s.query = parseQuery();
         rejectQueryTail();
         break;
-    case Keyword::With:
-        raiseUnsupported(m_tokens, m_pos, QStringLiteral("WITH"));
+    case Keyword::With: raiseUnsupported(m_tokens, m_pos, QStringLiteral("WITH"));
     case Keyword::Insert: s = parseInsert(); break;
     case Keyword::Update: s = parseUpdate(); break;
     case Keyword::Delete: s = parseDelete(); break;
@@ -168,14 +166,12 @@ Statement Parser::parseStatement()
         s.kind = t.keyword == Keyword::Commit ? StatementKind::Commit : StatementKind::Rollback;
         ++m_pos;
         accept(Keyword::Work);
-        if (s.kind == StatementKind::Rollback && current().kind == TokenKind::Identifier
-            && current().keyword != Keyword::None)
+        if (s.kind == StatementKind::Rollback && current().kind == TokenKind::Identifier &&
+            current().keyword != Keyword::None)
             raiseUnsupported(m_tokens, m_pos, QStringLiteral("ROLLBACK TO SAVEPOINT"));
         break;
     case Keyword::Declare:
-    case Keyword::Begin:
-        s.kind = StatementKind::Block;
-        return s;
+    case Keyword::Begin: s.kind = StatementKind::Block; return s;
     default:
         if (atOp(Op::LParen) && atQueryStart()) {
             s.kind = StatementKind::Select;
@@ -392,15 +388,15 @@ QString dateCheck(const QString &tablePath, const QString &column)
 // Whether a column definition "name DATE" starts here.
 bool Parser::atDateColumn() const
 {
-    return atName() && m_pos + 1 < m_tokens.size()
-           && m_tokens.textOf(m_pos + 1).compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
+    return atName() && m_pos + 1 < m_tokens.size() &&
+           m_tokens.textOf(m_pos + 1).compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
 }
 
 // The width n when a column definition "name VARCHAR2(n)" (or CHAR, NVARCHAR2 ...) starts here, else -1.
 int Parser::textColumnWidth() const
 {
-    if (!atName() || m_pos + 4 >= m_tokens.size() || !atOp(Op::LParen, 2) || !atOp(Op::RParen, 4)
-        || m_tokens[m_pos + 3].kind != TokenKind::Number)
+    if (!atName() || m_pos + 4 >= m_tokens.size() || !atOp(Op::LParen, 2) || !atOp(Op::RParen, 4) ||
+        m_tokens[m_pos + 3].kind != TokenKind::Number)
         return -1;
     const QStringView type = m_tokens.textOf(m_pos + 1);
     for (QLatin1String textType : {QLatin1String("VARCHAR2"), QLatin1String("VARCHAR"), QLatin1String("NVARCHAR2"),
@@ -478,8 +474,8 @@ void Parser::parseCreateTable(Statement &s, int create)
             addTokens(s, m_pos, m_pos);
             ++m_pos;
             Expr *value = parseExpr();
-            const bool literal = value->kind == ExprKind::Number || value->kind == ExprKind::String
-                                 || value->kind == ExprKind::Null;
+            const bool literal =
+                value->kind == ExprKind::Number || value->kind == ExprKind::String || value->kind == ExprKind::Null;
             if (!literal)
                 addText(s, QStringLiteral(" ("));
             addExpression(s, value);
@@ -590,8 +586,8 @@ void Parser::parseCreateSequence(Statement &s)
         } else if (word == u"MINVALUE" || word == u"MAXVALUE" || word == u"CACHE") {
             ++m_pos;
             number();
-        } else if (word == u"NOMINVALUE" || word == u"NOMAXVALUE" || word == u"NOCACHE" || word == u"NOCYCLE"
-                   || word == u"NOORDER" || atKeyword(Keyword::Order)) {
+        } else if (word == u"NOMINVALUE" || word == u"NOMAXVALUE" || word == u"NOCACHE" || word == u"NOCYCLE" ||
+                   word == u"NOORDER" || atKeyword(Keyword::Order)) {
             ++m_pos;
         } else if (word == u"CYCLE") {
             raiseUnsupported(m_tokens, m_pos, QStringLiteral("CYCLE"));
@@ -611,7 +607,8 @@ Statement Parser::parseDrop()
     if (accept(Keyword::Sequence) >= 0) {
         const Name name = parseObjectName();
         for (int i = 0; i < name.count; ++i)
-            s.sequence.name += (i ? QStringLiteral(".") : QString()) + m_tokens.textOf(name.parts[i]).toString().toUpper();
+            s.sequence.name +=
+                (i ? QStringLiteral(".") : QString()) + m_tokens.textOf(name.parts[i]).toString().toUpper();
         return s;
     }
     if (!atKeyword(Keyword::Table) && !atKeyword(Keyword::View) && !atKeyword(Keyword::Index))
@@ -629,7 +626,8 @@ Statement Parser::parseSetRole()
     s.kind = StatementKind::SetRole;
     ++m_pos;
     if (!atKeyword(Keyword::Role))
-        raiseUnsupported(m_tokens, m_pos - 1, QStringLiteral("SET %1").arg(m_tokens.textOf(m_pos).toString().toUpper()));
+        raiseUnsupported(m_tokens, m_pos - 1,
+                         QStringLiteral("SET %1").arg(m_tokens.textOf(m_pos).toString().toUpper()));
     ++m_pos;
     s.role = m_tokens.textOf(expectName("a role name")).toString().toUpper();
     if (atOp(Op::Comma))
@@ -787,7 +785,9 @@ void Parser::parseFromClause(SelectCore &core)
         if (atKeyword(Keyword::Natural))
             raiseUnsupported(m_tokens, m_pos, QStringLiteral("NATURAL JOIN"));
         if (atKeyword(Keyword::Left) || atKeyword(Keyword::Right) || atKeyword(Keyword::Full)) {
-            kind = atKeyword(Keyword::Left) ? JoinKind::Left : atKeyword(Keyword::Right) ? JoinKind::Right : JoinKind::Full;
+            kind = atKeyword(Keyword::Left)    ? JoinKind::Left
+                   : atKeyword(Keyword::Right) ? JoinKind::Right
+                                               : JoinKind::Full;
             joinTokens.push_back(m_pos++);
             if (atKeyword(Keyword::Outer))
                 joinTokens.push_back(m_pos++);
@@ -908,11 +908,13 @@ Expr *Parser::parseComparison()
     if (cmp != Operator::None) {
         const int token = m_pos++;
         if (atKeyword(Keyword::Any) || atKeyword(Keyword::Some) || atKeyword(Keyword::All))
-            raiseUnsupported(m_tokens, m_pos, QStringLiteral("%1 comparison").arg(m_tokens.textOf(m_pos).toString().toUpper()));
+            raiseUnsupported(m_tokens, m_pos,
+                             QStringLiteral("%1 comparison").arg(m_tokens.textOf(m_pos).toString().toUpper()));
         return binary(cmp, token, left, parseAdditive());
     }
     int notToken = -1;
-    if (atKeyword(Keyword::Not) && (atKeyword(Keyword::Between, 1) || atKeyword(Keyword::In, 1) || atKeyword(Keyword::Like, 1)))
+    if (atKeyword(Keyword::Not) &&
+        (atKeyword(Keyword::Between, 1) || atKeyword(Keyword::In, 1) || atKeyword(Keyword::Like, 1)))
         notToken = m_pos++;
     Expr *e = nullptr;
     if (atKeyword(Keyword::Between)) {
@@ -961,8 +963,10 @@ Expr *Parser::parseAdditive()
     Expr *left = parseMultiplicative();
     for (;;) {
         const Op op = current().op;
-        const Operator o = op == Op::Plus ? Operator::Plus : op == Op::Minus ? Operator::Minus
-                           : op == Op::Concat ? Operator::Concat : Operator::None;
+        const Operator o = op == Op::Plus     ? Operator::Plus
+                           : op == Op::Minus  ? Operator::Minus
+                           : op == Op::Concat ? Operator::Concat
+                                              : Operator::None;
         if (o == Operator::None)
             return left;
         const int token = m_pos++;
@@ -1053,10 +1057,8 @@ Expr *Parser::parsePrimary()
         if (atName())
             return parseNameExpression();
         break;
-    case TokenKind::QuotedIdentifier:
-        return parseNameExpression();
-    case TokenKind::End:
-        break;
+    case TokenKind::QuotedIdentifier: return parseNameExpression();
+    case TokenKind::End: break;
     }
     fail(ora::MissingExpression, QStringLiteral("an expression"));
 }

@@ -16,8 +16,8 @@ PassContext::Column columnFromDeclared(const QString &name, const QString &decla
         column.type = TypeHint::Date;
         return column;
     }
-    static const char *const numbers[] = {"NUMBER", "INTEGER", "INT", "FLOAT", "DECIMAL", "NUMERIC",
-                                          "SMALLINT", "REAL", "DOUBLE"};
+    static const char *const numbers[] = {"NUMBER",  "INTEGER",  "INT",  "FLOAT", "DECIMAL",
+                                          "NUMERIC", "SMALLINT", "REAL", "DOUBLE"};
     for (const char *n : numbers) {
         if (type.startsWith(QLatin1String(n))) {
             column.type = TypeHint::Number;
@@ -143,8 +143,8 @@ void split(Expr *e, int andToken, std::vector<Conjunct> &out)
     if (e->kind == ExprKind::Binary && e->op == Operator::And) {
         split(e->args[0], andToken, out);
         split(e->args[1], e->token, out);
-    } else if (e->kind == ExprKind::Paren && e->args.size() == 1 && e->args[0]->kind == ExprKind::Binary
-               && e->args[0]->op == Operator::And) {
+    } else if (e->kind == ExprKind::Paren && e->args.size() == 1 && e->args[0]->kind == ExprKind::Binary &&
+               e->args[0]->op == Operator::And) {
         split(e->args[0], andToken, out);
     } else {
         out.push_back({e, andToken});

@@ -24,7 +24,7 @@ struct PassContext
     {
         QString name;
         TypeHint type = TypeHint::Unknown;
-        int width = 0; // VARCHAR2/CHAR width, 0 when not known
+        int width = 0;     // VARCHAR2/CHAR width, 0 when not known
         int precision = 0; // NUMBER(p, s): p, 0 without
         int scale = 0;     // NUMBER(p, s): s
     };

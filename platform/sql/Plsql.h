@@ -23,16 +23,16 @@ struct SqlStatement
 // A procedure call: `PKG.PROC(arg, ...)` or `PKG.PROC` without parentheses.
 struct Call
 {
-    QString name;            // upper case, as written: "ZELTA.PKG_ZELTA.SET_EMPRESA"
-    QStringList arguments;   // each an Oracle expression text
+    QString name;          // upper case, as written: "ZELTA.PKG_ZELTA.SET_EMPRESA"
+    QStringList arguments; // each an Oracle expression text
 };
 
 // `FOR variable IN (select) LOOP body END LOOP`. The cursor's rows are read in full before the body
 // runs, so the body may change the rows it selected.
 struct ForLoop
 {
-    QString variable;        // upper case
-    QString selectText;      // the Oracle SELECT inside the parentheses
+    QString variable;   // upper case
+    QString selectText; // the Oracle SELECT inside the parentheses
     Body body;
 };
 
@@ -52,13 +52,19 @@ struct If
 // `variable := expression` (also a declaration's default value).
 struct Assignment
 {
-    QString variable;        // upper case
+    QString variable; // upper case
     QString expression;
 };
 
-struct Commit {};
-struct Rollback {};
-struct Null {};
+struct Commit
+{
+};
+struct Rollback
+{
+};
+struct Null
+{
+};
 
 // A nested `BEGIN ... END`.
 struct Block
@@ -76,14 +82,14 @@ struct Statement
     std::shared_ptr<If> ifStatement;
     Assignment assignment;
     std::shared_ptr<Block> block;
-    int position = 0;        // offset of the statement in the block's text, for error messages
+    int position = 0; // offset of the statement in the block's text, for error messages
 };
 
 // `DECLARE name TYPE [:= default]; ...`
 struct Declaration
 {
-    QString name;            // upper case
-    QString type;            // as written: NUMBER, VARCHAR2(100), DATE
+    QString name; // upper case
+    QString type; // as written: NUMBER, VARCHAR2(100), DATE
     QString defaultExpression;
 };
 

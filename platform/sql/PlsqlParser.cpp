@@ -45,8 +45,8 @@ private:
     }
     bool atWord(const char *word) const
     {
-        return current().kind == TokenKind::Identifier
-               && m_tokens.textOf(m_pos).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return current().kind == TokenKind::Identifier &&
+               m_tokens.textOf(m_pos).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
     bool accept(Keyword k)
     {
@@ -88,8 +88,7 @@ private:
     QString upperName(int token) const { return m_tokens.textOf(token).toString().toUpper(); }
 
     // Advances to the first token at parenthesis and CASE depth 0 for which `stop` holds.
-    template<typename Stop>
-    int scanTo(Stop stop, const char *expected)
+    template<typename Stop> int scanTo(Stop stop, const char *expected)
     {
         int depth = 0;
         for (;; ++m_pos) {
@@ -125,16 +124,20 @@ private:
     void parseDeclarations(std::vector<Declaration> &declarations)
     {
         while (!at(Keyword::Begin)) {
-            if (current().kind != TokenKind::Identifier || (current().keyword != Keyword::None && isReserved(current().keyword)))
+            if (current().kind != TokenKind::Identifier ||
+                (current().keyword != Keyword::None && isReserved(current().keyword)))
                 fail("a declaration or BEGIN");
             Declaration d;
             d.name = upperName(m_pos++);
             if (atWord("CURSOR") || atWord("EXCEPTION") || atWord("CONSTANT"))
                 unsupported(QStringLiteral("the declaration %1").arg(m_tokens.textOf(m_pos).toString().toUpper()));
             const int typeStart = m_pos;
-            const int typeEnd = scanTo([this](int i) {
-                return m_tokens[i].op == Op::Assign || m_tokens[i].op == Op::Semicolon || m_tokens[i].keyword == Keyword::Default;
-            }, "\";\"");
+            const int typeEnd = scanTo(
+                [this](int i) {
+                    return m_tokens[i].op == Op::Assign || m_tokens[i].op == Op::Semicolon ||
+                           m_tokens[i].keyword == Keyword::Default;
+                },
+                "\";\"");
             if (typeEnd == typeStart)
                 fail("a type");
             d.type = textOf(typeStart, typeEnd);
@@ -152,8 +155,8 @@ private:
 
     bool atBodyEnd() const
     {
-        return at(Keyword::End) || at(Keyword::Else) || at(Keyword::Elsif) || at(Keyword::Exception)
-               || current().kind == TokenKind::End;
+        return at(Keyword::End) || at(Keyword::Else) || at(Keyword::Elsif) || at(Keyword::Exception) ||
+               current().kind == TokenKind::End;
     }
 
     Body parseBody()
@@ -193,12 +196,9 @@ private:
             s.sql.oracleText = textOf(start, scanToSemicolon());
             expectSemicolon();
             return s;
-        case Keyword::Select:
-            unsupported(QStringLiteral("SELECT INTO"));
-        case Keyword::Merge:
-            unsupported(QStringLiteral("MERGE"));
-        case Keyword::Declare:
-            unsupported(QStringLiteral("a nested DECLARE block"));
+        case Keyword::Select: unsupported(QStringLiteral("SELECT INTO"));
+        case Keyword::Merge: unsupported(QStringLiteral("MERGE"));
+        case Keyword::Declare: unsupported(QStringLiteral("a nested DECLARE block"));
         case Keyword::Begin: {
             ++m_pos;
             s.kind = Statement::Kind::Block;
@@ -207,10 +207,8 @@ private:
             expectEndOfBlock();
             return s;
         }
-        case Keyword::If:
-            return parseIf(s);
-        case Keyword::For:
-            return parseFor(s);
+        case Keyword::If: return parseIf(s);
+        case Keyword::For: return parseFor(s);
         case Keyword::Commit:
         case Keyword::Rollback:
             s.kind = t.keyword == Keyword::Commit ? Statement::Kind::Commit : Statement::Kind::Rollback;
@@ -223,12 +221,11 @@ private:
             ++m_pos;
             expectSemicolon();
             return s;
-        case Keyword::Loop:
-            unsupported(QStringLiteral("LOOP"));
-        default:
-            break;
+        case Keyword::Loop: unsupported(QStringLiteral("LOOP"));
+        default: break;
         }
-        static const char *const rejected[] = {"WHILE", "EXIT", "RAISE", "RETURN", "GOTO", "EXECUTE", "OPEN", "FETCH", "CLOSE", "CASE"};
+        static const char *const rejected[] = {"WHILE",   "EXIT", "RAISE", "RETURN", "GOTO",
+                                               "EXECUTE", "OPEN", "FETCH", "CLOSE",  "CASE"};
         for (const char *word : rejected) {
             if (atWord(word))
                 unsupported(QString::fromLatin1(word));
@@ -265,8 +262,8 @@ private:
             if (current().op != Op::RParen) {
                 for (;;) {
                     const int from = m_pos;
-                    const int end = scanTo([this](int i) { return m_tokens[i].op == Op::Comma || m_tokens[i].op == Op::RParen; },
-                                           "\")\"");
+                    const int end = scanTo(
+                        [this](int i) { return m_tokens[i].op == Op::Comma || m_tokens[i].op == Op::RParen; }, "\")\"");
                     if (end == from)
                         fail("an argument");
                     s.call.arguments.push_back(textOf(from, end));

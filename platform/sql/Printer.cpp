@@ -15,8 +15,7 @@ namespace {
 
 bool isWordCharacter(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'"' || c == u'\''
-           || c == u':';
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'"' || c == u'\'' || c == u':';
 }
 
 QString quotedName(const QString &name)
@@ -78,8 +77,7 @@ QString operatorText(Operator op)
 class Printer
 {
 public:
-    explicit Printer(const TokenList &tokens)
-        : m_tokens(tokens), m_triviaDone(std::size_t(tokens.size()), false)
+    explicit Printer(const TokenList &tokens) : m_tokens(tokens), m_triviaDone(std::size_t(tokens.size()), false)
     {
         m_out.reserve(tokens.text().size() + tokens.text().size() / 4 + 16);
     }
@@ -125,8 +123,8 @@ void Printer::append(QStringView text)
     if (!m_out.isEmpty()) {
         const QChar last = m_out.back();
         const QChar first = text.front();
-        if ((isWordCharacter(last) && isWordCharacter(first)) || (last == u'-' && first == u'-')
-            || (last == u'/' && first == u'*'))
+        if ((isWordCharacter(last) && isWordCharacter(first)) || (last == u'-' && first == u'-') ||
+            (last == u'/' && first == u'*'))
             m_out += u' ';
     }
     m_out += text;
@@ -205,7 +203,8 @@ void Printer::appendUpper(QStringView text)
     if (!m_out.isEmpty() && isWordCharacter(m_out.back()) && isWordCharacter(text.front()))
         m_out += u' ';
     for (const QChar c : text)
-        m_out += c.unicode() < 128 ? QChar(c.unicode() >= 'a' && c.unicode() <= 'z' ? c.unicode() - 32 : c.unicode()) : c.toUpper();
+        m_out += c.unicode() < 128 ? QChar(c.unicode() >= 'a' && c.unicode() <= 'z' ? c.unicode() - 32 : c.unicode())
+                                   : c.toUpper();
 }
 
 void Printer::nameParts(const Name &n, bool asIdentifiers)
@@ -261,8 +260,9 @@ void Printer::expr(const Expr *e)
     case ExprKind::Column:
         if (e->outerJoin >= 0)
             raiseUnsupported(m_tokens, e->outerJoin, QStringLiteral("(+) outside a WHERE condition"));
-        if (e->name.count == 1 && m_tokens.textOf(e->name.parts[0]).compare(QLatin1String("ROWNUM"), Qt::CaseInsensitive) == 0
-            && m_tokens[e->name.parts[0]].kind == TokenKind::Identifier)
+        if (e->name.count == 1 &&
+            m_tokens.textOf(e->name.parts[0]).compare(QLatin1String("ROWNUM"), Qt::CaseInsensitive) == 0 &&
+            m_tokens[e->name.parts[0]].kind == TokenKind::Identifier)
             raiseUnsupported(m_tokens, e->name.parts[0], QStringLiteral("this use of ROWNUM"));
         nameParts(e->name, true);
         break;
@@ -584,12 +584,8 @@ void Printer::pieces(const Statement &s)
             tokenAs(piece.from, piece.text);
             skipTrivia(piece.from + 1, piece.to);
             break;
-        case Piece::Kind::Expression:
-            expr(piece.expr);
-            break;
-        case Piece::Kind::Text:
-            m_out += piece.text;
-            break;
+        case Piece::Kind::Expression: expr(piece.expr); break;
+        case Piece::Kind::Text: m_out += piece.text; break;
         }
     }
 }

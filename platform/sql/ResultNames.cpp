@@ -38,19 +38,20 @@ protected:
             return Walk::Continue;
         for (SelectItem &item : core.items) {
             const ExprKind kind = item.expr->kind;
-            if (item.alias >= 0 || item.firstToken < 0 || kind == ExprKind::Star
-                || (kind == ExprKind::Column && item.expr->text.isEmpty()) || kind == ExprKind::Bind)
+            if (item.alias >= 0 || item.firstToken < 0 || kind == ExprKind::Star ||
+                (kind == ExprKind::Column && item.expr->text.isEmpty()) || kind == ExprKind::Bind)
                 continue;
             const Name &n = item.expr->name;
-            if (kind == ExprKind::Call && n.count > 1
-                && (m_tokens.isKeyword(n.last(), Keyword::Nextval) || m_tokens.isKeyword(n.last(), Keyword::Currval))) {
+            if (kind == ExprKind::Call && n.count > 1 &&
+                (m_tokens.isKeyword(n.last(), Keyword::Nextval) || m_tokens.isKeyword(n.last(), Keyword::Currval))) {
                 item.addedAlias = keywordName(m_tokens[n.last()].keyword); // N2
                 continue;
             }
             QString name;
             for (int t = item.firstToken; t <= item.lastToken; ++t) {
                 const QStringView text = m_tokens.textOf(t);
-                name += m_tokens[t].kind == TokenKind::QuotedIdentifier ? text.toString() : text.toString().toUpper(); // N1
+                name +=
+                    m_tokens[t].kind == TokenKind::QuotedIdentifier ? text.toString() : text.toString().toUpper(); // N1
             }
             item.addedAlias = name;
         }

@@ -37,8 +37,8 @@ const QString kScalarColumn = QStringLiteral("ORA_SCALAR");
 
 bool isComparison(Operator op)
 {
-    return op == Operator::Eq || op == Operator::Ne || op == Operator::Lt || op == Operator::Gt
-           || op == Operator::Le || op == Operator::Ge;
+    return op == Operator::Eq || op == Operator::Ne || op == Operator::Lt || op == Operator::Gt || op == Operator::Le ||
+           op == Operator::Ge;
 }
 
 bool isAggregateCall(const Expr *e)
@@ -97,8 +97,7 @@ protected:
         case ExprKind::Subquery:
             checkSingleRow(e); // C6
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -170,8 +169,8 @@ private:
     // C4: the binds among the arguments of NVL, COALESCE, GREATEST ... take the type they meet.
     void learnArguments(const Expr *e, TypeHint type)
     {
-        if (e->kind != ExprKind::Call || !e->builtin || e->builtin->result == BuiltinFunction::Result::Fixed
-            || e->builtin->result == BuiltinFunction::Result::DateOrNumber)
+        if (e->kind != ExprKind::Call || !e->builtin || e->builtin->result == BuiltinFunction::Result::Fixed ||
+            e->builtin->result == BuiltinFunction::Result::DateOrNumber)
             return;
         const bool skipFirst = e->builtin->result == BuiltinFunction::Result::SecondArg; // NVL2's test
         for (std::size_t i = skipFirst ? 1 : 0; i < e->args.size(); ++i) {

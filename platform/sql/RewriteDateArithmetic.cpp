@@ -65,10 +65,7 @@ protected:
     }
 
 private:
-    static bool isUntypedBind(Expr *e)
-    {
-        return e->kind == ExprKind::Bind && inferType(e) == TypeHint::Unknown;
-    }
+    static bool isUntypedBind(Expr *e) { return e->kind == ExprKind::Bind && inferType(e) == TypeHint::Unknown; }
 
     [[noreturn]] void fail(int token, int code, const QString &what)
     {

@@ -25,10 +25,9 @@ void rewriteDml(Statement &s, PassContext &context)
         break;
     case StatementKind::Insert:
         s.addAsKeyword = s.target.asToken < 0 && s.target.alias >= 0; // M2
-        s.unwrapQuery = s.queryOpen >= 0; // M4
+        s.unwrapQuery = s.queryOpen >= 0;                             // M4
         break;
-    default:
-        return;
+    default: return;
     }
     const QString target = s.target.exposedName(context.tokens);
     for (SetClause &clause : s.setClauses) {

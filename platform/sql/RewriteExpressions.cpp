@@ -65,8 +65,7 @@ protected:
         case ExprKind::Cast:
             e = cast(e); // E6
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -104,7 +103,8 @@ private:
     {
         Expr *left = e->args[0];
         Expr *right = e->args[1];
-        Expr *c = isConcatCall(left) ? left : call(QStringLiteral("ORA_CONCAT"), e->first, {dateAsText(left)}, TypeHint::Text);
+        Expr *c = isConcatCall(left) ? left
+                                     : call(QStringLiteral("ORA_CONCAT"), e->first, {dateAsText(left)}, TypeHint::Text);
         c->op = Operator::Concat; // lets an enclosing || extend this call
         if (isConcatCall(right))
             c->args.insert(c->args.end(), right->args.begin(), right->args.end());
@@ -121,7 +121,7 @@ private:
     Expr *builtin(Expr *e)
     {
         if (e->builtin->sqliteName[0] == '\0')
-            return decode(e); // E4
+            return decode(e);                            // E4
         e->text = QLatin1String(e->builtin->sqliteName); // E5
         if (takesText(*e->builtin)) {
             for (Expr *&argument : e->args)
@@ -134,9 +134,9 @@ private:
     static bool takesText(const BuiltinFunction &f)
     {
         static const QLatin1String names[] = {
-            QLatin1String("UPPER"), QLatin1String("LOWER"), QLatin1String("INITCAP"), QLatin1String("SUBSTR"),
-            QLatin1String("INSTR"), QLatin1String("LENGTH"), QLatin1String("TRIM"),   QLatin1String("LTRIM"),
-            QLatin1String("RTRIM"), QLatin1String("REPLACE"), QLatin1String("LPAD"),  QLatin1String("RPAD")};
+            QLatin1String("UPPER"), QLatin1String("LOWER"),   QLatin1String("INITCAP"), QLatin1String("SUBSTR"),
+            QLatin1String("INSTR"), QLatin1String("LENGTH"),  QLatin1String("TRIM"),    QLatin1String("LTRIM"),
+            QLatin1String("RTRIM"), QLatin1String("REPLACE"), QLatin1String("LPAD"),    QLatin1String("RPAD")};
         return std::find(std::begin(names), std::end(names), QLatin1String(f.oracleName)) != std::end(names);
     }
 

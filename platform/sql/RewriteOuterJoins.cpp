@@ -42,7 +42,6 @@ using namespace ast;
 
 namespace {
 
-
 struct ItemInfo
 {
     bool optional = false;
@@ -88,7 +87,8 @@ private:
             out.emplace_back(e, underOrIn);
             return;
         }
-        const bool below = underOrIn || e->kind == ExprKind::In || (e->kind == ExprKind::Binary && e->op == Operator::Or);
+        const bool below =
+            underOrIn || e->kind == ExprKind::In || (e->kind == ExprKind::Binary && e->op == Operator::Or);
         for (Expr *a : e->args)
             columns(a, below, out);
         if (e->operand)
@@ -112,8 +112,9 @@ private:
                     return int(i);
             }
             if (mustFind) // J3
-                raiseAt(m_tokens, m_tokens[column->first].start, ora::InvalidIdentifier,
-                        QStringLiteral("\"%1\": (+) must mark a column of a table of its own query block").arg(qualifier));
+                raiseAt(
+                    m_tokens, m_tokens[column->first].start, ora::InvalidIdentifier,
+                    QStringLiteral("\"%1\": (+) must mark a column of a table of its own query block").arg(qualifier));
             return -1;
         }
         if (n.count != 1)
@@ -127,7 +128,8 @@ private:
             if (found >= 0) {
                 if (!mustFind)
                     return -1;
-                raiseAt(m_tokens, m_tokens[column->first].start, 918, QStringLiteral("column ambiguously defined: %1").arg(name));
+                raiseAt(m_tokens, m_tokens[column->first].start, 918,
+                        QStringLiteral("column ambiguously defined: %1").arg(name));
             }
             found = int(i);
         }
@@ -163,8 +165,8 @@ private:
         for (const auto &[column, underOrIn] : refs) {
             column->outerJoin = -1;
             const int item = itemOf(core, column, false);
-            if (item >= 0 && item != optional
-                && std::find(info.dependsOn.begin(), info.dependsOn.end(), item) == info.dependsOn.end())
+            if (item >= 0 && item != optional &&
+                std::find(info.dependsOn.begin(), info.dependsOn.end(), item) == info.dependsOn.end())
                 info.dependsOn.push_back(item);
         }
         info.on.push_back(conjunct);
@@ -219,7 +221,8 @@ private:
                         names << core.fromItems[i].exposedName(m_tokens);
                 }
                 raise(syntax::TablesOuterJoinedToEachOther,
-                      QStringLiteral("two tables cannot be outer-joined to each other: %1").arg(names.join(QStringLiteral(", "))));
+                      QStringLiteral("two tables cannot be outer-joined to each other: %1")
+                          .arg(names.join(QStringLiteral(", "))));
             }
         }
         return result;
@@ -244,8 +247,9 @@ private:
         if (reordered) { // J6
             for (const SelectItem &item : core.items) {
                 if (item.expr->kind == ExprKind::Star && item.expr->name.count == 0)
-                    raiseUnsupported(m_tokens, item.expr->token,
-                                     QStringLiteral("SELECT * over outer joins whose tables must change order; list the columns"));
+                    raiseUnsupported(
+                        m_tokens, item.expr->token,
+                        QStringLiteral("SELECT * over outer joins whose tables must change order; list the columns"));
             }
         }
         std::vector<FromItem> fromItems;

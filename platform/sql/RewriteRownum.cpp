@@ -44,8 +44,9 @@ protected:
 private:
     bool isRownum(const Expr *e) const
     {
-        return e->kind == ExprKind::Column && e->name.count == 1 && m_tokens[e->name.parts[0]].kind == TokenKind::Identifier
-               && m_tokens.textOf(e->name.parts[0]).compare(QLatin1String("ROWNUM"), Qt::CaseInsensitive) == 0;
+        return e->kind == ExprKind::Column && e->name.count == 1 &&
+               m_tokens[e->name.parts[0]].kind == TokenKind::Identifier &&
+               m_tokens.textOf(e->name.parts[0]).compare(QLatin1String("ROWNUM"), Qt::CaseInsensitive) == 0;
     }
 
     // The limit a conjunct sets, -1 when it is no ROWNUM limit.
@@ -78,7 +79,9 @@ private:
     {
         if (e->over || (e->builtin && e->builtin->aggregate))
             return true;
-        const auto any = [](const std::vector<Expr *> &list) { return std::any_of(list.begin(), list.end(), aggregates); };
+        const auto any = [](const std::vector<Expr *> &list) {
+            return std::any_of(list.begin(), list.end(), aggregates);
+        };
         if (any(e->args) || (e->operand && aggregates(e->operand)) || (e->elseResult && aggregates(e->elseResult)))
             return true;
         return std::any_of(e->whens.begin(), e->whens.end(),
@@ -103,11 +106,12 @@ private:
         }
         if (rows < 0)
             return;
-        const bool grouped = core.distinct || !core.groupBy.empty() || core.havingExpr
-                             || std::any_of(core.items.begin(), core.items.end(),
-                                            [](const SelectItem &item) { return aggregates(item.expr); });
+        const bool grouped = core.distinct || !core.groupBy.empty() || core.havingExpr ||
+                             std::any_of(core.items.begin(), core.items.end(),
+                                         [](const SelectItem &item) { return aggregates(item.expr); });
         if (grouped) // W4
-            raiseUnsupported(m_tokens, rownumToken, QStringLiteral("ROWNUM in a block that groups, aggregates or uses DISTINCT"));
+            raiseUnsupported(m_tokens, rownumToken,
+                             QStringLiteral("ROWNUM in a block that groups, aggregates or uses DISTINCT"));
         core.whereExpr = joinConjuncts(remaining, m_context.arena);
         limit = QStringLiteral("LIMIT %1").arg(rows); // W2, W3
     }

@@ -20,6 +20,7 @@ namespace zelta::sql::ast {
 
 struct Query;
 
+// clang-format off
 enum class ExprKind : std::uint8_t {
     Number, String, Null, Bind,
     Column,   // a name of one to three parts: column, alias.column, schema.table.column, SQL%NOTFOUND
@@ -34,7 +35,9 @@ enum class ExprKind : std::uint8_t {
     Subquery, // a scalar or IN subquery in parentheses
     Paren,    // ( expr ) or a row value ( a, b )
 };
+// clang-format on
 
+// clang-format off
 enum class Operator : std::uint8_t {
     None,
     Or, And, Not,
@@ -42,6 +45,7 @@ enum class Operator : std::uint8_t {
     Plus, Minus, Multiply, Divide, Concat,
     Negate, Positive,
 };
+// clang-format on
 
 // A dotted name as written: up to three identifier tokens.
 struct Name
@@ -56,9 +60,9 @@ struct OrderItem;
 struct Window
 {
     int over = -1, open = -1, close = -1;
-    int partition = -1;       // PARTITION (BY follows)
+    int partition = -1; // PARTITION (BY follows)
     std::vector<struct Expr *> partitionBy;
-    int order = -1;           // ORDER (BY follows)
+    int order = -1; // ORDER (BY follows)
     std::vector<OrderItem> *orderBy = nullptr;
 };
 
@@ -73,40 +77,41 @@ struct Expr
 {
     ExprKind kind = ExprKind::Null;
     Operator op = Operator::None;
-    int first = -1;            // first token: its trivia leads the node
-    int token = -1;            // literal, bind, operator, BETWEEN/IN/IS/LIKE/CASE/CAST/EXISTS, a call's last name part
-    int notToken = -1;         // NOT of NOT BETWEEN / NOT IN / NOT LIKE / IS NOT NULL
-    int secondToken = -1;      // AND of BETWEEN, NULL of IS NULL, ESCAPE of LIKE, DISTINCT of a call, AS of CAST, ELSE of CASE
+    int first = -1;    // first token: its trivia leads the node
+    int token = -1;    // literal, bind, operator, BETWEEN/IN/IS/LIKE/CASE/CAST/EXISTS, a call's last name part
+    int notToken = -1; // NOT of NOT BETWEEN / NOT IN / NOT LIKE / IS NOT NULL
+    int secondToken =
+        -1; // AND of BETWEEN, NULL of IS NULL, ESCAPE of LIKE, DISTINCT of a call, AS of CAST, ELSE of CASE
     int open = -1, close = -1; // parentheses; END of CASE in `close`
     int outerJoin = -1;        // Column: the "(" of a (+) marker
     bool negated = false;
-    bool distinct = false;     // COUNT(DISTINCT x)
+    bool distinct = false;        // COUNT(DISTINCT x)
     bool cursorAttribute = false; // SQL%NOTFOUND
     bool typeKnown = false;
     TypeHint type = TypeHint::Unknown;
-    int width = 0;             // the VARCHAR2/CHAR width of a text value, 0 when not known
-    Name name;                 // Column, Star qualifier, Call name
-    QString text;              // what to print instead of the tokens (resolved names, synthetic calls)
-    std::vector<Expr *> args;  // operands, call arguments, IN list, CAST operand, Paren items
+    int width = 0;                 // the VARCHAR2/CHAR width of a text value, 0 when not known
+    Name name;                     // Column, Star qualifier, Call name
+    QString text;                  // what to print instead of the tokens (resolved names, synthetic calls)
+    std::vector<Expr *> args;      // operands, call arguments, IN list, CAST operand, Paren items
     std::vector<WhenClause> whens; // Case
-    Expr *operand = nullptr;   // simple CASE operand
+    Expr *operand = nullptr;       // simple CASE operand
     Expr *elseResult = nullptr;
-    Query *query = nullptr;    // Subquery, Exists, In with a subquery
+    Query *query = nullptr; // Subquery, Exists, In with a subquery
     Window *over = nullptr;
     const BuiltinFunction *builtin = nullptr; // Call: the Oracle built-in it calls
-    QString castType;          // Cast: the type as written, upper case, e.g. VARCHAR2(500)
-    QString singleRowColumn;   // Subquery: the column whose single row it checks (ORA-01427)
+    QString castType;                         // Cast: the type as written, upper case, e.g. VARCHAR2(500)
+    QString singleRowColumn;                  // Subquery: the column whose single row it checks (ORA-01427)
     int castLength = -1;
 };
 
 struct OrderItem
 {
     Expr *expr = nullptr;
-    int direction = -1;        // ASC / DESC token
+    int direction = -1; // ASC / DESC token
     bool descending = false;
-    int nulls = -1;            // NULLS token (FIRST/LAST follows)
+    int nulls = -1; // NULLS token (FIRST/LAST follows)
     bool nullsFirst = false;
-    QString addedNulls;        // " NULLS LAST" / " NULLS FIRST" added by the ordering pass
+    QString addedNulls; // " NULLS LAST" / " NULLS FIRST" added by the ordering pass
 };
 
 struct SelectItem
@@ -114,8 +119,8 @@ struct SelectItem
     Expr *expr = nullptr;
     int firstToken = -1, lastToken = -1; // the item as written, alias excluded
     int asToken = -1;
-    int alias = -1;            // alias token
-    QString addedAlias;        // an alias given by a rewrite, printed as AS "..."
+    int alias = -1;     // alias token
+    QString addedAlias; // an alias given by a rewrite, printed as AS "..."
 };
 
 enum class JoinKind : std::uint8_t { Comma, Inner, Left, Right, Full, Cross };
@@ -124,16 +129,16 @@ struct FromItem
 {
     // A table or view ...
     Name table;
-    QString schema;            // upper case, empty when unqualified
-    QString tableName;         // upper case
-    QString sqliteName;        // resolved: SCHEMA__TABLE
+    QString schema;     // upper case, empty when unqualified
+    QString tableName;  // upper case
+    QString sqliteName; // resolved: SCHEMA__TABLE
     // ... or an inline view.
     Query *subquery = nullptr;
     int open = -1, close = -1;
 
     int asToken = -1;
-    int alias = -1;            // alias token
-    QString addedAlias;        // AS NAME given when the table had no alias
+    int alias = -1;     // alias token
+    QString addedAlias; // AS NAME given when the table had no alias
 
     // How the item joins the items before it.
     JoinKind join = JoinKind::Comma;
@@ -142,7 +147,7 @@ struct FromItem
     Expr *on = nullptr;
     std::vector<int> usingColumns; // USING (a, b): tokens, with open/close below
     int usingToken = -1, usingOpen = -1, usingClose = -1;
-    bool joinAdded = false;    // LEFT JOIN made by the outer-join pass
+    bool joinAdded = false; // LEFT JOIN made by the outer-join pass
 
     int firstToken() const;
     // The name that qualifies columns of this item: the alias, else the table name. Kept once
@@ -154,7 +159,7 @@ struct FromItem
 struct SelectCore
 {
     int select = -1;
-    int quantifier = -1;       // DISTINCT / UNIQUE / ALL
+    int quantifier = -1; // DISTINCT / UNIQUE / ALL
     bool distinct = false;
     std::vector<SelectItem> items;
     int from = -1;
@@ -165,7 +170,7 @@ struct SelectCore
     std::vector<Expr *> groupBy;
     int having = -1;
     Expr *havingExpr = nullptr;
-    QString limit;             // LIMIT added by the ROWNUM pass
+    QString limit; // LIMIT added by the ROWNUM pass
 };
 
 enum class SetOperator : std::uint8_t { None, Union, UnionAll, Intersect, Minus };
@@ -175,16 +180,16 @@ struct QueryTerm
     SetOperator op = SetOperator::None;
     int opToken = -1, allToken = -1;
     SelectCore *core = nullptr;
-    Query *nested = nullptr;   // a parenthesized query as a term
+    Query *nested = nullptr; // a parenthesized query as a term
     int open = -1, close = -1;
 };
 
 struct Query
 {
     std::vector<QueryTerm> terms;
-    int order = -1;            // ORDER (BY follows)
+    int order = -1; // ORDER (BY follows)
     std::vector<OrderItem> orderBy;
-    QString limit;             // LIMIT of the whole query (added by the ROWNUM pass)
+    QString limit; // LIMIT of the whole query (added by the ROWNUM pass)
     bool isCompound() const { return terms.size() > 1; }
     SelectCore *single() const { return terms.size() == 1 ? terms.front().core : nullptr; }
 };
@@ -195,9 +200,9 @@ struct Piece
 {
     enum class Kind : std::uint8_t { Tokens, Expression, ObjectName, Text };
     Kind kind = Kind::Tokens;
-    int from = -1, to = -1;    // Tokens and ObjectName: token range [from, to]
+    int from = -1, to = -1; // Tokens and ObjectName: token range [from, to]
     Expr *expr = nullptr;
-    QString text;              // ObjectName: the SQLite name; Text: printed as is
+    QString text; // ObjectName: the SQLite name; Text: printed as is
 };
 
 struct SetClause
@@ -211,13 +216,14 @@ struct SetClause
 struct Statement
 {
     StatementKind kind = StatementKind::Empty;
-    int keyword = -1;            // SELECT/INSERT/UPDATE/DELETE ... first token
-    Query *query = nullptr;      // Select, CreateView, INSERT ... SELECT
+    int keyword = -1;       // SELECT/INSERT/UPDATE/DELETE ... first token
+    Query *query = nullptr; // Select, CreateView, INSERT ... SELECT
 
     // DML
-    FromItem target;             // INSERT INTO / UPDATE / DELETE FROM table [alias]
-    int into = -1;               // INTO or FROM token of the target, -1 when absent
-    std::vector<int> insertColumns; int columnsOpen = -1, columnsClose = -1;
+    FromItem target; // INSERT INTO / UPDATE / DELETE FROM table [alias]
+    int into = -1;   // INTO or FROM token of the target, -1 when absent
+    std::vector<int> insertColumns;
+    int columnsOpen = -1, columnsClose = -1;
     int values = -1, valuesOpen = -1, valuesClose = -1;
     std::vector<Expr *> insertValues;
     int queryOpen = -1, queryClose = -1; // INSERT INTO t (SELECT ...)
@@ -230,7 +236,7 @@ struct Statement
     std::vector<Piece> pieces;
     SequenceDefinition sequence;
     QString role, rolePassword;
-    int semicolon = -1;          // trailing ";" (dropped)
+    int semicolon = -1; // trailing ";" (dropped)
 
     // Set by the DML pass for the printer.
     bool addFromKeyword = false; // DELETE t -> DELETE FROM t

@@ -75,9 +75,7 @@ Translation translate(const QString &oracleText, const Catalog &catalog, const T
         t.block = parseBlock(tokens);
         t.binds = blockBinds(tokens);
         return t;
-    case StatementKind::CreateSequence:
-        t.sequence = s.sequence;
-        return t;
+    case StatementKind::CreateSequence: t.sequence = s.sequence; return t;
     case StatementKind::DropObject:
         if (!s.sequence.name.isEmpty()) { // DROP SEQUENCE: for the session's sequence registry
             t.sequence = s.sequence;
@@ -90,10 +88,8 @@ Translation translate(const QString &oracleText, const Catalog &catalog, const T
         return t;
     case StatementKind::Commit:
     case StatementKind::Rollback:
-    case StatementKind::Empty:
-        return t;
-    default:
-        break;
+    case StatementKind::Empty: return t;
+    default: break;
     }
     PassContext context{tokens, arena, catalog, options, {}, {}, {}};
     runPasses(s, context);
@@ -105,7 +101,8 @@ Translation translate(const QString &oracleText, const Catalog &catalog, const T
     return t;
 }
 
-Translation translateExpression(const QString &oracleExpression, const Catalog &catalog, const TranslateOptions &options)
+Translation translateExpression(const QString &oracleExpression, const Catalog &catalog,
+                                const TranslateOptions &options)
 {
     TokenList tokens(oracleExpression);
     ast::Arena arena;

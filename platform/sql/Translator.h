@@ -25,11 +25,11 @@ enum class StatementKind {
     CreateIndex,
     CreateSequence, // handled by the session's sequence registry, no SQLite text
     DropObject,
-    Block,          // an anonymous PL/SQL block: see `block`
-    SetRole,        // SET ROLE x IDENTIFIED BY y: see `role`, `rolePassword` (never logged)
+    Block,   // an anonymous PL/SQL block: see `block`
+    SetRole, // SET ROLE x IDENTIFIED BY y: see `role`, `rolePassword` (never logged)
     Commit,
     Rollback,
-    Empty,          // only comments and blanks: prepares to nothing, runs as a no-op
+    Empty, // only comments and blanks: prepares to nothing, runs as a no-op
 };
 
 // What is known of a result column's type from the statement alone (a DATE column, SYSDATE,
@@ -38,7 +38,7 @@ enum class TypeHint { Unknown, Date, Number, Text };
 
 struct SequenceDefinition
 {
-    QString name;        // upper case, qualified: "ZELTA_VEN.SQ_INVOICE"
+    QString name; // upper case, qualified: "ZELTA_VEN.SQ_INVOICE"
     qint64 startWith = 1;
     qint64 incrementBy = 1;
 };
@@ -46,20 +46,20 @@ struct SequenceDefinition
 struct Translation
 {
     StatementKind kind = StatementKind::Empty;
-    QString sqliteText;              // empty for Block, CreateSequence, SetRole, Commit, Rollback, Empty
-    QStringList binds;               // distinct bind names, upper case, in order of first occurrence;
-                                     // the SQLite text names them ":NAME"
-    QList<TypeHint> bindTypes;       // one per bind: the type it is compared with or assigned to
-                                     // (Unknown when none or several), to which the session converts
-                                     // a text value (and a number, for a text column) when binding
-    QList<TypeHint> resultTypes;     // one per result column of a Select (Unknown when not inferred)
-    QList<int> resultSizes;          // one per result column of a Select: the VARCHAR2/CHAR width of a
-                                     // text column (RPAD/LPAD to a literal length, CAST AS VARCHAR2(n),
-                                     // a declared column), 0 when not known
+    QString sqliteText;          // empty for Block, CreateSequence, SetRole, Commit, Rollback, Empty
+    QStringList binds;           // distinct bind names, upper case, in order of first occurrence;
+                                 // the SQLite text names them ":NAME"
+    QList<TypeHint> bindTypes;   // one per bind: the type it is compared with or assigned to
+                                 // (Unknown when none or several), to which the session converts
+                                 // a text value (and a number, for a text column) when binding
+    QList<TypeHint> resultTypes; // one per result column of a Select (Unknown when not inferred)
+    QList<int> resultSizes;      // one per result column of a Select: the VARCHAR2/CHAR width of a
+                                 // text column (RPAD/LPAD to a literal length, CAST AS VARCHAR2(n),
+                                 // a declared column), 0 when not known
     std::shared_ptr<const plsql::AnonymousBlock> block; // Block
-    SequenceDefinition sequence;     // CreateSequence
-    QString role;                    // SetRole
-    QString rolePassword;            // SetRole
+    SequenceDefinition sequence;                        // CreateSequence
+    QString role;                                       // SetRole
+    QString rolePassword;                               // SetRole
 };
 
 struct TranslateOptions

@@ -108,8 +108,8 @@ bool TreeWalker::walkStatement(Statement &s)
         if (piece.expr && !walkExpr(piece.expr))
             return false;
     }
-    const bool dml = s.kind == StatementKind::Insert || s.kind == StatementKind::Update
-                     || s.kind == StatementKind::Delete;
+    const bool dml =
+        s.kind == StatementKind::Insert || s.kind == StatementKind::Update || s.kind == StatementKind::Delete;
     if (!dml)
         return !s.query || walkQuery(*s.query);
     if (s.query && !walkQuery(*s.query)) // INSERT ... SELECT: the target is not in the query's scope

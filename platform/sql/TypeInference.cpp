@@ -53,8 +53,7 @@ TypeHint compute(Expr *e)
     switch (e->kind) {
     case ExprKind::Number: return TypeHint::Number;
     case ExprKind::String: return TypeHint::Text;
-    case ExprKind::Unary:
-        return e->op == Operator::Not ? TypeHint::Unknown : TypeHint::Number;
+    case ExprKind::Unary: return e->op == Operator::Not ? TypeHint::Unknown : TypeHint::Number;
     case ExprKind::Binary:
         switch (e->op) {
         case Operator::Concat: return TypeHint::Text;
@@ -64,8 +63,7 @@ TypeHint compute(Expr *e)
         case Operator::Minus: return arithmeticType(e->op, inferType(e->args[0]), inferType(e->args[1]));
         default: return TypeHint::Unknown;
         }
-    case ExprKind::Call:
-        return e->builtin ? builtinType(*e->builtin, e) : TypeHint::Unknown;
+    case ExprKind::Call: return e->builtin ? builtinType(*e->builtin, e) : TypeHint::Unknown;
     case ExprKind::Case: {
         for (const WhenClause &when : e->whens) {
             const TypeHint t = inferType(when.result);
@@ -84,10 +82,8 @@ TypeHint compute(Expr *e)
             q = q->terms.front().nested;
         return inferType(q->terms.front().core->items.front().expr);
     }
-    case ExprKind::Paren:
-        return e->args.size() == 1 ? inferType(e->args[0]) : TypeHint::Unknown;
-    default:
-        return TypeHint::Unknown;
+    case ExprKind::Paren: return e->args.size() == 1 ? inferType(e->args[0]) : TypeHint::Unknown;
+    default: return TypeHint::Unknown;
     }
 }
 

@@ -15,8 +15,7 @@ QChar printableCharacter(QChar c, bool transliterate)
     const QString parts = QString(c).normalized(QString::NormalizationForm_KD);
     if (parts.isEmpty() || parts.at(0).unicode() >= 0x80)
         return c;
-    const bool onlyMarksFollow = std::all_of(parts.begin() + 1, parts.end(),
-                                             [](QChar part) { return part.isMark(); });
+    const bool onlyMarksFollow = std::all_of(parts.begin() + 1, parts.end(), [](QChar part) { return part.isMark(); });
     return onlyMarksFollow ? parts.at(0) : c;
 }
 

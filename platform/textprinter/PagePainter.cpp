@@ -3,11 +3,11 @@
 #include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/PageGrid.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
-#include <QFile>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -63,8 +63,7 @@ void drawRun(QPainter &painter, const PrintedText &source, int firstColumn, cons
     const QFont font = fontForStyle(source.style, int(lineHeight * FontHeightShare));
     const QFontMetricsF metrics(font, painter.device());
     const double advance = advanceInches(source) * dpi;
-    const double x = (MarginInches + startInches(source, geometry)) * dpi
-                     + (firstColumn - source.column) * advance;
+    const double x = (MarginInches + startInches(source, geometry)) * dpi + (firstColumn - source.column) * advance;
     const double top = (MarginInches + (line - 1) * lineInches(geometry)) * dpi;
     const double baseline = top + (lineHeight - metrics.height()) / 2 + metrics.ascent();
 

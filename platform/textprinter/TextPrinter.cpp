@@ -15,10 +15,7 @@ void showErrorBox(const QString &message)
 
 } // namespace
 
-TextPrinter::TextPrinter(QObject *parent)
-    : QObject(parent), m_errorBox(showErrorBox)
-{
-}
+TextPrinter::TextPrinter(QObject *parent) : QObject(parent), m_errorBox(showErrorBox) {}
 
 TextPrinter::~TextPrinter() = default;
 

@@ -17,8 +17,7 @@ namespace zelta::textprinter {
 class PreviewPageView : public QWidget
 {
 public:
-    explicit PreviewPageView(const PrintedReport &report, QWidget *parent)
-        : QWidget(parent), m_report(report)
+    explicit PreviewPageView(const PrintedReport &report, QWidget *parent) : QWidget(parent), m_report(report)
     {
         const QSizeF inches = pageSizeInches(report);
         setFixedSize(int(inches.width() * dpi()), int(inches.height() * dpi()));

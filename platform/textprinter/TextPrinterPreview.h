@@ -22,7 +22,7 @@ public:
 
     int pageCount() const { return m_report.pageCount(); }
     int currentPage() const { return m_current; } // from 1; 0 when the report has no page
-    void showPage(int n);                        // clamped to the report's pages
+    void showPage(int n);                         // clamped to the report's pages
 
 private:
     void updateNavigation();

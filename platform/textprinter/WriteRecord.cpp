@@ -30,11 +30,7 @@ QStringList callLog(std::vector<WriteCall> calls)
     QStringList log;
     log.reserve(qsizetype(calls.size()));
     for (const WriteCall &call : calls)
-        log.append(QStringLiteral("P%1 L%2 C%3 S%4 ")
-                       .arg(call.page)
-                       .arg(call.line)
-                       .arg(call.column)
-                       .arg(call.style) +
+        log.append(QStringLiteral("P%1 L%2 C%3 S%4 ").arg(call.page).arg(call.line).arg(call.column).arg(call.style) +
                    quotedLogText(call.text));
     return log;
 }
@@ -50,8 +46,7 @@ QString logText(const QString &text)
         case u'\t': written += QStringLiteral("\\t"); break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                written += QStringLiteral("\\x") +
-                           QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+                written += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
             else
                 written += c;
         }

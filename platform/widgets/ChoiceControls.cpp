@@ -179,7 +179,8 @@ void RadioGroup::setValue(const QString &value)
 }
 
 ComboBox::ComboBox(Style style, QWidget *parent)
-    : QComboBox(parent), ExitingControl(this), m_style(style), m_link([this] { showField(); }, [this] { commitInput(); })
+    : QComboBox(parent), ExitingControl(this), m_style(style),
+      m_link([this] { showField(); }, [this] { commitInput(); })
 {
     setEditable(style == Style::DropDown);
     setInsertPolicy(QComboBox::NoInsert);

@@ -30,8 +30,7 @@ bool walk(QObject *object, int depth, const std::function<bool(QObject *, int)> 
             if (widget->isWindow() && !qobject_cast<QMenu *>(widget))
                 continue;
         }
-        const bool named =
-            !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"));
+        const bool named = !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"));
         if (named && !visit(child, depth))
             return false;
         if (!walk(child, named ? depth + 1 : depth, visit))
@@ -73,8 +72,7 @@ QString widgetText(const QWidget *widget)
     if (auto *label = qobject_cast<const QLabel *>(widget))
         return label->text();
     if (auto *group = qobject_cast<const RadioGroup *>(widget))
-        return group->itemIndex() < 0 ? QString()
-                                      : withoutAccelerator(group->items().value(group->itemIndex()));
+        return group->itemIndex() < 0 ? QString() : withoutAccelerator(group->items().value(group->itemIndex()));
     if (auto *box = qobject_cast<const QGroupBox *>(widget))
         return withoutAccelerator(box->title());
     if (auto *tabs = qobject_cast<const QTabWidget *>(widget))
@@ -137,8 +135,8 @@ QString controlKind(const QObject *control)
 QStringList controlTree(QWidget *window)
 {
     const auto line = [](QObject *object, int depth) {
-        QString text = QString(2 * depth, u' ') + object->objectName() + QStringLiteral(" (") +
-                       controlKind(object) + u')';
+        QString text =
+            QString(2 * depth, u' ') + object->objectName() + QStringLiteral(" (") + controlKind(object) + u')';
         const QString shown = shownText(object);
         if (!shown.isEmpty())
             text += QStringLiteral(" \"") + QString(shown).replace(u'\n', QLatin1String("\\n")) + u'"';

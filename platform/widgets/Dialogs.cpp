@@ -21,14 +21,10 @@ const char *const ModalResultProperty = "zeltaModalResult";
 QString defaultTitle(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error:
-        return builtInText("SMsgDlgError", QStringLiteral("Erro"));
-    case MessageKind::Warning:
-        return builtInText("SMsgDlgWarning", QStringLiteral("Aviso"));
-    case MessageKind::Information:
-        return builtInText("SMsgDlgInformation", QStringLiteral("Informação"));
-    case MessageKind::Confirmation:
-        return builtInText("SMsgDlgConfirm", QStringLiteral("Confirmação"));
+    case MessageKind::Error: return builtInText("SMsgDlgError", QStringLiteral("Erro"));
+    case MessageKind::Warning: return builtInText("SMsgDlgWarning", QStringLiteral("Aviso"));
+    case MessageKind::Information: return builtInText("SMsgDlgInformation", QStringLiteral("Informação"));
+    case MessageKind::Confirmation: return builtInText("SMsgDlgConfirm", QStringLiteral("Confirmação"));
     }
     return {};
 }
@@ -36,14 +32,10 @@ QString defaultTitle(MessageKind kind)
 QMessageBox::Icon iconOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error:
-        return QMessageBox::Critical;
-    case MessageKind::Warning:
-        return QMessageBox::Warning;
-    case MessageKind::Information:
-        return QMessageBox::Information;
-    case MessageKind::Confirmation:
-        return QMessageBox::Question;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Confirmation: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -84,16 +76,12 @@ public:
     Reply ask(const Question &question) override
     {
         switch (question.type) {
-        case QuestionType::Message:
-            return {messageBox(question), {}};
+        case QuestionType::Message: return {messageBox(question), {}};
         case QuestionType::Input:
-        case QuestionType::Password:
-            return prompt(question);
+        case QuestionType::Password: return prompt(question);
         case QuestionType::OpenFile:
-        case QuestionType::SaveFile:
-            return fileDialog(question);
-        case QuestionType::Modal:
-            break;
+        case QuestionType::SaveFile: return fileDialog(question);
+        case QuestionType::Modal: break;
         }
         return {};
     }
@@ -147,7 +135,8 @@ private:
     static Reply prompt(const Question &question)
     {
         bool ok = false;
-        const QLineEdit::EchoMode echo = question.type == QuestionType::Password ? QLineEdit::Password : QLineEdit::Normal;
+        const QLineEdit::EchoMode echo =
+            question.type == QuestionType::Password ? QLineEdit::Password : QLineEdit::Normal;
         const QString text = QInputDialog::getText(QApplication::activeWindow(), question.title, question.text, echo,
                                                    question.initialText, &ok);
         return ok ? Reply{ModalResult::Ok, text} : Reply{};
@@ -156,9 +145,10 @@ private:
     static Reply fileDialog(const Question &question)
     {
         QWidget *parent = QApplication::activeWindow();
-        const QString path = question.type == QuestionType::OpenFile
-                                 ? QFileDialog::getOpenFileName(parent, question.title, question.initialText, question.filter)
-                                 : QFileDialog::getSaveFileName(parent, question.title, question.initialText, question.filter);
+        const QString path =
+            question.type == QuestionType::OpenFile
+                ? QFileDialog::getOpenFileName(parent, question.title, question.initialText, question.filter)
+                : QFileDialog::getSaveFileName(parent, question.title, question.initialText, question.filter);
         return path.isEmpty() ? Reply{} : Reply{ModalResult::Ok, path};
     }
 };

@@ -12,8 +12,8 @@ struct InputRule
 };
 
 constexpr InputRule InputRules[] = {
-    {'0', '9', true},  {'9', '0', false}, {'#', '#', false}, {'L', 'A', true}, {'l', 'a', false},
-    {'A', 'N', true},  {'a', 'n', false}, {'C', 'X', true},  {'c', 'x', false},
+    {'0', '9', true}, {'9', '0', false}, {'#', '#', false}, {'L', 'A', true},  {'l', 'a', false},
+    {'A', 'N', true}, {'a', 'n', false}, {'C', 'X', true},  {'c', 'x', false},
 };
 
 const InputRule *inputRule(QChar c)
@@ -107,18 +107,13 @@ bool EditMask::takes(int position, QChar c) const
         }
         switch (slot.character.toLatin1()) {
         case '0':
-        case '9':
-            return c.isDigit();
-        case '#':
-            return c.isDigit() || c == u'+' || c == u'-';
+        case '9': return c.isDigit();
+        case '#': return c.isDigit() || c == u'+' || c == u'-';
         case 'L':
-        case 'l':
-            return c.isLetter();
+        case 'l': return c.isLetter();
         case 'A':
-        case 'a':
-            return c.isLetterOrNumber();
-        default:
-            return true;
+        case 'a': return c.isLetterOrNumber();
+        default: return true;
         }
     }
     return false;

@@ -139,8 +139,9 @@ void Edit::setValue(const QString &value)
 void Edit::acceptInput()
 {
     if (!m_mask.accepts(displayText()))
-        throw InputError(builtInText("cxSEditValidateErrorText",
-                                     QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações.")));
+        throw InputError(
+            builtInText("cxSEditValidateErrorText",
+                        QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações.")));
 }
 
 void Edit::showField(const data::Field *field)

@@ -1,7 +1,6 @@
 #include "platform/widgets/ExceptionBoundary.h"
 
 #include "platform/data/Abort.h"
-
 #include "platform/widgets/Dialogs.h"
 
 #include <QString>

@@ -24,13 +24,12 @@ bool guarded(const std::function<void()> &handler) noexcept;
 
 // A callable whose every call runs through guarded(). It accepts only the arguments the wrapped callable
 // takes, so that a Qt connection passes a signal's leading arguments and drops the rest.
-template<typename F>
-struct Guarded
+template<typename F> struct Guarded
 {
     F handler;
 
     template<typename... Args>
-        requires std::invocable<const F &, Args...>
+    requires std::invocable<const F &, Args...>
     void operator()(Args &&...args) const
     {
         guarded([&] { handler(std::forward<Args>(args)...); });
@@ -38,8 +37,7 @@ struct Guarded
 };
 
 // For Qt connections: connect(button, &QAbstractButton::clicked, this, guard([this] { B_SairClick(); }));
-template<typename F>
-Guarded<F> guard(F handler)
+template<typename F> Guarded<F> guard(F handler)
 {
     return Guarded<F>{std::move(handler)};
 }

@@ -52,16 +52,12 @@ void FieldLink::write(const std::function<void(data::Field &)> &write)
 void FieldLink::dataEvent(data::DataEvent event, data::Field *changed)
 {
     switch (event) {
-    case data::DataEvent::UpdateRecord:
-        m_flush();
-        break;
+    case data::DataEvent::UpdateRecord: m_flush(); break;
     case data::DataEvent::FieldChanged:
         if (!m_writing && (!changed || changed == field()))
             m_show();
         break;
-    default:
-        m_show();
-        break;
+    default: m_show(); break;
     }
 }
 

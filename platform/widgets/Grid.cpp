@@ -109,7 +109,8 @@ protected:
         if (model() && model()->rowCount() == 0) {
             QPainter painter(viewport());
             painter.setPen(palette().color(QPalette::PlaceholderText));
-            painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Grid::noDataText());
+            painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             Grid::noDataText());
         }
     }
 
@@ -174,32 +175,30 @@ public:
         if (!node)
             return;
         painter->save();
-        const bool focusedRow = m_tree->currentIndex().isValid() && m_tree->currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0);
+        const bool focusedRow =
+            m_tree->currentIndex().isValid() && m_tree->currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0);
         switch (node->kind) {
-        case Kind::NewItem:
-            paintNewItem(painter, option, focusedRow);
-            break;
+        case Kind::NewItem: paintNewItem(painter, option, focusedRow); break;
         case Kind::Group:
             painter->fillRect(option.rect, focusedRow ? FocusedRow : GroupBackground);
-            paintText(painter, option.rect, model()->groupText(node), Qt::AlignLeft, true, option.palette.text().color());
+            paintText(painter, option.rect, model()->groupText(node), Qt::AlignLeft, true,
+                      option.palette.text().color());
             break;
         case Kind::GroupFooter:
             painter->fillRect(option.rect, FooterBackground);
-            paintText(painter, option.rect, index.data().toString(), Qt::AlignRight, false, option.palette.text().color());
+            paintText(painter, option.rect, index.data().toString(), Qt::AlignRight, false,
+                      option.palette.text().color());
             painter->setPen(GridLine);
             painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             break;
-        case Kind::Caption:
-            paintLevel(painter, option, node, true, false);
-            break;
+        case Kind::Caption: paintLevel(painter, option, node, true, false); break;
         case Kind::Record:
             if (node->view != model()->rootView())
                 paintLevel(painter, option, node, false, focusedRow);
             else
                 paintCell(painter, option, index, node, focusedRow);
             break;
-        default:
-            break;
+        default: break;
         }
         painter->restore();
     }
@@ -225,7 +224,8 @@ public:
             auto *edit = new QLineEdit(parent);
             QAction *button = edit->addAction(ellipsisIcon(), QLineEdit::TrailingPosition);
             const int row = node->sourceRow;
-            QObject::connect(button, &QAction::triggered, column, guard([column, row] { emit column->buttonClicked(row); }));
+            QObject::connect(button, &QAction::triggered, column,
+                             guard([column, row] { emit column->buttonClicked(row); }));
             editor = edit;
             break;
         }
@@ -244,9 +244,7 @@ public:
             editor = edit;
             break;
         }
-        default:
-            editor = new QLineEdit(parent);
-            break;
+        default: editor = new QLineEdit(parent); break;
         }
         editor->setAutoFillBackground(true);
         m_tree->m_editor = editor;
@@ -353,7 +351,8 @@ private:
         for (const GridColumn *column : view->visibleColumns())
             width += column->width();
         // The level's own columns, as wide as they are, not the whole row.
-        const QRect level(option.rect.left(), option.rect.top(), std::min(width, option.rect.width()), option.rect.height());
+        const QRect level(option.rect.left(), option.rect.top(), std::min(width, option.rect.width()),
+                          option.rect.height());
         painter->fillRect(level, caption ? CaptionBackground : focused ? FocusedRow : option.palette.base().color());
         int x = option.rect.left();
         for (const GridColumn *column : view->visibleColumns()) {
@@ -363,8 +362,8 @@ private:
             } else {
                 const int field = column->fieldIndex();
                 const bool right = field >= 0 && view->source()->isNumeric(field);
-                paintText(painter, cell, view->cellText(node->sourceRow, column), right ? Qt::AlignRight : Qt::AlignLeft,
-                          false, option.palette.text().color());
+                paintText(painter, cell, view->cellText(node->sourceRow, column),
+                          right ? Qt::AlignRight : Qt::AlignLeft, false, option.palette.text().color());
             }
             painter->setPen(GridLine);
             painter->drawLine(cell.topRight(), cell.bottomRight());
@@ -399,9 +398,9 @@ private:
             QStyleOptionButton check;
             const int side = std::min(option.rect.height() - 4, 14);
             check.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
-            check.state = QStyle::State_Enabled | (column->isChecked(model()->data(index, Qt::EditRole).toString())
-                                                       ? QStyle::State_On
-                                                       : QStyle::State_Off);
+            check.state = QStyle::State_Enabled |
+                          (column->isChecked(model()->data(index, Qt::EditRole).toString()) ? QStyle::State_On
+                                                                                            : QStyle::State_Off);
             QApplication::style()->drawControl(QStyle::CE_CheckBox, &check, painter);
         } else {
             const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
@@ -532,8 +531,8 @@ Grid::Grid(QWidget *parent)
     m_tree->setSelectionMode(QAbstractItemView::NoSelection);
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->setTabKeyNavigation(true);
-    m_tree->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::SelectedClicked);
+    m_tree->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::SelectedClicked);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionsMovable(false);
     m_tree->header()->setSectionsClickable(true);
@@ -607,7 +606,8 @@ void Grid::rebuild()
     const int column = std::max(0, m_tree->currentIndex().column());
     // A focused detail record keeps the focus when it is still shown.
     const Node *focused = m_model->rootView() ? m_model->node(m_tree->currentIndex()) : nullptr;
-    const GridView *detailView = focused && focused->kind == Kind::Record && focused->view != m_view ? focused->view : nullptr;
+    const GridView *detailView =
+        focused && focused->kind == Kind::Record && focused->view != m_view ? focused->view : nullptr;
     const int detailRow = detailView ? focused->sourceRow : -1;
     m_syncing = true;
     m_model->setRootView(m_view);
@@ -684,7 +684,8 @@ void Grid::spanRows(const QModelIndex &parent)
 Grid::Expansion Grid::saveExpansion() const
 {
     Expansion expansion;
-    std::function<void(const Node *, const QString &, int)> walk = [&](const Node *node, const QString &path, int depth) {
+    std::function<void(const Node *, const QString &, int)> walk = [&](const Node *node, const QString &path,
+                                                                       int depth) {
         auto visit = [&](const Node *child) {
             const QModelIndex index = m_model->indexOf(child);
             if (!m_tree->isExpanded(index))
@@ -710,7 +711,8 @@ Grid::Expansion Grid::saveExpansion() const
 
 void Grid::restoreExpansion(const Expansion &expansion)
 {
-    std::function<void(const QModelIndex &, const QString &)> groups = [&](const QModelIndex &parent, const QString &path) {
+    std::function<void(const QModelIndex &, const QString &)> groups = [&](const QModelIndex &parent,
+                                                                           const QString &path) {
         const Node *node = m_model->node(parent);
         for (int row = 0; row < int(node->children.size()); ++row) {
             const Node *child = node->children[size_t(row)].get();
@@ -837,7 +839,8 @@ void Grid::syncToSources()
     if (!m_view || !m_view->source())
         return;
     m_syncing = true;
-    m_tree->setCurrentIndex(m_model->recordIndex(m_view->source()->currentRow(), std::max(0, m_tree->currentIndex().column())));
+    m_tree->setCurrentIndex(
+        m_model->recordIndex(m_view->source()->currentRow(), std::max(0, m_tree->currentIndex().column())));
     m_syncing = false;
 }
 
@@ -921,8 +924,8 @@ bool Grid::keyPressed(QKeyEvent *event)
             }
             break;
         case Qt::Key_Delete:
-            if (modifiers == Qt::ControlModifier && m_view->isEditable() && m_view->allowDelete() && node
-                && node->kind == Kind::Record && node->view == m_view) {
+            if (modifiers == Qt::ControlModifier && m_view->isEditable() && m_view->allowDelete() && node &&
+                node->kind == Kind::Record && node->view == m_view) {
                 deleteRecord();
                 handled = true;
             }
@@ -939,8 +942,7 @@ bool Grid::keyPressed(QKeyEvent *event)
                 handled = true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     });
     return handled || !done;
@@ -1018,22 +1020,17 @@ void Grid::clicked(const QModelIndex &index)
     if (node->kind != Kind::Record || node->view != m_view || !column)
         return;
     switch (column->editor()) {
-    case ColumnEditor::CheckBox:
-        toggleCheck(index);
-        break;
-    case ColumnEditor::Hyperlink:
-        emit column->hyperlinkClicked(node->sourceRow);
-        break;
+    case ColumnEditor::CheckBox: toggleCheck(index); break;
+    case ColumnEditor::Hyperlink: emit column->hyperlinkClicked(node->sourceRow); break;
     case ColumnEditor::PopupMemo:
         if (!m_model->isEditable(node, column)) {
             const int field = column->fieldIndex();
             showMemoPopup(m_tree->viewport(), m_tree->visualRect(index),
-                          field < 0 ? QString() : m_view->source()->editText(node->sourceRow, field), column->popupWidth(),
-                          true, {});
+                          field < 0 ? QString() : m_view->source()->editText(node->sourceRow, field),
+                          column->popupWidth(), true, {});
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

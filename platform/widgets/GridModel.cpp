@@ -28,12 +28,9 @@ bool GridModel::isSpanned(const Node *node)
     switch (node->kind) {
     case Kind::NewItem:
     case Kind::Group:
-    case Kind::Caption:
-        return true;
-    case Kind::Record:
-        return node->view->master() != nullptr;
-    default:
-        return false;
+    case Kind::Caption: return true;
+    case Kind::Record: return node->view->master() != nullptr;
+    default: return false;
     }
 }
 
@@ -124,8 +121,7 @@ void GridModel::build(Node *node) const
             addRecords(node, detail, rows);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -211,17 +207,14 @@ bool GridModel::hasChildren(const QModelIndex &parent) const
     if (!parentNode)
         return false;
     switch (parentNode->kind) {
-    case Kind::Root:
-        return m_view && m_view->source() && childCount(parentNode) > 0;
-    case Kind::Group:
-        return true;
+    case Kind::Root: return m_view && m_view->source() && childCount(parentNode) > 0;
+    case Kind::Group: return true;
     case Kind::Record:
         for (GridView *detail : parentNode->view->details())
             if (!parentNode->view->detailRows(parentNode->sourceRow, detail).isEmpty())
                 return true;
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -239,8 +232,8 @@ QString GridModel::groupText(const Node *node) const
 
 bool GridModel::isEditable(const Node *node, const GridColumn *column) const
 {
-    return node->kind == Kind::Record && node->view == m_view && m_view->isEditable() && !column->isReadOnly()
-        && column->fieldIndex() >= 0 && m_view->source()->canModify();
+    return node->kind == Kind::Record && node->view == m_view && m_view->isEditable() && !column->isReadOnly() &&
+           column->fieldIndex() >= 0 && m_view->source()->canModify();
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
@@ -252,8 +245,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     switch (item->kind) {
     case Kind::NewItem:
         return role == Qt::DisplayRole && index.column() == 0 ? QVariant(m_view->newItemPrompt()) : QVariant();
-    case Kind::Group:
-        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(groupText(item)) : QVariant();
+    case Kind::Group: return role == Qt::DisplayRole && index.column() == 0 ? QVariant(groupText(item)) : QVariant();
     case Kind::GroupFooter:
         if (!column)
             return {};
@@ -275,14 +267,14 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         if (!column || column->fieldIndex() < 0)
             return {};
         if (role == Qt::TextAlignmentRole) {
-            const bool right = m_view->source()->isNumeric(column->fieldIndex()) && column->editor() != ColumnEditor::DropDown;
+            const bool right =
+                m_view->source()->isNumeric(column->fieldIndex()) && column->editor() != ColumnEditor::DropDown;
             return QVariant::fromValue((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }
         if (role == Qt::EditRole)
             return m_view->source()->editText(item->sourceRow, column->fieldIndex());
         return m_view->cellText(item->sourceRow, column);
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -324,8 +316,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn *column = m_columns.value(index.column());
-    if (column && isEditable(item, column) && column->editor() != ColumnEditor::CheckBox
-        && column->editor() != ColumnEditor::Hyperlink)
+    if (column && isEditable(item, column) && column->editor() != ColumnEditor::CheckBox &&
+        column->editor() != ColumnEditor::Hyperlink)
         result |= Qt::ItemIsEditable;
     return result;
 }

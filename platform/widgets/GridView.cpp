@@ -20,10 +20,8 @@ bool isNumber(const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -544,16 +542,11 @@ QVariant GridView::summaryValue(const Summary &summary, const QList<int> &rows, 
     if (counted == 0)
         return {};
     switch (summary.kind) {
-    case SummaryKind::Sum:
-        return total;
-    case SummaryKind::Average:
-        return total / counted;
-    case SummaryKind::Min:
-        return *low;
-    case SummaryKind::Max:
-        return *high;
-    default:
-        return {};
+    case SummaryKind::Sum: return total;
+    case SummaryKind::Average: return total / counted;
+    case SummaryKind::Min: return *low;
+    case SummaryKind::Max: return *high;
+    default: return {};
     }
 }
 

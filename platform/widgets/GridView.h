@@ -154,11 +154,11 @@ enum class GroupFooters { Never, WhenExpanded, Always };
 // One group of a grouped view: the records that share the values of the grouping columns.
 struct GridGroup
 {
-    int level = 0;                 // 0 for the first grouping column
-    GridColumn *column = nullptr;  // the grouping column
+    int level = 0;                // 0 for the first grouping column
+    GridColumn *column = nullptr; // the grouping column
     QVariant value;
-    QString text;                  // the value as the column shows it
-    QList<int> rows;               // the group's records, in grid order
+    QString text;    // the value as the column shows it
+    QList<int> rows; // the group's records, in grid order
 };
 
 class GridView : public QObject

@@ -14,16 +14,11 @@ QChar typedCharacter(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(u'\r');
-    case Qt::Key_Escape:
-        return QChar(0x1b);
-    case Qt::Key_Backspace:
-        return QChar(u'\b');
-    case Qt::Key_Tab:
-        return QChar(u'\t');
-    default:
-        break;
+    case Qt::Key_Enter: return QChar(u'\r');
+    case Qt::Key_Escape: return QChar(0x1b);
+    case Qt::Key_Backspace: return QChar(u'\b');
+    case Qt::Key_Tab: return QChar(u'\t');
+    default: break;
     }
     const QString text = event->text();
     return text.isEmpty() || !text[0].isPrint() ? QChar() : text[0];
@@ -176,8 +171,8 @@ void focusNextControl(QWidget *window)
 {
     QWidget *start = window->focusWidget() ? window->focusWidget() : window;
     for (QWidget *next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain()) {
-        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
-            && next->isVisibleTo(window) && next->focusProxy() == nullptr) {
+        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(window) && next->focusProxy() == nullptr) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -11,7 +11,9 @@ namespace zelta::widgets {
 
 QString Texts::in(Language language) const
 {
-    const QString &chosen = language == Language::Spanish ? spanish : language == Language::English ? english : portuguese;
+    const QString &chosen = language == Language::Spanish   ? spanish
+                            : language == Language::English ? english
+                                                            : portuguese;
     return chosen.isEmpty() ? portuguese : chosen;
 }
 

@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
@@ -349,7 +349,8 @@ void addColumns(DataGrid *grid, std::initializer_list<Column> columns)
 void addColumns(GridView *view, std::initializer_list<Column> columns)
 {
     for (const Column &column : columns)
-        configure(view->addColumn(view->objectName() + column.field, column.field, column.caption, column.width), column);
+        configure(view->addColumn(view->objectName() + column.field, column.field, column.caption, column.width),
+                  column);
 }
 
 void onClick(QAbstractButton *button, QObject *receiver, std::function<void()> handler)

@@ -44,8 +44,7 @@ bool guarded(const std::function<void()> &handler) noexcept;
 void place(QWidget *parent, QWidget *widget, int stretch = 0);
 
 // Creates a `T` named `name` in `parent` and places it.
-template<typename T, typename... Args>
-T *make(QWidget *parent, const QString &name, Args &&...args)
+template<typename T, typename... Args> T *make(QWidget *parent, const QString &name, Args &&...args)
 {
     T *widget = new T(std::forward<Args>(args)..., parent);
     widget->setObjectName(name);
@@ -89,8 +88,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption);
 QWidget *captionCell(QWidget *parent, const QString &caption, int width = -1);
 void setCaptionBuddy(QWidget *cell, QWidget *editor);
 // Creates a `T` named `name` under `caption` in `parent` (see captionCell) and returns it.
-template<typename T>
-T *labelled(QWidget *parent, const QString &name, const QString &caption, int width = -1)
+template<typename T> T *labelled(QWidget *parent, const QString &name, const QString &caption, int width = -1)
 {
     QWidget *cell = captionCell(parent, caption, width);
     T *editor = make<T>(cell, name);
@@ -100,8 +98,26 @@ T *labelled(QWidget *parent, const QString &name, const QString &caption, int wi
     return editor;
 }
 
-enum class Glyph { None, New, Edit, Delete, Find, Search, Filter, Print, Exit, Save, Ok, Cancel, Details, Chart,
-                   FirstPage, PriorPage, NextPage, LastPage };
+enum class Glyph {
+    None,
+    New,
+    Edit,
+    Delete,
+    Find,
+    Search,
+    Filter,
+    Print,
+    Exit,
+    Save,
+    Ok,
+    Cancel,
+    Details,
+    Chart,
+    FirstPage,
+    PriorPage,
+    NextPage,
+    LastPage
+};
 QIcon glyph(Glyph glyph);
 
 // A tool command as a family of windows shares it: caption (Portuguese, then Spanish and English where
@@ -137,8 +153,7 @@ void addTranslations(Translator *translator, const QString &name, const Texts &c
 
 // The builder of a window of class Window: components named once, with caption, hint, glyph or shortcut
 // and handler in one line.
-template<typename Window>
-class LayoutBuilder
+template<typename Window> class LayoutBuilder
 {
 public:
     using Handler = void (Window::*)();
@@ -206,8 +221,7 @@ public:
     QAction *separator(QMenu *menu, const QString &name) { return menuSeparator(menu, name); }
 
     // A component that is not shown (a query, a data source), owned by the window.
-    template<typename T, typename... Args>
-    T *component(const QString &name, Args &&...args)
+    template<typename T, typename... Args> T *component(const QString &name, Args &&...args)
     {
         T *made = new T(std::forward<Args>(args)..., m_window);
         made->setObjectName(name);
@@ -221,8 +235,7 @@ public:
     {
         event = [window = m_window, handler](Args... args) { (window->*handler)(std::forward<Args>(args)...); };
     }
-    template<typename Clickable>
-    void bind(Clickable *clickable, Handler handler)
+    template<typename Clickable> void bind(Clickable *clickable, Handler handler)
     {
         if (handler)
             onClick(clickable, m_window, [window = m_window, handler] { (window->*handler)(); });
@@ -230,7 +243,7 @@ public:
     // Binds a Qt signal of a component to a handler of the window, which takes the signal's leading
     // arguments (or none).
     template<typename Sender, typename Signal, typename Class, typename... Args>
-        requires std::is_base_of_v<Class, Window>
+    requires std::is_base_of_v<Class, Window>
     void bind(Sender *sender, Signal signal, void (Class::*handler)(Args...))
     {
         Class *window = m_window;

@@ -19,9 +19,9 @@ struct ButtonLook
 };
 
 constexpr ButtonLook Looks[] = {
-    {Navigator::First, "|◀", "Primeiro"}, {Navigator::Prior, "◀", "Anterior"},  {Navigator::Next, "▶", "Próximo"},
-    {Navigator::Last, "▶|", "Último"},    {Navigator::Insert, "+", "Inserir"},  {Navigator::Delete, "−", "Excluir"},
-    {Navigator::Edit, "✎", "Alterar"},    {Navigator::Post, "✓", "Gravar"},     {Navigator::Cancel, "✕", "Cancelar"},
+    {Navigator::First, "|◀", "Primeiro"},   {Navigator::Prior, "◀", "Anterior"}, {Navigator::Next, "▶", "Próximo"},
+    {Navigator::Last, "▶|", "Último"},      {Navigator::Insert, "+", "Inserir"}, {Navigator::Delete, "−", "Excluir"},
+    {Navigator::Edit, "✎", "Alterar"},      {Navigator::Post, "✓", "Gravar"},    {Navigator::Cancel, "✕", "Cancelar"},
     {Navigator::Refresh, "↻", "Atualizar"},
 };
 
@@ -91,27 +91,15 @@ void Navigator::updateButtons()
         bool enabled = false;
         switch (which) {
         case First:
-        case Prior:
-            enabled = browsing && !empty && set->recNo() > 1;
-            break;
+        case Prior: enabled = browsing && !empty && set->recNo() > 1; break;
         case Next:
-        case Last:
-            enabled = browsing && !empty && set->recNo() < set->recordCount();
-            break;
+        case Last: enabled = browsing && !empty && set->recNo() < set->recordCount(); break;
         case Insert:
-        case Edit:
-            enabled = browsing && modifiable;
-            break;
-        case Delete:
-            enabled = browsing && modifiable && !empty;
-            break;
+        case Edit: enabled = browsing && modifiable; break;
+        case Delete: enabled = browsing && modifiable && !empty; break;
         case Post:
-        case Cancel:
-            enabled = editing;
-            break;
-        case Refresh:
-            enabled = browsing;
-            break;
+        case Cancel: enabled = editing; break;
+        case Refresh: enabled = browsing; break;
         }
         button->setEnabled(enabled);
     }
@@ -123,34 +111,18 @@ void Navigator::act(Button which)
     if (!set)
         return;
     switch (which) {
-    case First:
-        set->first();
-        break;
-    case Prior:
-        set->prior();
-        break;
-    case Next:
-        set->next();
-        break;
-    case Last:
-        set->last();
-        break;
-    case Insert:
-        set->insert();
-        break;
+    case First: set->first(); break;
+    case Prior: set->prior(); break;
+    case Next: set->next(); break;
+    case Last: set->last(); break;
+    case Insert: set->insert(); break;
     case Delete:
         if (!m_confirmDelete || Dialogs::confirm(Grid::deleteQuestion()))
             set->deleteRecord();
         break;
-    case Edit:
-        set->edit();
-        break;
-    case Post:
-        set->post();
-        break;
-    case Cancel:
-        set->cancel();
-        break;
+    case Edit: set->edit(); break;
+    case Post: set->post(); break;
+    case Cancel: set->cancel(); break;
     case Refresh:
         set->close();
         set->open();

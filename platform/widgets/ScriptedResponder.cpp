@@ -10,19 +10,16 @@ namespace {
 QuestionType family(QuestionType type)
 {
     switch (type) {
-    case QuestionType::Password:
-        return QuestionType::Input;
-    case QuestionType::SaveFile:
-        return QuestionType::OpenFile;
-    default:
-        return type;
+    case QuestionType::Password: return QuestionType::Input;
+    case QuestionType::SaveFile: return QuestionType::OpenFile;
+    default: return type;
     }
 }
 
 QString describe(QuestionType type, const QString &text)
 {
-    static const char *const names[] = {"message", "prompt", "password prompt", "open-file dialog", "save-file dialog",
-                                        "modal window"};
+    static const char *const names[] = {"message",          "prompt",           "password prompt",
+                                        "open-file dialog", "save-file dialog", "modal window"};
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(names[int(type)]), text);
 }
 
@@ -71,8 +68,8 @@ std::optional<ScriptedResponder::Expectation> ScriptedResponder::take(const Ques
         return std::nullopt;
     }
     Expectation expectation = m_expected.takeFirst();
-    if (expectation.type != family(question.type)
-        || (!expectation.text.isEmpty() && expectation.text != question.text)) {
+    if (expectation.type != family(question.type) ||
+        (!expectation.text.isEmpty() && expectation.text != question.text)) {
         fail(QStringLiteral("asked %1 where %2 was expected")
                  .arg(describe(question.type, question.text), describe(expectation.type, expectation.text)));
         return std::nullopt;

@@ -42,8 +42,7 @@ QKeyCombination keyOf(QChar c)
     if (c == u'\n')
         return Qt::Key_Return;
     if (c.isLetter())
-        return QKeyCombination(c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
-                               Qt::Key(c.toUpper().unicode()));
+        return QKeyCombination(c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, Qt::Key(c.toUpper().unicode()));
     return Qt::Key(c.unicode());
 }
 

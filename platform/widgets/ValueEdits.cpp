@@ -41,7 +41,7 @@ QIcon dropDownIcon()
 
 // The date or time typed in a masked edit: none when the edit is blank; an input error naming the text
 // when the mask is not filled in or the text is no valid value.
-template <class T>
+template<class T>
 std::optional<T> typedValue(const EditMask &mask, const QString &shown, const QString &format, const QString &invalid)
 {
     const QString typed = mask.valueFromText(shown);
@@ -220,8 +220,7 @@ void DateEdit::writeField(data::Field &field)
 }
 
 TimeEdit::TimeEdit(QWidget *parent, bool withSeconds)
-    : LineEditControl(parent),
-      m_mask(withSeconds ? QStringLiteral("00:00:00;1;_") : QStringLiteral("00:00;1;_")),
+    : LineEditControl(parent), m_mask(withSeconds ? QStringLiteral("00:00:00;1;_") : QStringLiteral("00:00;1;_")),
       m_withSeconds(withSeconds)
 {
     setInputMask(m_mask.inputMask());

@@ -10,8 +10,7 @@ namespace {
 QDateTime issueDate(ClassicPrint &print)
 {
     const std::optional<QDateTime> typed = typedIssueDate(print);
-    return typed ? *typed
-                 : print.window().Q_Relatorio->fieldByName(QStringLiteral("data_emissao")).asDateTime();
+    return typed ? *typed : print.window().Q_Relatorio->fieldByName(QStringLiteral("data_emissao")).asDateTime();
 }
 
 } // namespace

@@ -183,16 +183,15 @@ void ClassicPrint::pageBreak(Occasion occasion, int nextPiece)
     footer(occasion, nextPiece);
     // A page broken before any item was printed has no item line to mark.
     if (m_layout.continua.column > 0 && m_ultimaLinha > 0)
-        write(m_ultimaLinha + m_layout.continua.lineOffset, m_layout.continua.column,
-              QStringLiteral("CONTINUA..."), m_layout.continua.style);
+        write(m_ultimaLinha + m_layout.continua.lineOffset, m_layout.continua.column, QStringLiteral("CONTINUA..."),
+              m_layout.continua.style);
     m_printer.NovaPagina();
     m_page.restart();
 }
 
 void ClassicPrint::footer(Occasion occasion, int nextPiece)
 {
-    ClassicContext context{m_window,        m_first,           dateParts(m_first.date),
-                           m_page.weight(), m_page.quantity(), occasion};
+    ClassicContext context{m_window, m_first, dateParts(m_first.date), m_page.weight(), m_page.quantity(), occasion};
     context.nextPiece = nextPiece;
     printFooter(context);
 }
@@ -219,8 +218,7 @@ Step observationPieces(int width, int column, int style, Step afterThird)
         for (int piece = 0; piece < 3 && length > shownAbove[piece]; ++piece) {
             if (print.page().isFull())
                 print.pageBreak(Occasion::ObservationBreak, piece + 1);
-            print.writeRow(column, print.window().RetiraQuebraLinha(Trim(text.mid(piece * width, width))),
-                           style);
+            print.writeRow(column, print.window().RetiraQuebraLinha(Trim(text.mid(piece * width, width))), style);
         }
         if (length > shownAbove[2] && afterThird)
             afterThird(print);
@@ -254,8 +252,7 @@ Step memoLineRows(MemoLineRows rows)
                 print.pageBreak(Occasion::ObservationBreak);
             if (i == 0 || print.page().isEmpty())
                 print.write(print.page().line(), rows.labelColumn, QStringLiteral("OBS:"), rows.labelStyle);
-            const QString line =
-                rows.justify ? JustificaTexto(lines[i], rows.width) : lines[i].left(rows.width);
+            const QString line = rows.justify ? JustificaTexto(lines[i], rows.width) : lines[i].left(rows.width);
             print.writeRow(rows.textColumn, u' ' + line, rows.textStyle);
         }
     };
@@ -264,8 +261,7 @@ Step memoLineRows(MemoLineRows rows)
 Step temperatureRow(const QString &prefix, int column, bool advance)
 {
     return [=](ClassicPrint &print) {
-        print.write(print.page().line(), column, prefix + temperatura({print.window(), print.first()}),
-                    Cpi17);
+        print.write(print.page().line(), column, prefix + temperatura({print.window(), print.first()}), Cpi17);
         if (advance)
             print.page().advance();
     };
@@ -323,8 +319,7 @@ QString trimmedMemo(ClassicPrint &print)
 
 QString memoAndOrder(ClassicPrint &print)
 {
-    const QString order =
-        print.window().Q_Pedidos->fieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).asString();
+    const QString order = print.window().Q_Pedidos->fieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).asString();
     return Trim(memo(print) + u' ' + order);
 }
 
@@ -388,8 +383,7 @@ QDateTime billingDate(ClassicPrint &print)
         query->sql().addLine(QStringLiteral("SELECT Zelta_ven.pkg_nota_saida.data_faturamento(") + company +
                              QStringLiteral(") Data_Faturamento ") + QStringLiteral("  FROM dual "));
         query->open();
-        if (const std::optional<QDateTime> date =
-                dateOf(query->fieldByName(QStringLiteral("Data_Faturamento")));
+        if (const std::optional<QDateTime> date = dateOf(query->fieldByName(QStringLiteral("Data_Faturamento")));
             !query->eof() && date)
             return *date;
     } catch (const std::exception &error) {
@@ -435,8 +429,7 @@ void replaceReport(ClassicPrint &print, const QStringList &lines)
 
 // ---- Field values --------------------------------------------------------------------------------
 
-std::vector<ClassicField> itemRow(const ItemColumns &columns, const char *quantityColumn,
-                                  const char *natureColumn)
+std::vector<ClassicField> itemRow(const ItemColumns &columns, const char *quantityColumn, const char *natureColumn)
 {
     return {{0, columns.description, coluna("DESCRICAO")},
             {0, columns.weight, pesoItem(columns.weightWidth)},
@@ -491,21 +484,18 @@ Value transferenciaPreenchida(widgets::Edit *TF_CertificadoInspecao::*member, Va
 
 Value somenteEm(Occasion occasion, Value value)
 {
-    return
-        [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? value(c) : QString(); };
+    return [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? value(c) : QString(); };
 }
 
 Value excetoEm(Occasion occasion, Value value)
 {
-    return
-        [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? QString() : value(c); };
+    return [occasion, value](const ClassicContext &c) { return c.occasion == occasion ? QString() : value(c); };
 }
 
 Value diversosOu(Value value)
 {
-    return [value](const ClassicContext &c) {
-        return c.window.ImprimeDiversos ? QStringLiteral("DIVERSOS") : value(c);
-    };
+    return
+        [value](const ClassicContext &c) { return c.window.ImprimeDiversos ? QStringLiteral("DIVERSOS") : value(c); };
 }
 
 Value digitadoOu(widgets::Edit *TF_CertificadoInspecao::*member, Value value)
@@ -597,8 +587,7 @@ QString horaLacracaoSeHouver(const ClassicContext &c)
 
 QString lacreSif(const ClassicContext &c)
 {
-    return c.column(QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") +
-           c.column(QStringLiteral("SIF"));
+    return c.column(QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") + c.column(QStringLiteral("SIF"));
 }
 
 QString lacreSifSeHouver(const ClassicContext &c)

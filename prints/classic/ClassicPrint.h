@@ -62,8 +62,8 @@ struct ClassicContext
     double weight = 0; // totals of the page
     double quantity = 0;
     Occasion occasion = Occasion::Final;
-    QString invoice;   // the invoice that closes at a change of invoice
-    int nextPiece = 0; // the observation piece that waits for the new page (1 to 3)
+    QString invoice;                                     // the invoice that closes at a change of invoice
+    int nextPiece = 0;                                   // the observation piece that waits for the new page (1 to 3)
     const QHash<QString, QString> *closingRow = nullptr; // the closing invoice's last row
 
     // A column of the report row the footer stands on: the closing invoice's last row at a change of

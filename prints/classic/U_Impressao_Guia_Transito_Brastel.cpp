@@ -43,8 +43,8 @@ const ClassicLayout Layout{
     .itemsPerPage = 10,
     .itemRow = itemRow({.description = 6, .weight = 70, .quantity = 90, .quantityWidth = 9, .nature = 110}),
     .closing = {.count = 74, .column = 6, .style = Cpi10},
-    .observationArea = memoLineRows(
-        {.labelColumn = 6, .labelStyle = Cpi17, .textColumn = 12, .textStyle = Cpi17, .width = 72}),
+    .observationArea =
+        memoLineRows({.labelColumn = 6, .labelStyle = Cpi17, .textColumn = 12, .textStyle = Cpi17, .width = 72}),
     .footer = Rodape,
 };
 

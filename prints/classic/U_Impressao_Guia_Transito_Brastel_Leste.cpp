@@ -42,8 +42,8 @@ const ClassicLayout Layout{
     .itemsPerPage = 14,
     .itemRow = itemRow({.description = 4, .weight = 66, .quantity = 85, .quantityWidth = 9, .nature = 108}),
     .closing = {.count = 74, .column = 4, .style = Cpi10},
-    .observationArea = memoLineRows(
-        {.labelColumn = 4, .labelStyle = Cpi10, .textColumn = 10, .textStyle = Cpi10, .width = 72}),
+    .observationArea =
+        memoLineRows({.labelColumn = 4, .labelStyle = Cpi10, .textColumn = 10, .textStyle = Cpi10, .width = 72}),
     .footer = Rodape,
 };
 

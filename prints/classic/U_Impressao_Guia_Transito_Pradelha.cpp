@@ -76,8 +76,8 @@ const ClassicLayout Layout{
                        "NUMERO_VOLUMES", "EMBALAGEM"),
     .quantityColumn = "NUMERO_VOLUMES",
     .closing = {.count = 78, .column = 2, .style = prints::Cpi10},
-    .observationArea = memoLineRows(
-        {.labelColumn = 4, .labelStyle = Cpi17, .textColumn = 8, .textStyle = Cpi17, .width = 74}),
+    .observationArea =
+        memoLineRows({.labelColumn = 4, .labelStyle = Cpi17, .textColumn = 8, .textStyle = Cpi17, .width = 74}),
     .footer = Rodape,
     .clearsDiversos = true,
 };

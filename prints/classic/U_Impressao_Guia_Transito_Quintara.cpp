@@ -77,9 +77,8 @@ void observacao(ClassicPrint &print)
     const QString typed = memo(print);
     if (typed.isEmpty())
         return;
-    const QStringList lines =
-        prints::memoLines(prints::Trim(typed) + prints::RepeteTexto(QStringLiteral(" X"), 2016))
-            .mid(0, ObservationLines);
+    const QStringList lines = prints::memoLines(prints::Trim(typed) + prints::RepeteTexto(QStringLiteral(" X"), 2016))
+                                  .mid(0, ObservationLines);
     const QString text = lines.join(QStringLiteral("\r\n"));
     for (qsizetype i = 0, position = 0; i < lines.size(); ++i, position += RowWidth) {
         if (print.page().used() >= ObservationRowsPerPage)
@@ -88,8 +87,7 @@ void observacao(ClassicPrint &print)
         if (i == 0 || print.page().isEmpty())
             print.write(line, 5, QStringLiteral("OBS:"), Cpi17);
         if (position < PrintedCharacters)
-            print.write(line, 9, print.window().RetiraQuebraLinha(prints::Trim(text.mid(position, RowWidth))),
-                        Cpi10);
+            print.write(line, 9, print.window().RetiraQuebraLinha(prints::Trim(text.mid(position, RowWidth))), Cpi10);
         print.page().advance();
     }
 }

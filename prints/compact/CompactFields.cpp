@@ -49,7 +49,8 @@ Value transferencia(widgets::Edit *TF_CertificadoInspecao::*edit, const char *co
 
 Value transferencia(widgets::Edit *TF_CertificadoInspecao::*edit, QString HeaderValues::*value)
 {
-    return [edit, value](const FooterContext &c) { return transferred(c) ? (c.window.*edit)->text() : c.header.*value; };
+    return
+        [edit, value](const FooterContext &c) { return transferred(c) ? (c.window.*edit)->text() : c.header.*value; };
 }
 
 Value seTransferencia(widgets::Edit *TF_CertificadoInspecao::*edit)
@@ -128,7 +129,8 @@ Value origem(bool metodoCBlank)
         const QString origin = reportColumn(c, QStringLiteral("ESTABELECIMENTO_ORIGEM"));
         if (!origin.isEmpty())
             return origin;
-        return reportColumn(c, QStringLiteral("MARCA")) + QStringLiteral(" - S.I.F ") + reportColumn(c, QStringLiteral("SIF"));
+        return reportColumn(c, QStringLiteral("MARCA")) + QStringLiteral(" - S.I.F ") +
+               reportColumn(c, QStringLiteral("SIF"));
     };
 }
 

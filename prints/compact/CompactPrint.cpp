@@ -47,7 +47,8 @@ QStringList lotMarkingSql(const QString &program)
         QStringLiteral("               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"),
         QStringLiteral("               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"),
         QStringLiteral("               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF"),
-        QStringLiteral("               AND IP.SEQUENCIAL_PEDIDO IN (select numero from zelta.clausula_in where chave = 0))"),
+        QStringLiteral(
+            "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from zelta.clausula_in where chave = 0))"),
         QStringLiteral(" LOOP"),
         QStringLiteral("   UPDATE ZELTA_PCP.LOTE_ENTRADA"),
         QStringLiteral("      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,"),
@@ -137,8 +138,8 @@ QString paddedObservation(const TF_CertificadoInspecao &window, ObservationText 
 bool usaRodapeSimples(const TF_CertificadoInspecao &window)
 {
     const data::Query &parameters = *window.Q_Verifica_Imprime_Dados;
-    return parameters.fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asInteger() == 1
-           && parameters.fieldByName(QStringLiteral("SOMA_FRETE_NOTA")).asInteger() == 0;
+    return parameters.fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asInteger() == 1 &&
+           parameters.fieldByName(QStringLiteral("SOMA_FRETE_NOTA")).asInteger() == 0;
 }
 
 class CompactRun
@@ -146,9 +147,9 @@ class CompactRun
 public:
     CompactRun(TF_CertificadoInspecao &window, const CompactLayout &layout, const HeaderValues &header)
         : m_window(window), m_layout(layout), m_header(header), m_printer(*window.RDprint1),
-          m_page(layout.firstLine, layout.rowsPerPage), m_base(layout.metodoCColumnBase != 0 && MetodoC() ? layout.metodoCColumnBase : 0)
-    {
-    }
+          m_page(layout.firstLine, layout.rowsPerPage),
+          m_base(layout.metodoCColumnBase != 0 && MetodoC() ? layout.metodoCColumnBase : 0)
+    {}
 
     void printItems()
     {
@@ -159,8 +160,9 @@ public:
                 pageBreak(m_layout.continuaAfterItem);
             const double weight = report.fieldByName(QStringLiteral("PESO")).asFloat();
             const double quantity = report.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
-            printItemRow(m_printer, m_page.line(), shifted(m_layout.items), report.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                         weight, quantity, report.fieldByName(QStringLiteral("NATUREZA_VOLUME")).asString());
+            printItemRow(m_printer, m_page.line(), shifted(m_layout.items),
+                         report.fieldByName(QStringLiteral("DESCRICAO")).asString(), weight, quantity,
+                         report.fieldByName(QStringLiteral("NATUREZA_VOLUME")).asString());
             if (!dateRow.isEmpty())
                 printAt(m_printer, m_page.line() + 1, m_base + m_layout.observationColumn, dateRow);
             m_page.addItem(weight, quantity);
@@ -171,7 +173,8 @@ public:
             storeIntoWindow();
         }
         if (m_layout.finalizado && m_items >= 10)
-            printAt(m_printer, m_page.lastItemLine(), m_base + m_layout.continuaColumn, QStringLiteral("FINALIZADO   "));
+            printAt(m_printer, m_page.lastItemLine(), m_base + m_layout.continuaColumn,
+                    QStringLiteral("FINALIZADO   "));
     }
 
     void printObservation()
@@ -327,7 +330,8 @@ private:
         breakIfFull();
         if (m_page.isEmpty())
             return;
-        printAt(m_printer, m_page.line(), m_base + m_layout.separatorColumn, RepeteCaractere(u'*', m_layout.separatorLength), Cpi10);
+        printAt(m_printer, m_page.line(), m_base + m_layout.separatorColumn,
+                RepeteCaractere(u'*', m_layout.separatorLength), Cpi10);
         m_page.advance();
     }
 

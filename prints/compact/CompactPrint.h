@@ -205,8 +205,7 @@ CompactLayout memoLinesLayout(const MemoLinesPage &page);
 using LayoutChoice = const CompactLayout &(*)(int edibility, int guideModel);
 
 // The choice of a member with one layout.
-template<const CompactLayout &Layout>
-const CompactLayout &always(int, int)
+template<const CompactLayout &Layout> const CompactLayout &always(int, int)
 {
     return Layout;
 }
@@ -234,12 +233,12 @@ Value transferencia(widgets::Edit *TF_CertificadoInspecao::*edit, QString Header
 Value seTransferencia(widgets::Edit *TF_CertificadoInspecao::*edit);
 Value senaoTransferencia(const char *column);
 Value cabecalho(QString HeaderValues::*value);
-QString notas(const FooterContext &c);     // edit_notas, else NOTAS
-QString serie(const FooterContext &c);     // edSerie
+QString notas(const FooterContext &c);       // edit_notas, else NOTAS
+QString serie(const FooterContext &c);       // edSerie
 QString temperatura(const FooterContext &c); // edGrau1, a blank, edGrau2
-Value pesoPagina(int width);               // ",0.000"
-Value quantidadePagina(int width);         // ",0.00"
-Value quantidadePagina3(int width);        // ",0.000", as the padded footers print it
+Value pesoPagina(int width);                 // ",0.000"
+Value quantidadePagina(int width);           // ",0.00"
+Value quantidadePagina3(int width);          // ",0.000", as the padded footers print it
 // edit_consignatario (its first `width` characters when width is not 0), else "DIVERSOS" when the
 // window says so, else the consignee header value.
 Value consignatario(int width = 0);
@@ -248,9 +247,9 @@ QString destino(const FooterContext &c);
 // edtEstabelecimentoOrigem when transferred; else (nothing under "METODO_C" when `metodoCBlank`)
 // ESTABELECIMENTO_ORIGEM, or MARCA + " - S.I.F " + SIF when it is empty.
 Value origem(bool metodoCBlank = false);
-QString rodoviario(const FooterContext &c); // "RODOVIARIO - " + PLACA_VEICULO
-QString horaLacre(const FooterContext &c);  // the seal time when not zero
-QString vias(const FooterContext &c);       // edVias, "00"
+QString rodoviario(const FooterContext &c);   // "RODOVIARIO - " + PLACA_VEICULO
+QString horaLacre(const FooterContext &c);    // the seal time when not zero
+QString vias(const FooterContext &c);         // edVias, "00"
 QString viasSeHouver(const FooterContext &c); // the same, only when above zero
 // CIDADE of Q_Relatorio (with `suffix`) right-aligned in `width`.
 Value cidade(int width, const QString &suffix);

@@ -17,7 +17,8 @@ const CompactLayout Layout = colmedaPage({
 
 void ImprimeCertificado(host::TF_CertificadoInspecao *&F_CertificadoInspecao)
 {
-    printCompact(*F_CertificadoInspecao, {.lotMarkingProgram = QStringLiteral("/*PRG# 6111*/ "), .layout = always<Layout>});
+    printCompact(*F_CertificadoInspecao,
+                 {.lotMarkingProgram = QStringLiteral("/*PRG# 6111*/ "), .layout = always<Layout>});
 }
 
 } // namespace zelta::U_ImpressaoCertificadoSanitarioColmeda

@@ -51,7 +51,8 @@ const CompactLayout Layout = paddedLayout({
 
 void ImprimeCertificado(host::TF_CertificadoInspecao *&F_CertificadoInspecao)
 {
-    printCompact(*F_CertificadoInspecao, {.edibilityProgram = QStringLiteral("/*PRG#8992*/"), .layout = always<Layout>});
+    printCompact(*F_CertificadoInspecao,
+                 {.edibilityProgram = QStringLiteral("/*PRG#8992*/"), .layout = always<Layout>});
 }
 
 } // namespace zelta::U_ImpressaoCertificadoSanitarioKDLAlimentos

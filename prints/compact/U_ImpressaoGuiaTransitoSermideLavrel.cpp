@@ -53,7 +53,11 @@ const CompactLayout Layout{
     .separatorLength = 76,
     .footer = Rodape,
     .footerBelowRows = false,
-    .sifList = SifList{.line = 28, .column = 47, .prefix = QStringLiteral(","), .metodoCColumn = 33, .metodoCPrefix = QStringLiteral(" ")},
+    .sifList = SifList{.line = 28,
+                       .column = 47,
+                       .prefix = QStringLiteral(","),
+                       .metodoCColumn = 33,
+                       .metodoCPrefix = QStringLiteral(" ")},
     .metodoCTotalsFromWindow = true,
 };
 

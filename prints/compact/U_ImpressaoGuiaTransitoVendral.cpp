@@ -49,7 +49,8 @@ const CompactLayout Layout = paddedLayout({
 
 void ImprimeGuia(host::TF_CertificadoInspecao *&F_CertificadoInspecao)
 {
-    printCompact(*F_CertificadoInspecao, {.edibilityProgram = QStringLiteral("/*PRG#8637*/"), .layout = always<Layout>});
+    printCompact(*F_CertificadoInspecao,
+                 {.edibilityProgram = QStringLiteral("/*PRG#8637*/"), .layout = always<Layout>});
 }
 
 } // namespace zelta::U_ImpressaoGuiaTransitoVendral

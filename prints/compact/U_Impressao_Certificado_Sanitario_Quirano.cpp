@@ -30,7 +30,8 @@ const CompactLayout Layout{
 
 void ImprimeCertificado(host::TF_CertificadoInspecao *&F_CertificadoInspecao)
 {
-    printCompact(*F_CertificadoInspecao, {.lotMarkingProgram = QStringLiteral("/*PRG# 6111*/ "), .layout = always<Layout>});
+    printCompact(*F_CertificadoInspecao,
+                 {.lotMarkingProgram = QStringLiteral("/*PRG# 6111*/ "), .layout = always<Layout>});
 }
 
 } // namespace zelta::U_Impressao_Certificado_Sanitario_Quirano

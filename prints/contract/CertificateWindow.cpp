@@ -107,8 +107,8 @@ void TF_CertificadoInspecao::VerificaDiversos()
     DestinoAtual = Q_Relatorio->fieldByName(QStringLiteral("DESTINO")).asString();
     if (DiversosVerificado)
         return;
-    ImprimeDiversos = ConsignatarioAnterior != ConsignatarioAtual && DestinoAnterior != DestinoAtual
-                      && QuantidadePedidos > 1;
+    ImprimeDiversos =
+        ConsignatarioAnterior != ConsignatarioAtual && DestinoAnterior != DestinoAtual && QuantidadePedidos > 1;
     DiversosVerificado = true;
 }
 

@@ -2,6 +2,7 @@
 // routine prints any block from its table: each item has a place for each billing mode (N, and M when
 // "calculo_faturamento" is "METODO_C"), and the SIF list moves the column base five columns per SIF.
 // Every column counts from ColunaBaseRodape.
+// clang-format off (hand-aligned tables of positions and entries)
 #include "contract/U_CertificadoInspecao.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
@@ -50,10 +51,11 @@ struct FooterItem
 {
     FooterItem(Value itemValue, Place placeN, Place placeM, int itemStyle = Cpi17)
         : value(std::move(itemValue)), n(placeN), m(placeM), style(itemStyle)
-    {
-    }
+    {}
     // An item of a block without mode variants.
-    FooterItem(Value itemValue, Place place, int itemStyle = Cpi17) : FooterItem(std::move(itemValue), place, place, itemStyle) {}
+    FooterItem(Value itemValue, Place place, int itemStyle = Cpi17)
+        : FooterItem(std::move(itemValue), place, place, itemStyle)
+    {}
     FooterItem(SifList list, Place placeN, Place placeM) : n(placeN), m(placeM), sifs(std::move(list)) {}
 
     Value value;
@@ -204,7 +206,8 @@ QString horaLacracao(const FooterContext &c)
 
 QString lacreSif(const FooterContext &c)
 {
-    return reportColumn(c, QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") + reportColumn(c, QStringLiteral("SIF"));
+    return reportColumn(c, QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") +
+           reportColumn(c, QStringLiteral("SIF"));
 }
 
 QString vias(const FooterContext &c)
@@ -283,169 +286,184 @@ QDateTime issueDate(const TF_CertificadoInspecao &window)
 
 const FooterBlock &guiaSermide()
 {
-    static const FooterBlock block{true, DateSource::Today, {
-        //                                                     N              M
-        {notas,                                               {23, 25},      {23, 25}},
-        {serie,                                               {23, 55},      {23, 55}},
-        {pesoTotal,                                           {23, 71},      {23, 71}},
-        {quantidadeTotal(9),                                  {23, 92},      {23, 92}},
-        {temperatura,                                         {23, 107},     {23, 107}},
-        {transferencia(&TF_CertificadoInspecao::edtPontoEmbarque, "PONTO_EMBARQUE"), {24, 31}, {24, 31}},
-        {transferencia(&TF_CertificadoInspecao::edtRemetente, "REMETENTE"),          {24, 95}, {24, 95}},
-        {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"),                  {25, 28}, {25, 28}},
-        {consignatario,                                       {25, 98},      {25, 98}},
-        {origemGuia,                                          {26, 39},      {26, 39}},
-        {texto(QStringLiteral("S.I.F.")),                     None,          {26, 45}},
-        {SifList{QStringLiteral(","), QStringLiteral(" ")},   {26, 52},      {26, 50}},
-        {transferencia(&TF_CertificadoInspecao::edtEmbarcador, "EMBARCADOR"),        {26, 97}, {26, 97}},
-        {coluna("MEIO_TRANSPORTE"),                           {27, 30},      {27, 30}},
-        {destino,                                             {27, 92},      {27, 92}},
-        {coluna("NUMERO_LACRE"),                              {28, 96},      {28, 96}},
-        {horaLacracao,                                        {28, 40},      {28, 40}},
-        {vias,                                                {29, 75},      {29, 80}},
-        {observacao1,                                         None,          {30, 15}},
-        {observacao2,                                         None,          {31, 15}},
-        {cidadeRelatorio,                                     {33, 45},      {32, 25}, Cpi10},
-        {dia,                                                 {33, 86},      {32, 77}, Cpi10},
-        {mes,                                                 {33, 96},      {32, 95}, Cpi10},
-        {ano,                                                 {34, 125},     {32, 126}, Cpi10},
-    }};
+    static const FooterBlock block{
+        true,
+        DateSource::Today,
+        {
+            //                                                     N              M
+            {notas, {23, 25}, {23, 25}},
+            {serie, {23, 55}, {23, 55}},
+            {pesoTotal, {23, 71}, {23, 71}},
+            {quantidadeTotal(9), {23, 92}, {23, 92}},
+            {temperatura, {23, 107}, {23, 107}},
+            {transferencia(&TF_CertificadoInspecao::edtPontoEmbarque, "PONTO_EMBARQUE"), {24, 31}, {24, 31}},
+            {transferencia(&TF_CertificadoInspecao::edtRemetente, "REMETENTE"), {24, 95}, {24, 95}},
+            {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"), {25, 28}, {25, 28}},
+            {consignatario, {25, 98}, {25, 98}},
+            {origemGuia, {26, 39}, {26, 39}},
+            {texto(QStringLiteral("S.I.F.")), None, {26, 45}},
+            {SifList{QStringLiteral(","), QStringLiteral(" ")}, {26, 52}, {26, 50}},
+            {transferencia(&TF_CertificadoInspecao::edtEmbarcador, "EMBARCADOR"), {26, 97}, {26, 97}},
+            {coluna("MEIO_TRANSPORTE"), {27, 30}, {27, 30}},
+            {destino, {27, 92}, {27, 92}},
+            {coluna("NUMERO_LACRE"), {28, 96}, {28, 96}},
+            {horaLacracao, {28, 40}, {28, 40}},
+            {vias, {29, 75}, {29, 80}},
+            {observacao1, None, {30, 15}},
+            {observacao2, None, {31, 15}},
+            {cidadeRelatorio, {33, 45}, {32, 25}, Cpi10},
+            {dia, {33, 86}, {32, 77}, Cpi10},
+            {mes, {33, 96}, {32, 95}, Cpi10},
+            {ano, {34, 125}, {32, 126}, Cpi10},
+        }};
     return block;
 }
 
 const FooterBlock &guiaQuirano()
 {
-    static const FooterBlock block{true, DateSource::Today, {
-        //                                                     N              M
-        {notas,                                               {23, 25},      {23, 25}},
-        {serie,                                               {23, 49},      {23, 49}},
-        {pesoTotal,                                           {23, 71},      {23, 71}},
-        {quantidadeTotal(9),                                  {23, 92},      {23, 92}},
-        {temperatura,                                         {23, 107},     {23, 107}},
-        {transferencia(&TF_CertificadoInspecao::edtPontoEmbarque, "PONTO_EMBARQUE"), {26, 31}, {26, 31}},
-        {transferencia(&TF_CertificadoInspecao::edtRemetente, "REMETENTE"),          {26, 95}, {26, 95}},
-        {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"),                  {27, 28}, {27, 28}},
-        {consignatario,                                       {27, 98},      {27, 98}},
-        {origemGuia,                                          {28, 39},      {28, 39}},
-        {texto(QStringLiteral("S.I.F.")),                     None,          {28, 52}},
-        {SifList{QStringLiteral(","), QStringLiteral(" ")},   {28, 52},      {28, 58}},
-        {transferencia(&TF_CertificadoInspecao::edtEmbarcador, "EMBARCADOR"),        {28, 97}, {28, 97}},
-        {coluna("MEIO_TRANSPORTE"),                           {29, 30},      {29, 30}},
-        {destino,                                             {29, 92},      {29, 92}},
-        {coluna("NUMERO_LACRE"),                              {30, 96},      {30, 96}},
-        {horaLacracao,                                        {31, 40},      {31, 40}},
-        {vias,                                                {32, 75},      {31, 80}},
-        {observacao1,                                         None,          {32, 15}},
-        {observacao2,                                         None,          {33, 15}},
-        {cidadeRelatorio,                                     {33, 45},      {34, 45}, Cpi10},
-        {dia,                                                 {33, 86},      {34, 90}, Cpi10},
-        {mes,                                                 {33, 96},      {34, 100}, Cpi10},
-        {ano,                                                 {34, 125},     {34, 130}, Cpi10},
-    }};
+    static const FooterBlock block{
+        true,
+        DateSource::Today,
+        {
+            //                                                     N              M
+            {notas, {23, 25}, {23, 25}},
+            {serie, {23, 49}, {23, 49}},
+            {pesoTotal, {23, 71}, {23, 71}},
+            {quantidadeTotal(9), {23, 92}, {23, 92}},
+            {temperatura, {23, 107}, {23, 107}},
+            {transferencia(&TF_CertificadoInspecao::edtPontoEmbarque, "PONTO_EMBARQUE"), {26, 31}, {26, 31}},
+            {transferencia(&TF_CertificadoInspecao::edtRemetente, "REMETENTE"), {26, 95}, {26, 95}},
+            {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"), {27, 28}, {27, 28}},
+            {consignatario, {27, 98}, {27, 98}},
+            {origemGuia, {28, 39}, {28, 39}},
+            {texto(QStringLiteral("S.I.F.")), None, {28, 52}},
+            {SifList{QStringLiteral(","), QStringLiteral(" ")}, {28, 52}, {28, 58}},
+            {transferencia(&TF_CertificadoInspecao::edtEmbarcador, "EMBARCADOR"), {28, 97}, {28, 97}},
+            {coluna("MEIO_TRANSPORTE"), {29, 30}, {29, 30}},
+            {destino, {29, 92}, {29, 92}},
+            {coluna("NUMERO_LACRE"), {30, 96}, {30, 96}},
+            {horaLacracao, {31, 40}, {31, 40}},
+            {vias, {32, 75}, {31, 80}},
+            {observacao1, None, {32, 15}},
+            {observacao2, None, {33, 15}},
+            {cidadeRelatorio, {33, 45}, {34, 45}, Cpi10},
+            {dia, {33, 86}, {34, 90}, Cpi10},
+            {mes, {33, 96}, {34, 100}, Cpi10},
+            {ano, {34, 125}, {34, 130}, Cpi10},
+        }};
     return block;
 }
 
 const FooterBlock &certificadoQuirano()
 {
-    static const FooterBlock block{true, DateSource::IssueDate, {
-        //                                                     N              M
-        {texto(QStringLiteral("Totais")),                     None,          {22, 80}},
-        {pesoTotal,                                           {23, 77},      {22, 88}},
-        {quantidadeTotal(10),                                 {23, 97},      None},
-        {quantidadeTotal(12),                                 None,          {22, 107}},
-        {notas,                                               {23, 30},      {23, 25}},
-        {serie,                                               {23, 60},      {23, 75}},
-        {temperatura,                                         {23, 113},     {23, 129}},
-        {observacaoGeral,                                     {25, 15},      {24, 5}, Expanded},
-        {transferencia(&TF_CertificadoInspecao::edtPontoEmbarque, "PONTO_EMBARQUE"), None, {25, 28}},
-        {remetenteCertificadoQuirano,                         None,          {25, 92}},
-        {seImprimeDados(cidadeEmpresa),                       {26, 37},      {26, 37}},
-        {seImprimeDados(nomeEmpresa),                         {26, 103},     None},
-        {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"), {27, 33}, None},
-        {marcaCertificadoQuirano,                             None,          {26, 27}},
-        {consignatario,                                       {27, 103},     {26, 96}},
-        {transferencia(&TF_CertificadoInspecao::edtEstabelecimentoOrigem, "ESTABELECIMENTO_ORIGEM"), None, {27, 36}},
-        {transferencia(&TF_CertificadoInspecao::edtEmbarcador, "EMBARCADOR"), None, {27, 93}},
-        {seImprimeDados(prefixo(QStringLiteral("S.I.F. "), coluna("SIF"))), {28, 47}, {28, 47}},
-        {seImprimeDados(nomeEmpresa),                         {28, 103},     None},
-        {texto(QStringLiteral("S.I.F.")),                     None,          {27, 52}},
-        {SifList{QStringLiteral(" "), QStringLiteral(" ")},   {28, 52},      {27, 58}},
-        {senaoImprimeDados(coluna("MEIO_TRANSPORTE")),        {29, 35},      None},
-        {seImprimeDados(prefixo(QStringLiteral("Rodoviário - "), coluna("MEIO_TRANSPORTE"))), {29, 39}, None},
-        {coluna("MEIO_TRANSPORTE"),                           None,          {28, 27}},
-        {destino,                                             {29, 96},      {28, 88}},
-        {observacao1,                                         None,          {29, 74}},
-        {observacao2,                                         None,          {30, 74}},
-        {horaLacracao,                                        {30, 47},      {29, 39}},
-        {coluna("NUMERO_LACRE"),                              {30, 100},     {30, 20}},
-        {viasSeHouver,                                        {31, 87},      {31, 93}},
-        {senaoImprimeDados(cidadeEmpresa),                    {34, 55},      {33, 71}, Cpi10},
-        {dia,                                                 {34, 94},      None, Cpi10},
-        {mes,                                                 {34, 106},     None, Cpi10},
-        {ano,                                                 {34, 135},     None, Cpi10},
-        {senaoImprimeDados(dia),                              None,          {33, 109}, Cpi10},
-        {senaoImprimeDados(mes),                              None,          {33, 121}, Cpi10},
-        {senaoImprimeDados(ano),                              None,          {33, 150}, Cpi10},
-        {seImprimeDados(dia),                                 None,          {34, 84}, Cpi10},
-        {seImprimeDados(mes),                                 None,          {34, 96}, Cpi10},
-        {seImprimeDados(ano),                                 None,          {34, 125}, Cpi10},
-    }};
+    static const FooterBlock block{
+        true,
+        DateSource::IssueDate,
+        {
+            //                                                     N              M
+            {texto(QStringLiteral("Totais")), None, {22, 80}},
+            {pesoTotal, {23, 77}, {22, 88}},
+            {quantidadeTotal(10), {23, 97}, None},
+            {quantidadeTotal(12), None, {22, 107}},
+            {notas, {23, 30}, {23, 25}},
+            {serie, {23, 60}, {23, 75}},
+            {temperatura, {23, 113}, {23, 129}},
+            {observacaoGeral, {25, 15}, {24, 5}, Expanded},
+            {transferencia(&TF_CertificadoInspecao::edtPontoEmbarque, "PONTO_EMBARQUE"), None, {25, 28}},
+            {remetenteCertificadoQuirano, None, {25, 92}},
+            {seImprimeDados(cidadeEmpresa), {26, 37}, {26, 37}},
+            {seImprimeDados(nomeEmpresa), {26, 103}, None},
+            {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"), {27, 33}, None},
+            {marcaCertificadoQuirano, None, {26, 27}},
+            {consignatario, {27, 103}, {26, 96}},
+            {transferencia(&TF_CertificadoInspecao::edtEstabelecimentoOrigem, "ESTABELECIMENTO_ORIGEM"),
+             None,
+             {27, 36}},
+            {transferencia(&TF_CertificadoInspecao::edtEmbarcador, "EMBARCADOR"), None, {27, 93}},
+            {seImprimeDados(prefixo(QStringLiteral("S.I.F. "), coluna("SIF"))), {28, 47}, {28, 47}},
+            {seImprimeDados(nomeEmpresa), {28, 103}, None},
+            {texto(QStringLiteral("S.I.F.")), None, {27, 52}},
+            {SifList{QStringLiteral(" "), QStringLiteral(" ")}, {28, 52}, {27, 58}},
+            {senaoImprimeDados(coluna("MEIO_TRANSPORTE")), {29, 35}, None},
+            {seImprimeDados(prefixo(QStringLiteral("Rodoviário - "), coluna("MEIO_TRANSPORTE"))), {29, 39}, None},
+            {coluna("MEIO_TRANSPORTE"), None, {28, 27}},
+            {destino, {29, 96}, {28, 88}},
+            {observacao1, None, {29, 74}},
+            {observacao2, None, {30, 74}},
+            {horaLacracao, {30, 47}, {29, 39}},
+            {coluna("NUMERO_LACRE"), {30, 100}, {30, 20}},
+            {viasSeHouver, {31, 87}, {31, 93}},
+            {senaoImprimeDados(cidadeEmpresa), {34, 55}, {33, 71}, Cpi10},
+            {dia, {34, 94}, None, Cpi10},
+            {mes, {34, 106}, None, Cpi10},
+            {ano, {34, 135}, None, Cpi10},
+            {senaoImprimeDados(dia), None, {33, 109}, Cpi10},
+            {senaoImprimeDados(mes), None, {33, 121}, Cpi10},
+            {senaoImprimeDados(ano), None, {33, 150}, Cpi10},
+            {seImprimeDados(dia), None, {34, 84}, Cpi10},
+            {seImprimeDados(mes), None, {34, 96}, Cpi10},
+            {seImprimeDados(ano), None, {34, 125}, Cpi10},
+        }};
     return block;
 }
 
 const FooterBlock &simples()
 {
-    static const FooterBlock block{false, DateSource::Today, {
-        {notas,                                               {22, 25}},
-        {serie,                                               {22, 49}},
-        {pesoTotal,                                           {22, 71}},
-        {quantidadeTotal(9),                                  {22, 92}},
-        {temperatura,                                         {22, 107}},
-        {coluna("PONTO_EMBARQUE"),                            {25, 31}},
-        {coluna("REMETENTE"),                                 {25, 95}},
-        {texto(QStringLiteral("QUIRANO")),                    {26, 31}},
-        {consignatario,                                       {26, 95}},
-        {origemOuSif(texto(QStringLiteral("QUIRANO - S.I.F "))), {28, 31}},
-        {coluna("EMBARCADOR"),                                {28, 95}},
-        {coluna("MEIO_TRANSPORTE"),                           {29, 30}},
-        {destino,                                             {29, 95}},
-        {coluna("HORA_LACRE"),                                {30, 40}},
-        {horaLacracao,                                        {31, 40}},
-        {lacreSif,                                            {31, 96}},
-        {vias,                                                {33, 71}},
-        {cidadeRelatorio,                                     {36, 48}, Cpi10},
-        {dia,                                                 {36, 92}, Cpi10},
-        {mes,                                                 {36, 104}, Cpi10},
-        {ano2,                                                {36, 134}, Cpi10},
-    }};
+    static const FooterBlock block{false,
+                                   DateSource::Today,
+                                   {
+                                       {notas, {22, 25}},
+                                       {serie, {22, 49}},
+                                       {pesoTotal, {22, 71}},
+                                       {quantidadeTotal(9), {22, 92}},
+                                       {temperatura, {22, 107}},
+                                       {coluna("PONTO_EMBARQUE"), {25, 31}},
+                                       {coluna("REMETENTE"), {25, 95}},
+                                       {texto(QStringLiteral("QUIRANO")), {26, 31}},
+                                       {consignatario, {26, 95}},
+                                       {origemOuSif(texto(QStringLiteral("QUIRANO - S.I.F "))), {28, 31}},
+                                       {coluna("EMBARCADOR"), {28, 95}},
+                                       {coluna("MEIO_TRANSPORTE"), {29, 30}},
+                                       {destino, {29, 95}},
+                                       {coluna("HORA_LACRE"), {30, 40}},
+                                       {horaLacracao, {31, 40}},
+                                       {lacreSif, {31, 96}},
+                                       {vias, {33, 71}},
+                                       {cidadeRelatorio, {36, 48}, Cpi10},
+                                       {dia, {36, 92}, Cpi10},
+                                       {mes, {36, 104}, Cpi10},
+                                       {ano2, {36, 134}, Cpi10},
+                                   }};
     return block;
 }
 
 const FooterBlock &guiaVelmar()
 {
-    static const FooterBlock block{false, DateSource::Today, {
-        {notas,                                               {27, 26}},
-        {serie,                                               {27, 53}},
-        {pesoTotal,                                           {27, 80}},
-        {quantidadeTotal(9),                                  {27, 101}},
-        {temperatura,                                         {27, 116}},
-        {coluna("PONTO_EMBARQUE"),                            {29, 40}},
-        {coluna("REMETENTE"),                                 {29, 104}},
-        {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"), {30, 40}},
-        {consignatario,                                       {30, 104}},
-        {origemOuSif(texto(QStringLiteral(" - S.I.F "))),     {31, 40}},
-        {coluna("EMBARCADOR"),                                {31, 104}},
-        {coluna("MEIO_TRANSPORTE"),                           {32, 39}},
-        {destino,                                             {32, 104}},
-        {coluna("HORA_LACRE"),                                {33, 49}},
-        {horaLacracao,                                        {33, 49}},
-        {lacreSif,                                            {33, 105}},
-        {vias,                                                {34, 89}},
-        {cidadeRelatorio,                                     {40, 49}, Cpi10},
-        {dia,                                                 {40, 99}, Cpi10},
-        {mes,                                                 {40, 113}, Cpi10},
-        {ano2,                                                {40, 143}, Cpi10},
-    }};
+    static const FooterBlock block{false,
+                                   DateSource::Today,
+                                   {
+                                       {notas, {27, 26}},
+                                       {serie, {27, 53}},
+                                       {pesoTotal, {27, 80}},
+                                       {quantidadeTotal(9), {27, 101}},
+                                       {temperatura, {27, 116}},
+                                       {coluna("PONTO_EMBARQUE"), {29, 40}},
+                                       {coluna("REMETENTE"), {29, 104}},
+                                       {transferencia(&TF_CertificadoInspecao::edtMarca, "MARCA"), {30, 40}},
+                                       {consignatario, {30, 104}},
+                                       {origemOuSif(texto(QStringLiteral(" - S.I.F "))), {31, 40}},
+                                       {coluna("EMBARCADOR"), {31, 104}},
+                                       {coluna("MEIO_TRANSPORTE"), {32, 39}},
+                                       {destino, {32, 104}},
+                                       {coluna("HORA_LACRE"), {33, 49}},
+                                       {horaLacracao, {33, 49}},
+                                       {lacreSif, {33, 105}},
+                                       {vias, {34, 89}},
+                                       {cidadeRelatorio, {40, 49}, Cpi10},
+                                       {dia, {40, 99}, Cpi10},
+                                       {mes, {40, 113}, Cpi10},
+                                       {ano2, {40, 143}, Cpi10},
+                                   }};
     return block;
 }
 
@@ -485,7 +503,8 @@ void printFooter(TF_CertificadoInspecao &window, const FooterBlock &block)
         if (item.sifs)
             printSifList(window, place, metodoC ? item.sifs->prefixM : item.sifs->prefixN);
         else
-            printAt(*window.RDprint1, place.line, window.ColunaBaseRodape + place.column, item.value(context), item.style);
+            printAt(*window.RDprint1, place.line, window.ColunaBaseRodape + place.column, item.value(context),
+                    item.style);
     }
 }
 
@@ -520,3 +539,4 @@ void TF_CertificadoInspecao::ImprimeRodapeGuiaVelmar()
 }
 
 } // namespace zelta::host
+// clang-format on

@@ -33,8 +33,7 @@ using textprinter::Style::Expanded;
 
 // One text of a layout: where it goes, how it is read from the print's context, and its style. An
 // empty text prints nothing.
-template<typename Context>
-struct Field
+template<typename Context> struct Field
 {
     int line = 0;
     int column = 0;

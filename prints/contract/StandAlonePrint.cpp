@@ -18,8 +18,7 @@ class StandAlonePrint
 public:
     StandAlonePrint(host::TF_CertificadoInspecaoAvulsa &window, const StandAloneLayout &layout)
         : m_window(window), m_layout(layout), m_printer(*window.RDprint1), m_page(layout.firstLine, layout.itemsPerPage)
-    {
-    }
+    {}
 
     void run()
     {
@@ -43,8 +42,9 @@ private:
                 pageBreak();
             const double weight = products.fieldByName(QStringLiteral("PESO")).asFloat();
             const double quantity = products.fieldByName(QStringLiteral("VOLUME")).asFloat();
-            printItemRow(m_printer, m_page.line(), m_layout.items, products.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                         weight, quantity, products.fieldByName(QStringLiteral("NATUREZA")).asString());
+            printItemRow(m_printer, m_page.line(), m_layout.items,
+                         products.fieldByName(QStringLiteral("DESCRICAO")).asString(), weight, quantity,
+                         products.fieldByName(QStringLiteral("NATUREZA")).asString());
             m_page.addItem(weight, quantity);
         }
     }
@@ -68,7 +68,8 @@ private:
         while (!observation.isEmpty() || !areaFull()) {
             if (areaFull())
                 pageBreak();
-            printAt(m_printer, m_page.line(), m_layout.items.description, takeObservationRow(observation, ObservationWidth));
+            printAt(m_printer, m_page.line(), m_layout.items.description,
+                    takeObservationRow(observation, ObservationWidth));
             m_page.advance();
         }
     }

@@ -30,12 +30,12 @@ using StandAloneField = Field<StandAloneContext>;
 
 struct StandAloneLayout
 {
-    int firstLine;        // first product line of a page
-    int itemsPerPage;     // products a page holds
-    int observationRows;  // rows of the product area that the closing, observation and "X" rows may fill
+    int firstLine;       // first product line of a page
+    int itemsPerPage;    // products a page holds
+    int observationRows; // rows of the product area that the closing, observation and "X" rows may fill
     ItemColumns items;
-    int asterisks;        // length of the closing row, at the description column in style 16
-    int continuaColumn;   // "CONTINUA..." on the last product's line at a page break; 0: none
+    int asterisks;      // length of the closing row, at the description column in style 16
+    int continuaColumn; // "CONTINUA..." on the last product's line at a page break; 0: none
     QString observationPrefix;
     // A page full of products breaks before the closing row even when the memo is empty.
     bool breakFullPageWithoutMemo;
@@ -49,9 +49,9 @@ std::function<QString(const StandAloneContext &)> editText(widgets::Edit *host::
 std::function<QString(const StandAloneContext &)> fixedText(const QString &text);
 std::function<QString(const StandAloneContext &)> pageWeight(int width);
 std::function<QString(const StandAloneContext &)> pageQuantity(int width);
-QString temperature(const StandAloneContext &context); // Edit10, a blank, Edit11
+QString temperature(const StandAloneContext &context);   // Edit10, a blank, Edit11
 QString sealAndOrigin(const StandAloneContext &context); // Edit6, " / ", Edit14
-QString companyCity(const StandAloneContext &context);  // Q_Empresa's DESCRICAO_CIDADE
+QString companyCity(const StandAloneContext &context);   // Q_Empresa's DESCRICAO_CIDADE
 QString day(const StandAloneContext &context);
 QString monthName(const StandAloneContext &context);
 QString year2(const StandAloneContext &context);

@@ -64,7 +64,7 @@ TDataHoraDecomposta DecompoeDataHora(const QDateTime &Data)
 {
     const QDate date = Data.date();
     const QTime time = Data.time();
-    return {quint16(date.year()), quint16(date.month()), quint16(date.day()),  quint16(time.hour()),
+    return {quint16(date.year()),   quint16(date.month()),  quint16(date.day()), quint16(time.hour()),
             quint16(time.minute()), quint16(time.second()), quint16(time.msec())};
 }
 
@@ -76,12 +76,9 @@ QString NomeSistemaOperacional()
 QString NomeSistemaOperacional(int platformId)
 {
     switch (platformId) {
-    case 1:
-        return QStringLiteral("Windows 98");
-    case 2:
-        return QStringLiteral("Windows NT");
-    default:
-        return {};
+    case 1: return QStringLiteral("Windows 98");
+    case 2: return QStringLiteral("Windows NT");
+    default: return {};
     }
 }
 

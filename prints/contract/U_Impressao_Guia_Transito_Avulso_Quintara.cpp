@@ -10,22 +10,22 @@ using prints::Cpi10;
 using W = host::TF_CertificadoInspecaoAvulsa;
 
 const prints::StandAloneField Rodape[] = {
-    {27, 18, prints::editText(&W::Edit8)},      // invoice
-    {27, 58, prints::editText(&W::Edit9)},      // series
+    {27, 18, prints::editText(&W::Edit8)}, // invoice
+    {27, 58, prints::editText(&W::Edit9)}, // series
     {27, 122, prints::temperature},
     {27, 76, prints::pageWeight(15)},
     {27, 96, prints::pageQuantity(9)},
-    {29, 28, prints::editText(&W::Edit12)},     // boarding point
-    {29, 84, prints::editText(&W::Edit13)},     // sender
+    {29, 28, prints::editText(&W::Edit12)}, // boarding point
+    {29, 84, prints::editText(&W::Edit13)}, // sender
     {31, 28, prints::fixedText(QStringLiteral("CARIMBO OFICIAL"))},
-    {31, 84, prints::editText(&W::Edit2)},      // consignee
-    {32, 35, prints::editText(&W::Edit14)},     // establishment of origin
-    {32, 86, prints::editText(&W::Edit15)},     // shipper
-    {34, 33, prints::editText(&W::Edit3)},      // means of transport
-    {34, 84, prints::editText(&W::Edit4)},      // destination
-    {35, 35, prints::editText(&W::Edit5)},      // seal time
+    {31, 84, prints::editText(&W::Edit2)},  // consignee
+    {32, 35, prints::editText(&W::Edit14)}, // establishment of origin
+    {32, 86, prints::editText(&W::Edit15)}, // shipper
+    {34, 33, prints::editText(&W::Edit3)},  // means of transport
+    {34, 84, prints::editText(&W::Edit4)},  // destination
+    {35, 35, prints::editText(&W::Edit5)},  // seal time
     {35, 84, prints::sealAndOrigin},
-    {37, 74, prints::editText(&W::Edit7)},      // copies
+    {37, 74, prints::editText(&W::Edit7)}, // copies
     {39, 72, prints::companyCity},
     {39, 98, prints::day, Cpi10},
     {39, 110, prints::monthName, Cpi10},

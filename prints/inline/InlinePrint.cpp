@@ -303,8 +303,8 @@ private:
 
     bool printsCompanyData() const
     {
-        return m_window.Q_Verifica_Imprime_Dados->fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO"))
-                   .asFloat() == 1;
+        return m_window.Q_Verifica_Imprime_Dados->fieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).asFloat() ==
+               1;
     }
 
     InlineFooterTexts footerTexts(FooterKind kind) const
@@ -372,8 +372,7 @@ private:
         const std::optional<QTime> time = m_window.AdrockDateTimeEdit3->time();
         if (!time || *time == QTime(0, 0))
             return m_member.sealTimeWhenZero;
-        return data::formatDateTime(data::formatSettings().longTimeFormat,
-                                    QDateTime(QDate(1899, 12, 30), *time));
+        return data::formatDateTime(data::formatSettings().longTimeFormat, QDateTime(QDate(1899, 12, 30), *time));
     }
 
     QDateTime footerDate() const

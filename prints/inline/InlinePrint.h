@@ -117,9 +117,9 @@ struct InlineMember
     int observationWidth = 120;
     IssueDate issueDate = IssueDate::ReportColumn;
     FooterDate footerDate = FooterDate::IssueDate;
-    bool trimMemoFirst = true; // the memo's text is trimmed before the report's observation joins it
+    bool trimMemoFirst = true;                 // the memo's text is trimmed before the report's observation joins it
     QString plates = QStringLiteral("PLACAS"); // the report column of the vehicle plates
-    QString fixedSender; // the sender when no transfer (none is captured then); empty: the captured one
+    QString fixedSender;             // the sender when no transfer (none is captured then); empty: the captured one
     bool originTakesTypedSif = true; // "SIF - " and EdtSIF before "SIF - " and the report's SIF
     int consigneeWidth = 0;          // the consignee is cut to it (not "DIVERSOS"); 0: whole
     QString sealTimeWhenZero;        // printed when the seal time is zero

@@ -33,27 +33,19 @@ bool last(const InlineFooterTexts &t)
 }
 
 const InlineField ComestivelMovel[] = {
-    {46, 112,
-     [](const InlineFooterTexts &t) { return t.destinationTyped || !last(t) ? t.destination : QString(); }},
-    {46, 115,
-     [](const InlineFooterTexts &t) { return !t.destinationTyped && last(t) ? t.destination : QString(); }},
+    {46, 112, [](const InlineFooterTexts &t) { return t.destinationTyped || !last(t) ? t.destination : QString(); }},
+    {46, 115, [](const InlineFooterTexts &t) { return !t.destinationTyped && last(t) ? t.destination : QString(); }},
     {48, 112, [](const InlineFooterTexts &t) { return !last(t) ? t.sealNumber : QString(); }},
     {48, 115, [](const InlineFooterTexts &t) { return last(t) ? t.sealNumber : QString(); }},
 };
 
 const InlineField NaoComestivelMovel[] = {
-    {42, 112,
-     [](const InlineFooterTexts &t) { return t.consigneeTyped || !last(t) ? t.consignee : QString(); }},
-    {42, 115,
-     [](const InlineFooterTexts &t) { return !t.consigneeTyped && last(t) ? t.consignee : QString(); }},
+    {42, 112, [](const InlineFooterTexts &t) { return t.consigneeTyped || !last(t) ? t.consignee : QString(); }},
+    {42, 115, [](const InlineFooterTexts &t) { return !t.consigneeTyped && last(t) ? t.consignee : QString(); }},
     {48, 115,
-     [](const InlineFooterTexts &t) {
-         return t.kind == FooterKind::ItemPageBreak ? t.sealNumber : QString();
-     }},
+     [](const InlineFooterTexts &t) { return t.kind == FooterKind::ItemPageBreak ? t.sealNumber : QString(); }},
     {48, 112,
-     [](const InlineFooterTexts &t) {
-         return t.kind != FooterKind::ItemPageBreak ? t.sealNumber : QString();
-     }},
+     [](const InlineFooterTexts &t) { return t.kind != FooterKind::ItemPageBreak ? t.sealNumber : QString(); }},
 };
 
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 77, .quantity = 100, .nature = 130};

@@ -26,11 +26,9 @@ constexpr InlineFooter rodape(int vehicleColumn)
 constexpr prints::ItemColumns Itens{.description = 8, .weight = 85, .quantity = 106, .nature = 130};
 
 const prints::InlineMember Guia{
-    .edible = InlineLayout{.firstLine = 17,
-                           .itemRows = 12,
-                           .items = Itens,
-                           .footer = rodape(34),
-                           .lastFooterYearColumn = 148},
+    .edible =
+        InlineLayout{
+            .firstLine = 17, .itemRows = 12, .items = Itens, .footer = rodape(34), .lastFooterYearColumn = 148},
     .nonEdible = InlineLayout{.firstLine = 17, .itemRows = 12, .items = Itens, .footer = rodape(37)},
     .issueDate = prints::IssueDate::Today,
     .plates = QStringLiteral("PLACA_VEICULO"),

@@ -30,8 +30,8 @@ protected:
     static std::unique_ptr<db::Session> freshSession()
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return openTestSession(QStringLiteral("%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                           QLatin1String(info->name())));
+        return openTestSession(
+            QStringLiteral("%1.%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name())));
     }
 };
 

@@ -1,7 +1,6 @@
 // The demo database: created in a file, it opens with the schema, the plants with their SIF
 // numbers and logos, orders down to their production lots, and demo users who can log in.
 #include "TestServer.h"
-
 #include "platform/db/DatabaseError.h"
 
 #include <QImage>
@@ -30,7 +29,8 @@ TEST_F(DemoTest, PlantsHaveSifNumbersAndLogos)
 {
     auto session = db::Session::open(path);
     int plants = 0;
-    for (db::Cursor rows = session->select(QStringLiteral("SELECT CODIGO_EMPRESA, SIF, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY 1"));
+    for (db::Cursor rows =
+             session->select(QStringLiteral("SELECT CODIGO_EMPRESA, SIF, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY 1"));
          rows.next(); ++plants) {
         EXPECT_GT(rows.integer(1), 0);
         EXPECT_FALSE(QImage::fromData(rows.blob(2)).isNull()) << rows.integer(0);
@@ -54,29 +54,39 @@ TEST_F(DemoTest, OrdersReachTheirItemsInvoicesContainersAndLots)
     EXPECT_EQ(counts.integer(1), 2);
     EXPECT_EQ(counts.integer(2), 2);
     EXPECT_EQ(counts.integer(3), 4);
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.PRODUTO WHERE COMESTIVEL = 0")).toInteger(), 3);
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(DISTINCT ID_PAIS) FROM ZELTA_VEN.ENTIDADE")).toInteger(), 6);
+    EXPECT_EQ(
+        session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.PRODUTO WHERE COMESTIVEL = 0")).toInteger(),
+        3);
+    EXPECT_EQ(
+        session->selectValue(QStringLiteral("SELECT COUNT(DISTINCT ID_PAIS) FROM ZELTA_VEN.ENTIDADE")).toInteger(), 6);
 }
 
 TEST_F(DemoTest, DemoUsersLogInWithTheDemoPasswordAndSeeTheirCompanies)
 {
     auto session = db::Session::logIn(path, QStringLiteral("VENDAS"), appdb::testing::testSettings().demoPassword);
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA.EMPRESAS_PERMITIDAS")).toInteger(), 2);
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NVL(zelta.pkg_zelta.get_NO_DELETE,0) FROM DUAL")).toInteger(), 1);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NVL(zelta.pkg_zelta.get_NO_DELETE,0) FROM DUAL")).toInteger(),
+              1);
     EXPECT_THROW(db::Session::logIn(path, QStringLiteral("VENDAS"), QStringLiteral("demo123x")), db::DatabaseError);
 }
 
 TEST_F(DemoTest, SequencesContinueAboveTheDemoIds)
 {
     auto session = db::Session::open(path);
-    const qint64 next = session->selectValue(QStringLiteral("SELECT ZELTA_VEN.SQ_ORDEM_VENDA.NEXTVAL SEQUENCIAL FROM DUAL")).toInteger();
-    EXPECT_GT(next, session->selectValue(QStringLiteral("SELECT MAX(ID_ORDEM_VENDA) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger());
+    const qint64 next =
+        session->selectValue(QStringLiteral("SELECT ZELTA_VEN.SQ_ORDEM_VENDA.NEXTVAL SEQUENCIAL FROM DUAL"))
+            .toInteger();
+    EXPECT_GT(
+        next,
+        session->selectValue(QStringLiteral("SELECT MAX(ID_ORDEM_VENDA) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger());
 }
 
 TEST_F(DemoTest, ExistingFileIsNeverOverwritten)
 {
     const auto orders = [this] {
-        return db::Session::open(path)->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA")).toInteger();
+        return db::Session::open(path)
+            ->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA"))
+            .toInteger();
     };
     const qint64 before = orders();
     ASSERT_GT(before, 0);

@@ -1,7 +1,6 @@
 // The stand-in server: private session tables, logins and role passwords, the session packages
 // (company, permission flags, NLS, company filter) and the readable error texts.
 #include "TestServer.h"
-
 #include "appdb/ErrorMessages.h"
 #include "appdb/PasswordHash.h"
 #include "platform/db/DatabaseError.h"
@@ -13,8 +12,7 @@ class ServerTest : public AppDbTest
 {
 protected:
     // The error code of what `action` raises; 0 when it raises nothing.
-    template<typename Action>
-    static int oraCodeOf(Action action)
+    template<typename Action> static int oraCodeOf(Action action)
     {
         try {
             action();
@@ -30,11 +28,16 @@ TEST_F(ServerTest, KeyListAndSessionRowsArePrivateToEachSession)
     auto first = freshSession();
     auto second = db::Session::open(first->path());
     first->execute(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10)"));
-    first->execute(QStringLiteral("INSERT INTO ZELTA.ZELTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')"));
+    first->execute(
+        QStringLiteral("INSERT INTO ZELTA.ZELTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')"));
     second->execute(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 20)"));
 
-    EXPECT_EQ(first->selectValue(QStringLiteral("SELECT SUM(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1")).toInteger(), 10);
-    EXPECT_EQ(second->selectValue(QStringLiteral("SELECT SUM(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1")).toInteger(), 20);
+    EXPECT_EQ(
+        first->selectValue(QStringLiteral("SELECT SUM(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1")).toInteger(),
+        10);
+    EXPECT_EQ(
+        second->selectValue(QStringLiteral("SELECT SUM(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1")).toInteger(),
+        20);
     EXPECT_EQ(second->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA.ZELTA_SESSION")).toInteger(), 0);
     second->execute(QStringLiteral("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = 1"));
     EXPECT_EQ(first->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA.CLAUSULA_IN")).toInteger(), 1);
@@ -45,7 +48,9 @@ TEST_F(ServerTest, LoginChecksThePasswordAgainstTheStoredHash)
     auto admin = freshSession();
     appdb::storeUser(*admin, QStringLiteral("vendas"), QStringLiteral("s3cret!"));
 
-    const QString stored = admin->selectValue(QStringLiteral("SELECT SENHA_HASH FROM ZELTA.SERVIDOR_USUARIO WHERE USUARIO = 'VENDAS'")).toText();
+    const QString stored =
+        admin->selectValue(QStringLiteral("SELECT SENHA_HASH FROM ZELTA.SERVIDOR_USUARIO WHERE USUARIO = 'VENDAS'"))
+            .toText();
     EXPECT_TRUE(stored.startsWith(QLatin1String("pbkdf2_sha256$")));
     EXPECT_FALSE(stored.contains(QLatin1String("s3cret!")));
 
@@ -56,7 +61,8 @@ TEST_F(ServerTest, LoginChecksThePasswordAgainstTheStoredHash)
     {
         const char *user, *password;
     };
-    for (const Case &c : {Case{"VENDAS", "s3cret"}, Case{"VENDAS", "S3CRET!"}, Case{"VENDAS", ""}, Case{"NINGUEM", "s3cret!"}}) {
+    for (const Case &c :
+         {Case{"VENDAS", "s3cret"}, Case{"VENDAS", "S3CRET!"}, Case{"VENDAS", ""}, Case{"NINGUEM", "s3cret!"}}) {
         try {
             db::Session::logIn(admin->path(), QLatin1String(c.user), QLatin1String(c.password));
             ADD_FAILURE() << "login accepted: " << c.user << " / " << c.password;
@@ -72,8 +78,9 @@ TEST_F(ServerTest, ChangingAPasswordReplacesTheOldOne)
     appdb::storeUser(*admin, QStringLiteral("CONSULTA"), QStringLiteral("first"));
     appdb::storeUser(*admin, QStringLiteral("CONSULTA"), QStringLiteral("second"));
     EXPECT_NO_THROW(db::Session::logIn(admin->path(), QStringLiteral("CONSULTA"), QStringLiteral("second")));
-    EXPECT_EQ(oraCodeOf([&] { db::Session::logIn(admin->path(), QStringLiteral("CONSULTA"), QStringLiteral("first")); }),
-              db::ora::InvalidLogon);
+    EXPECT_EQ(
+        oraCodeOf([&] { db::Session::logIn(admin->path(), QStringLiteral("CONSULTA"), QStringLiteral("first")); }),
+        db::ora::InvalidLogon);
 }
 
 TEST_F(ServerTest, SetRoleChecksTheRolePassword)
@@ -83,26 +90,32 @@ TEST_F(ServerTest, SetRoleChecksTheRolePassword)
     EXPECT_EQ(session->state().role, QStringLiteral("ZELTA_USER"));
 
     EXPECT_EQ(oraCodeOf([&] { session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY wrong")); }), 1979);
-    EXPECT_EQ(oraCodeOf([&] { session->execute(QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY RoleTestPassword1")); }),
-              db::ora::RoleNotGranted);
+    EXPECT_EQ(
+        oraCodeOf([&] { session->execute(QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY RoleTestPassword1")); }),
+        db::ora::RoleNotGranted);
 }
 
 TEST_F(ServerTest, SetEmpresaAndGetEmpresaKeepTheSessionCompany)
 {
     auto session = freshSession();
     auto other = db::Session::open(session->path());
-    session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"), {{QStringLiteral("empresa"), 3.0}});
-    const db::Value company = session->selectValue(QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"));
+    session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
+                     {{QStringLiteral("empresa"), 3.0}});
+    const db::Value company =
+        session->selectValue(QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"));
     EXPECT_EQ(company.type(), db::ValueType::Integer);
     EXPECT_EQ(company.toInteger(), 3);
-    EXPECT_EQ(other->selectValue(QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual")).toInteger(), 0);
+    EXPECT_EQ(other->selectValue(QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual")).toInteger(),
+              0);
 }
 
 TEST_F(ServerTest, PermissionFlagsComeFromTheUsersRow)
 {
     auto admin = freshSession();
-    admin->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_PERMISSAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('CONSULTA', 1, 1, 1)"));
-    admin->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_PERMISSAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VENDAS', 0, 0, 1)"));
+    admin->execute(QStringLiteral(
+        "INSERT INTO ZELTA.USUARIO_PERMISSAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('CONSULTA', 1, 1, 1)"));
+    admin->execute(QStringLiteral(
+        "INSERT INTO ZELTA.USUARIO_PERMISSAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VENDAS', 0, 0, 1)"));
     struct Case
     {
         const char *user;
@@ -124,8 +137,9 @@ TEST_F(ServerTest, CompanyFilterShowsOnlyTheUsersCompanies)
 {
     auto admin = freshSession();
     for (int company : {1, 2, 3})
-        admin->execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (:C, 'PLANTA ' || :C)"),
-                       {{QStringLiteral("C"), company}});
+        admin->execute(
+            QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (:C, 'PLANTA ' || :C)"),
+            {{QStringLiteral("C"), company}});
     admin->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('VENDAS', 1)"));
     admin->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('VENDAS', 3)"));
     admin->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('OUTRO', 2)"));
@@ -138,8 +152,10 @@ TEST_F(ServerTest, CompanyFilterShowsOnlyTheUsersCompanies)
         return codes;
     };
     const QList<qint64> expected{1, 3};
-    EXPECT_EQ(companies(QStringLiteral("SELECT codigo_empresa FROM zelta_fis.empresa WHERE zelta.permissao_empresa(codigo_empresa) = 1 ORDER BY 1")),
-              expected);
+    EXPECT_EQ(
+        companies(QStringLiteral(
+            "SELECT codigo_empresa FROM zelta_fis.empresa WHERE zelta.permissao_empresa(codigo_empresa) = 1 ORDER BY 1")),
+        expected);
     EXPECT_EQ(companies(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE EMPRESA.CODIGO_EMPRESA IN "
                                        "(SELECT CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS) ORDER BY 1")),
               expected);
@@ -163,10 +179,12 @@ TEST_F(ServerTest, ErrorMessageIsReadableForTheUser)
         const char *serverText, *userText;
     };
     const Case cases[] = {
-        {"ORA-00001: unique constraint (ZELTA_VEN.PK_INVOICE) violated", "Registro duplicado: já existe um registro com esta chave."},
+        {"ORA-00001: unique constraint (ZELTA_VEN.PK_INVOICE) violated",
+         "Registro duplicado: já existe um registro com esta chave."},
         {"ORA-01400: cannot insert NULL into (\"ZELTA_VEN\".\"INVOICE\".\"ID_ORDEM_VENDA\")",
          "Campo obrigatório não informado: ZELTA_VEN.INVOICE.ID_ORDEM_VENDA."},
-        {"ORA-02292: integrity constraint violated - child record found", "Existem registros dependentes deste registro."},
+        {"ORA-02292: integrity constraint violated - child record found",
+         "Existem registros dependentes deste registro."},
         {"ORA-12899: value too large for column \"ZELTA_VEN\".\"INVOICE\".\"NUMERO_INVOICE\" (actual: 31, maximum: 30)",
          "Valor muito grande para o campo ZELTA_VEN.INVOICE.NUMERO_INVOICE."},
         {"ORA-20001: Container já liberado para faturamento.\nORA-06512: at \"ZELTA_VEN.PKG_CONTAINER\", line 88",
@@ -175,14 +193,17 @@ TEST_F(ServerTest, ErrorMessageIsReadableForTheUser)
         {"Falha de comunicação", "Falha de comunicação"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(appdb::userErrorMessage(QString::fromUtf8(c.serverText)), QString::fromUtf8(c.userText)) << c.serverText;
+        EXPECT_EQ(appdb::userErrorMessage(QString::fromUtf8(c.serverText)), QString::fromUtf8(c.userText))
+            << c.serverText;
 
     auto session = freshSession();
-    EXPECT_EQ(session->selectValue(QStringLiteral("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual"),
-                                   {{QStringLiteral("1"), QStringLiteral("ORA-01476: divisor is equal to zero")}})
+    EXPECT_EQ(session
+                  ->selectValue(QStringLiteral("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual"),
+                                {{QStringLiteral("1"), QStringLiteral("ORA-01476: divisor is equal to zero")}})
                   .toText(),
               QStringLiteral("Divisão por zero."));
-    EXPECT_TRUE(session->selectValue(QStringLiteral("select zelta.pkg_erro.mensagem_erro(NULL) mensagem from dual")).isNull());
+    EXPECT_TRUE(
+        session->selectValue(QStringLiteral("select zelta.pkg_erro.mensagem_erro(NULL) mensagem from dual")).isNull());
 }
 
 TEST(PasswordHash, SaltedHashesVerifyOnlyTheirPassword)
@@ -193,6 +214,7 @@ TEST(PasswordHash, SaltedHashesVerifyOnlyTheirPassword)
     EXPECT_TRUE(appdb::verifyPassword(QStringLiteral("senha"), first));
     EXPECT_TRUE(appdb::verifyPassword(QStringLiteral("senha"), second));
     EXPECT_FALSE(appdb::verifyPassword(QStringLiteral("Senha"), first));
-    for (const char *malformed : {"", "senha", "pbkdf2_sha256$0$AAAA$AAAA", "md5$1000$AAAA$AAAA", "pbkdf2_sha256$1000$$"})
+    for (const char *malformed :
+         {"", "senha", "pbkdf2_sha256$0$AAAA$AAAA", "md5$1000$AAAA$AAAA", "pbkdf2_sha256$1000$$"})
         EXPECT_FALSE(appdb::verifyPassword(QStringLiteral("senha"), QLatin1String(malformed))) << malformed;
 }

@@ -27,16 +27,15 @@ namespace zelta::exportorders::test {
 
 // The hand-written orders of appdb/demo/export_orders.sql (and demo.sql), by the case each shows.
 enum FixtureOrder : int {
-    OrderWithProformaAndThreeInvoices =
-        1,                          // open, 'C', head office: sea, air and road invoices; proforma PF12/24
-    OrderWithoutContract = 2,       // open, 'S', head office
-    OrderClosedBranch = 3,          // closed, 'C', company 2
-    OrderDuzaDone = 4,              // open, 'C', company 3: inclusion queue row done ('I'/'I')
-    OrderMaskedReference = 5,       // open, 'C', head office: reference "ZT-0005/24" in the company's mask
-    OrderIndirectPurchase = 6,      // open, 'C', head office, type 'IC'
-    OrderBranch = 7,                // open, 'C', company 2 (head-office numbering parameters)
-    OrderBranchWithoutContract = 8, // open, 'S', company 2
-    OrderClosedHeadOffice = 9,      // closed, 'C', head office, closed by VENDAS
+    OrderWithProformaAndThreeInvoices = 1, // open, 'C', head office: sea, air and road invoices; proforma PF12/24
+    OrderWithoutContract = 2,              // open, 'S', head office
+    OrderClosedBranch = 3,                 // closed, 'C', company 2
+    OrderDuzaDone = 4,                     // open, 'C', company 3: inclusion queue row done ('I'/'I')
+    OrderMaskedReference = 5,              // open, 'C', head office: reference "ZT-0005/24" in the company's mask
+    OrderIndirectPurchase = 6,             // open, 'C', head office, type 'IC'
+    OrderBranch = 7,                       // open, 'C', company 2 (head-office numbering parameters)
+    OrderBranchWithoutContract = 8,        // open, 'S', company 2
+    OrderClosedHeadOffice = 9,             // closed, 'C', head office, closed by VENDAS
 };
 
 inline const QDateTime FixtureNow(QDate(2024, 5, 15), QTime(10, 0));
@@ -50,8 +49,7 @@ protected:
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         session = appdb::openTestSession(
-            QStringLiteral("orders.%1.%2")
-                .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name())));
+            QStringLiteral("orders.%1.%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name())));
         appdb::loadDemoData(*session);
         session->state().clock = [] { return FixtureNow; };
         session->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),

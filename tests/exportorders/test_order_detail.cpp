@@ -38,8 +38,8 @@ TEST_F(OrderDetail, StartUpShowsTheTabsTheCategoryTypeAndCompanyAllow)
     };
     const Case cases[] = {
         {OrderWithProformaAndThreeInvoices,
-         {"Venda", "Produtos", "Contra Marca", "Produção", "Invoices", "Financeiro", "Documentos",
-          "Documentos Anexos", "Ordens Pagamento"},
+         {"Venda", "Produtos", "Contra Marca", "Produção", "Invoices", "Financeiro", "Documentos", "Documentos Anexos",
+          "Ordens Pagamento"},
          false},
         {OrderWithoutContract, {"Venda", "Produtos", "Produção"}, false},
         {OrderIndirectPurchase,
@@ -89,8 +89,7 @@ TEST_F(OrderDetail, TabLoadsOnceForAnOrderAndAgainAfterAnotherStartUp)
     for (int order : {int(OrderWithProformaAndThreeInvoices), int(OrderMaskedReference)}) {
         ASSERT_TRUE(list->MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(double(order))));
         onDetail(switchTabs);
-        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                         widgets::ModalResult::No);
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
         list->B_Altera->click();
     }
     EXPECT_EQ(loads, 2);
@@ -101,8 +100,7 @@ TEST_F(OrderDetail, SatellitesAreCreatedAndReleasedInTableOrderWithTheDetailAsOw
     auto &table = TF_OrdemVendaExportacaoDetalhe::satelliteTable();
     const auto saved = table;
     QStringList created;
-    for (const char *name :
-         {"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer"})
+    for (const char *name : {"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer"})
         table.push_back({QLatin1String(name), [&created, name](TF_OrdemVendaExportacaoDetalhe &detail) {
                              created << QLatin1String(name);
                              auto *window = new QWidget(&detail);
@@ -111,10 +109,8 @@ TEST_F(OrderDetail, SatellitesAreCreatedAndReleasedInTableOrderWithTheDetailAsOw
                          }});
     openList();
     table = saved;
-    EXPECT_EQ(created, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice",
-                                    "F_OrdemVendaExportacaoDetalheContainer"}));
-    QPointer<QWidget> satellite =
-        list->detalhe()->satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"));
+    EXPECT_EQ(created, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer"}));
+    QPointer<QWidget> satellite = list->detalhe()->satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"));
     ASSERT_FALSE(satellite.isNull());
     EXPECT_EQ(satellite->parent(), list->detalhe());
     list.reset();

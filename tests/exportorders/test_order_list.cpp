@@ -76,8 +76,8 @@ TEST_F(OrderList, FiltersBySituationCategoryAndCompany)
     };
     TF_OrdemVendaExportacao &window = openList();
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.company << ' ' << (window.*c.situation)->text().toStdString()
-                                        << ' ' << (window.*c.category)->text().toStdString());
+        SCOPED_TRACE(testing::Message() << c.company << ' ' << (window.*c.situation)->text().toStdString() << ' '
+                                        << (window.*c.category)->text().toStdString());
         window.DBLookupComboBox1->setKeyValue(QLatin1String(c.company));
         emit window.DBLookupComboBox1->closedUp();
         (window.*c.category)->click();
@@ -100,13 +100,11 @@ TEST_F(OrderList, ClosureTextAndProductNames)
 
     // Accented names of six items cut at 500 characters, never inside a character.
     const QString longName = QString(92, QChar(u'É')) + QStringLiteral(" BOVINO");
-    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PRODUTO SET DESCRICAO = :d"),
-                     {{QStringLiteral("d"), longName}});
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PRODUTO SET DESCRICAO = :d"), {{QStringLiteral("d"), longName}});
     for (int product : {3, 4, 5, 6})
-        session->execute(
-            QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, "
-                           "SEQUENCIAL_PRODUTO) VALUES (:id, 1, :produto)"),
-            {{QStringLiteral("id"), 900 + product}, {QStringLiteral("produto"), product}});
+        session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, "
+                                        "SEQUENCIAL_PRODUTO) VALUES (:id, 1, :produto)"),
+                         {{QStringLiteral("id"), 900 + product}, {QStringLiteral("produto"), product}});
     window.B_LocalizaClick();
     ASSERT_TRUE(table.locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(1.0)));
     const QString products = table.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).asString();
@@ -117,16 +115,14 @@ TEST_F(OrderList, ClosureTextAndProductNames)
 TEST_F(OrderList, IntegrationColumnAndMasksFollowTheCompanyOfTheList)
 {
     TF_OrdemVendaExportacao &window = openList();
-    widgets::GridColumn *integration =
-        window.grdOVDBTableView1->columnByField(QStringLiteral("STATUS_INTEGRACAO"));
+    widgets::GridColumn *integration = window.grdOVDBTableView1->columnByField(QStringLiteral("STATUS_INTEGRACAO"));
     data::Query &table = *window.MainTable;
     EXPECT_FALSE(integration->isVisible());
     EXPECT_EQ(table.fieldByName(QStringLiteral("NUMERO_REFERENCIA_FRIGORIFICO")).editMask(),
               QStringLiteral(">LL-0000/00;1;_"));
     EXPECT_EQ(table.fieldByName(QStringLiteral("NUMERO_CONTRATO_PREFERENCIA")).editMask(),
               QStringLiteral("000000000;0"));
-    EXPECT_EQ(table.fieldByName(QStringLiteral("PERCENTUAL_COMISSAO")).displayFormat(),
-              QStringLiteral(",0.00"));
+    EXPECT_EQ(table.fieldByName(QStringLiteral("PERCENTUAL_COMISSAO")).displayFormat(), QStringLiteral(",0.00"));
 
     window.DBLookupComboBox1->setKeyValue(QStringLiteral("3"));
     emit window.DBLookupComboBox1->closedUp();
@@ -162,14 +158,12 @@ TEST_F(OrderList, NewOrderGetsItsIdAndDefaultsBeforeTheWindowShowsAndACancelLeav
     openList();
     onDetail([](TF_OrdemVendaExportacaoDetalhe &detail) {
         data::Query &order = *detail.MainTable;
-        const auto field = [&order](const char *name) {
-            return order.fieldByName(QLatin1String(name)).asString();
-        };
+        const auto field = [&order](const char *name) { return order.fieldByName(QLatin1String(name)).asString(); };
         EXPECT_EQ(field("ID_ORDEM_VENDA"), QStringLiteral("1000"));
         EXPECT_EQ(field("CODIGO_EMPRESA"), QStringLiteral("1"));
         EXPECT_EQ(field("USUARIO_CRIACAO"), QStringLiteral("ZELTA"));
-        EXPECT_EQ(field("TIPO_CONSIGNATARIO") + field("TIPO_COMISSAO") + field("PRE_PAGAMENTO") +
-                      field("CATEGORIA") + field("TIPO"),
+        EXPECT_EQ(field("TIPO_CONSIGNATARIO") + field("TIPO_COMISSAO") + field("PRE_PAGAMENTO") + field("CATEGORIA") +
+                      field("TIPO"),
                   QStringLiteral("NGPCED"));
         EXPECT_TRUE(order.fieldByName(QStringLiteral("TIPO_EXPORTACAO_DUZA")).isNull());
         EXPECT_EQ(field("CIFRA_MOEDA_NACIONAL"), QStringLiteral("R$"));
@@ -188,8 +182,7 @@ TEST_F(OrderList, SearchJumpOpensOnlyAnOrderTheListCanShow)
     int opened = 0;
     onDetail([&](TF_OrdemVendaExportacaoDetalhe &detail) {
         ++opened;
-        EXPECT_EQ(detail.MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asString(),
-                  QStringLiteral("5"));
+        EXPECT_EQ(detail.MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asString(), QStringLiteral("5"));
         detail.B_Sair->click();
     });
     window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), 5);
@@ -229,8 +222,7 @@ TEST_F(OrderList, FailedSaveLeavesTheDetailWindowOpenWithWhatTheUserTyped)
         EXPECT_TRUE(detail.isVisible());
         EXPECT_TRUE(detail.MainTable->isEditing());
         EXPECT_EQ(detail.MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(), tooLong);
-        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                         widgets::ModalResult::No);
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
         detail.B_Sair->click();
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT DESCRICAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 5")),

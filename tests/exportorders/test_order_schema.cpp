@@ -13,9 +13,8 @@ TEST_F(OrderSchema, NewOrderGetsItsCreationMomentFromTheDatabase)
 {
     session->execute(
         QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (900, 1)"));
-    EXPECT_EQ(
-        rows(QStringLiteral("SELECT DATA_CRIACAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 900")),
-        QStringList{QStringLiteral("2024-05-15 10:00:00")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT DATA_CRIACAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 900")),
+              QStringList{QStringLiteral("2024-05-15 10:00:00")});
 }
 
 TEST_F(OrderSchema, OrderWithChildrenCannotBeDeletedAndChildrenNeedTheirParent)
@@ -30,10 +29,8 @@ TEST_F(OrderSchema, OrderWithChildrenCannotBeDeletedAndChildrenNeedTheirParent)
         {"DELETE FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE = 1", "ORA-02292"},
         {"DELETE FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER = 1", "ORA-02292"},
         {"INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (900, 999)", "ORA-02291"},
-        {"INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA) VALUES (900, 999)",
-         "ORA-02291"},
-        {"INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER) VALUES (900, 999)",
-         "ORA-02291"},
+        {"INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA) VALUES (900, 999)", "ORA-02291"},
+        {"INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER) VALUES (900, 999)", "ORA-02291"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sql);
@@ -50,10 +47,9 @@ TEST_F(OrderSchema, OrderWithChildrenCannotBeDeletedAndChildrenNeedTheirParent)
 
 TEST_F(OrderSchema, HandWrittenOrdersShowTheirCases)
 {
-    EXPECT_EQ(
-        rows(QStringLiteral(
-            "SELECT MODO_TRANSPORTE FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 1 ORDER BY ID_INVOICE")),
-        (QStringList{QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("R")}));
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT MODO_TRANSPORTE FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 1 ORDER BY ID_INVOICE")),
+              (QStringList{QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("R")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT ID_ORDEM_VENDA FROM ZELTA_VEN.ORDEM_VENDA"
                                   " WHERE DATA_CONCLUSAO_EXPEDICAO IS NOT NULL ORDER BY 1")),
               (QStringList{QString::number(OrderClosedBranch), QString::number(OrderClosedHeadOffice)}));
@@ -61,10 +57,9 @@ TEST_F(OrderSchema, HandWrittenOrdersShowTheirCases)
                                   "WHERE CHAVE = :id"),
                    {{QStringLiteral("id"), int(OrderDuzaDone)}}),
               QStringList{QStringLiteral("II")});
-    EXPECT_EQ(
-        rows(QStringLiteral("SELECT P.NUMERO_PROFORMA FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.PROFORMA P"
-                            " WHERE P.ID_PROFORMA = O.ID_PROFORMA AND O.ID_ORDEM_VENDA = 1")),
-        QStringList{QStringLiteral("PF12/24")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT P.NUMERO_PROFORMA FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.PROFORMA P"
+                                  " WHERE P.ID_PROFORMA = O.ID_PROFORMA AND O.ID_ORDEM_VENDA = 1")),
+              QStringList{QStringLiteral("PF12/24")});
 }
 
 // A fingerprint of the generated orders: one line per order with its items' value and invoice count.
@@ -101,12 +96,11 @@ TEST_F(OrderSchema, GeneratorIsDeterministicForASeedAndFillsTheOrder)
     EXPECT_EQ(generatedOrders(*other), first);
 
     // Every order has one to four items, a believable reference, and old orders are mostly closed.
-    EXPECT_EQ(
-        rows(QStringLiteral(
-            "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA >= 1000 AND"
-            " (SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ITEM I WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA)"
-            " NOT BETWEEN 1 AND 4")),
-        QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA >= 1000 AND"
+                  " (SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ITEM I WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA)"
+                  " NOT BETWEEN 1 AND 4")),
+              QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA >= 1000"
                                   " AND NUMERO_REFERENCIA_FRIGORIFICO NOT LIKE 'Z_-____/__'")),
               QStringList{QStringLiteral("0")});

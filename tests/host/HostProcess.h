@@ -28,8 +28,8 @@ inline QString serverSettings()
     const QString path = dir.filePath(QStringLiteral("server.ini"));
     QFile file(path);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.write("[server]\nrole_password=HostTestRole1\npassword_iterations=1000\n[demo]\nuser_password="
-                   + DemoPassword.toUtf8() + "\n");
+        file.write("[server]\nrole_password=HostTestRole1\npassword_iterations=1000\n[demo]\nuser_password=" +
+                   DemoPassword.toUtf8() + "\n");
     return path;
 }
 

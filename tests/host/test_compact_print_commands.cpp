@@ -1,15 +1,12 @@
 // The compact family through the real zelta-host and libzelta.so: every export prints its plant's
 // demo shipment with no options and marks that shipment's lots.
 #include "HostProcess.h"
-
 #include "platform/db/Session.h"
 
 #include <QDir>
-
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -24,7 +21,8 @@ protected:
 
     static HostRun host(const QStringList &args)
     {
-        return zelta::host::testing::runHost(QStringList{QStringLiteral("--db"), directory->filePath(QStringLiteral("demo.db"))} + args);
+        return zelta::host::testing::runHost(
+            QStringList{QStringLiteral("--db"), directory->filePath(QStringLiteral("demo.db"))} + args);
     }
 
     static inline std::unique_ptr<QTemporaryDir> directory;
@@ -38,11 +36,13 @@ TEST_F(CompactPrintCommandTest, EveryExportPrintsItsPlantsDemoShipment)
         const char *printed; // a text of the plant's shipment
         const char *lots;
     } cases[] = {
-        {"ex_impressao_certificado_sanitario_vendral", "PICANHA BOVINA DESOSSADA CONGELADA", "lots marked C 1: 901, 902, 903, 904"},
+        {"ex_impressao_certificado_sanitario_vendral", "PICANHA BOVINA DESOSSADA CONGELADA",
+         "lots marked C 1: 901, 902, 903, 904"},
         {"ex_ImpressaoGuiaTransitoVendral", "RODOVIARIO - MTX-3A81", "lots marked G 1: 901, 902, 903, 904"},
         {"ex_impressao_certificado_sanitario_rxtcarnes", "CONTINUA...", "lots marked C 1: 905,"},
         {"ex_impressao_guia_transito_rxtcarnes", "ARAGUAÍNA,", "lots marked G 1: 905,"},
-        {"ex_impressao_certificado_sanitario_kdl_alimentos", "OBS: PRODUTOS EMBALADOS A VÁCUO.", "lots marked C 1: 917, 918, 919"},
+        {"ex_impressao_certificado_sanitario_kdl_alimentos", "OBS: PRODUTOS EMBALADOS A VÁCUO.",
+         "lots marked C 1: 917, 918, 919"},
         {"ex_impressao_guia_transito_kdl_alimentos", "OOO SEVERNAYA TORGOVLYA", "lots marked G 1: 917, 918, 919"},
         {"ex_impressao_certificado_sanitario_colmeda", "PRODUÇÃO: 25/03/2024 A 25/03/2024", "lots marked C 1: 920,"},
         {"ex_impressao_guia_transito_colmeda", "DISTRIBUIDORA AUSTRAL SPA", "lots marked G 1: 920,"},
@@ -68,7 +68,8 @@ TEST_F(CompactPrintCommandTest, LotsAreMarkedOnlyOnceThePagesAreWritten)
                             QStringLiteral("--doc-number"), QStringLiteral("77")};
     const auto markedLots = [] {
         const auto session = zelta::db::Session::open(directory->filePath(QStringLiteral("demo.db")));
-        return session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO = 77"))
+        return session
+            ->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO = 77"))
             .toInteger();
     };
 

@@ -84,8 +84,8 @@ TEST(ExportTable, TheLibraryDefinesExactlyTheDocumentedExports)
 {
     ASSERT_EQ(std::size(Exports), 38u);
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
-                                    QStringLiteral(ZELTA_BIN_DIR "/libzelta.so")});
+    nm.start(QStringLiteral("nm"),
+             {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(ZELTA_BIN_DIR "/libzelta.so")});
     ASSERT_TRUE(nm.waitForFinished(60000));
     QSet<QString> defined;
     for (const QString &line : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))

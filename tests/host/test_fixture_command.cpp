@@ -72,11 +72,9 @@ class PrintFixture : public ::testing::TestWithParam<std::string>
 TEST_P(PrintFixture, WritesTheExpectedCallLog)
 {
     const QString fixture = QDir(FixtureFolder).filePath(QString::fromStdString(GetParam()));
-    const QString expectedFile =
-        fixture.chopped(int(QStringLiteral(".json").size())) + QStringLiteral(".calls");
+    const QString expectedFile = fixture.chopped(int(QStringLiteral(".json").size())) + QStringLiteral(".calls");
     QFile file(expectedFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly))
-        << "write the expected call log into " << expectedFile.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "write the expected call log into " << expectedFile.toStdString();
     const QStringList expected = lines(QString::fromUtf8(file.readAll()));
 
     const HostRun run =
@@ -126,11 +124,9 @@ TEST(FixtureCommand, BadFixturesAreReportedWithTheirPathAndExitStatus2)
         const char *error; // what standard error says
     } cases[] = {
         {"exprot", R"("x")", "$.exprot: unknown key; the keys are description, export"},
-        {"edits", R"({"Edit99": "X"})",
-         "$.edits.Edit99: unknown control; the window's edits are Edit10, Edit11"},
+        {"edits", R"({"Edit99": "X"})", "$.edits.Edit99: unknown control; the window's edits are Edit10, Edit11"},
         {"edits", R"({"Edit2": 5})", "$.edits.Edit2: expected a text, found a number"},
-        {"checks", R"({"CheckBox1": true})",
-         "$.checks.CheckBox1: unknown control; the window's checks are none"},
+        {"checks", R"({"CheckBox1": true})", "$.checks.CheckBox1: unknown control; the window's checks are none"},
         {"datasets", R"({"Q_Relatorio": {"columns": ["A"], "rows": []}})",
          "$.datasets.Q_Relatorio: unknown dataset; the window's datasets are Q_Empresa, "
          "Q_Certificado_Avulsa"},
@@ -140,8 +136,7 @@ TEST(FixtureCommand, BadFixturesAreReportedWithTheirPathAndExitStatus2)
          "$.datasets.Q_Empresa.rows[0][0]: bad date \"2024-13-01\""},
         {"datasets", R"({"Q_Empresa": {"columns": ["A B"], "rows": []}})",
          "$.datasets.Q_Empresa.columns[0]: \"A B\" is no column name"},
-        {"today", R"("20/03/2024")",
-         "$.today: bad date \"20/03/2024\": expected YYYY-MM-DD or YYYY-MM-DD HH:MM:SS"},
+        {"today", R"("20/03/2024")", "$.today: bad date \"20/03/2024\": expected YYYY-MM-DD or YYYY-MM-DD HH:MM:SS"},
         {"times", R"({"Edit5": "25:00"})", "$.times.Edit5: bad time"},
         {"window", R"("TF_CertificadoInspecao")",
          "$.window: ex_impressao_certificado_sanitario_avulso_quintara prints on "
@@ -161,10 +156,10 @@ TEST(FixtureCommand, BadFixturesAreReportedWithTheirPathAndExitStatus2)
     const QTemporaryDir dir;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.error);
-        const QString fixture = certificateFixture(
-            dir, [&c](QJsonObject &object) { object.insert(QLatin1String(c.key), json(c.value)); });
-        const HostRun run = runHost(
-            {QStringLiteral("print"), QStringLiteral("--fixture"), fixture, QStringLiteral("--calls")});
+        const QString fixture =
+            certificateFixture(dir, [&c](QJsonObject &object) { object.insert(QLatin1String(c.key), json(c.value)); });
+        const HostRun run =
+            runHost({QStringLiteral("print"), QStringLiteral("--fixture"), fixture, QStringLiteral("--calls")});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
@@ -174,8 +169,8 @@ TEST(FixtureCommand, BadFixturesAreReportedWithTheirPathAndExitStatus2)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("{\n  \"edits\": {\"Edit2\": \"A\",}\n}\n");
     broken.close();
-    const HostRun run = runHost(
-        {QStringLiteral("print"), QStringLiteral("--fixture"), broken.fileName(), QStringLiteral("--calls")});
+    const HostRun run =
+        runHost({QStringLiteral("print"), QStringLiteral("--fixture"), broken.fileName(), QStringLiteral("--calls")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QLatin1String("broken.json: $: no JSON: "))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String("at line 2"))) << run.err.toStdString();
@@ -187,8 +182,7 @@ TEST(FixtureCommand, PrinterGeometryClipsThePagesButNotTheCallLog)
 {
     const QTemporaryDir dir;
     const QString fixture = certificateFixture(dir, [](QJsonObject &object) {
-        object.insert(QStringLiteral("printer"),
-                      json(R"({"TamanhoQteColunas": 100, "TamanhoQteLinhas": 30})"));
+        object.insert(QStringLiteral("printer"), json(R"({"TamanhoQteColunas": 100, "TamanhoQteLinhas": 30})"));
     });
     const QString text = dir.filePath(QStringLiteral("pages.txt"));
     const HostRun run = runHost({QStringLiteral("print"), QStringLiteral("--fixture"), fixture,
@@ -220,8 +214,8 @@ TEST(FixtureCommand, PdfHoldsTheTextsOfTheCallLog)
     const QString fixture =
         QDir(FixtureFolder).filePath(QStringLiteral("stand-alone/certificate-three-products-and-memo.json"));
     const QString pdf = dir.filePath(QStringLiteral("x.pdf"));
-    const HostRun run = runHost(
-        {QStringLiteral("print"), QStringLiteral("--fixture"), fixture, QStringLiteral("--out"), pdf});
+    const HostRun run =
+        runHost({QStringLiteral("print"), QStringLiteral("--fixture"), fixture, QStringLiteral("--out"), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String("1 page(s) written to"))) << run.err.toStdString();

@@ -27,15 +27,16 @@ TEST(ListingCommand, TheDemoClientListIsPrintedIntoAPdfWithTheCompanyLogo)
                                  "SHANGHAI FOOD IMPORT CO., LTD.", "Emissão:", "Página:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     // The logo of the session's company: one image line below pdfimages' two header lines.
-    const QStringList images = toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                   .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList images =
+        toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 3) << images.join(u'\n').toStdString();
 }
 
 TEST(ListingCommand, WithoutAnOutputFileItSaysWhatItNeeds)
 {
     QTemporaryDir dir;
-    const HostRun listing = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("listing")});
+    const HostRun listing =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("listing")});
     EXPECT_EQ(listing.exitCode, 2);
     EXPECT_TRUE(listing.err.contains(QLatin1String("listing needs --out FILE.pdf")));
 }

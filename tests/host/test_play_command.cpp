@@ -35,9 +35,9 @@ QString writeScript(const QTemporaryDir &dir, const QString &text)
 HostRun play(const QTemporaryDir &dir, const QString &script,
              const QStringList &command = {QStringLiteral("demo-list")})
 {
-    return runHost(QStringList{QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")),
-                               QStringLiteral("--play"), script} +
-                   command);
+    return runHost(
+        QStringList{QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"), script} +
+        command);
 }
 
 TEST(PlayCommand, TheDemoListWalkHoldsEveryStep)
@@ -45,10 +45,9 @@ TEST(PlayCommand, TheDemoListWalkHoldsEveryStep)
     QTemporaryDir dir;
     const HostRun run = play(dir, DemoListScript);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-    for (const char *line :
-         {"line 12: type EditNome \"Frigo Demonstração\": ok", "  window F_Cliente (Cliente) shown",
-          "  message \"Deseja excluir registro?\" (Confirmação) answered Sim", "line 41: close: ok",
-          "play: every step held"})
+    for (const char *line : {"line 12: type EditNome \"Frigo Demonstração\": ok", "  window F_Cliente (Cliente) shown",
+                             "  message \"Deseja excluir registro?\" (Confirmação) answered Sim", "line 41: close: ok",
+                             "play: every step held"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(line))) << line << "\n" << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(QLatin1String("FAILED")));
     // shot new-client: the editor's picture, in the screenshot folder beside the database.
@@ -62,9 +61,9 @@ TEST(PlayCommand, AChangedExpectationStopsTheWalkWithTheControls)
     script.replace(QStringLiteral("CHILE\\t(67)"), QStringLiteral("CHINA\\t(67)"));
     const HostRun run = play(dir, writeScript(dir, script));
     EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(
-        QStringLiteral("\"FRIGO DEMONSTRAÇÃO\\tCHINA\\t(67) 3000-1234\\t1\": FAILED: the query gave "
-                       "\"FRIGO DEMONSTRAÇÃO\\tCHILE\\t(67) 3000-1234\\t1\"")))
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("\"FRIGO DEMONSTRAÇÃO\\tCHINA\\t(67) 3000-1234\\t1\": FAILED: the query gave "
+                                        "\"FRIGO DEMONSTRAÇÃO\\tCHILE\\t(67) 3000-1234\\t1\"")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("line 21: expect sql"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("    F_Clientes (DemoClientList) \"Clientes\" enabled")));
@@ -76,8 +75,7 @@ TEST(PlayCommand, AChangedExpectationStopsTheWalkWithTheControls)
 TEST(PlayCommand, ScriptErrorsStopTheRunBeforeAnythingRuns)
 {
     QTemporaryDir dir;
-    const HostRun run =
-        play(dir, writeScript(dir, QStringLiteral("window F_Clientes\nclick\npress B_Novo\n")));
+    const HostRun run = play(dir, writeScript(dir, QStringLiteral("window F_Clientes\nclick\npress B_Novo\n")));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QLatin1String(", line 2: click takes 1 argument(s): click NAME")))
         << run.err.toStdString();
@@ -99,8 +97,7 @@ TEST(PlayCommand, StepsLeftWhenTheCommandEndsRunOnItsDatabase)
                                              "window F_Clientes\n")),
              {QStringLiteral("session")});
     EXPECT_EQ(run.exitCode, 1) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(
-        QLatin1String("line 1: expect sql \"SELECT COUNT(*) FROM ZELTA_VEN.ENTIDADE\" 9: ok")))
+    EXPECT_TRUE(run.out.contains(QLatin1String("line 1: expect sql \"SELECT COUNT(*) FROM ZELTA_VEN.ENTIDADE\" 9: ok")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(
         QLatin1String("line 3: window F_Clientes: FAILED: no window is active\n  no window is active")))
@@ -110,14 +107,12 @@ TEST(PlayCommand, StepsLeftWhenTheCommandEndsRunOnItsDatabase)
 TEST(PlayCommand, TheErrorWindowOfTheLibraryIsDrivenToo)
 {
     QTemporaryDir dir;
-    const HostRun run =
-        play(dir,
-             writeScript(
-                 dir, QStringLiteral("window F_Erro\nexpect text Memo1 \"Divisão por zero.\"\nshot erro\n")),
-             {QStringLiteral("error"), QStringLiteral("1476")});
+    const HostRun run = play(
+        dir, writeScript(dir, QStringLiteral("window F_Erro\nexpect text Memo1 \"Divisão por zero.\"\nshot erro\n")),
+        {QStringLiteral("error"), QStringLiteral("1476")});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(
-        QLatin1String("window F_Erro is still modal: the script has ended, closing it with Cancel")))
+    EXPECT_TRUE(
+        run.out.contains(QLatin1String("window F_Erro is still modal: the script has ended, closing it with Cancel")))
         << run.out.toStdString();
 }
 

@@ -47,7 +47,7 @@ QToolButton *button(QWidget *parent, const QString &name, std::function<void()> 
     return b;
 }
 
-template <typename T> T *control(QWidget *parent, const QString &name)
+template<typename T> T *control(QWidget *parent, const QString &name)
 {
     auto *c = new T(parent);
     c->setObjectName(name);
@@ -96,8 +96,7 @@ protected:
         dialog.setObjectName(QStringLiteral("F_Dialogo"));
         new QVBoxLayout(&dialog);
         auto *valor = control<widgets::Edit>(&dialog, QStringLiteral("EditValor"));
-        button(&dialog, QStringLiteral("B_OK"),
-               [&dialog] { widgets::closeModal(&dialog, widgets::ModalResult::Ok); });
+        button(&dialog, QStringLiteral("B_OK"), [&dialog] { widgets::closeModal(&dialog, widgets::ModalResult::Ok); });
         const int result = widgets::Dialogs::runModal(&dialog);
         resultado->setText(QStringLiteral("%1 %2").arg(result).arg(valor->text()));
     }
@@ -132,8 +131,7 @@ TEST(PlayScript, WordsAreSplitAtBlanksWithQuotesAndComments)
     QString error;
     EXPECT_EQ(splitWords(QStringLiteral(R"(type  EditNome "say ""hi"" now" # a comment)"), error),
               (QStringList{"type", "EditNome", "say \"hi\" now"}));
-    EXPECT_EQ(splitWords(QStringLiteral(R"(type EditNome "")"), error),
-              (QStringList{"type", "EditNome", ""}));
+    EXPECT_EQ(splitWords(QStringLiteral(R"(type EditNome "")"), error), (QStringList{"type", "EditNome", ""}));
     EXPECT_TRUE(error.isEmpty());
     splitWords(QStringLiteral(R"(type EditNome "open)"), error);
     EXPECT_EQ(error, QStringLiteral("a quote is not closed"));
@@ -166,8 +164,8 @@ TEST(PlayScript, ErrorsAreReportedWithTheirLinesBeforeAnythingRuns)
         EXPECT_EQ(script.errors[0].line, 4) << c.line;
         EXPECT_EQ(text(script.errors[0].message), c.error);
     }
-    const Script good = parseScript(
-        QStringLiteral("key Ctrl+Delete\nkey PgDown\nkey Esc\nkey F3\nexpect enabled B_OK\nclose\n"));
+    const Script good =
+        parseScript(QStringLiteral("key Ctrl+Delete\nkey PgDown\nkey Esc\nkey F3\nexpect enabled B_OK\nclose\n"));
     EXPECT_TRUE(good.errors.isEmpty());
     EXPECT_EQ(good.steps.size(), 6);
 }
@@ -211,9 +209,8 @@ TEST_F(PlayerTest, AFailingStepStopsTheRunAndShowsTheControls)
             QStringLiteral("line 2: %1: FAILED: %2").arg(QLatin1String(c.step), QLatin1String(c.failure))))
             << text(run.transcript);
         EXPECT_FALSE(run.transcript.contains(QLatin1String("line 3"))) << c.step; // the run stopped
-        for (const char *line :
-             {"  controls of the active window:", "    F_Teste (QWidget) enabled",
-              "      B_Desabilitado (QToolButton) \"B_Desabilitado\" disabled", "play: FAILED"})
+        for (const char *line : {"  controls of the active window:", "    F_Teste (QWidget) enabled",
+                                 "      B_Desabilitado (QToolButton) \"B_Desabilitado\" disabled", "play: FAILED"})
             EXPECT_TRUE(run.transcript.contains(QLatin1String(line))) << line << "\n" << text(run.transcript);
     }
     EXPECT_EQ(nome->text(), QString());
@@ -223,8 +220,7 @@ TEST_F(PlayerTest, AWindowThatNeverComesFailsAfterTheTimeout)
 {
     const PlayRun run = play(QStringLiteral("timeout 0.1\nwindow F_Outra\n"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.transcript.contains(
-        QLatin1String("line 2: window F_Outra: FAILED: the active window is F_Teste")))
+    EXPECT_TRUE(run.transcript.contains(QLatin1String("line 2: window F_Outra: FAILED: the active window is F_Teste")))
         << text(run.transcript);
 }
 
@@ -241,8 +237,8 @@ TEST_F(PlayerTest, QuestionsTakeTheQueuedAnswersAndFailWithoutOne)
     const PlayRun unanswered = play(QStringLiteral("click B_Pergunta\nexpect text LabelResultado Sim\n"));
     EXPECT_EQ(unanswered.status, 1);
     EXPECT_EQ(resultado->text(), QStringLiteral("Não"));
-    EXPECT_TRUE(unanswered.transcript.contains(QStringLiteral(
-        "line 1: click B_Pergunta: FAILED: no answer queued for message \"Confirma?\" (Confirmação)")))
+    EXPECT_TRUE(unanswered.transcript.contains(
+        QStringLiteral("line 1: click B_Pergunta: FAILED: no answer queued for message \"Confirma?\" (Confirmação)")))
         << text(unanswered.transcript);
     EXPECT_FALSE(unanswered.transcript.contains(QLatin1String("line 2")));
 
@@ -253,20 +249,18 @@ TEST_F(PlayerTest, QuestionsTakeTheQueuedAnswersAndFailWithoutOne)
         << text(wrong.transcript);
     const PlayRun left = play(QStringLiteral("answer Sim\n"));
     EXPECT_EQ(left.status, 1);
-    EXPECT_TRUE(
-        left.transcript.contains(QLatin1String("line 1: answer Sim: FAILED: no question asked for it")))
+    EXPECT_TRUE(left.transcript.contains(QLatin1String("line 1: answer Sim: FAILED: no question asked for it")))
         << text(left.transcript);
 }
 
 TEST_F(PlayerTest, PasswordsStayOutOfTheTranscript)
 {
-    const PlayRun run =
-        play(QStringLiteral("answer Segredo-123\nclick B_Senha\ntype EditSenha Oculta-456\n"));
+    const PlayRun run = play(QStringLiteral("answer Segredo-123\nclick B_Senha\ntype EditSenha Oculta-456\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(resultado->text(), QStringLiteral("Segredo-123"));
     EXPECT_EQ(senha->text(), QStringLiteral("Oculta-456"));
-    EXPECT_TRUE(run.transcript.contains(
-        QLatin1String("password prompt \"Senha do gerente\" (Senha) answered (hidden)")));
+    EXPECT_TRUE(
+        run.transcript.contains(QLatin1String("password prompt \"Senha do gerente\" (Senha) answered (hidden)")));
     EXPECT_TRUE(run.transcript.contains(QLatin1String("line 1: answer (a text): ok")));
     EXPECT_TRUE(run.transcript.contains(QLatin1String("line 3: type EditSenha (hidden): ok")));
     EXPECT_FALSE(run.transcript.contains(QLatin1String("Segredo-123"))) << text(run.transcript);
@@ -288,27 +282,25 @@ TEST_F(PlayerTest, ModalWindowsRunInTheirOwnLoopAndTheStepsGoOnInside)
                                             "window F_Teste\n"
                                             "expect text LabelResultado \"1 42\"\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
-    EXPECT_TRUE(run.transcript.contains(
-        QLatin1String("line 1: click B_Modal: ok\n  window F_Dialogo () shown\nline 2:")))
-        << text(run.transcript);
     EXPECT_TRUE(
-        run.transcript.contains(QLatin1String("line 4: click B_OK: ok\n  window F_Dialogo closed: Ok\n")))
+        run.transcript.contains(QLatin1String("line 1: click B_Modal: ok\n  window F_Dialogo () shown\nline 2:")))
+        << text(run.transcript);
+    EXPECT_TRUE(run.transcript.contains(QLatin1String("line 4: click B_OK: ok\n  window F_Dialogo closed: Ok\n")))
         << text(run.transcript);
 
     // The script ends with the window still modal: it closes with Cancel, and says so.
     const PlayRun open = play(QStringLiteral("click B_Modal\nwindow F_Dialogo\n"));
     EXPECT_EQ(open.status, 0) << text(open.transcript);
     EXPECT_EQ(resultado->text(), QStringLiteral("2 "));
-    EXPECT_TRUE(
-        open.transcript.contains(QLatin1String("window F_Dialogo is still modal: the script has ended, "
-                                               "closing it with Cancel\n  window F_Dialogo closed: Cancel")))
+    EXPECT_TRUE(open.transcript.contains(QLatin1String("window F_Dialogo is still modal: the script has ended, "
+                                                       "closing it with Cancel\n  window F_Dialogo closed: Cancel")))
         << text(open.transcript);
 
     // A failure inside the modal window shows that window's controls, then closes it.
     const PlayRun failed = play(QStringLiteral("click B_Modal\nwindow F_Dialogo\nclick B_Nada\n"));
     EXPECT_EQ(failed.status, 1);
-    EXPECT_TRUE(failed.transcript.contains(
-        QLatin1String("    F_Dialogo (QWidget) enabled\n      EditValor (Edit) enabled")))
+    EXPECT_TRUE(
+        failed.transcript.contains(QLatin1String("    F_Dialogo (QWidget) enabled\n      EditValor (Edit) enabled")))
         << text(failed.transcript);
     EXPECT_TRUE(failed.transcript.contains(QLatin1String("the run has stopped, closing it with Cancel")))
         << text(failed.transcript);
@@ -321,11 +313,9 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     QTabWidget *pages = widgets::pageControl(window.get(), QStringLiteral("PageControl1"));
     widgets::tabPage(pages, QStringLiteral("TabDados"), QStringLiteral("&Dados"));
     QWidget *outros = widgets::tabPage(pages, QStringLiteral("TabOutros"), QStringLiteral("Outros"));
-    auto *ativa =
-        widgets::make<widgets::CheckBox>(outros, QStringLiteral("CheckAtiva"), QStringLiteral("Ativa"));
+    auto *ativa = widgets::make<widgets::CheckBox>(outros, QStringLiteral("CheckAtiva"), QStringLiteral("Ativa"));
     ativa->setValues(QStringLiteral("1"), QStringLiteral("0"));
-    auto *tipo =
-        widgets::make<widgets::RadioGroup>(outros, QStringLiteral("RadioTipo"), QStringLiteral("Tipo"));
+    auto *tipo = widgets::make<widgets::RadioGroup>(outros, QStringLiteral("RadioTipo"), QStringLiteral("Tipo"));
     tipo->setItems({QStringLiteral("Boi"), QStringLiteral("Vaca")});
     widgets::test::TableSource source{{"NOME", "TIPO", "SELECIONADO"},
                                       {{"ANA", "B", "0"}, {"BIA", "B", "0"}, {"CAU", "V", "1"}}};
@@ -333,18 +323,16 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     widgets::GridView view{nullptr, QStringLiteral("GradeView")};
     view.addColumn(QStringLiteral("GradeNOME"), QStringLiteral("NOME"), QStringLiteral("Nome"));
     view.addColumn(QStringLiteral("GradeTIPO"), QStringLiteral("TIPO"), QStringLiteral("Tipo"))
-        ->setDropDownItems({QStringLiteral("Boi"), QStringLiteral("Vaca")},
-                           {QStringLiteral("B"), QStringLiteral("V")});
+        ->setDropDownItems({QStringLiteral("Boi"), QStringLiteral("Vaca")}, {QStringLiteral("B"), QStringLiteral("V")});
     view.column(QStringLiteral("GradeTIPO"))->setEditor(widgets::ColumnEditor::DropDown);
-    widgets::GridColumn *selecionado =
-        view.addColumn(QStringLiteral("GradeSEL"), QStringLiteral("SELECIONADO"), {});
+    widgets::GridColumn *selecionado = view.addColumn(QStringLiteral("GradeSEL"), QStringLiteral("SELECIONADO"), {});
     selecionado->setEditor(widgets::ColumnEditor::CheckBox);
     selecionado->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
     view.setSource(&source);
     view.setEditable(true);
     grid->setRootView(&view);
-    QToolButton *busca = button(window.get(), QStringLiteral("B_Busca"),
-                                [this] { resultado->setText(QStringLiteral("busca")); });
+    QToolButton *busca =
+        button(window.get(), QStringLiteral("B_Busca"), [this] { resultado->setText(QStringLiteral("busca")); });
     widgets::attachLookupButton(data, busca);
     auto *apaga = new QAction(window.get());
     apaga->setObjectName(QStringLiteral("Apaga1"));
@@ -359,8 +347,7 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                      [this] { resultado->setText(resultado->text() + QStringLiteral(" enter")); });
 
     const PlayRun hidden = play(QStringLiteral("check CheckAtiva on\n"));
-    EXPECT_TRUE(hidden.transcript.contains(QLatin1String("FAILED: CheckAtiva is hidden")))
-        << text(hidden.transcript);
+    EXPECT_TRUE(hidden.transcript.contains(QLatin1String("FAILED: CheckAtiva is hidden"))) << text(hidden.transcript);
 
     const PlayRun run = play(QStringLiteral("tab PageControl1 Outros\n"
                                             "expect text PageControl1 Outros\n"
@@ -388,33 +375,28 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     EXPECT_EQ(source.value(0, 0).toString(), QStringLiteral("ANA"));
 
     const PlayRun wrong = play(QStringLiteral("row Grade 4\n"));
-    EXPECT_TRUE(wrong.transcript.contains(QLatin1String("FAILED: Grade has 3 rows")))
-        << text(wrong.transcript);
+    EXPECT_TRUE(wrong.transcript.contains(QLatin1String("FAILED: Grade has 3 rows"))) << text(wrong.transcript);
     window.reset(); // before the grid's view and source go
 }
 
 TEST_F(PlayerTest, ExpectSqlComparesNullAndNumbersAsShown)
 {
-    const std::unique_ptr<db::Session> session =
-        appdb::openTestSession(QStringLiteral("PlayerTest.ExpectSql"));
+    const std::unique_ptr<db::Session> session = appdb::openTestSession(QStringLiteral("PlayerTest.ExpectSql"));
     const QString query =
         QStringLiteral("expect sql \"SELECT 125, 2.5, NULL, 'a b', TO_DATE('01/02/2024', 'DD/MM/YYYY') "
                        "FROM DUAL UNION ALL SELECT 1/4, -3, 0, NULL, NULL FROM DUAL\" ");
-    const PlayRun held =
-        play(query + QStringLiteral("\"125\\t2.5\\t\\ta b\\t2024-02-01 00:00:00\\n.25\\t-3\\t0\\t\\t\""),
-             session.get());
+    const PlayRun held = play(
+        query + QStringLiteral("\"125\\t2.5\\t\\ta b\\t2024-02-01 00:00:00\\n.25\\t-3\\t0\\t\\t\""), session.get());
     EXPECT_EQ(held.status, 0) << text(held.transcript);
 
-    const PlayRun differs =
-        play(query + QStringLiteral("\"125.0\\t2.5\\t\\ta b\\t2024-02-01 00:00:00\\n.25\\t-3\\t0\\t\\t\""),
-             session.get());
+    const PlayRun differs = play(
+        query + QStringLiteral("\"125.0\\t2.5\\t\\ta b\\t2024-02-01 00:00:00\\n.25\\t-3\\t0\\t\\t\""), session.get());
     EXPECT_EQ(differs.status, 1);
-    EXPECT_TRUE(differs.transcript.contains(QLatin1String(
-        "FAILED: the query gave \"125\\t2.5\\t\\ta b\\t2024-02-01 00:00:00\\n.25\\t-3\\t0\\t\\t\"")))
+    EXPECT_TRUE(differs.transcript.contains(
+        QLatin1String("FAILED: the query gave \"125\\t2.5\\t\\ta b\\t2024-02-01 00:00:00\\n.25\\t-3\\t0\\t\\t\"")))
         << text(differs.transcript);
 
-    const PlayRun none =
-        play(QStringLiteral("expect sql \"SELECT 1 FROM DUAL WHERE 1 = 0\" \"\""), session.get());
+    const PlayRun none = play(QStringLiteral("expect sql \"SELECT 1 FROM DUAL WHERE 1 = 0\" \"\""), session.get());
     EXPECT_EQ(none.status, 0) << text(none.transcript);
 }
 

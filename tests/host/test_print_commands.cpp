@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -39,7 +38,8 @@ protected:
 
     static HostRun host(const QStringList &args)
     {
-        return zelta::host::testing::runHost(QStringList{QStringLiteral("--db"), path(QStringLiteral("demo.db"))} + args);
+        return zelta::host::testing::runHost(QStringList{QStringLiteral("--db"), path(QStringLiteral("demo.db"))} +
+                                             args);
     }
 
     static inline std::unique_ptr<QTemporaryDir> directory;
@@ -48,8 +48,9 @@ protected:
 TEST_F(PrintCommandTest, StandAloneCertificateAsPdfHoldsThePrintedLines)
 {
     const QString pdf = path(QStringLiteral("x.pdf"));
-    const HostRun run = host({QStringLiteral("print"), QStringLiteral("ex_impressao_certificado_sanitario_avulso_quintara"),
-                              QStringLiteral("--out"), pdf});
+    const HostRun run =
+        host({QStringLiteral("print"), QStringLiteral("ex_impressao_certificado_sanitario_avulso_quintara"),
+              QStringLiteral("--out"), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("1 page(s) written to"))) << run.out.toStdString();
 
@@ -60,9 +61,9 @@ TEST_F(PrintCommandTest, StandAloneCertificateAsPdfHoldsThePrintedLines)
                                 "PLACA: MTX-2F45", "17:40:00", "LC004512 / S.I.F. 1234", "16001"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed;
 
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                         pdf, path(QStringLiteral("page"))});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, path(QStringLiteral("page"))});
     EXPECT_FALSE(QDir(directory->path()).entryList({QStringLiteral("page*.png")}).isEmpty());
 }
 
@@ -118,23 +119,33 @@ TEST_F(PrintCommandTest, BadRequestsAreClearErrors)
     } cases[] = {
         {{QStringLiteral("print")}, 2, "name the export"},
         {{QStringLiteral("print"), QStringLiteral("ex_nao_existe")}, 2, "is no print export"},
-        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--kind"),
-          QStringLiteral("outro")},
-         2, "--kind is guia, certificado or adicional"},
-        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--out"),
-          QStringLiteral("x.doc")},
-         2, "--out names a .pdf, .txt or .calls file"},
-        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--orders"),
-          QStringLiteral("1,a")},
-         2, "--orders takes order numbers"},
-        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--orders"),
-          QStringLiteral("999")},
-         1, "order 999 has no invoice"},
-        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"), QStringLiteral("--calls")},
-         2, "the call log (--calls, --out FILE.calls) needs --fixture"},
-        {{QStringLiteral("print"), QStringLiteral("--fixture"), QStringLiteral("x.json"), QStringLiteral("--memo"), QStringLiteral("A")},
-         2, "--memo cannot go with --fixture"},
-        {{QStringLiteral("print"), QStringLiteral("--fixture"), QStringLiteral("nao-existe.json")}, 2, "nao-existe.json: $: cannot read"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"),
+          QStringLiteral("--kind"), QStringLiteral("outro")},
+         2,
+         "--kind is guia, certificado or adicional"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"),
+          QStringLiteral("--out"), QStringLiteral("x.doc")},
+         2,
+         "--out names a .pdf, .txt or .calls file"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"),
+          QStringLiteral("--orders"), QStringLiteral("1,a")},
+         2,
+         "--orders takes order numbers"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"),
+          QStringLiteral("--orders"), QStringLiteral("999")},
+         1,
+         "order 999 has no invoice"},
+        {{QStringLiteral("print"), QStringLiteral("ex_impressao_guia_transito_avulso_quintara"),
+          QStringLiteral("--calls")},
+         2,
+         "the call log (--calls, --out FILE.calls) needs --fixture"},
+        {{QStringLiteral("print"), QStringLiteral("--fixture"), QStringLiteral("x.json"), QStringLiteral("--memo"),
+          QStringLiteral("A")},
+         2,
+         "--memo cannot go with --fixture"},
+        {{QStringLiteral("print"), QStringLiteral("--fixture"), QStringLiteral("nao-existe.json")},
+         2,
+         "nao-existe.json: $: cannot read"},
     };
     for (const auto &c : cases) {
         const HostRun run = host(c.args);

@@ -21,8 +21,8 @@ TEST(ZeltaHost, HelpListsEveryCommand)
 {
     const HostRun run = runHost({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "--play", "ZELTA_PASSWORD", "demo",
-                             "session", "error", "exports"})
+    for (const char *word : {"--db", "--screenshot", "--user", "--company", "--language", "--play", "ZELTA_PASSWORD",
+                             "demo", "session", "error", "exports"})
         EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
 }
 
@@ -76,7 +76,8 @@ TEST(ZeltaHost, HoldsNoCopyOfTheFramework)
     ASSERT_TRUE(nm.waitForFinished(60000));
     const QString symbols = QString::fromUtf8(nm.readAllStandardOutput());
     ASSERT_TRUE(symbols.contains(QLatin1String("zelta::host::"))); // the listing is the host's
-    for (const char *frameworkNamespace : {"zelta::windows::", "zelta::session::", "zelta::prints::", "zelta::library::"})
+    for (const char *frameworkNamespace :
+         {"zelta::windows::", "zelta::session::", "zelta::prints::", "zelta::library::"})
         EXPECT_FALSE(symbols.contains(QLatin1String(frameworkNamespace))) << frameworkNamespace;
 }
 
@@ -88,8 +89,8 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(db));
     EXPECT_TRUE(run.err.contains(QLatin1String("no display: running offscreen"))) << run.err.toStdString();
-    for (const char *line : {"session handed over to the library (DBSync)", "USER NAME=ZELTA",
-                             "PASSWORD=<hidden>", "window F_Erro (Mensagem) shown", "library released (LibExit)"})
+    for (const char *line : {"session handed over to the library (DBSync)", "USER NAME=ZELTA", "PASSWORD=<hidden>",
+                             "window F_Erro (Mensagem) shown", "library released (LibExit)"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
     // The rest of the tour: the client list, its listing and the plant prints, written beside the database.
@@ -109,18 +110,21 @@ TEST(ZeltaHost, AScreenshotThatCannotBeWrittenIsReported)
     QTemporaryDir dir;
     const QString shots = dir.filePath(QStringLiteral("shots"));
     ASSERT_TRUE(QDir().mkpath(shots + QStringLiteral("/01-F_Erro.png"))); // a folder where the picture goes
-    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"),
-                                 shots, QStringLiteral("error"), QStringLiteral("1476")});
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shots,
+                 QStringLiteral("error"), QStringLiteral("1476")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write the screenshot ") + shots + QStringLiteral("/01-F_Erro.png")))
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("cannot write the screenshot ") + shots + QStringLiteral("/01-F_Erro.png")))
         << run.err.toStdString();
 }
 
 TEST(ZeltaHost, SessionShowsWhatTheLibraryTookOverButNoPassword)
 {
     QTemporaryDir dir;
-    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--language"),
-                                 QStringLiteral("3"), QStringLiteral("--company"), QStringLiteral("2"), QStringLiteral("session")});
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--language"),
+                 QStringLiteral("3"), QStringLiteral("--company"), QStringLiteral("2"), QStringLiteral("session")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const char *line : {"language: 3 (English)", "DEFAULT COMPANY=2", "company: 2 ", "database user: ZELTA"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
@@ -131,15 +135,17 @@ TEST(ZeltaHost, ErrorCommandShowsTheErrorWindowAndItsScreenshot)
 {
     QTemporaryDir dir;
     const QString shots = dir.filePath(QStringLiteral("shots"));
-    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"),
-                                 shots, QStringLiteral("error"), QStringLiteral("1476")});
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shots,
+                 QStringLiteral("error"), QStringLiteral("1476")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Memo1: Divisão por zero."))) << run.out.toStdString();
     EXPECT_FALSE(QImage(shots + QStringLiteral("/01-F_Erro.png")).isNull());
 
-    const HostRun accounting = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("error"),
-                                        QStringLiteral("20001")});
-    EXPECT_TRUE(accounting.out.contains(QLatin1String("window F_ProcessarContabilizacaoInconsistencia"))) << accounting.out.toStdString();
+    const HostRun accounting = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")),
+                                        QStringLiteral("error"), QStringLiteral("20001")});
+    EXPECT_TRUE(accounting.out.contains(QLatin1String("window F_ProcessarContabilizacaoInconsistencia")))
+        << accounting.out.toStdString();
 }
 
 TEST(ZeltaHost, ThePasswordComesFromTheEnvironmentOrATerminal)
@@ -163,8 +169,9 @@ TEST(ZeltaHost, UnreadableTranslationFileFailsTheSessionClearly)
     QTemporaryDir dir;
     const QString host = copyHostInto(dir.path());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("traducaodevexpress.ini")));
-    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("session")},
-                                DemoPassword, host);
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("session")},
+                DemoPassword, host);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     for (const char *text : {"libzelta: start-up: could not create DataModule_Library", "traducaodevexpress.ini",
                              "zelta-host: DBSync: the library did not start: could not create DataModule_Library"})

@@ -5,7 +5,6 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace zelta::test {
@@ -57,8 +56,7 @@ public:
     }
 
 private:
-    template<typename Fn>
-    Fn resolve(const char *name)
+    template<typename Fn> Fn resolve(const char *name)
     {
         void *address = m_handle ? dlsym(m_handle, name) : nullptr;
         if (!address)

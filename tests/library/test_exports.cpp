@@ -2,7 +2,6 @@
 // taken over as parameters and deleted, the language, attaching without a login, the refusals, and
 // LibExit.
 #include "LoadedLibrary.h"
-
 #include "appdb/AppDb.h"
 #include "appdb/ServerSettings.h"
 #include "platform/db/Session.h"
@@ -44,17 +43,19 @@ protected:
     void writeRows(std::initializer_list<Row> rows)
     {
         for (const Row &row : rows)
-            session->execute(QStringLiteral("INSERT INTO ZELTA.ZELTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:N, :O, :V)"),
-                             {{QStringLiteral("N"), row.name},
-                              {QStringLiteral("O"), row.order},
-                              {QStringLiteral("V"), row.value ? db::Value(row.value) : db::Value()}});
+            session->execute(
+                QStringLiteral("INSERT INTO ZELTA.ZELTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:N, :O, :V)"),
+                {{QStringLiteral("N"), row.name},
+                 {QStringLiteral("O"), row.order},
+                 {QStringLiteral("V"), row.value ? db::Value(row.value) : db::Value()}});
         session->log().clear();
     }
 
     qint64 rowsLeft(const char *pattern)
     {
-        return session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION WHERE NAME LIKE :P"),
-                                    {{QStringLiteral("P"), pattern}})
+        return session
+            ->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION WHERE NAME LIKE :P"),
+                          {{QStringLiteral("P"), pattern}})
             .toInteger();
     }
 
@@ -149,7 +150,8 @@ TEST_F(Exports, AFailedReadingLeavesTheDesignTimeParametersAndTheRows)
     auto bare = db::Session::open(QStringLiteral("memory:library.bare"));
     test::LoadedLibrary library;
     library.dbSync(bare.get());
-    EXPECT_TRUE(library.lastError().startsWith(QLatin1String("DBSync: ORA-00942"))) << library.lastError().toStdString();
+    EXPECT_TRUE(library.lastError().startsWith(QLatin1String("DBSync: ORA-00942")))
+        << library.lastError().toStdString();
     EXPECT_TRUE(library.report().contains(QLatin1String("attached to the host's session")));
     EXPECT_TRUE(library.parameters().contains(QStringLiteral("DEFAULT COMPANY=1")));
     EXPECT_FALSE(library.parameters().join(u'\n').contains(QLatin1String("USER NAME")));

@@ -65,8 +65,7 @@ inline QStringList sortedLog(QStringList log)
         const QStringList parts = entry.split(u' ');
         return std::tuple(parts[0].mid(1).toInt(), parts[1].mid(1).toInt(), parts[2].mid(1).toInt());
     };
-    std::stable_sort(log.begin(), log.end(),
-                     [&](const QString &a, const QString &b) { return key(a) < key(b); });
+    std::stable_sort(log.begin(), log.end(), [&](const QString &a, const QString &b) { return key(a) < key(b); });
     return log;
 }
 
@@ -138,16 +137,15 @@ protected:
                            .arg(fixed)
                            .arg(count == 0 ? QStringLiteral(" WHERE 1 = 0") : QString());
         window.Q_Relatorio->close();
-        window.Q_Relatorio->sql().setText(QStringLiteral("SELECT * FROM (%1) ORDER BY DESCRICAO")
-                                              .arg(selects.join(QStringLiteral(" UNION ALL "))));
+        window.Q_Relatorio->sql().setText(
+            QStringLiteral("SELECT * FROM (%1) ORDER BY DESCRICAO").arg(selects.join(QStringLiteral(" UNION ALL "))));
         window.Q_Relatorio->paramByName(QStringLiteral("OBS")).setAsString(rowObservation);
         window.Q_Relatorio->open();
     }
 
     // A shipment in the database: company 1, order 531 on shipping list 611, invoice 16001 + k for the
     // k-th count, holding products 1 to count. `clients` gives each invoice's client (101 or 102).
-    void shipment(const QList<int> &invoices, const QString &orderObservation = {},
-                  const QList<int> &clients = {})
+    void shipment(const QList<int> &invoices, const QString &orderObservation = {}, const QList<int> &clients = {})
     {
         execute(QStringLiteral(
             "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF, NOME_FANTASIA) "
@@ -174,11 +172,10 @@ protected:
                                    "VALUES (:P, :P, :D, 'CAIXAS')"),
                     {{QStringLiteral("P"), i}, {QStringLiteral("D"), produto(i)}});
         for (int k = 0; k < invoices.size(); ++k) {
-            execute(QStringLiteral(
-                        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                        "NOTA_SAIDA, DATA_EMISSAO, "
-                        "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO) "
-                        "VALUES (:N, 1, :NOTA, TO_DATE('21/03/2024', 'DD/MM/YYYY'), :C, 531, 611, 'G')"),
+            execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
+                                   "NOTA_SAIDA, DATA_EMISSAO, "
+                                   "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO) "
+                                   "VALUES (:N, 1, :NOTA, TO_DATE('21/03/2024', 'DD/MM/YYYY'), :C, 531, 611, 'G')"),
                     {{QStringLiteral("N"), 700 + k},
                      {QStringLiteral("NOTA"), 16001 + k},
                      {QStringLiteral("C"), k < clients.size() ? clients[k] : 101}});

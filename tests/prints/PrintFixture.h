@@ -18,7 +18,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace zelta::prints::testing {
@@ -31,8 +30,8 @@ protected:
     void SetUp() override
     {
         const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        session = appdb::openTestSession(QStringLiteral("prints_%1_%2").arg(QLatin1String(info->test_suite_name()),
-                                                                          QLatin1String(info->name())));
+        session = appdb::openTestSession(
+            QStringLiteral("prints_%1_%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name())));
         database.setDatabaseName(DatabaseName);
         database.attachHandle(session.get());
         setWorkstationClock([] { return QDateTime(QDate(2024, 3, 20), QTime(10, 30)); });
@@ -75,8 +74,7 @@ inline QStringList callLog(const textprinter::TextPrinter &printer)
 
 // The export `exported`, linked into the test, as a print fixture run (host::runFixture) calls it: its
 // last error and the library's clock are those of the test process.
-template<typename Window>
-host::PrintLibrary linkedPrintLibrary(const char *exportName, void (*exported)(Window **))
+template<typename Window> host::PrintLibrary linkedPrintLibrary(const char *exportName, void (*exported)(Window **))
 {
     host::PrintLibrary library;
     library.exportName = QLatin1String(exportName);

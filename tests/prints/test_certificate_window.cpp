@@ -1,7 +1,6 @@
 // The certificate window contract: the "DIVERSOS" decision, line breaks, the document kind, the memo's
 // lines, and the text printers' rules as the host's window wires them.
 #include "PrintFixture.h"
-
 #include "contract/U_CertificadoInspecao.h"
 #include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "platform/widgets/ChoiceControls.h"
@@ -141,12 +140,13 @@ TEST_F(CertificateWindowTest, DocumentKindFollowsTheRadioGroupAtThePointOfUse)
 TEST_F(CertificateWindowTest, MemoTextAndWordWrappedLines)
 {
     const QString longLine = QStringLiteral("PRODUTO ") + QString(60, u'A') + QStringLiteral(" FIM DA LINHA");
-    setMemoText(*window.Memo1, QStringLiteral("primeira\r\n\r\n") + longLine + QStringLiteral("\r\n") + QString(80, u'B'));
+    setMemoText(*window.Memo1,
+                QStringLiteral("primeira\r\n\r\n") + longLine + QStringLiteral("\r\n") + QString(80, u'B'));
     EXPECT_EQ(memoText(*window.Memo1),
               QStringLiteral("primeira\r\n\r\n") + longLine + QStringLiteral("\r\n") + QString(80, u'B'));
     EXPECT_EQ(memoLines(*window.Memo1),
-              (QStringList{QStringLiteral("primeira"), QString(), QStringLiteral("PRODUTO ") + QString(60, u'A')
-                               + QStringLiteral(" FIM"),
+              (QStringList{QStringLiteral("primeira"), QString(),
+                           QStringLiteral("PRODUTO ") + QString(60, u'A') + QStringLiteral(" FIM"),
                            QStringLiteral("DA LINHA"), QString(72, u'B'), QString(8, u'B')}));
 
     deleteMemoLine(*window.Memo1, 1);
@@ -180,9 +180,10 @@ TEST_F(CertificateWindowTest, PrinterRulesThroughTheHostWindow)
         EXPECT_TRUE(printer->ImpF(printer->linesPerPage() + 10, 1, QStringLiteral("abaixo da página"), 64));
         EXPECT_TRUE(printer->ImpF(3, columns, QStringLiteral("começa na última coluna"), 64));
         EXPECT_TRUE(printer->ImpF(4, 1, QString(), 64));
-        EXPECT_EQ(printer->report().callLog(),
-                  (QStringList{QStringLiteral("P1 L3 C%1 S64 \"começa na última coluna\"").arg(columns),
-                               QStringLiteral("P1 L%1 C1 S64 \"abaixo da página\"").arg(printer->linesPerPage() + 10)}));
+        EXPECT_EQ(
+            printer->report().callLog(),
+            (QStringList{QStringLiteral("P1 L3 C%1 S64 \"começa na última coluna\"").arg(columns),
+                         QStringLiteral("P1 L%1 C1 S64 \"abaixo da página\"").arg(printer->linesPerPage() + 10)}));
         EXPECT_EQ(responder.asked().size(), askedBefore + 3); // the rejected positions asked nothing
         printer->close();
     }

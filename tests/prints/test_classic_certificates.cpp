@@ -38,8 +38,7 @@ TEST(ReportStatement, MatchesTheCorpus)
     };
     EXPECT_EQ(classic::invoiceStatement(true).size(), 78);
     EXPECT_EQ(classic::invoiceStatement(false).size(), 75);
-    EXPECT_EQ(classic::invoiceStatement(true).join(u'\n').trimmed(),
-              corpus.at("quintara-certificate-report"));
+    EXPECT_EQ(classic::invoiceStatement(true).join(u'\n').trimmed(), corpus.at("quintara-certificate-report"));
     EXPECT_EQ(classic::invoiceStatement(false).join(u'\n').trimmed(), corpus.at("quintara-guide-report"));
     EXPECT_EQ(singleBlanks(classic::productStatement()), singleBlanks(corpus.at("lumeira-guide-report")));
 }
@@ -96,8 +95,8 @@ protected:
 TEST_F(LumeiraCertificateTest, TwelveRowsWithoutMemoFillOnePage)
 {
     reportRows(12);
-    EXPECT_EQ(printIt(), sortedLog(items(1, 1, 12, 11) +
-                                   footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00"))));
+    EXPECT_EQ(printIt(),
+              sortedLog(items(1, 1, 12, 11) + footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00"))));
     EXPECT_EQ(window.RDprint2->pageCount(), 1);
 }
 
@@ -105,8 +104,7 @@ TEST_F(LumeiraCertificateTest, TwelveRowsWithMemoPutTheObservationOnASecondPage)
 {
     reportRows(12);
     setMemo(QStringLiteral("CARGA LACRADA"));
-    const QStringList expected = items(1, 1, 12, 11) +
-                                 QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))} +
+    const QStringList expected = items(1, 1, 12, 11) + QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))} +
                                  footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00")) +
                                  QStringList{at(2, 11, 9, QStringLiteral("CARGA LACRADA"))} +
                                  footer(2, QStringLiteral("0,000"), QStringLiteral("0,00"));
@@ -116,10 +114,10 @@ TEST_F(LumeiraCertificateTest, TwelveRowsWithMemoPutTheObservationOnASecondPage)
 TEST_F(LumeiraCertificateTest, ThirteenRowsCloseTheSecondPageUnderRowThirteen)
 {
     reportRows(13);
-    const QStringList expected =
-        items(1, 1, 12, 11) + QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))} +
-        footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00")) + items(2, 13, 13, 11) +
-        QStringList{at(2, 12, 9, Asterisks73, 16)} + footer(2, pesoDe(13), quantidadeDe(13));
+    const QStringList expected = items(1, 1, 12, 11) + QStringList{at(1, 22, 124, QStringLiteral("CONTINUA..."))} +
+                                 footer(1, QStringLiteral("78.003,000"), QStringLiteral("780,00")) +
+                                 items(2, 13, 13, 11) + QStringList{at(2, 12, 9, Asterisks73, 16)} +
+                                 footer(2, pesoDe(13), quantidadeDe(13));
     EXPECT_EQ(printIt(), sortedLog(expected));
 }
 
@@ -206,8 +204,8 @@ TEST_F(LumeiraCertificateTest, SeveralConsigneesAndDestinationsPrintDiversosOnEv
 class LumeiraNorteCertificateTest : public ClassicTest
 {
 protected:
-    static QStringList footer(int page, const QString &invoice, const QString &weight,
-                              const QString &quantity, const QString &client, const QString &destination)
+    static QStringList footer(int page, const QString &invoice, const QString &weight, const QString &quantity,
+                              const QString &client, const QString &destination)
     {
         return {at(page, 24, 22, invoice),
                 at(page, 24, 52, QStringLiteral("1")),
@@ -259,9 +257,8 @@ TEST_F(LumeiraNorteCertificateTest, KeyListHoldsTheOrdersMarkedInTheGrid)
     execute(QStringLiteral("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = 0"));
     print(ex_impressao_certificado_sanitario_lumeiranorte, window.RDprint2);
     EXPECT_EQ(session
-                  ->selectValue(
-                      QStringLiteral("SELECT WM_CONCAT(NUMERO) FROM (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
-                                     "WHERE CHAVE = 0 ORDER BY NUMERO)"))
+                  ->selectValue(QStringLiteral("SELECT WM_CONCAT(NUMERO) FROM (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
+                                               "WHERE CHAVE = 0 ORDER BY NUMERO)"))
                   .toText(),
               QStringLiteral("531,532,533"));
 }
@@ -276,9 +273,8 @@ TEST_F(LumeiraNorteCertificateTest, NoOrderMarkedPrintsOnlyTheObservationAndAFoo
     EXPECT_EQ(window.RDprint2->pageCount(), 1);
     EXPECT_EQ(linesAt(log, 1, 11), QStringList{at(1, 11, 9, QStringLiteral("SEM PEDIDOS"))});
     EXPECT_EQ(linesAt(log, 1, 24).first(), at(1, 24, 52, QStringLiteral("1"))); // no invoice
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0"))
-                  .toInteger(),
-              0);
+    EXPECT_EQ(
+        session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0")).toInteger(), 0);
 }
 
 TEST_F(LumeiraNorteCertificateTest, FullPageBeforeTheClosingRowNamesTheCompanyTwice)
@@ -382,8 +378,7 @@ TEST_F(RubianeCertificateTest, TenRowsAndAnObservationContinueOnASecondPage)
     ASSERT_EQ(window.RDprint1->pageCount(), 2);
     EXPECT_EQ(linesAt(log, 1, 12),
               (QStringList{at(1, 12, 4, produto(1)), at(1, 12, 55, padded(pesoDe(1), 10), 0),
-                           at(1, 12, 66, padded(quantidadeDe(1), 7), 0),
-                           at(1, 12, 78, QStringLiteral("CAIXAS"), 0)}));
+                           at(1, 12, 66, padded(quantidadeDe(1), 7), 0), at(1, 12, 78, QStringLiteral("CAIXAS"), 0)}));
     EXPECT_EQ(linesAt(log, 1, 22), QStringList{at(1, 22, 4, QStringLiteral("CONTINUA..."), 0)});
     EXPECT_EQ(linesAt(log, 2, 12), QStringList{at(2, 12, 4, QStringLiteral("PRODUCAO DE MARCO"), 0)});
     const QStringList footer{at(2, 24, 12, QStringLiteral("15880"), 0), at(2, 24, 45, QStringLiteral("1"), 0),
@@ -427,10 +422,9 @@ TEST_F(RubianeCertificateTest, DatedWithTheBillingDateAndSilentOnZeroCopiesAndSe
     window.edVias->setValue(0);
     window.AdrockDateTimeEdit3->setTime(QTime(0, 0));
     const QStringList log = printIt();
-    EXPECT_EQ(linesAt(log, 1, 34), (QStringList{at(1, 34, 47, QStringLiteral("CAMPO GRANDE - MS")),
-                                                at(1, 34, 66, QStringLiteral("21"), 0),
-                                                at(1, 34, 71, QStringLiteral("Fevereiro"), 0),
-                                                at(1, 34, 89, QStringLiteral("23"), 0)}));
+    EXPECT_EQ(linesAt(log, 1, 34),
+              (QStringList{at(1, 34, 47, QStringLiteral("CAMPO GRANDE - MS")), at(1, 34, 66, QStringLiteral("21"), 0),
+                           at(1, 34, 71, QStringLiteral("Fevereiro"), 0), at(1, 34, 89, QStringLiteral("23"), 0)}));
     EXPECT_TRUE(linesAt(log, 1, 30).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 32).isEmpty());
 }
@@ -456,9 +450,8 @@ TEST_F(BrastelCertificateTest, TenRowsPutTheTemperatureLineLeftOfTheInvoices)
     ASSERT_EQ(window.RDprint1->pageCount(), 1);
     EXPECT_EQ(linesAt(log, 1, 24).first(), at(1, 24, 6, produto(10)));
     EXPECT_EQ(linesAt(log, 1, 25),
-              (QStringList{at(1, 25, 6, QStringLiteral("Temp.: -18 GRAUS")),
-                           at(1, 25, 22, QStringLiteral("15880")), at(1, 25, 52, QStringLiteral("1")),
-                           at(1, 25, 68, padded(QStringLiteral("55.002,500"), 15)),
+              (QStringList{at(1, 25, 6, QStringLiteral("Temp.: -18 GRAUS")), at(1, 25, 22, QStringLiteral("15880")),
+                           at(1, 25, 52, QStringLiteral("1")), at(1, 25, 68, padded(QStringLiteral("55.002,500"), 15)),
                            at(1, 25, 92, padded(QStringLiteral("550,00"), 10))}));
     EXPECT_EQ(linesAt(log, 1, 28), (QStringList{at(1, 28, 28, QStringLiteral("ZELTA - S.I.F.: 4321")),
                                                 at(1, 28, 90, QStringLiteral("CLIENTE UM"))}));
@@ -466,10 +459,10 @@ TEST_F(BrastelCertificateTest, TenRowsPutTheTemperatureLineLeftOfTheInvoices)
     // Without a typed shipper the certificate's shipper is the sender.
     EXPECT_TRUE(linesAt(log, 1, 29).contains(at(1, 29, 90, QStringLiteral("4321 - FRIGORIFICO ZELTA"))));
     EXPECT_EQ(linesAt(log, 1, 33), QStringList{at(1, 33, 71, QStringLiteral("03"), 0)});
-    EXPECT_EQ(linesAt(log, 1, 35), (QStringList{at(1, 35, 54, QStringLiteral("CAMPO GRANDE - MS"), 16),
-                                                at(1, 35, 92, QStringLiteral("15"), 16),
-                                                at(1, 35, 102, QStringLiteral("Março"), 16),
-                                                at(1, 35, 132, QStringLiteral("24"), 16)}));
+    EXPECT_EQ(
+        linesAt(log, 1, 35),
+        (QStringList{at(1, 35, 54, QStringLiteral("CAMPO GRANDE - MS"), 16), at(1, 35, 92, QStringLiteral("15"), 16),
+                     at(1, 35, 102, QStringLiteral("Março"), 16), at(1, 35, 132, QStringLiteral("24"), 16)}));
 }
 
 TEST_F(BrastelCertificateTest, ElevenRowsGiveAFirstFooterWithoutTotals)
@@ -508,8 +501,7 @@ TEST_F(BrastelCertificateTest, TransferOverridesTheBoardingPointInEveryFooter)
     window.edtMarca->setText(QStringLiteral("MARCA TRANSFERIDA"));
     const QStringList log = printIt();
     for (int page : {1, 2}) {
-        EXPECT_TRUE(
-            linesAt(log, page, 35).contains(at(page, 35, 54, QStringLiteral("PORTO SECO DE CAMPINA"), 16)));
+        EXPECT_TRUE(linesAt(log, page, 35).contains(at(page, 35, 54, QStringLiteral("PORTO SECO DE CAMPINA"), 16)));
         EXPECT_TRUE(linesAt(log, page, 28).contains(at(page, 28, 28, QStringLiteral("MARCA TRANSFERIDA"))));
     }
 }

@@ -26,8 +26,7 @@ protected:
     static QStringList item(int page, int line, int i)
     {
         return {at(page, line, 5, produto(i)), at(page, line, 76, padded(pesoDe(i), 15)),
-                at(page, line, 96, padded(quantidadeDe(i), 9)),
-                at(page, line, 115, QStringLiteral("CAIXAS"))};
+                at(page, line, 96, padded(quantidadeDe(i), 9)), at(page, line, 115, QStringLiteral("CAIXAS"))};
     }
 };
 
@@ -66,10 +65,9 @@ TEST_F(LumeiraGuideTest, EmptyMemoClosesTheItemsWithAsterisksAndTypedValuesWin)
     EXPECT_TRUE(linesAt(log, 1, 16).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 37).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 31).contains(at(1, 31, 84, QStringLiteral("CONSIGNATARIO DIGITADO"))));
-    EXPECT_EQ(linesAt(log, 1, 39), (QStringList{at(1, 39, 72, QStringLiteral("CAMPO GRANDE")),
-                                                at(1, 39, 98, QStringLiteral("02"), 16),
-                                                at(1, 39, 110, QStringLiteral("Abril"), 16),
-                                                at(1, 39, 128, QStringLiteral("2024"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 39),
+              (QStringList{at(1, 39, 72, QStringLiteral("CAMPO GRANDE")), at(1, 39, 98, QStringLiteral("02"), 16),
+                           at(1, 39, 110, QStringLiteral("Abril"), 16), at(1, 39, 128, QStringLiteral("2024"), 16)}));
 }
 
 // ---- lumeiranorte: eight memo rows filled with " X" --------------------------------------------------
@@ -90,8 +88,7 @@ TEST_F(LumeiraNorteGuideTest, ObservationRowsBreakThePageAndTheMemoStaysAsTyped)
     EXPECT_EQ(linesAt(log, 1, 21), QStringList{at(1, 21, 9, QString(74, u'*'), 16)});
     // "A B" and 34 " X" wrap at 71 characters; three blanks widen it to 74.
     const QString first = QStringLiteral(" A  B  X  X") + QStringLiteral(" X").repeated(32);
-    EXPECT_EQ(linesAt(log, 1, 22),
-              (QStringList{at(1, 22, 9, QStringLiteral("OBS:"), 16), at(1, 22, 9, first, 16)}));
+    EXPECT_EQ(linesAt(log, 1, 22), (QStringList{at(1, 22, 9, QStringLiteral("OBS:"), 16), at(1, 22, 9, first, 16)}));
     EXPECT_EQ(linesAt(log, 2, 11).first(), at(2, 11, 9, QStringLiteral("OBS:"), 16));
     int rows = 0;
     for (int line = 11; line <= 22; ++line)
@@ -155,11 +152,10 @@ TEST_F(QuintaraGuideTest, MemoRowsCarryTheTextIn126CharacterPiecesOfItsTenLines)
     EXPECT_EQ(linesAt(log, 2, 12).first(), at(2, 12, 5, QStringLiteral("OBS:")));
     // The memo's first line: the 60 letters and six " X" (72); the pieces run over the line breaks.
     const QString firstLine = typed + QStringLiteral(" X").repeated(6);
-    EXPECT_EQ(linesAt(log, 2, 12)[1],
-              at(2, 12, 9,
-                 firstLine + QStringLiteral("  ") +
-                     QStringLiteral("X X X X X X X X X X X X X X X X X X X X X X X X X X"),
-                 16));
+    EXPECT_EQ(linesAt(log, 2, 12)[1], at(2, 12, 9,
+                                         firstLine + QStringLiteral("  ") +
+                                             QStringLiteral("X X X X X X X X X X X X X X X X X X X X X X X X X X"),
+                                         16));
     for (int line = 13; line <= 16; ++line)
         EXPECT_EQ(linesAt(log, 2, line).size(), 1) << line;
     for (int line = 17; line <= 21; ++line)
@@ -190,8 +186,8 @@ TEST_F(PradelhaGuideTest, NineteenRowsAndAOneLineMemo)
               (QStringList{at(1, 39, 19, QStringLiteral("15880")), at(1, 39, 56, QStringLiteral("1")),
                            at(1, 39, 73, padded(QStringLiteral("190.004,750"), 15)),
                            at(1, 39, 95, padded(QStringLiteral("1.900,00"), 10))}));
-    EXPECT_EQ(linesAt(log, 2, 19), (QStringList{at(2, 19, 4, QStringLiteral("OBS:")),
-                                                at(2, 19, 8, QStringLiteral(" CARGA_LACRADA"))}));
+    EXPECT_EQ(linesAt(log, 2, 19),
+              (QStringList{at(2, 19, 4, QStringLiteral("OBS:")), at(2, 19, 8, QStringLiteral(" CARGA_LACRADA"))}));
     EXPECT_TRUE(linesAt(log, 2, 39).contains(at(2, 39, 73, padded(QStringLiteral("0,000"), 15))));
     EXPECT_EQ(linesAt(log, 2, 44), (QStringList{at(2, 44, 23, QStringLiteral("PRADELHA"), 128),
                                                 at(2, 44, 88, QStringLiteral("DIVERSOS"), 128)}));
@@ -212,10 +208,10 @@ TEST_F(PradelhaGuideTest, FirstRowsOrderObservationIsPrintedAfterTheMemo)
     reportRows(1, QStringLiteral("PRODUCAO_MARCO"));
     setMemo(QStringLiteral("CARGA"));
     const QStringList log = printIt();
-    EXPECT_EQ(linesAt(log, 1, 21), (QStringList{at(1, 21, 4, QStringLiteral("OBS:")),
-                                                at(1, 21, 8,
-                                                   QStringLiteral(" CARGA") + QString(54, u' ') +
-                                                       QStringLiteral(" PRODUCAO_MARCO"))}));
+    EXPECT_EQ(
+        linesAt(log, 1, 21),
+        (QStringList{at(1, 21, 4, QStringLiteral("OBS:")),
+                     at(1, 21, 8, QStringLiteral(" CARGA") + QString(54, u' ') + QStringLiteral(" PRODUCAO_MARCO"))}));
     EXPECT_EQ(memoText(*window.Memo1), QStringLiteral("CARGA"));
 }
 
@@ -232,13 +228,13 @@ TEST_F(BrastelGuideTest, TenRowsAndAThreeLineMemoPutTheMemoOnASecondPage)
     const QStringList log = print(ex_impressao_guia_transito_brastel, window.RDprint2);
     ASSERT_EQ(window.RDprint2->pageCount(), 2);
     EXPECT_TRUE(linesAt(log, 1, 25).contains(at(1, 25, 110, QStringLiteral("Temp.: -18 GRAUS"))));
-    EXPECT_EQ(linesAt(log, 2, 15), (QStringList{at(2, 15, 6, QStringLiteral("OBS:")),
-                                                at(2, 15, 12, QStringLiteral(" PRIMEIRA"))}));
+    EXPECT_EQ(linesAt(log, 2, 15),
+              (QStringList{at(2, 15, 6, QStringLiteral("OBS:")), at(2, 15, 12, QStringLiteral(" PRIMEIRA"))}));
     EXPECT_EQ(linesAt(log, 2, 16), QStringList{at(2, 16, 12, QStringLiteral(" SEGUNDA"))});
     // The order's observation joins the memo's last line.
-    EXPECT_EQ(linesAt(log, 2, 17), QStringList{at(2, 17, 12,
-                                                  QStringLiteral(" TERCEIRA") + QString(53, u' ') +
-                                                      QStringLiteral(" PEDIDO_531"))});
+    EXPECT_EQ(
+        linesAt(log, 2, 17),
+        QStringList{at(2, 17, 12, QStringLiteral(" TERCEIRA") + QString(53, u' ') + QStringLiteral(" PEDIDO_531"))});
     EXPECT_TRUE(linesAt(log, 2, 25).contains(at(2, 25, 70, padded(QStringLiteral("0,000"), 15))));
     EXPECT_TRUE(linesAt(log, 2, 27).contains(at(2, 27, 90, QStringLiteral("4321 - FRIGORIFICO ZELTA"))));
     EXPECT_EQ(memoText(*window.Memo1), QStringLiteral("PRIMEIRA\r\nSEGUNDA\r\nTERCEIRA"));
@@ -253,8 +249,8 @@ TEST_F(BrastelGuideTest, BrastelLesteMovesInvoicesAndSeriesInTheObservationBreak
     EXPECT_EQ(linesAt(log, 1, 28), QStringList{at(1, 28, 4, QString(74, u'*'), 16)});
     EXPECT_EQ(linesAt(log, 1, 30).mid(0, 2),
               (QStringList{at(1, 30, 27, QStringLiteral("15880")), at(1, 30, 50, QStringLiteral("1"))}));
-    EXPECT_EQ(linesAt(log, 2, 15), (QStringList{at(2, 15, 4, QStringLiteral("OBS:"), 16),
-                                                at(2, 15, 10, QStringLiteral(" UMA"), 16)}));
+    EXPECT_EQ(linesAt(log, 2, 15),
+              (QStringList{at(2, 15, 4, QStringLiteral("OBS:"), 16), at(2, 15, 10, QStringLiteral(" UMA"), 16)}));
     EXPECT_EQ(linesAt(log, 2, 16), QStringList{at(2, 16, 10, QStringLiteral(" DUAS"), 16)});
     EXPECT_EQ(linesAt(log, 2, 30).mid(0, 2),
               (QStringList{at(2, 30, 23, QStringLiteral("15880")), at(2, 30, 53, QStringLiteral("1"))}));
@@ -324,12 +320,10 @@ TEST_F(TalvaneGuideTest, FailingBillingDateIsLoggedNotShown)
     qInstallMessageHandler(previous);
     appdb::registerPrintPackages(routines);
 
-    EXPECT_EQ(linesAt(log, 1, 35),
-              dateLine(QStringLiteral("20"), QStringLiteral("Março"), QStringLiteral("24")));
+    EXPECT_EQ(linesAt(log, 1, 35), dateLine(QStringLiteral("20"), QStringLiteral("Março"), QStringLiteral("24")));
     EXPECT_TRUE(responder.asked().isEmpty());
     ASSERT_EQ(logged.size(), 1);
-    EXPECT_TRUE(logged.first().contains(QLatin1String("faturamento fechado")))
-        << logged.first().toStdString();
+    EXPECT_TRUE(logged.first().contains(QLatin1String("faturamento fechado"))) << logged.first().toStdString();
 }
 
 TEST_F(TalvaneGuideTest, ElevenRowsAndALongMemoLine)

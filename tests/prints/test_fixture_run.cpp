@@ -25,12 +25,11 @@ void marksLots(TF_CertificadoInspecao *&window)
 {
     db::Session &session = window->Q_Pedidos->session();
     session.execute(
-        QStringLiteral(
-            "UPDATE ZELTA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO, NUMERO_DOCUMENTO = :NUMERO "
-            " WHERE ID_ITEM_PEDIDO_LOTE IN (SELECT IPL.ID_ITEM_PEDIDO_LOTE "
-            "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE IPL, ZELTA_VEN.ITEM_PEDIDO ITEM "
-            "  WHERE ITEM.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO "
-            "    AND ITEM.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0))"),
+        QStringLiteral("UPDATE ZELTA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO, NUMERO_DOCUMENTO = :NUMERO "
+                       " WHERE ID_ITEM_PEDIDO_LOTE IN (SELECT IPL.ID_ITEM_PEDIDO_LOTE "
+                       "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE IPL, ZELTA_VEN.ITEM_PEDIDO ITEM "
+                       "  WHERE ITEM.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO "
+                       "    AND ITEM.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0))"),
         {{QStringLiteral("TIPO"), window->AdrockRadioGroup1->itemIndex() == 0 ? "G" : "C"},
          {QStringLiteral("NUMERO"), window->NumeroDocumento}});
     textprinter::TextPrinter &printer = *window->RDprint1;
@@ -39,9 +38,8 @@ void marksLots(TF_CertificadoInspecao *&window)
         printer.ImpF(++line, 5, window->Q_Relatorio->fieldByName(QStringLiteral("DESCRICAO")).asString(), 64);
     printer.NovaPagina();
     printer.ImpF(1, 5, Date().toString(QStringLiteral("dd/MM/yyyy")), 16);
-    printer.ImpF(
-        1, 20,
-        session.selectValue(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toText(), 16);
+    printer.ImpF(1, 20, session.selectValue(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toText(),
+                 16);
     printer.Imp(2, 5, QStringLiteral("%1 pedidos").arg(window->QuantidadePedidos));
 }
 
@@ -70,8 +68,7 @@ void reopensDatasets(TF_CertificadoInspecao *&window)
     printer.ImpF(1, 1, window->Q_SIF->fieldByName(QStringLiteral("SIF")).asString(), 64);
     printer.ImpF(2, 1, window->Q_Relatorio->fieldByName(QStringLiteral("DESCRICAO")).asString(), 64);
     window->Q_Relatorio->close();
-    window->Q_Relatorio->sql().setText(
-        QStringLiteral("SELECT DESCRICAO_FATURAMENTO DESCRICAO FROM ZELTA_VEN.PRODUTO"));
+    window->Q_Relatorio->sql().setText(QStringLiteral("SELECT DESCRICAO_FATURAMENTO DESCRICAO FROM ZELTA_VEN.PRODUTO"));
     window->Q_Relatorio->open();
     printer.ImpF(3, 1, window->Q_Relatorio->fieldByName(QStringLiteral("DESCRICAO")).asString(), 64);
 }
@@ -129,8 +126,7 @@ protected:
         const host::Fixture fixture = host::readFixture(json);
         window = host::FixtureWindow::create(host::CertificateWindowClass, testing::DatabaseName, 1);
         window->check(fixture);
-        return host::runFixture(fixture, *window, *session,
-                                testing::linkedPrintLibrary(exportName, exported));
+        return host::runFixture(fixture, *window, *session, testing::linkedPrintLibrary(exportName, exported));
     }
 
     std::unique_ptr<host::FixtureWindow> window;
@@ -152,13 +148,12 @@ TEST_F(FixtureRunTest, MarkedOrdersGoToTheKeyListAndTheirLotsAppearAfterThePrint
 {
     const FixtureResult result = run("ex_teste_marca_lotes", ex_teste_marca_lotes);
     EXPECT_EQ(result.exitStatus(), 0);
-    EXPECT_EQ(result.callLog,
-              QStringList({QStringLiteral("P1 L11 C5 S64 \"CARNE \"\"A\"\"\""),
-                           QStringLiteral("P1 L12 C5 S64 \"MIUDOS\""),
-                           QStringLiteral("P2 L1 C5 S16 \"02/05/2024\""),
-                           QStringLiteral("P2 L1 C20 S16 \"02/05/2024\""),
-                           QStringLiteral("P2 L2 C5 S0 \"2 pedidos\""), QStringLiteral("END 2 pages")}) +
-                  MarkedLots);
+    EXPECT_EQ(
+        result.callLog,
+        QStringList({QStringLiteral("P1 L11 C5 S64 \"CARNE \"\"A\"\"\""), QStringLiteral("P1 L12 C5 S64 \"MIUDOS\""),
+                     QStringLiteral("P2 L1 C5 S16 \"02/05/2024\""), QStringLiteral("P2 L1 C20 S16 \"02/05/2024\""),
+                     QStringLiteral("P2 L2 C5 S0 \"2 pedidos\""), QStringLiteral("END 2 pages")}) +
+            MarkedLots);
     // The datasets were opened over the fixture's rows, with their types.
     auto &certificate = static_cast<TF_CertificadoInspecao &>(window->widget());
     EXPECT_EQ(certificate.Q_Relatorio->fieldByName(QStringLiteral("DATA_EMISSAO")).dataType(),
@@ -175,20 +170,18 @@ TEST_F(FixtureRunTest, AnAbandonedPrintShowsItsMessageAndWritesNothingToTheDatab
 {
     const FixtureResult result = run("ex_teste_abandona", ex_teste_abandona);
     EXPECT_EQ(result.exitStatus(), 0);
-    EXPECT_EQ(result.callLog.mid(5),
-              QStringList({QStringLiteral("MESSAGE \"Não há produtos para imprimir!\""),
-                           QStringLiteral("ABORTED"), QStringLiteral("END 2 pages")}) +
-                  UnmarkedLots);
+    EXPECT_EQ(result.callLog.mid(5), QStringList({QStringLiteral("MESSAGE \"Não há produtos para imprimir!\""),
+                                                  QStringLiteral("ABORTED"), QStringLiteral("END 2 pages")}) +
+                                         UnmarkedLots);
 }
 
 TEST_F(FixtureRunTest, AFailedPrintEndsInItsErrorAndWritesNothingToTheDatabase)
 {
     const FixtureResult result = run("ex_teste_falha", ex_teste_falha);
     EXPECT_EQ(result.exitStatus(), 1);
-    EXPECT_EQ(result.callLog.mid(5),
-              QStringList({QStringLiteral("ERROR \"ORA-01476: divisor is equal to zero\""),
-                           QStringLiteral("END 2 pages")}) +
-                  UnmarkedLots);
+    EXPECT_EQ(result.callLog.mid(5), QStringList({QStringLiteral("ERROR \"ORA-01476: divisor is equal to zero\""),
+                                                  QStringLiteral("END 2 pages")}) +
+                                         UnmarkedLots);
 }
 
 TEST_F(FixtureRunTest, WhatTheDatabaseRefusesIsAFixtureErrorBeforeThePrint)
@@ -236,10 +229,9 @@ TEST_F(FixtureRunTest, ADatasetKeepsItsRowsUntilAPrintReplacesItsText)
                    "Q_Relatorio": {"columns": ["DESCRICAO"], "rows": [["DO FIXTURE"]]}},
       "tables": {"ZELTA_VEN.PRODUTO": {"columns": ["SEQUENCIAL_PRODUTO", "DESCRICAO_FATURAMENTO"], "rows": [[1, "DA TABELA"]]}}
     })");
-    EXPECT_EQ(
-        result.callLog,
-        QStringList({QStringLiteral("P1 L1 C1 S64 \"1234\""), QStringLiteral("P1 L2 C1 S64 \"DO FIXTURE\""),
-                     QStringLiteral("P1 L3 C1 S64 \"DA TABELA\""), QStringLiteral("END 1 pages")}));
+    EXPECT_EQ(result.callLog,
+              QStringList({QStringLiteral("P1 L1 C1 S64 \"1234\""), QStringLiteral("P1 L2 C1 S64 \"DO FIXTURE\""),
+                           QStringLiteral("P1 L3 C1 S64 \"DA TABELA\""), QStringLiteral("END 1 pages")}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // from the forms' tables: item i is "PRODUTO ii" weighing i x 1000 + 0,25 in i x 10 "CAIXAS"; the
 // window holds series 1, -18 GRAUS, 3 copies and the seal time 18:30; the report's invoices are dated
 // 15/03/2024 and today is 20/03/2024.
+// clang-format off (hand-aligned tables of positions and entries)
 #include "PrintFixture.h"
 #include "contract/U_CertificadoInspecao.h"
 #include "library/ExportBoundary.h"
@@ -71,9 +72,7 @@ struct ExpectedTexts
 class Pages
 {
 public:
-    Pages(Row row, Places footer, ExpectedTexts texts = {})
-        : m_row(row), m_footer(footer), m_texts(std::move(texts))
-    {}
+    Pages(Row row, Places footer, ExpectedTexts texts = {}) : m_row(row), m_footer(footer), m_texts(std::move(texts)) {}
 
     // Items first..last on page `page` from line `line`, counted in the page's totals.
     Pages &items(int page, int line, int first, int last)
@@ -179,15 +178,13 @@ void expectLog(const QStringList &actual, const QStringList &expected)
 
 // The cordana certificate's two forms.
 constexpr Row CordanaEdibleRow{8, 80, 103, 122};
-constexpr Places CordanaEdibleFooter{{{35, 30},  {35, 60},  {35, 80},  {35, 103}, {35, 122},
-                                      {37, 37},  {37, 106}, {39, 37},  {39, 106}, {41, 49},
-                                      {41, 106}, {43, 36},  {43, 106}, {45, 49},  {45, 106},
-                                      {47, 99},  {50, 64},  {50, 101}, {50, 115}, {50, 150}}};
+constexpr Places CordanaEdibleFooter{{{35, 30},  {35, 60},  {35, 80}, {35, 103}, {35, 122}, {37, 37},  {37, 106},
+                                      {39, 37},  {39, 106}, {41, 49}, {41, 106}, {43, 36},  {43, 106}, {45, 49},
+                                      {45, 106}, {47, 99},  {50, 64}, {50, 101}, {50, 115}, {50, 150}}};
 constexpr Row CordanaNonEdibleRow{8, 78, 100, 119};
-constexpr Places CordanaNonEdibleFooter{{{34, 30},  {34, 60},  {34, 78},  {34, 100}, {34, 120},
-                                         {36, 37},  {36, 106}, {38, 37},  {38, 106}, {40, 49},
-                                         {40, 106}, {42, 36},  {42, 106}, {45, 49},  {45, 106},
-                                         {47, 95},  {49, 62},  {49, 101}, {49, 115}, {49, 150}}};
+constexpr Places CordanaNonEdibleFooter{{{34, 30},  {34, 60},  {34, 78}, {34, 100}, {34, 120}, {36, 37},  {36, 106},
+                                         {38, 37},  {38, 106}, {40, 49}, {40, 106}, {42, 36},  {42, 106}, {45, 49},
+                                         {45, 106}, {47, 95},  {49, 62}, {49, 101}, {49, 115}, {49, 150}}};
 
 class InlinePrintTest : public testing::PrintTest
 {
@@ -195,15 +192,12 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
-        execute(
-            QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF) "
-                           "VALUES (1, 'FRIGORIFICO ZELTA', 'CAMPO GRANDE', 'MS', 1234)"));
-        execute(
-            QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (:P, 1)"),
-            {{QStringLiteral("P"), Order}});
-        execute(QStringLiteral(
-                    "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
-                    "SEQUENCIAL_PEDIDO) VALUES (1, 1, 16001, :P)"),
+        execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, SIF) "
+                               "VALUES (1, 'FRIGORIFICO ZELTA', 'CAMPO GRANDE', 'MS', 1234)"));
+        execute(QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (:P, 1)"),
+                {{QStringLiteral("P"), Order}});
+        execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
+                               "SEQUENCIAL_PEDIDO) VALUES (1, 1, 16001, :P)"),
                 {{QStringLiteral("P"), Order}});
         reopen(*window.Q_Empresa, QStringLiteral("SELECT 'CAMPO GRANDE - MS' CIDADE FROM DUAL"));
         printsCompanyData(true);
@@ -219,15 +213,12 @@ protected:
     }
 
     // `count` products of the order, each with one invoice item and one lot of the company's plant.
-    void shipment(int count, bool edible, const QString &observation = {},
-                  const QString &lastObservation = {})
+    void shipment(int count, bool edible, const QString &observation = {}, const QString &lastObservation = {})
     {
         for (int item = 1; item <= count; ++item) {
-            const db::Binds binds{{QStringLiteral("I"), item},
-                                  {QStringLiteral("P"), Order},
-                                  {QStringLiteral("C"), edible ? 1 : 0}};
-            execute(QStringLiteral(
-                        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, COMESTIVEL) VALUES (:I, :C)"),
+            const db::Binds binds{
+                {QStringLiteral("I"), item}, {QStringLiteral("P"), Order}, {QStringLiteral("C"), edible ? 1 : 0}};
+            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, COMESTIVEL) VALUES (:I, :C)"),
                     binds);
             execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, "
                                    "SEQUENCIAL_PRODUTO) VALUES (1, :I)"),
@@ -240,9 +231,8 @@ protected:
                                    "SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I)"),
                     binds);
             execute(
-                QStringLiteral(
-                    "INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_PEDIDO_LOTE) "
-                    "VALUES (:I, '1234', :I)"),
+                QStringLiteral("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_PEDIDO_LOTE) "
+                               "VALUES (:I, '1234', :I)"),
                 binds);
         }
         reportRows(count, observation, lastObservation.isNull() ? observation : lastObservation);
@@ -262,15 +252,14 @@ protected:
                         .arg(item == count ? QStringLiteral("LAST") : QStringLiteral("OBS"));
         window.Q_Relatorio->close();
         window.Q_Relatorio->sql().setText(
-            QStringLiteral(
-                "SELECT R.*, 'CAIXAS' NATUREZA_VOLUME, %1 SEQUENCIAL_PEDIDO, N SEQUENCIAL_PRODUTO, %2 "
-                "CODIGO_EMPRESA, "
-                "'16001' NOTAS, 'CAMPO GRANDE - MS' PONTO_EMBARQUE, 'FRIGORIFICO ZELTA' REMETENTE, "
-                "'ZELTA EMBARCADOR' EMBARCADOR, 'ZELTA' MARCA, '' ESTABELECIMENTO_ORIGEM, '1234' SIF, "
-                "'ABC-1234' PLACAS, 'XYZ-9876' PLACA_VEICULO, 'SHANGHAI FOOD IMPORT' CONSIGNATARIO, "
-                "'SHANGHAI - CN' DESTINO, 'LC0001' NUMERO_LACRE, TO_DATE('15/03/2024', 'DD/MM/YYYY') "
-                "DATA_EMISSAO "
-                "FROM (%3) R ORDER BY N")
+            QStringLiteral("SELECT R.*, 'CAIXAS' NATUREZA_VOLUME, %1 SEQUENCIAL_PEDIDO, N SEQUENCIAL_PRODUTO, %2 "
+                           "CODIGO_EMPRESA, "
+                           "'16001' NOTAS, 'CAMPO GRANDE - MS' PONTO_EMBARQUE, 'FRIGORIFICO ZELTA' REMETENTE, "
+                           "'ZELTA EMBARCADOR' EMBARCADOR, 'ZELTA' MARCA, '' ESTABELECIMENTO_ORIGEM, '1234' SIF, "
+                           "'ABC-1234' PLACAS, 'XYZ-9876' PLACA_VEICULO, 'SHANGHAI FOOD IMPORT' CONSIGNATARIO, "
+                           "'SHANGHAI - CN' DESTINO, 'LC0001' NUMERO_LACRE, TO_DATE('15/03/2024', 'DD/MM/YYYY') "
+                           "DATA_EMISSAO "
+                           "FROM (%3) R ORDER BY N")
                 .arg(Order)
                 .arg(company)
                 .arg(rows.join(QStringLiteral(" UNION ALL "))));
@@ -298,10 +287,10 @@ protected:
     QList<int> markedLots(const QString &kind = QStringLiteral("C"), int number = 4711)
     {
         QList<int> lots;
-        for (db::Cursor rows = session->select(
-                 QStringLiteral("SELECT ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA "
-                                "WHERE TIPO_DOCUMENTO = :K AND NUMERO_DOCUMENTO = :N ORDER BY 1"),
-                 {{QStringLiteral("K"), kind}, {QStringLiteral("N"), number}});
+        for (db::Cursor rows =
+                 session->select(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA "
+                                                "WHERE TIPO_DOCUMENTO = :K AND NUMERO_DOCUMENTO = :N ORDER BY 1"),
+                                 {{QStringLiteral("K"), kind}, {QStringLiteral("N"), number}});
              rows.next();)
             lots << int(rows.value(0).toInteger());
         return lots;
@@ -323,9 +312,8 @@ protected:
 TEST_F(InlinePrintTest, CordanaFiveItemsWithoutObservation)
 {
     shipment(5, true);
-    expectLog(
-        print(ex_impressao_certificado_sanitario_cordana),
-        Pages(CordanaEdibleRow, CordanaEdibleFooter).items(1, 16, 1, 5).fillers(1, 21, 33).footer(1).log());
+    expectLog(print(ex_impressao_certificado_sanitario_cordana),
+              Pages(CordanaEdibleRow, CordanaEdibleFooter).items(1, 16, 1, 5).fillers(1, 21, 33).footer(1).log());
     EXPECT_EQ(window.RDprint1->pageCount(), 1);
     EXPECT_EQ(markedLots(), upTo(5)); // each item's lots, kind "C" of the certificate choice
 }
@@ -424,11 +412,9 @@ TEST_F(InlinePrintTest, CordanaReservesOneRowPer120CharactersUpToEight)
         const QStringList log = print(ex_impressao_certificado_sanitario_cordana);
         if (c.firstObservationLine) {
             const int lastFiller = c.firstObservationLine - 1;
-            EXPECT_EQ(testing::linesAt(log, 1, lastFiller),
-                      QStringList{write(1, lastFiller, 8, QString(120, u'x'))});
-            EXPECT_EQ(
-                testing::linesAt(log, 1, c.firstObservationLine),
-                QStringList{write(1, c.firstObservationLine, 8, QString(std::min(c.length, 120), u'O'))});
+            EXPECT_EQ(testing::linesAt(log, 1, lastFiller), QStringList{write(1, lastFiller, 8, QString(120, u'x'))});
+            EXPECT_EQ(testing::linesAt(log, 1, c.firstObservationLine),
+                      QStringList{write(1, c.firstObservationLine, 8, QString(std::min(c.length, 120), u'O'))});
         } else { // no reserved row: the text follows the items, from line 18
             EXPECT_EQ(testing::linesAt(log, 1, 18), QStringList{write(1, 18, 8, QString(120, u'O'))});
         }
@@ -438,8 +424,7 @@ TEST_F(InlinePrintTest, CordanaReservesOneRowPer120CharactersUpToEight)
 TEST_F(InlinePrintTest, CordanaNonEdibleLayoutWithEditsAndTransfer)
 {
     shipment(2, false);
-    window.edit_consignatario->setText(
-        QStringLiteral("   ")); // blanks: the header falls back, the footer prints them
+    window.edit_consignatario->setText(QStringLiteral("   ")); // blanks: the header falls back, the footer prints them
     window.edit_destino->setText(QStringLiteral("VALPARAISO - CL"));
     window.CheckBox2->setChecked(true);
     window.edtPontoEmbarque->setText(QStringLiteral("DOURADOS - MS"));
@@ -543,16 +528,15 @@ TEST_F(InlinePrintTest, CordanaPireloCertificateTwelveItemsAndAShortObservation)
     const Places nonEdible{{{29, 30},  {29, 60},  {29, 85}, {29, 106}, {29, 132}, {33, 37},  {33, 106},
                             {35, 37},  {35, 106}, {37, 40}, {37, 106}, {39, 34},  {39, 106}, {41, 49},
                             {41, 106}, {43, 85},  {47, 62}, {47, 101}, {47, 117}, {47, 150}}};
-    expectLog(print(ex_impressao_certificado_sanitario_cordana_pirelo),
-              Pages({8, 85, 106, 130}, nonEdible, texts)
-                  .items(1, 17, 1, 11)
-                  .observation(1, 28, obs)
-                  .footer(1)
-                  .items(2, 17, 12, 12)
-                  .fillers(2, 18, 27)
-                  .observation(2, 28, obs)
-                  .footer(2)
-                  .log());
+    expectLog(print(ex_impressao_certificado_sanitario_cordana_pirelo), Pages({8, 85, 106, 130}, nonEdible, texts)
+                                                                            .items(1, 17, 1, 11)
+                                                                            .observation(1, 28, obs)
+                                                                            .footer(1)
+                                                                            .items(2, 17, 12, 12)
+                                                                            .fillers(2, 18, 27)
+                                                                            .observation(2, 28, obs)
+                                                                            .footer(2)
+                                                                            .log());
 }
 
 TEST_F(InlinePrintTest, CordanaTaubelCertificateFooterColumnsMoveOnTheLastFooter)
@@ -570,14 +554,13 @@ TEST_F(InlinePrintTest, CordanaTaubelCertificateFooterColumnsMoveOnTheLastFooter
     Places lastFooter = edible;
     lastFooter[12] = {46, 115}; // the destination from the report
     lastFooter[14] = {48, 115}; // the seal number
-    expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel),
-              Pages({8, 77, 100, 130}, edible, texts)
-                  .items(1, 20, 1, 16)
-                  .footer(1)
-                  .items(2, 20, 17, 17)
-                  .fillers(2, 21, 35)
-                  .footer(2, lastFooter)
-                  .log());
+    expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel), Pages({8, 77, 100, 130}, edible, texts)
+                                                                            .items(1, 20, 1, 16)
+                                                                            .footer(1)
+                                                                            .items(2, 20, 17, 17)
+                                                                            .fillers(2, 21, 35)
+                                                                            .footer(2, lastFooter)
+                                                                            .log());
 }
 
 TEST_F(InlinePrintTest, CordanaTaubelNonEdibleMovesTheConsigneeAndTheSealNumberOtherwise)
@@ -591,33 +574,28 @@ TEST_F(InlinePrintTest, CordanaTaubelNonEdibleMovesTheConsigneeAndTheSealNumberO
     Places lastFooter = itemLoopFooter;
     lastFooter[8] = {42, 115};  // the consignee from the report
     lastFooter[14] = {48, 112}; // the seal number
-    expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel),
-              Pages({8, 77, 100, 130}, itemLoopFooter, texts)
-                  .items(1, 20, 1, 16)
-                  .footer(1)
-                  .items(2, 20, 17, 17)
-                  .fillers(2, 21, 35)
-                  .footer(2, lastFooter)
-                  .log());
+    expectLog(print(ex_impressao_certificado_sanitario_cordana_taubel), Pages({8, 77, 100, 130}, itemLoopFooter, texts)
+                                                                            .items(1, 20, 1, 16)
+                                                                            .footer(1)
+                                                                            .items(2, 20, 17, 17)
+                                                                            .fillers(2, 21, 35)
+                                                                            .footer(2, lastFooter)
+                                                                            .log());
 }
 
 TEST_F(InlinePrintTest, CordanaVelmarCertificatePrintsTheEdibleFormForNonEdibleProducts)
 {
     shipment(2, false);
     session->log().setEnabled(true);
-    expectLog(print(ex_ImpressaoCertificadoSanitarioCordanaVelmar),
-              Pages(CordanaEdibleRow, CordanaEdibleFooter, today())
-                  .items(1, 16, 1, 2)
-                  .fillers(1, 18, 33)
-                  .footer(1)
-                  .log());
+    expectLog(
+        print(ex_ImpressaoCertificadoSanitarioCordanaVelmar),
+        Pages(CordanaEdibleRow, CordanaEdibleFooter, today()).items(1, 16, 1, 2).fillers(1, 18, 33).footer(1).log());
     EXPECT_EQ(markedLots(), upTo(2));
     bool sentItsBlock = false;
     for (const db::LoggedStatement &statement : session->log().entries())
-        sentItsBlock |= statement.oracleText.contains(
-                            QLatin1String("FOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA")) &&
-                        statement.oracleText.contains(
-                            QLatin1String("\n   UPDATE /*PRG# 8274*/ ZELTA_PCP.LOTE_ENTRADA\n"));
+        sentItsBlock |=
+            statement.oracleText.contains(QLatin1String("FOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA")) &&
+            statement.oracleText.contains(QLatin1String("\n   UPDATE /*PRG# 8274*/ ZELTA_PCP.LOTE_ENTRADA\n"));
     EXPECT_TRUE(sentItsBlock);
 }
 
@@ -709,10 +687,10 @@ TEST_F(InlinePrintTest, OrestaCertificateFourColumnsRightWithTheDateOfItsRule)
     printsCompanyData(false);
     window.RDprint1->open();
     const QStringList log = print(ex_impressao_certificado_sanitario_oresta);
-    EXPECT_EQ(testing::linesAt(log, 1, 49),
-              (QStringList{write(1, 49, 57, rightAligned(QStringLiteral("CAMPO GRANDE - MS"), 30)),
-                           write(1, 49, 96, "20"), write(1, 49, 112, QStringLiteral("Março")),
-                           write(1, 49, 146, "2024")}));
+    EXPECT_EQ(
+        testing::linesAt(log, 1, 49),
+        (QStringList{write(1, 49, 57, rightAligned(QStringLiteral("CAMPO GRANDE - MS"), 30)), write(1, 49, 96, "20"),
+                     write(1, 49, 112, QStringLiteral("Março")), write(1, 49, 146, "2024")}));
 }
 
 TEST_F(InlinePrintTest, OrestaNonEdibleShipperOfTheGroupsCompanies)
@@ -723,15 +701,13 @@ TEST_F(InlinePrintTest, OrestaNonEdibleShipperOfTheGroupsCompanies)
     {
         int company;
         const char *shipper;
-    } cases[] = {
-        {2, "FRIGORIFICO TRESVAL S/A"}, {6, "IND. COM. ALIM. NOVA BELCORA LTDA"}, {1, "EMBARCADOR DIGITADO"}};
+    } cases[] = {{2, "FRIGORIFICO TRESVAL S/A"}, {6, "IND. COM. ALIM. NOVA BELCORA LTDA"}, {1, "EMBARCADOR DIGITADO"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.company);
         reportRows(1, QString(), QString(), c.company);
         window.RDprint1->open();
-        EXPECT_EQ(
-            testing::linesAt(print(ex_impressao_certificado_sanitario_oresta), 1, 40),
-            (QStringList{write(1, 40, 53, "SIF - 1234"), write(1, 40, 110, QString::fromUtf8(c.shipper))}));
+        EXPECT_EQ(testing::linesAt(print(ex_impressao_certificado_sanitario_oresta), 1, 40),
+                  (QStringList{write(1, 40, 53, "SIF - 1234"), write(1, 40, 110, QString::fromUtf8(c.shipper))}));
     }
 }
 
@@ -768,3 +744,4 @@ TEST_F(InlinePrintTest, IlveraCertificateTwelveNonEdibleItemsOnItsWiderPage)
 
 } // namespace
 } // namespace zelta::prints
+// clang-format on

@@ -1,7 +1,6 @@
 // The C boundary of the print exports: whatever the print throws stays in the library and is kept as
 // the last export error; the silent abort leaves "Operation aborted".
 #include "PrintFixture.h"
-
 #include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/ExportBoundary.h"
 #include "library/PrintExports.h"
@@ -23,7 +22,8 @@ protected:
 TEST_F(PrintExportTest, NoExceptionCrossesTheBoundary)
 {
     EXPECT_NO_THROW(ex_impressao_certificado_sanitario_avulso_quintara(nullptr));
-    EXPECT_EQ(lastError(), QStringLiteral("ex_impressao_certificado_sanitario_avulso_quintara: no window was given to print on"));
+    EXPECT_EQ(lastError(),
+              QStringLiteral("ex_impressao_certificado_sanitario_avulso_quintara: no window was given to print on"));
 
     TF_CertificadoInspecaoAvulsa *empty = nullptr;
     EXPECT_NO_THROW(ex_impressao_guia_transito_avulso_quintara(&empty));
@@ -34,7 +34,9 @@ TEST_F(PrintExportTest, NoExceptionCrossesTheBoundary)
     window.Q_Certificado_Avulsa->close();
     TF_CertificadoInspecaoAvulsa *variable = &window;
     EXPECT_NO_THROW(ex_impressao_guia_transito_avulso_quintara(&variable));
-    EXPECT_EQ(lastError(), QStringLiteral("ex_impressao_guia_transito_avulso_quintara: Cannot perform this operation on a closed dataset"));
+    EXPECT_EQ(lastError(),
+              QStringLiteral(
+                  "ex_impressao_guia_transito_avulso_quintara: Cannot perform this operation on a closed dataset"));
 }
 
 TEST_F(PrintExportTest, SilentAbortEndsThePrintQuietly)

@@ -2,7 +2,6 @@
 // layouts: product i weighs i x 1000 + 0,25 and counts i x 10; the edits hold the values below; today
 // is 20/03/2024.
 #include "PrintFixture.h"
-
 #include "contract/U_CertificadoInspecaoAvulsa.h"
 #include "library/PrintExports.h"
 #include "platform/widgets/Edits.h"
@@ -46,13 +45,20 @@ protected:
         execute(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF) "
                                "VALUES (1, 'FRIGORIFICO TESTE', 'CAMPO GRANDE', 'MS')"));
         const std::pair<widgets::Edit *, const char *> edits[] = {
-            {window.Edit2, "CLIENTE CONSIGNATARIO"}, {window.Edit3, "PLACA: ABC-1234"},
-            {window.Edit4, "SANTOS - SP"},           {window.Edit5, "18:30:00"},
-            {window.Edit6, "LACRE 77"},              {window.Edit7, "03"},
-            {window.Edit8, "15880"},                 {window.Edit9, "1"},
-            {window.Edit10, "-18"},                  {window.Edit11, "GRAUS"},
-            {window.Edit12, "CAMPO GRANDE - MS"},    {window.Edit13, "FRIGORIFICO REMETENTE"},
-            {window.Edit14, "S.I.F. 1234"},          {window.Edit15, "EMBARCADOR LTDA"},
+            {window.Edit2, "CLIENTE CONSIGNATARIO"},
+            {window.Edit3, "PLACA: ABC-1234"},
+            {window.Edit4, "SANTOS - SP"},
+            {window.Edit5, "18:30:00"},
+            {window.Edit6, "LACRE 77"},
+            {window.Edit7, "03"},
+            {window.Edit8, "15880"},
+            {window.Edit9, "1"},
+            {window.Edit10, "-18"},
+            {window.Edit11, "GRAUS"},
+            {window.Edit12, "CAMPO GRANDE - MS"},
+            {window.Edit13, "FRIGORIFICO REMETENTE"},
+            {window.Edit14, "S.I.F. 1234"},
+            {window.Edit15, "EMBARCADOR LTDA"},
         };
         for (const auto &[edit, text] : edits)
             edit->setText(QString::fromUtf8(text));
@@ -61,10 +67,13 @@ protected:
     void typeProducts(int count)
     {
         for (int i = 1; i <= count; ++i) {
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO_CERTIFICADO) VALUES (:P, :D)"),
-                    {{QStringLiteral("P"), i}, {QStringLiteral("D"), QStringLiteral("PRODUTO %1").arg(i, 2, 10, QLatin1Char('0'))}});
-            execute(QStringLiteral("INSERT INTO ZELTA_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIAL_PRODUTO, PESO, VOLUME, NATUREZA) "
-                                   "VALUES (:P, :W, :Q, 'CAIXAS')"),
+            execute(QStringLiteral(
+                        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO_CERTIFICADO) VALUES (:P, :D)"),
+                    {{QStringLiteral("P"), i},
+                     {QStringLiteral("D"), QStringLiteral("PRODUTO %1").arg(i, 2, 10, QLatin1Char('0'))}});
+            execute(QStringLiteral(
+                        "INSERT INTO ZELTA_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIAL_PRODUTO, PESO, VOLUME, NATUREZA) "
+                        "VALUES (:P, :W, :Q, 'CAIXAS')"),
                     {{QStringLiteral("P"), i}, {QStringLiteral("W"), i * 1000 + 0.25}, {QStringLiteral("Q"), i * 10}});
         }
     }
@@ -84,7 +93,8 @@ protected:
     {
         return {line(page, lineNumber, 9, QStringLiteral("PRODUTO %1").arg(product, 2, 10, QLatin1Char('0'))),
                 line(page, lineNumber, 76, padded(weightOf(product), 15)),
-                line(page, lineNumber, 97, padded(quantityOf(product), 10)), line(page, lineNumber, 110, QStringLiteral("CAIXAS"))};
+                line(page, lineNumber, 97, padded(quantityOf(product), 10)),
+                line(page, lineNumber, 110, QStringLiteral("CAIXAS"))};
     }
 
     static QStringList certificateFooter(int page, const QString &weight, const QString &quantity)
@@ -112,7 +122,8 @@ protected:
     {
         return {line(page, lineNumber, 5, QStringLiteral("PRODUTO %1").arg(product, 2, 10, QLatin1Char('0'))),
                 line(page, lineNumber, 76, padded(weightOf(product), 15)),
-                line(page, lineNumber, 96, padded(quantityOf(product), 9)), line(page, lineNumber, 115, QStringLiteral("CAIXAS"))};
+                line(page, lineNumber, 96, padded(quantityOf(product), 9)),
+                line(page, lineNumber, 115, QStringLiteral("CAIXAS"))};
     }
 
     static QStringList guideFooter(int page, const QString &weight, const QString &quantity)
@@ -212,7 +223,8 @@ TEST_F(StandAloneTest, CertificateWith11ProductsCarriesTheObservationToANewPage)
     ASSERT_EQ(window.RDprint1->pageCount(), 2);
     EXPECT_EQ(linesAt(log, 1, 22), QStringList{line(1, 22, 9, QString(73, u'*'), 16)});
     EXPECT_TRUE(linesAt(log, 1, 21).contains(line(1, 21, 124, QStringLiteral("CONTINUA..."))));
-    EXPECT_EQ(linesAt(log, 2, 11), QStringList{line(2, 11, 9, QStringLiteral("PRODUTO SOB  INSPEÇÃO") + QString(105, u'X'))});
+    EXPECT_EQ(linesAt(log, 2, 11),
+              QStringList{line(2, 11, 9, QStringLiteral("PRODUTO SOB  INSPEÇÃO") + QString(105, u'X'))});
     for (int l = 12; l <= 22; ++l)
         EXPECT_EQ(linesAt(log, 2, l), QStringList{line(2, l, 9, Xs)}) << l;
     EXPECT_EQ(linesAt(log, 2, 24)[2], line(2, 24, 76, padded(QStringLiteral("0,000"), 15)));
@@ -253,7 +265,8 @@ TEST_F(StandAloneTest, GuideWith15ProductsBreaksOnlyForAMemo)
         ASSERT_EQ(window.RDprint1->pageCount(), 2);
         EXPECT_EQ(linesAt(log, 1, 26), guideRow(1, 26, 15));
         EXPECT_TRUE(log.contains(line(1, 39, 72, QStringLiteral("CAMPO GRANDE - MS"))));
-        EXPECT_EQ(linesAt(log, 2, 12), QStringList{line(2, 12, 5, QStringLiteral("OBS:OBSERVAÇÃO") + QString(112, u'X'))});
+        EXPECT_EQ(linesAt(log, 2, 12),
+                  QStringList{line(2, 12, 5, QStringLiteral("OBS:OBSERVAÇÃO") + QString(112, u'X'))});
         EXPECT_EQ(linesAt(log, 2, 25), QStringList{line(2, 25, 5, Xs)});
         EXPECT_TRUE(linesAt(log, 2, 26).isEmpty());
     }

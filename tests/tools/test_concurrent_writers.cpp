@@ -2,7 +2,6 @@
 // queries and runs blocks that read before they insert. Every writer waits for the others instead
 // of failing, no row is lost and no number is handed out twice.
 #include "ZeltaSqlFixture.h"
-
 #include "platform/db/Session.h"
 
 #include <QSet>
@@ -32,7 +31,8 @@ QByteArray writerScript()
 }
 
 class ConcurrentWriters : public ZeltaSql, public ::testing::WithParamInterface<int>
-{};
+{
+};
 
 TEST_P(ConcurrentWriters, AllFinishWithoutLostRowsOrRepeatedNumbers)
 {
@@ -49,8 +49,9 @@ TEST_P(ConcurrentWriters, AllFinishWithoutLostRowsOrRepeatedNumbers)
     for (int writer = 0; writer < writers; ++writer) {
         auto &process = processes.emplace_back(std::make_unique<QProcess>());
         process->setProcessEnvironment(m_env);
-        process->start(QStringLiteral(ZELTA_BIN_DIR "/zelta-sql"),
-                       {QStringLiteral("run"), db, script, QStringLiteral("--bind"), QStringLiteral("W=%1").arg(writer)});
+        process->start(
+            QStringLiteral(ZELTA_BIN_DIR "/zelta-sql"),
+            {QStringLiteral("run"), db, script, QStringLiteral("--bind"), QStringLiteral("W=%1").arg(writer)});
     }
     QList<qint64> numbers;
     for (auto &process : processes) {

@@ -16,8 +16,8 @@ const QString kSetNls = QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;\n/\
 struct TypeCase
 {
     QString id;
-    QStringList binds;              // NAME=VALUE
-    QString script;                 // statements separated by "/" lines
+    QStringList binds;                   // NAME=VALUE
+    QString script;                      // statements separated by "/" lines
     QMap<QString, QStringList> expected; // "session" / "default" -> output lines or {"ORA-nnnnn"}
 };
 
@@ -90,7 +90,8 @@ TEST_F(OracleTypeCases, GiveOraclesAnswersWithTheSessionsNlsAndWithOraclesDefaul
             const QStringList expected = c.expected.value(mode, c.expected.value(QStringLiteral("both")));
             if (!c.expected.contains(mode) && !c.expected.contains(QStringLiteral("both")))
                 continue;
-            EXPECT_EQ(outcome(prepared, c, sessionNls, int(i)).join(u'\n').toStdString(), expected.join(u'\n').toStdString())
+            EXPECT_EQ(outcome(prepared, c, sessionNls, int(i)).join(u'\n').toStdString(),
+                      expected.join(u'\n').toStdString())
                 << c.id.toStdString() << " (" << mode.toStdString() << ")";
         }
     }

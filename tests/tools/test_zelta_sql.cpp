@@ -1,6 +1,5 @@
 // Runs the real zelta-sql on temporary databases and scripts, as an administrator would.
 #include "ZeltaSqlFixture.h"
-
 #include "platform/db/Session.h"
 
 #include <QFileInfo>
@@ -17,8 +16,8 @@ TEST_F(ZeltaSql, HelpListsEveryCommand)
 {
     const ToolRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *word : {"init", "--demo", "--force", "translate", "check", "run", "--bind", "--user",
-                             "--company", "user add", "check-integrity"})
+    for (const char *word : {"init", "--demo", "--force", "translate", "check", "run", "--bind", "--user", "--company",
+                             "user add", "check-integrity"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
 }
 
@@ -52,8 +51,8 @@ TEST_F(ZeltaSql, BadCommandLinesExitTwoWithUsage)
 TEST_F(ZeltaSql, CommandsOnAMissingDatabaseFailWithoutCreatingIt)
 {
     const QString missing = path(QStringLiteral("missing.db"));
-    for (const QStringList &arguments : {QStringList{"check", missing}, QStringList{"run", missing},
-                                         QStringList{"user", "add", missing, "ANA"}}) {
+    for (const QStringList &arguments :
+         {QStringList{"check", missing}, QStringList{"run", missing}, QStringList{"user", "add", missing, "ANA"}}) {
         const ToolRun failed = run(arguments, "SELECT 1 FROM DUAL\n");
         EXPECT_EQ(failed.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(failed.err.contains(QLatin1String("no such database"))) << failed.err.toStdString();
@@ -70,11 +69,13 @@ TEST_F(ZeltaSql, FilesThatAreNoDatabaseAreNamedAndLeftAsTheyAre)
         const char *message;
     } cases[] = {
         {"empty.db", {}, ": an empty file, no database"},
-        {"text.db", "just some text, long enough to be read as a header of a database file\n", ": file is not a database"},
+        {"text.db", "just some text, long enough to be read as a header of a database file\n",
+         ": file is not a database"},
     };
     for (const auto &c : cases) {
         const QString file = writeFile(QLatin1String(c.name), c.content);
-        for (const QString &command : {QStringLiteral("run"), QStringLiteral("check"), QStringLiteral("check-integrity")}) {
+        for (const QString &command :
+             {QStringLiteral("run"), QStringLiteral("check"), QStringLiteral("check-integrity")}) {
             const ToolRun failed = run({command, file}, "SELECT 1 FROM DUAL\n");
             EXPECT_EQ(failed.exitCode, 1) << c.name << ' ' << command.toStdString();
             EXPECT_TRUE(failed.err.contains(file + QLatin1String(c.message))) << failed.err.toStdString();
@@ -100,8 +101,8 @@ TEST_F(ZeltaSql, CheckIntegrityFindsADamagedDatabase)
     file.close();
     const ToolRun damaged = run({QStringLiteral("check-integrity"), db});
     EXPECT_EQ(damaged.exitCode, 1);
-    EXPECT_TRUE((damaged.out + damaged.err).contains(db + QStringLiteral(": "))) << damaged.out.toStdString()
-                                                                                  << damaged.err.toStdString();
+    EXPECT_TRUE((damaged.out + damaged.err).contains(db + QStringLiteral(": ")))
+        << damaged.out.toStdString() << damaged.err.toStdString();
 }
 
 // --- init ---
@@ -197,21 +198,21 @@ TEST_F(ZeltaSql, InitIntoAMissingFolderFailsCleanly)
 
 TEST_F(ZeltaSql, TranslatePrintsEachStatementAndABlocksStatements)
 {
-    const ToolRun translated = run({QStringLiteral("translate")},
-                                   "SELECT O.ID_ORDEM_VENDA, C.RAZAO_SOCIAL\n"
-                                   "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
-                                   " WHERE C.CODIGO_CLIENTE (+) = O.CODIGO_CLIENTE\n"
-                                   "/\n"
-                                   "BEGIN\n"
-                                   "  FOR REG IN (SELECT ID_ORDEM_VENDA FROM ZELTA_VEN.ORDEM_VENDA) LOOP\n"
-                                   "    UPDATE ZELTA_VEN.ORDEM_VENDA SET OBSERVACAO = 'x' || NULL\n"
-                                   "     WHERE ID_ORDEM_VENDA = REG.ID_ORDEM_VENDA;\n"
-                                   "  END LOOP;\n"
-                                   "  COMMIT;\n"
-                                   "END;\n"
-                                   "/\n"
-                                   "CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 5\n"
-                                   "/\n");
+    const ToolRun translated =
+        run({QStringLiteral("translate")}, "SELECT O.ID_ORDEM_VENDA, C.RAZAO_SOCIAL\n"
+                                           "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.CLIENTE C\n"
+                                           " WHERE C.CODIGO_CLIENTE (+) = O.CODIGO_CLIENTE\n"
+                                           "/\n"
+                                           "BEGIN\n"
+                                           "  FOR REG IN (SELECT ID_ORDEM_VENDA FROM ZELTA_VEN.ORDEM_VENDA) LOOP\n"
+                                           "    UPDATE ZELTA_VEN.ORDEM_VENDA SET OBSERVACAO = 'x' || NULL\n"
+                                           "     WHERE ID_ORDEM_VENDA = REG.ID_ORDEM_VENDA;\n"
+                                           "  END LOOP;\n"
+                                           "  COMMIT;\n"
+                                           "END;\n"
+                                           "/\n"
+                                           "CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 5\n"
+                                           "/\n");
     EXPECT_EQ(translated.exitCode, 0) << translated.err.toStdString();
     const QStringList pieces = translated.out.split(QStringLiteral("\n/\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(pieces.size(), 4) << translated.out.toStdString();
@@ -225,21 +226,21 @@ TEST_F(ZeltaSql, TranslatePrintsEachStatementAndABlocksStatements)
 
 TEST_F(ZeltaSql, TranslateReportsEachFailureWithItsPlace)
 {
-    const QString script = writeFile(QStringLiteral("bad.sql"),
-                                      "SELECT 1 FROM DUAL\n"
-                                      "/\n"
-                                      "\n"
-                                      "SELECT FROM DUAL\n"
-                                      "/\n"
-                                      "SELECT NO_SUCH_FUNCTION(1) FROM DUAL\n"
-                                      "/\n"
-                                      "SELECT 2 FROM DUAL\n");
+    const QString script = writeFile(QStringLiteral("bad.sql"), "SELECT 1 FROM DUAL\n"
+                                                                "/\n"
+                                                                "\n"
+                                                                "SELECT FROM DUAL\n"
+                                                                "/\n"
+                                                                "SELECT NO_SUCH_FUNCTION(1) FROM DUAL\n"
+                                                                "/\n"
+                                                                "SELECT 2 FROM DUAL\n");
     const ToolRun translated = run({QStringLiteral("translate"), script});
     EXPECT_EQ(translated.exitCode, 1);
     EXPECT_EQ(translated.out.count(QLatin1String("\n/\n")), 2) << "the good statements still print";
     const QStringList errors = translated.err.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(errors.size(), 2) << translated.err.toStdString();
-    EXPECT_TRUE(errors[0].startsWith(script + QLatin1String(", statement 2 (line 4): ORA-"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(script + QLatin1String(", statement 2 (line 4): ORA-")))
+        << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(QLatin1String("line 1, column"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[1].contains(QLatin1String("statement 3 (line 6)"))) << errors[1].toStdString();
     EXPECT_TRUE(errors[1].contains(QLatin1String("NO_SUCH_FUNCTION"))) << errors[1].toStdString();
@@ -283,23 +284,24 @@ TEST_F(ZeltaSql, CheckPrintsOneLinePerStatement)
 TEST_F(ZeltaSql, RunPrintsRowsWithHeaderBindsAndNullAsEmpty)
 {
     const QString db = initDatabase();
-    const ToolRun ran = runScript(db,
-                                  "CREATE TABLE ZELTA.TESTE (\n"
-                                  "  ID NUMBER NOT NULL, NOME VARCHAR2(40), VALOR NUMBER(12,2), DATA DATE,\n"
-                                  "  CONSTRAINT PK_TESTE PRIMARY KEY (ID))\n"
-                                  "/\n"
-                                  "CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 10\n"
-                                  "/\n"
-                                  "INSERT INTO ZELTA.TESTE (ID, NOME, VALOR, DATA)\n"
-                                  "VALUES (ZELTA.SQ_TESTE.NEXTVAL, :NOME, 2.5, TO_DATE('01/02/2024', 'DD/MM/YYYY'))\n"
-                                  "/\n"
-                                  "INSERT INTO ZELTA.TESTE (ID, NOME) VALUES (ZELTA.SQ_TESTE.NEXTVAL, '')\n"
-                                  "/\n"
-                                  "INSERT INTO ZELTA.TESTE (ID, NOME) VALUES (ZELTA.SQ_TESTE.NEXTVAL, 'a' || CHR(9) || 'b')\n"
-                                  "/\n"
-                                  "SELECT ID, NOME, VALOR, DATA, id + 1 AS \"next\" FROM ZELTA.TESTE WHERE ID >= :MINIMO ORDER BY ID\n",
-                                  {QStringLiteral("--bind"), QStringLiteral("NOME=Ana Lúcia"), QStringLiteral("--bind"),
-                                   QStringLiteral(":minimo=10")});
+    const ToolRun ran =
+        runScript(db,
+                  "CREATE TABLE ZELTA.TESTE (\n"
+                  "  ID NUMBER NOT NULL, NOME VARCHAR2(40), VALOR NUMBER(12,2), DATA DATE,\n"
+                  "  CONSTRAINT PK_TESTE PRIMARY KEY (ID))\n"
+                  "/\n"
+                  "CREATE SEQUENCE ZELTA.SQ_TESTE START WITH 10\n"
+                  "/\n"
+                  "INSERT INTO ZELTA.TESTE (ID, NOME, VALOR, DATA)\n"
+                  "VALUES (ZELTA.SQ_TESTE.NEXTVAL, :NOME, 2.5, TO_DATE('01/02/2024', 'DD/MM/YYYY'))\n"
+                  "/\n"
+                  "INSERT INTO ZELTA.TESTE (ID, NOME) VALUES (ZELTA.SQ_TESTE.NEXTVAL, '')\n"
+                  "/\n"
+                  "INSERT INTO ZELTA.TESTE (ID, NOME) VALUES (ZELTA.SQ_TESTE.NEXTVAL, 'a' || CHR(9) || 'b')\n"
+                  "/\n"
+                  "SELECT ID, NOME, VALOR, DATA, id + 1 AS \"next\" FROM ZELTA.TESTE WHERE ID >= :MINIMO ORDER BY ID\n",
+                  {QStringLiteral("--bind"), QStringLiteral("NOME=Ana Lúcia"), QStringLiteral("--bind"),
+                   QStringLiteral(":minimo=10")});
     EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
     EXPECT_EQ(ran.out, QStringLiteral("ID\tNOME\tVALOR\tDATA\tnext\n"
                                       "10\tAna Lúcia\t2.5\t2024-02-01 00:00:00\t11\n"
@@ -310,14 +312,13 @@ TEST_F(ZeltaSql, RunPrintsRowsWithHeaderBindsAndNullAsEmpty)
 TEST_F(ZeltaSql, RunStopsAtTheFirstFailure)
 {
     const QString db = initDatabase();
-    const QString script = writeFile(QStringLiteral("run.sql"),
-                                     "CREATE TABLE ZELTA.TESTE (ID NUMBER)\n"
-                                     "/\n"
-                                     "INSERT INTO ZELTA.TESTE (ID) VALUES (1)\n"
-                                     "/\n"
-                                     "SELECT ID FROM ZELTA.TESTE WHERE ID = :AUSENTE\n"
-                                     "/\n"
-                                     "INSERT INTO ZELTA.TESTE (ID) VALUES (2)\n");
+    const QString script = writeFile(QStringLiteral("run.sql"), "CREATE TABLE ZELTA.TESTE (ID NUMBER)\n"
+                                                                "/\n"
+                                                                "INSERT INTO ZELTA.TESTE (ID) VALUES (1)\n"
+                                                                "/\n"
+                                                                "SELECT ID FROM ZELTA.TESTE WHERE ID = :AUSENTE\n"
+                                                                "/\n"
+                                                                "INSERT INTO ZELTA.TESTE (ID) VALUES (2)\n");
     const ToolRun failed = run({QStringLiteral("run"), db, script});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains(QLatin1String("statement 3 (line 5): ORA-01008"))) << failed.err.toStdString();
@@ -342,8 +343,8 @@ TEST_F(ZeltaSql, ScriptsThatAreNotUtf8AreRefusedWhereTheyFail)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
-        const QString script = writeFile(QStringLiteral("latin1.sql"),
-                                         "INSERT INTO ZELTA.TESTE (NOME)\n" + c.badLine + "\n");
+        const QString script =
+            writeFile(QStringLiteral("latin1.sql"), "INSERT INTO ZELTA.TESTE (NOME)\n" + c.badLine + "\n");
         const ToolRun refused = run({QStringLiteral("run"), db, script});
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_TRUE(refused.err.contains(script + QStringLiteral(": ") + QLatin1String(c.where)))
@@ -367,7 +368,8 @@ TEST_F(ZeltaSql, RunSetsTheSessionCompany)
 
     const ToolRun unknown = runScript(db, "SELECT 1 FROM DUAL\n", {QStringLiteral("--company"), QStringLiteral("8")});
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_TRUE(unknown.err.contains(QStringLiteral("--company 8: no such company in ") + db)) << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("--company 8: no such company in ") + db))
+        << unknown.err.toStdString();
 }
 
 // --- logins ---
@@ -375,7 +377,8 @@ TEST_F(ZeltaSql, RunSetsTheSessionCompany)
 TEST_F(ZeltaSql, UserAddThenLogInWithTheRightPasswordOnly)
 {
     const QString db = initDatabase();
-    const ToolRun added = run({QStringLiteral("user"), QStringLiteral("add"), db, QStringLiteral("ana")}, "s3cr3t pass\n");
+    const ToolRun added =
+        run({QStringLiteral("user"), QStringLiteral("add"), db, QStringLiteral("ana")}, "s3cr3t pass\n");
     ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
 
     const QString whoAmI = writeFile(QStringLiteral("who.sql"), "SELECT USER FROM DUAL\n");
@@ -386,7 +389,8 @@ TEST_F(ZeltaSql, UserAddThenLogInWithTheRightPasswordOnly)
 
     const ToolRun wrong = run(logIn, "s3cr3t\n");
     EXPECT_EQ(wrong.exitCode, 1);
-    EXPECT_TRUE(wrong.err.contains(QLatin1String("ORA-01017: invalid username/password; logon denied"))) << wrong.err.toStdString();
+    EXPECT_TRUE(wrong.err.contains(QLatin1String("ORA-01017: invalid username/password; logon denied")))
+        << wrong.err.toStdString();
     EXPECT_TRUE(wrong.out.isEmpty());
 
     m_env.insert(QStringLiteral("ZELTA_PASSWORD"), QStringLiteral("s3cr3t pass"));

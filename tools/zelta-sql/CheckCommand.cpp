@@ -1,11 +1,10 @@
 // zelta-sql check DB [FILE]: prepares each statement against DB without running it (a PL/SQL block:
 // every statement, condition and call inside it) and prints "ok" or "error: <message>" for each.
+#include "platform/db/Session.h"
 #include "tools/zelta-sql/CommandLine.h"
 #include "tools/zelta-sql/Commands.h"
 #include "tools/zelta-sql/Console.h"
 #include "tools/zelta-sql/Script.h"
-
-#include "platform/db/Session.h"
 
 namespace zelta::sqltool {
 

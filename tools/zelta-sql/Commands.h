@@ -23,9 +23,9 @@ public:
 
 struct Command
 {
-    const char *name;    // one or two words: "init", "user add"
-    const char *usage;   // the arguments after the name
-    const char *summary; // one line for --help
+    const char *name;                         // one or two words: "init", "user add"
+    const char *usage;                        // the arguments after the name
+    const char *summary;                      // one line for --help
     int (*run)(const QStringList &arguments); // the exit code
 };
 
@@ -43,8 +43,7 @@ std::unique_ptr<db::Session> openExistingDatabase(const QString &path);
 void requireExistingDatabase(const QString &path);
 
 // Runs `work` on the database `path`; a database error it raises names the file.
-template<typename Work>
-auto namingDatabase(const QString &path, Work work) -> decltype(work())
+template<typename Work> auto namingDatabase(const QString &path, Work work) -> decltype(work())
 {
     try {
         return work();

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-
 #include <unistd.h>
 
 namespace zelta::sqltool {

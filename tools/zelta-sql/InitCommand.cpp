@@ -2,11 +2,10 @@
 // built beside DB under another name and moved over DB only when it is complete, so a failure leaves
 // no half-built file and --force never loses the old database to a failed build. A database other
 // than the demo takes its role password from settings of its own, never the published demo one.
-#include "tools/zelta-sql/CommandLine.h"
-#include "tools/zelta-sql/Commands.h"
-
 #include "appdb/AppDb.h"
 #include "appdb/ServerSettings.h"
+#include "tools/zelta-sql/CommandLine.h"
+#include "tools/zelta-sql/Commands.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,8 +44,9 @@ void removeDatabase(const QString &database)
 void replace(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw std::runtime_error(
-            QStringLiteral("cannot move the new database to %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
+        throw std::runtime_error(QStringLiteral("cannot move the new database to %1: %2")
+                                     .arg(to, QString::fromLocal8Bit(std::strerror(errno)))
+                                     .toStdString());
 }
 
 } // namespace

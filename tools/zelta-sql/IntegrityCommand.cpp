@@ -1,11 +1,10 @@
 // zelta-sql check-integrity DB: SQLite's integrity check of DB on a session of the application, so
 // that indexes and views that call its functions are checked too. Prints "ok", or each problem
 // found, and exits with 1 then.
+#include "platform/db/Session.h"
 #include "tools/zelta-sql/CommandLine.h"
 #include "tools/zelta-sql/Commands.h"
 #include "tools/zelta-sql/Console.h"
-
-#include "platform/db/Session.h"
 
 namespace zelta::sqltool {
 

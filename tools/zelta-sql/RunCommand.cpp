@@ -3,15 +3,14 @@
 // rows as tab-separated values: NULL is an empty field; a tab, a line break or a backslash inside a
 // value is written \t, \n, \r or \\, and a BLOB as \x and its bytes in hex, so that every row stays
 // one line.
-#include "tools/zelta-sql/CommandLine.h"
-#include "tools/zelta-sql/Commands.h"
-#include "tools/zelta-sql/Console.h"
-#include "tools/zelta-sql/Script.h"
-
 #include "appdb/AppDb.h"
 #include "platform/db/Session.h"
 #include "platform/db/TsvRows.h"
 #include "platform/sql/Translator.h"
+#include "tools/zelta-sql/CommandLine.h"
+#include "tools/zelta-sql/Commands.h"
+#include "tools/zelta-sql/Console.h"
+#include "tools/zelta-sql/Script.h"
 
 #include <QRegularExpression>
 
@@ -81,7 +80,8 @@ std::optional<qint64> companyOption(const CommandLine &line)
 void setCompany(db::Session &session, qint64 company)
 {
     if (!appdb::isCompanyOf(session, company))
-        throw UsageError(QStringLiteral("--company %1: no such company in %2").arg(company).arg(session.path()).toStdString());
+        throw UsageError(
+            QStringLiteral("--company %1: no such company in %2").arg(company).arg(session.path()).toStdString());
     session.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;"),
                     {{QStringLiteral("EMPRESA"), company}});
 }

@@ -1,8 +1,7 @@
 #include "tools/zelta-sql/Script.h"
 
-#include "tools/zelta-sql/Console.h"
-
 #include "platform/sql/Translator.h"
+#include "tools/zelta-sql/Console.h"
 
 #include <QFile>
 

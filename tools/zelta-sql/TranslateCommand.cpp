@@ -1,14 +1,13 @@
 // zelta-sql translate [FILE]: the SQLite text of each statement, each followed by a "/" line. A
 // PL/SQL block prints the statements inside it, each translated with the block's variables and loop
 // records in scope. Names resolve against the application schema, built in memory.
+#include "platform/db/Server.h"
+#include "platform/db/Session.h"
+#include "platform/sql/Translator.h"
 #include "tools/zelta-sql/CommandLine.h"
 #include "tools/zelta-sql/Commands.h"
 #include "tools/zelta-sql/Console.h"
 #include "tools/zelta-sql/Script.h"
-
-#include "platform/db/Server.h"
-#include "platform/db/Session.h"
-#include "platform/sql/Translator.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,9 +43,7 @@ void printBody(const sql::plsql::Body &body, const sql::Catalog &catalog, sql::T
                 printBody(branch.body, catalog, scope);
             printBody(statement.ifStatement->elseBody, catalog, scope);
             break;
-        case Statement::Kind::Block:
-            printBody(statement.block->body, catalog, scope);
-            break;
+        case Statement::Kind::Block: printBody(statement.block->body, catalog, scope); break;
         default: // calls, assignments, COMMIT, ROLLBACK, NULL: no SQL statement of their own
             break;
         }
@@ -72,12 +69,9 @@ QString noteWithoutText(const sql::Translation &translation)
         return QStringLiteral("-- DROP SEQUENCE %1: kept by the session").arg(translation.sequence.name);
     case sql::StatementKind::SetRole:
         return QStringLiteral("-- SET ROLE %1: checked by the server").arg(translation.role);
-    case sql::StatementKind::Commit:
-        return QStringLiteral("-- COMMIT: run by the session");
-    case sql::StatementKind::Rollback:
-        return QStringLiteral("-- ROLLBACK: run by the session");
-    default:
-        return QStringLiteral("-- nothing to run");
+    case sql::StatementKind::Commit: return QStringLiteral("-- COMMIT: run by the session");
+    case sql::StatementKind::Rollback: return QStringLiteral("-- ROLLBACK: run by the session");
+    default: return QStringLiteral("-- nothing to run");
     }
 }
 

@@ -1,12 +1,11 @@
 // zelta-sql user add DB NAME: adds a login, or changes its password. The password comes from
 // standard input only (typed twice without echo on a terminal), never from the command line, and
 // the server stores only its salted hash.
+#include "appdb/AppDb.h"
+#include "platform/db/Session.h"
 #include "tools/zelta-sql/CommandLine.h"
 #include "tools/zelta-sql/Commands.h"
 #include "tools/zelta-sql/Console.h"
-
-#include "appdb/AppDb.h"
-#include "platform/db/Session.h"
 
 #include <stdexcept>
 

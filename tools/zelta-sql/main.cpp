@@ -1,9 +1,8 @@
 // zelta-sql: creates application databases, translates Oracle-dialect statements and checks or runs
 // them against a database, and adds logins.
+#include "platform/db/Session.h"
 #include "tools/zelta-sql/Commands.h"
 #include "tools/zelta-sql/Console.h"
-
-#include "platform/db/Session.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,8 +19,8 @@ const Command kCommands[] = {
     {"check", "DB [FILE]", "prepare each statement against DB; one line per statement, ok or error", checkCommand},
     {"run", "DB [FILE] [--bind NAME=VALUE]... [--user NAME] [--company N]",
      "run each statement; a query prints its rows as tab-separated values under a header row", runCommand},
-    {"check-integrity", "DB",
-     "run SQLite's integrity check on DB; prints ok, or each problem found (exit status 1)", checkIntegrityCommand},
+    {"check-integrity", "DB", "run SQLite's integrity check on DB; prints ok, or each problem found (exit status 1)",
+     checkIntegrityCommand},
     {"user add", "DB NAME", "add the login NAME, or change its password; the password is read from standard input",
      userAddCommand},
 };
@@ -42,7 +41,8 @@ QString help()
           << QStringLiteral("column). --bind values are text, which converts to the type the statement compares or")
           << QStringLiteral("assigns it to, as Oracle converts it (a session starts with Oracle's NLS defaults; run")
           << QStringLiteral("\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
-          << QStringLiteral("the password from ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from")
+          << QStringLiteral(
+                 "the password from ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from")
           << QStringLiteral("standard input.");
     return lines.join(QLatin1Char('\n'));
 }
@@ -69,8 +69,9 @@ int dispatch(const QStringList &arguments)
     qsizetype words = 0;
     const Command *command = findCommand(arguments, words);
     if (!command) {
-        printErr(arguments.isEmpty() ? help()
-                                     : QStringLiteral("zelta-sql: unknown command %1\n%2").arg(arguments.first(), help()));
+        printErr(arguments.isEmpty()
+                     ? help()
+                     : QStringLiteral("zelta-sql: unknown command %1\n%2").arg(arguments.first(), help()));
         return 2;
     }
     try {

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace zelta::test {
@@ -41,7 +40,8 @@ protected:
         qputenv("ZELTA_SETTINGS", m_dir.filePath(QStringLiteral("none.ini")).toUtf8());
         qputenv("ZELTA_ROLE_PASSWORD", RolePassword.toUtf8());
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_name = QStringLiteral("framework.%1.%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()));
+        m_name =
+            QStringLiteral("framework.%1.%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()));
         session = appdb::openTestSession(m_name);
         appdb::storeUser(*session, QStringLiteral("ZELTA"), UserPassword);
         DataModule_Library = new TDataModule_Library();
@@ -89,4 +89,3 @@ private:
 };
 
 } // namespace zelta::test
-

@@ -1,7 +1,6 @@
 // The data modules: the connect-time statements of both generations, the library's settings, the
 // control library's translation file, the thread connection's parameters and the daily log.
 #include "SessionFixture.h"
-
 #include "framework/session/ControlLocalizer.h"
 #include "framework/session/LibrarySettings.h"
 #include "platform/widgets/BuiltInTexts.h"

@@ -2,7 +2,6 @@
 // technical text on the clipboard, the fallback when the database cannot word it, and the accounting
 // inconsistency list.
 #include "SessionFixture.h"
-
 #include "framework/session/DetailedError.h"
 #include "framework/windows/U_Erro.h"
 #include "framework/windows/U_ProcessarContabilizacaoInconsistencia.h"
@@ -34,7 +33,8 @@ protected:
     {
         SessionTest::SetUp();
         F_Erro = new TF_Erro();
-        m_previous = widgets::setApplicationExceptionHandler([](std::exception_ptr e) { F_Erro->Translate(nullptr, e); });
+        m_previous =
+            widgets::setApplicationExceptionHandler([](std::exception_ptr e) { F_Erro->Translate(nullptr, e); });
         responder.setFailureHandler([](const QString &failure) { ADD_FAILURE() << failure.toStdString(); });
     }
 
@@ -46,8 +46,7 @@ protected:
     }
 
     // Raises `error` in an event handler, as a window of the library would.
-    template<typename E>
-    void raise(const E &error)
+    template<typename E> void raise(const E &error)
     {
         widgets::guarded([&] { throw error; });
     }
@@ -128,7 +127,8 @@ TEST_F(ErrorWindow, WhenTheDatabaseCannotWordItTheErrorItselfIsShown)
     raise(db::DatabaseError(3113, QStringLiteral("end-of-file on communication channel")));
     EXPECT_TRUE(responder.allAnswered());
     EXPECT_EQ(shown->memo, "ORA-03113: end-of-file on communication channel");
-    EXPECT_TRUE(shown->clipboard.endsWith(QStringLiteral("****** Mensagem Técnica ******\nORA-03113: end-of-file on communication channel\n")));
+    EXPECT_TRUE(shown->clipboard.endsWith(
+        QStringLiteral("****** Mensagem Técnica ******\nORA-03113: end-of-file on communication channel\n")));
 }
 
 TEST_F(ErrorWindow, TheCauseOfAReplacedErrorStaysInTheTechnicalText)
@@ -137,7 +137,8 @@ TEST_F(ErrorWindow, TheCauseOfAReplacedErrorStaysInTheTechnicalText)
     raise(DetailedError(QStringLiteral("Sequence ZELTA.SQ_X não existe!"),
                         QStringLiteral("ORA-02289: sequence does not exist")));
     EXPECT_EQ(shown->memo, "Sequence ZELTA.SQ_X não existe!");
-    EXPECT_TRUE(shown->clipboard.endsWith(QStringLiteral("Sequence ZELTA.SQ_X não existe!\nORA-02289: sequence does not exist\n")));
+    EXPECT_TRUE(shown->clipboard.endsWith(
+        QStringLiteral("Sequence ZELTA.SQ_X não existe!\nORA-02289: sequence does not exist\n")));
 }
 
 TEST_F(ErrorWindow, TheSilentAbortShowsNothing)
@@ -192,7 +193,9 @@ TEST_F(ErrorWindow, AccountingInconsistenciesAreListedInsteadAndClearedAfterward
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << printed.join(u'|').toStdString();
     EXPECT_TRUE(printDialogAsked);
     EXPECT_EQ(blocksRun(), RecordBlock + u'|' + ClearBlock);
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInteger(), 0);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO"))
+                  .toInteger(),
+              0);
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr); // freed
 }
 

@@ -1,6 +1,5 @@
 // The shared database routines of both generations, on a fresh test database.
 #include "SessionFixture.h"
-
 #include "framework/session/DetailedError.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/session/U_ZELTA7.h"
@@ -21,8 +20,10 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
-        exec(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (1, 'Frigorífico Alfa', 'SC')"));
-        exec(QStringLiteral("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (2, 'Beta Carnes', NULL)"));
+        exec(QStringLiteral(
+            "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (1, 'Frigorífico Alfa', 'SC')"));
+        exec(QStringLiteral(
+            "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (2, 'Beta Carnes', NULL)"));
         exec(QStringLiteral("INSERT INTO ZELTA_FIS.FILIAL (CODIGO_EMPRESA_FILIAL, CODIGO_EMPRESA) VALUES (7, 1)"));
         session->log().clear();
     }
@@ -31,7 +32,8 @@ protected:
     {
         QList<QStringList> rows;
         db::Cursor cursor = where.select(
-            QStringLiteral("SELECT NUMERO, TO_CHAR(DATA, 'DD/MM/YYYY') DATA, CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :C"),
+            QStringLiteral(
+                "SELECT NUMERO, TO_CHAR(DATA, 'DD/MM/YYYY') DATA, CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :C"),
             {{QStringLiteral("C"), key}});
         while (cursor.next())
             rows << QStringList{cursor.text(0), cursor.text(1), cursor.text(2)};
@@ -75,8 +77,10 @@ TEST_F(Routines, BuscaValorResultByGeneration)
     };
     for (const Case &c : cases) {
         const QString column = QLatin1String(c.column);
-        const Variant first = U_ZELTA::BuscaValor(QStringLiteral("zelta_fis.empresa"), column, QStringLiteral("codigo_empresa"), {}, c.key);
-        const Variant second = U_ZELTA7::BuscaValor(QStringLiteral("zelta_fis.empresa"), column, QStringLiteral("codigo_empresa"), {}, c.key);
+        const Variant first = U_ZELTA::BuscaValor(QStringLiteral("zelta_fis.empresa"), column,
+                                                  QStringLiteral("codigo_empresa"), {}, c.key);
+        const Variant second = U_ZELTA7::BuscaValor(QStringLiteral("zelta_fis.empresa"), column,
+                                                    QStringLiteral("codigo_empresa"), {}, c.key);
         EXPECT_EQ(first.type(), c.first.type()) << c.column << " " << c.key.toText().toStdString();
         EXPECT_EQ(first, c.first) << c.column;
         EXPECT_EQ(second.type(), c.second.type()) << c.column << " " << c.key.toText().toStdString();
@@ -89,8 +93,9 @@ TEST_F(Routines, BuscaRegistroGivesTheRowAsTextParameters)
     for (auto busca : {&U_ZELTA::BuscaRegistro, &U_ZELTA7::BuscaRegistro}) {
         if (busca == &U_ZELTA7::BuscaRegistro)
             loginSecondGeneration();
-        const auto params = busca(QStringLiteral("zelta_fis.empresa"), QStringLiteral("codigo_empresa, uf, razao_social"),
-                                  QStringLiteral("codigo_empresa"), {}, 2);
+        const auto params =
+            busca(QStringLiteral("zelta_fis.empresa"), QStringLiteral("codigo_empresa, uf, razao_social"),
+                  QStringLiteral("codigo_empresa"), {}, 2);
         ASSERT_TRUE(params);
         ASSERT_EQ(params->count(), 3);
         EXPECT_EQ((*params)[0].name(), "CODIGO_EMPRESA");
@@ -99,14 +104,16 @@ TEST_F(Routines, BuscaRegistroGivesTheRowAsTextParameters)
         EXPECT_EQ((*params)[0].paramType(), data::ParamType::InputOutput);
         EXPECT_EQ((*params)[1].value(), Variant(QString())); // Null as an empty text
         EXPECT_EQ((*params)[2].value(), Variant(QStringLiteral("Beta Carnes")));
-        EXPECT_FALSE(busca(QStringLiteral("zelta_fis.empresa"), QStringLiteral("uf"), QStringLiteral("codigo_empresa"), {}, 99));
+        EXPECT_FALSE(
+            busca(QStringLiteral("zelta_fis.empresa"), QStringLiteral("uf"), QStringLiteral("codigo_empresa"), {}, 99));
     }
 }
 
 TEST_F(Routines, LeConfiguracao)
 {
     EXPECT_TRUE(U_ZELTA::LeConfiguracao(QStringLiteral("calculo_faturamento")).isNull());
-    exec(QStringLiteral("INSERT INTO ZELTA.CONFIG_ZELTA (CALCULO_FATURAMENTO, MOEDA_NACIONAL) VALUES ('METODO_C', 790)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZELTA.CONFIG_ZELTA (CALCULO_FATURAMENTO, MOEDA_NACIONAL) VALUES ('METODO_C', 790)"));
     EXPECT_EQ(U_ZELTA::LeConfiguracao(QStringLiteral("calculo_faturamento")), Variant(QStringLiteral("METODO_C")));
     loginSecondGeneration();
     EXPECT_EQ(U_ZELTA7::LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt(), 790);
@@ -184,7 +191,8 @@ TEST_F(Routines, LogotipoEmpresaGivesNoneForEverythingButAnImage)
     exec(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;"));
     EXPECT_FALSE(U_ZELTA::LogotipoEmpresa()); // a Null logo
 
-    session->execute(QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1"), {{QStringLiteral("L"), png}});
+    session->execute(QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1"),
+                     {{QStringLiteral("L"), png}});
     const auto logo = U_ZELTA::LogotipoEmpresa();
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->size(), QSize(8, 4));
@@ -230,9 +238,9 @@ TEST_F(Routines, GravaClausulaInChoosesTheColumnByTheVariantType)
         void (*limpa)(int);
         db::Session *session;
     };
-    const Generation generations[] = {{&U_ZELTA::GravaClausulaIn, &U_ZELTA::LimpaClausulaIn, session.get()},
-                                      {&U_ZELTA7::GravaClausulaIn, &U_ZELTA7::LimpaClausulaIn,
-                                       &Global_Library->DBXConnection->session()}};
+    const Generation generations[] = {
+        {&U_ZELTA::GravaClausulaIn, &U_ZELTA::LimpaClausulaIn, session.get()},
+        {&U_ZELTA7::GravaClausulaIn, &U_ZELTA7::LimpaClausulaIn, &Global_Library->DBXConnection->session()}};
     for (const Generation &generation : generations) {
         for (const Case &c : cases) {
             generation.limpa(3);
@@ -273,7 +281,8 @@ TEST_F(Routines, RegistroAlteradoByStateAndField)
     data::Query query(data::Generation::Second);
     query.setConnection(Global_Library->DBXConnection);
     query.setCachedUpdates(true);
-    query.sql().setText(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY 1"));
+    query.sql().setText(
+        QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY 1"));
 
     EXPECT_FALSE(U_ZELTA::RegistroAlterado(nullptr));
     EXPECT_FALSE(U_ZELTA::RegistroAlterado(&query)); // closed

@@ -18,9 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace zelta;
 using namespace zelta::widgets;
@@ -50,14 +49,16 @@ TEST(HabilitaControles, EditBoxesBecomeReadOnlyOtherControlsDisabledContainersSt
     auto *richGrid = make<Grid>(panel, QStringLiteral("cxGrid1"));
     auto *dataGrid = make<DataGrid>(panel, QStringLiteral("DBGrid1"));
     QTabWidget *pages = pageControl(panel, QStringLiteral("PageControl1"));
-    auto *onTab = make<Edit>(tabPage(pages, QStringLiteral("TabSheet1"), QStringLiteral("Um")), QStringLiteral("Edit2"));
+    auto *onTab =
+        make<Edit>(tabPage(pages, QStringLiteral("TabSheet1"), QStringLiteral("Um")), QStringLiteral("Edit2"));
 
     U_ZELTA::HabilitaControles(&window, false);
     for (QLineEdit *e : {static_cast<QLineEdit *>(edit), static_cast<QLineEdit *>(onTab)}) {
         EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
         EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{masked, memo, number, date, button, speed, check, radios, lookup, richGrid})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{masked, memo, number, date, button, speed, check, radios, lookup, richGrid})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (QWidget *w : std::initializer_list<QWidget *>{panel, group, bar, pages, combo, dataGrid})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
@@ -67,7 +68,8 @@ TEST(HabilitaControles, EditBoxesBecomeReadOnlyOtherControlsDisabledContainersSt
     U_ZELTA::HabilitaControles(&window, true);
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_FALSE(onTab->isReadOnly());
-    for (QWidget *w : std::initializer_list<QWidget *>{masked, memo, number, date, button, speed, check, radios, lookup, richGrid})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{masked, memo, number, date, button, speed, check, radios, lookup, richGrid})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
@@ -182,7 +184,11 @@ TEST(NomeEstacao, TakesTheClientNameUnlessItIsNoRealName)
 TEST(IIf, ChoosesByTheConditionsBooleanValue)
 {
     const std::pair<data::Variant, int> cases[] = {
-        {true, 1}, {0, 2}, {QStringLiteral("True"), 1}, {QStringLiteral("1"), 1}, {QStringLiteral("0"), 2},
+        {true, 1},
+        {0, 2},
+        {QStringLiteral("True"), 1},
+        {QStringLiteral("1"), 1},
+        {QStringLiteral("0"), 2},
         {QStringLiteral(" 3 "), 1},
     };
     for (const auto &[condition, expected] : cases)

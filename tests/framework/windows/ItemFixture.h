@@ -4,7 +4,6 @@
 #pragma once
 
 #include "WindowsFixture.h"
-
 #include "framework/session/U_Global_Library.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
@@ -79,12 +78,13 @@ protected:
     {
         session->execute(QStringLiteral("DELETE FROM ZELTA.USUARIO_PERMISSAO WHERE USUARIO IN ('ZELTA', 'ANA')"));
         for (const char *user : {"ZELTA", "ANA"})
-            session->execute(QStringLiteral("INSERT INTO ZELTA.USUARIO_PERMISSAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
-                                            "VALUES ('%1', %2, %3, %4)")
-                                 .arg(QLatin1String(user))
-                                 .arg(noInsert)
-                                 .arg(noUpdate)
-                                 .arg(noDelete));
+            session->execute(
+                QStringLiteral("INSERT INTO ZELTA.USUARIO_PERMISSAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                               "VALUES ('%1', %2, %3, %4)")
+                    .arg(QLatin1String(user))
+                    .arg(noInsert)
+                    .arg(noUpdate)
+                    .arg(noDelete));
     }
 
     QStringList storedNames(const QString &where = QStringLiteral("1 = 1"))

@@ -3,10 +3,8 @@
 #pragma once
 
 #include "ItemFixture.h"
-
 #include "framework/windows/C_DetailGrid5.h"
 #include "framework/windows/C_EntryGrid5.h"
-
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -47,9 +45,9 @@ class ItemList : public TF_EntryGrid5
 {
 public:
     explicit ItemList(const QStringList &sql = {QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM ITEM"),
-                                                 QStringLiteral("/* Clausula WHERE */"),
-                                                 QStringLiteral("/* Clausula ORDER BY */"),
-                                                 QStringLiteral("ORDER BY ID")})
+                                                QStringLiteral("/* Clausula WHERE */"),
+                                                QStringLiteral("/* Clausula ORDER BY */"),
+                                                QStringLiteral("ORDER BY ID")})
     {
         setObjectName(QStringLiteral("F_ItemList"));
         DBGrid1 = widgets::make<widgets::DataGrid>(this, QStringLiteral("DBGrid1"));

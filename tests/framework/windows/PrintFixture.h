@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace zelta::windows::printtest {
@@ -31,8 +30,8 @@ protected:
     void SetUp() override
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        session = appdb::openTestSession(QStringLiteral("print.%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                                          QLatin1String(info->name())));
+        session = appdb::openTestSession(
+            QStringLiteral("print.%1.%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name())));
         appdb::loadDemoData(*session);
         session->state().company = 1;
         database.setDatabaseName(QStringLiteral("Data_Base"));
@@ -68,7 +67,8 @@ protected:
 // The number of pictures in a PDF, as pdfimages lists them.
 inline int pdfImageCount(const QString &pdf)
 {
-    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
     return std::max(0, int(lines.size()) - 2); // two heading lines
 }
 

@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        databaseName = QStringLiteral("memory:windows.%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                                  QLatin1String(info->name()));
+        databaseName = QStringLiteral("memory:windows.%1.%2")
+                           .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()));
         session = appdb::openTestSession(databaseName.mid(7));
         appdb::loadDemoData(*session);
         database.setDatabaseName(QStringLiteral("Data_Base"));

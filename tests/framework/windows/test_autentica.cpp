@@ -1,7 +1,6 @@
 // The e-mail password prompt as its caller drives it: a blank password is refused, a typed one
 // confirms, cancelling leaves the prompt unconfirmed.
 #include "framework/windows/U_AutenticaSenha.h"
-
 #include "platform/widgets/Screenshot.h"
 #include "tests/platform/widgets/WidgetTesting.h"
 
@@ -86,7 +85,8 @@ TEST(AutenticaSenha, LayoutAndScreenshot)
     Prompt prompt;
     TF_AutenticaSenha &w = *prompt.window;
     w.show();
-    EXPECT_TRUE(widgets::saveWindowImage(&w, QCoreApplication::applicationDirPath() + "/../screenshots/autentica_senha.png"));
+    EXPECT_TRUE(
+        widgets::saveWindowImage(&w, QCoreApplication::applicationDirPath() + "/../screenshots/autentica_senha.png"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Autenticação da Senha de Email"));
     EXPECT_EQ(w.edtSenha->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(w.edtEmail->isEnabled());

@@ -2,10 +2,8 @@
 // composed in the criteria dialog, a sort by a column title, the filter removed, and the client deleted.
 // Each step leaves a screenshot in build/screenshots/demo-list/.
 #include "WindowsFixture.h"
-
 #include "framework/windows/C_FiltroGlobal2.h"
 #include "host/demo/DemoClientWindows.h"
-
 #include "platform/data/Query.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"

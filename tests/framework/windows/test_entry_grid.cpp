@@ -1,11 +1,9 @@
 // The first-generation list window: the command rule by permissions and rows, the title sort variants
 // with the restore of a failed sort, and the criteria filter with its remembered criteria.
 #include "ItemWindows.h"
-
 #include "framework/session/U_Datamodule_Library.h"
 #include "framework/windows/C_FiltroGlobal2.h"
 #include "framework/windows/QueryMarkers.h"
-
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
@@ -113,15 +111,30 @@ TEST_F(EntryGridTest, TitleSortRewritesOnlyTheOrderPart)
     const QString conditions = QStringLiteral("WHERE ID > 1");
     const SortCase cases[] = {
         {"no markers", {select}, TitleSort::List, "", {select, where, order, "ORDER BY \"NOME\""}},
-        {"conditions kept", {select, where, conditions, order, "ORDER BY ID"}, TitleSort::List, "",
+        {"conditions kept",
+         {select, where, conditions, order, "ORDER BY ID"},
+         TitleSort::List,
+         "",
          {select, where, conditions, order, "ORDER BY \"NOME\""}},
-        {"where marker, no order", {select, where, conditions}, TitleSort::List, "",
+        {"where marker, no order",
+         {select, where, conditions},
+         TitleSort::List,
+         "",
          {select, where, conditions, order, "ORDER BY \"NOME\""}},
-        {"detail variant adds a second where marker", {select, where, conditions}, TitleSort::Detail, "",
+        {"detail variant adds a second where marker",
+         {select, where, conditions},
+         TitleSort::Detail,
+         "",
          {select, where, conditions, where, order, "ORDER BY \"NOME\""}},
-        {"detail variant with an order part", {select, where, conditions, order, "ORDER BY ID"}, TitleSort::Detail, "",
+        {"detail variant with an order part",
+         {select, where, conditions, order, "ORDER BY ID"},
+         TitleSort::Detail,
+         "",
          {select, where, conditions, order, "ORDER BY \"NOME\""}},
-        {"a marker on the first line is none", {order + " " + select}, TitleSort::List, "DESC",
+        {"a marker on the first line is none",
+         {order + " " + select},
+         TitleSort::List,
+         "DESC",
          {order + " " + select, where, order, "ORDER BY \"NOME\" DESC"}},
     };
     for (const SortCase &c : cases) {
@@ -165,11 +178,14 @@ public:
         cxGrid1 = widgets::make<widgets::Grid>(this, QStringLiteral("cxGrid1"));
         cxGrid1DBTableView1 = new widgets::GridView(this, QStringLiteral("cxGrid1DBTableView1"));
         cxGrid1DBTableView1->setDataSource(DS_MainTable);
-        cxGrid1DBTableView1->addColumn(QStringLiteral("Codigo"), QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"));
-        cxGrid1DBTableView1->addColumn(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão social"));
+        cxGrid1DBTableView1->addColumn(QStringLiteral("Codigo"), QStringLiteral("CODIGO_CLIENTE"),
+                                       QStringLiteral("Código"));
+        cxGrid1DBTableView1->addColumn(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"),
+                                       QStringLiteral("Razão social"));
         cxGrid1->setRootView(cxGrid1DBTableView1);
-        connect(cxGrid1DBTableView1, &widgets::GridView::titleClicked, this,
-                widgets::guard([this](widgets::GridColumn *column) { CliqueTituloCxGrid(cxGrid1DBTableView1, column); }));
+        connect(
+            cxGrid1DBTableView1, &widgets::GridView::titleClicked, this,
+            widgets::guard([this](widgets::GridColumn *column) { CliqueTituloCxGrid(cxGrid1DBTableView1, column); }));
         MainTable->sql().setLines({QStringLiteral("SELECT CODIGO_CLIENTE, RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE")});
     }
 
@@ -193,17 +209,17 @@ TEST_F(EntryGridTest, RichGridTitleClicksSortAscendingFirstThenToggle)
 {
     std::unique_ptr<ClientGridList> list(createForm<ClientGridList>());
     list->show();
-    const QString firstByName = session->selectValue(QStringLiteral("SELECT MIN(RAZAO_SOCIAL) FROM ZELTA_FIN.CLIENTE")).toText();
-    const QString lastByName = session->selectValue(QStringLiteral("SELECT MAX(RAZAO_SOCIAL) FROM ZELTA_FIN.CLIENTE")).toText();
+    const QString firstByName =
+        session->selectValue(QStringLiteral("SELECT MIN(RAZAO_SOCIAL) FROM ZELTA_FIN.CLIENTE")).toText();
+    const QString lastByName =
+        session->selectValue(QStringLiteral("SELECT MAX(RAZAO_SOCIAL) FROM ZELTA_FIN.CLIENTE")).toText();
     const struct
     {
         const char *column, *order;
         QString firstName;
     } clicks[] = {
-        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName},
-        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" DESC", lastByName},
-        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName},
-        {"Codigo", "ORDER BY \"CODIGO_CLIENTE\" ASC", {}},
+        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName}, {"Nome", "ORDER BY \"RAZAO_SOCIAL\" DESC", lastByName},
+        {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName}, {"Codigo", "ORDER BY \"CODIGO_CLIENTE\" ASC", {}},
         {"Nome", "ORDER BY \"RAZAO_SOCIAL\" ASC", firstByName},
     };
     for (const auto &click : clicks) {
@@ -275,19 +291,31 @@ TEST_F(FilterTest, RewritesTheConditionPartWithBoundValues)
     const QString byId = QStringLiteral("ORDER BY ID");
     const FilterCase cases[] = {
         {"equal", {{"E", "ID", "IGUAL", "2", ""}}, {where, "WHERE ", "  \"ID\" = :FILTRO_1", order, byId}, {"Bruno"}},
-        {"or, like", {{"E", "NOME", "INICIADO", "A", ""}, {"OU", "NOME", "FINALIZADO", "rla", ""}},
-         {where, "WHERE ", "  \"NOME\" LIKE :FILTRO_1", "OR  \"NOME\" LIKE :FILTRO_2", order, byId}, {"Ana", "Carla"}},
-        {"contains, and", {{"E", "NOME", "CONTENDO", "r", ""}, {"E", "VALOR", "MAIOR IGUAL", "25", ""}},
-         {where, "WHERE ", "  \"NOME\" LIKE :FILTRO_1", "AND  \"VALOR\" >= :FILTRO_2", order, byId}, {"Carla"}},
-        {"dates between", {{"E", "DATA", "ENTRE", "01/01/2024", "31/01/2024"}},
-         {where, "WHERE ", "  \"DATA\" BETWEEN :FILTRO_1 AND :FILTRO_1_ATE", order, byId}, {"Ana", "Bruno"}},
-        {"list", {{"E", "NOME", "DENTRO", "'Ana', Carla ,'x'", ""}},
-         {where, "WHERE ", "  \"NOME\" IN (:FILTRO_1_1, :FILTRO_1_2, :FILTRO_1_3)", order, byId}, {"Ana", "Carla"}},
-        {"a decimal typed with the comma", {{"E", "VALOR", "MAIOR", "19,5", ""}},
-         {where, "WHERE ", "  \"VALOR\" > :FILTRO_1", order, byId}, {"Bruno", "Carla"}},
+        {"or, like",
+         {{"E", "NOME", "INICIADO", "A", ""}, {"OU", "NOME", "FINALIZADO", "rla", ""}},
+         {where, "WHERE ", "  \"NOME\" LIKE :FILTRO_1", "OR  \"NOME\" LIKE :FILTRO_2", order, byId},
+         {"Ana", "Carla"}},
+        {"contains, and",
+         {{"E", "NOME", "CONTENDO", "r", ""}, {"E", "VALOR", "MAIOR IGUAL", "25", ""}},
+         {where, "WHERE ", "  \"NOME\" LIKE :FILTRO_1", "AND  \"VALOR\" >= :FILTRO_2", order, byId},
+         {"Carla"}},
+        {"dates between",
+         {{"E", "DATA", "ENTRE", "01/01/2024", "31/01/2024"}},
+         {where, "WHERE ", "  \"DATA\" BETWEEN :FILTRO_1 AND :FILTRO_1_ATE", order, byId},
+         {"Ana", "Bruno"}},
+        {"list",
+         {{"E", "NOME", "DENTRO", "'Ana', Carla ,'x'", ""}},
+         {where, "WHERE ", "  \"NOME\" IN (:FILTRO_1_1, :FILTRO_1_2, :FILTRO_1_3)", order, byId},
+         {"Ana", "Carla"}},
+        {"a decimal typed with the comma",
+         {{"E", "VALOR", "MAIOR", "19,5", ""}},
+         {where, "WHERE ", "  \"VALOR\" > :FILTRO_1", order, byId},
+         {"Bruno", "Carla"}},
         {"null", {{"E", "VALOR", "NULO", "", ""}}, {where, "WHERE ", "  \"VALOR\" IS NULL ", order, byId}, {"D'Ávila"}},
-        {"a quote is matched literally", {{"E", "NOME", "IGUAL", "D'Ávila", ""}},
-         {where, "WHERE ", "  \"NOME\" = :FILTRO_1", order, byId}, {"D'Ávila"}},
+        {"a quote is matched literally",
+         {{"E", "NOME", "IGUAL", "D'Ávila", ""}},
+         {where, "WHERE ", "  \"NOME\" = :FILTRO_1", order, byId},
+         {"D'Ávila"}},
         {"no rows removes the conditions", {}, {order, byId}, {"Ana", "Bruno", "Carla", "D'Ávila"}},
     };
     for (const FilterCase &c : cases) {
@@ -349,10 +377,11 @@ TEST_F(FilterTest, ALostConnectionIsNoInvalidCriterion)
 
 TEST_F(FilterTest, KeepsTheListsOwnParametersAndRemembersCriteriaWhileTheWindowIsOpen)
 {
-    std::unique_ptr<ItemList> list(createForm<ItemList>(
-        QStringList{"SELECT ID, NOME, VALOR, DATA FROM ITEM", "/* Clausula WHERE */",
-                    "WHERE ID >= :MINIMO", "/* Clausula ORDER BY */", "ORDER BY ID DESC"}));
-    list->MainTable->sql().replace(0, QStringLiteral("SELECT * FROM (SELECT ID, NOME, VALOR, DATA FROM ITEM WHERE ID >= :MINIMO)"));
+    std::unique_ptr<ItemList> list(
+        createForm<ItemList>(QStringList{"SELECT ID, NOME, VALOR, DATA FROM ITEM", "/* Clausula WHERE */",
+                                         "WHERE ID >= :MINIMO", "/* Clausula ORDER BY */", "ORDER BY ID DESC"}));
+    list->MainTable->sql().replace(
+        0, QStringLiteral("SELECT * FROM (SELECT ID, NOME, VALOR, DATA FROM ITEM WHERE ID >= :MINIMO)"));
     list->MainTable->sql().remove(2);
     list->MainTable->paramByName(QStringLiteral("MINIMO")).setAsInteger(2);
     list->show();
@@ -398,8 +427,10 @@ TEST_F(FilterTest, OperatorChoiceClearsTheValuesItDoesNotUse)
         dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR2")).setAsString(QStringLiteral("2"));
         dialog->DBComboBox2->setCurrentText(QString::fromLatin1(c.word));
         emit dialog->DBComboBox2->activated(dialog->DBComboBox2->currentIndex());
-        EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).asString(), QLatin1String(c.valor1)) << c.word;
-        EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR2")).asString(), QLatin1String(c.valor2)) << c.word;
+        EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR1")).asString(), QLatin1String(c.valor1))
+            << c.word;
+        EXPECT_EQ(dialog->Q_Criterio->fieldByName(QStringLiteral("VALOR2")).asString(), QLatin1String(c.valor2))
+            << c.word;
     }
     // The second value is only for a range.
     dialog->DBEdit2Click();

@@ -1,12 +1,10 @@
 // Listings built at run time from grids: read back from PDF (titles, columns, formatted values, footer
 // texts, the logo), the turn to landscape and dropped columns, alignment by grid kind, which columns
 // each kind of grid lists, the list window's print command, the grid printer, and a page as a picture.
+#include "PrintFixture.h"
 #include "framework/windows/GridPrinter.h"
 #include "framework/windows/U_Listagem5.h"
 #include "host/demo/DemoClientWindows.h"
-
-#include "PrintFixture.h"
-
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/reports/Report.h"
@@ -93,9 +91,9 @@ TEST_F(Listing, AListingOfADataGridReadsBackWithTitleColumnsValuesFooterAndLogo)
     const QStringList pages = pdfPages(file);
     ASSERT_EQ(pages.size(), 1);
     const QString &page = pages[0];
-    for (const char *text : {"Listagem Clientes", "Código", "Razão Social", "Cidade", "Telefone", "SHANGHAI FOOD IMPORT CO., LTD.",
-                             "SAINT PETERSBURG", "+971 4 555 0404", "ZELTA - Sistemas Corporativos", "Emissão:",
-                             "20/05/2024 14:30:00", "Página:"})
+    for (const char *text : {"Listagem Clientes", "Código", "Razão Social", "Cidade", "Telefone",
+                             "SHANGHAI FOOD IMPORT CO., LTD.", "SAINT PETERSBURG", "+971 4 555 0404",
+                             "ZELTA - Sistemas Corporativos", "Emissão:", "20/05/2024 14:30:00", "Página:"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Página:\\s+1\\b"))));
     EXPECT_FALSE(listing.report().definition().page.landscape);
@@ -104,7 +102,8 @@ TEST_F(Listing, AListingOfADataGridReadsBackWithTitleColumnsValuesFooterAndLogo)
 
 TEST_F(Listing, FieldsPrintThroughTheirDisplayFormats)
 {
-    const auto values = openQuery(QStringLiteral("SELECT DATA, VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE ORDER BY CODIGO_INDICE, DATA"));
+    const auto values =
+        openQuery(QStringLiteral("SELECT DATA, VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE ORDER BY CODIGO_INDICE, DATA"));
     values->fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.0000"));
     source.setDataSet(values.get());
     grid.addColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 90);
@@ -121,8 +120,8 @@ TEST_F(Listing, AColumnThatDoesNotFitTurnsThePageAndOnesThatStillDoNotAreLeftOut
     grid.addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60);
     grid.addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 400);
     grid.addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 300); // beyond portrait: landscape
-    grid.addColumn(QStringLiteral("E_MAIL"), QStringLiteral("E-mail"), 400);  // beyond landscape: left out
-    grid.addColumn(QStringLiteral("FONE"), QStringLiteral("Telefone"), 120);  // still fits after it
+    grid.addColumn(QStringLiteral("E_MAIL"), QStringLiteral("E-mail"), 400); // beyond landscape: left out
+    grid.addColumn(QStringLiteral("FONE"), QStringLiteral("Telefone"), 120); // still fits after it
     TF_Listagem5 listing;
     const double dateLeft = listing.QRLabel5()->left;
     const double pageLeft = listing.QRSysData2()->left;
@@ -151,8 +150,9 @@ TEST_F(Listing, ColumnsThatFitKeepThePortraitPageAndTheFooterInPlace)
 
 TEST_F(Listing, NumbersAreRightAlignedEverywhereTextAndDatesOnlyFromAGridView)
 {
-    const auto values = openQuery(QStringLiteral("SELECT I.DESCRICAO, M.DATA, M.VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE M, ZELTA_FIN.INDICE I "
-                                                 "WHERE I.CODIGO_INDICE = M.CODIGO_INDICE"));
+    const auto values = openQuery(
+        QStringLiteral("SELECT I.DESCRICAO, M.DATA, M.VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE M, ZELTA_FIN.INDICE I "
+                       "WHERE I.CODIGO_INDICE = M.CODIGO_INDICE"));
     source.setDataSet(values.get());
     widgets::GridView view(nullptr, QStringLiteral("cxGridTV"));
     view.setDataSource(&source);
@@ -176,7 +176,8 @@ TEST_F(Listing, ATableViewListsItsHiddenColumnsABandedViewDoesNot)
     for (widgets::GridView *view : {&table, &banded}) {
         view->setDataSource(&source);
         view->addColumn(QStringLiteral("Codigo"), QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60);
-        view->addColumn(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200)->setVisible(false);
+        view->addColumn(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200)
+            ->setVisible(false);
         view->addColumn(QStringLiteral("Cidade"), QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 120);
     }
     TF_Listagem5 fromTable;

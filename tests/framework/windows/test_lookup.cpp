@@ -1,10 +1,9 @@
 // The lookup dialogs of both generations over the demo clients: the query text they build, the
 // column list without ROWID, each operator with its bound value, the letter-case choices on accented
 // text, the single-row acceptance, cancel, the remembered search, the title sort and a screenshot.
+#include "WindowsFixture.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "framework/windows/C_PesquisaGlobalXE.h"
-
-#include "WindowsFixture.h"
 #include "framework/windows/QueryMarkers.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Query.h"
@@ -127,10 +126,14 @@ TEST_F(LookupTest, PredicadoBindsTheTrimmedValueForEachOperator)
         const char *parameter;
     };
     const Case cases[] = {
-        {"Contendo", "LIKE :PESQUISA", "%ana%"}, {"Iniciado", "LIKE :PESQUISA", "ana%"},
-        {"Finalizado", "LIKE :PESQUISA", "%ana"}, {"=", "= :PESQUISA", "ana"},
-        {"<", "< :PESQUISA", "ana"},             {"<=", "<= :PESQUISA", "ana"},
-        {">", "> :PESQUISA", "ana"},             {">=", ">= :PESQUISA", "ana"},
+        {"Contendo", "LIKE :PESQUISA", "%ana%"},
+        {"Iniciado", "LIKE :PESQUISA", "ana%"},
+        {"Finalizado", "LIKE :PESQUISA", "%ana"},
+        {"=", "= :PESQUISA", "ana"},
+        {"<", "< :PESQUISA", "ana"},
+        {"<=", "<= :PESQUISA", "ana"},
+        {">", "> :PESQUISA", "ana"},
+        {">=", ">= :PESQUISA", "ana"},
         {"<>", "<> :PESQUISA", "ana"},
     };
     for (const Case &c : cases) {
@@ -175,7 +178,8 @@ TEST_F(LookupTest, EachOperatorSearchesWithItsBoundValue)
             cancel(window);
         });
         const Variant chosen = dialog.Open(Clients, 1, 2, Contendo, pgWordSearch, OrderByCode);
-        EXPECT_EQ(condition, QStringLiteral("WHERE Upper(\"RAZAO_SOCIAL\") %1 :PESQUISA").arg(QLatin1String(c.predicate)))
+        EXPECT_EQ(condition,
+                  QStringLiteral("WHERE Upper(\"RAZAO_SOCIAL\") %1 :PESQUISA").arg(QLatin1String(c.predicate)))
             << c.operador;
         EXPECT_EQ(bound, QString::fromUtf8(c.bound)) << c.operador;
         EXPECT_EQ(found, c.found) << c.operador;
@@ -231,8 +235,9 @@ TEST_F(LookupTest, LetterCaseChoicesOnAccentedText)
 TEST_F(LookupTest, DatesAndDecimalsTypedAsShownFindTheirRow)
 {
     session->execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
-    const QString items = QStringLiteral("SELECT ID_ORDEM_VENDA_ITEM, DESCRICAO_PRODUTO, VALOR_UNITARIO, PREVISAO_EMBARQUE "
-                                         "FROM ZELTA_VEN.ORDEM_VENDA_ITEM");
+    const QString items =
+        QStringLiteral("SELECT ID_ORDEM_VENDA_ITEM, DESCRICAO_PRODUTO, VALOR_UNITARIO, PREVISAO_EMBARQUE "
+                       "FROM ZELTA_VEN.ORDEM_VENDA_ITEM");
     struct Case
     {
         QRadioButton *TF_PesquisaGlobal5::*choice;

@@ -1,8 +1,7 @@
 // The older lookup dialogs and the column-title sort of any grid over a first-generation query.
+#include "WindowsFixture.h"
 #include "framework/windows/C_PesquisaGlobal.h"
 #include "framework/windows/C_PesquisaGlobal2.h"
-
-#include "WindowsFixture.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -207,15 +206,19 @@ TEST_F(SortTest, TextIsCutAtTheFirstWhereAndOrderBy)
     };
     const QString order = QStringLiteral(" order by \"RAZAO_SOCIAL\" ASC /* ORDER ASC */");
     const Case cases[] = {
-        {Clients + " WHERE CODIGO_CLIENTE > 102", Clients + "  where CODIGO_CLIENTE > 102" + order, {"104", "103", "105"}},
-        {Clients + " Where CODIGO_CLIENTE > 102\nORDER BY CODIGO_CLIENTE", Clients + "  where CODIGO_CLIENTE > 102" + order,
+        {Clients + " WHERE CODIGO_CLIENTE > 102",
+         Clients + "  where CODIGO_CLIENTE > 102" + order,
+         {"104", "103", "105"}},
+        {Clients + " Where CODIGO_CLIENTE > 102\nORDER BY CODIGO_CLIENTE",
+         Clients + "  where CODIGO_CLIENTE > 102" + order,
          {"104", "103", "105"}},
         {Clients + " ORDER BY CODIGO_CLIENTE DESC", Clients + " " + order, {"104", "103", "102", "105", "101"}},
         // Ordered by the quoted name alone: the click drops the order.
         {Clients + " ORDER BY \"RAZAO_SOCIAL\"", Clients + " ", {"101", "102", "103", "104", "105"}},
         // A "where" inside a subquery cuts there; the rebuilt text keeps it in place.
         {"SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, (SELECT COUNT(*) FROM DUAL WHERE 1 = 1) N FROM ZELTA_FIN.CLIENTE",
-         "SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, (SELECT COUNT(*) FROM DUAL  where 1 = 1) N FROM ZELTA_FIN.CLIENTE" + order,
+         "SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, (SELECT COUNT(*) FROM DUAL  where 1 = 1) N FROM ZELTA_FIN.CLIENTE" +
+             order,
          {"104", "103", "102", "105", "101"}},
     };
     for (const Case &c : cases) {
@@ -241,7 +244,8 @@ TEST_F(SortTest, ParametersKeepTheirValues)
 TEST_F(SortTest, AFailedReopenRestoresThePreviousTextAndEndsSilently)
 {
     // The first "where" sits inside a literal: the cut leaves the literal open.
-    const QString text = QStringLiteral("SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, 'somewhere' LUGAR FROM ZELTA_FIN.CLIENTE");
+    const QString text =
+        QStringLiteral("SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, 'somewhere' LUGAR FROM ZELTA_FIN.CLIENTE");
     open(text);
     responder.answer(QStringLiteral("Erro no filtro!"), widgets::ModalResult::Ok);
     EXPECT_THROW(OrdenaPorColuna(&grid, name), data::Abort);

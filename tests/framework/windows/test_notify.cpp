@@ -2,7 +2,6 @@
 // its entity, tags replaced without regard to case, a notification and its attachments written
 // together or not at all, the result false when any notification failed, and the size texts.
 #include "framework/windows/U_NotifyXE.h"
-
 #include "platform/db/Connection.h"
 #include "platform/db/Session.h"
 #include "tests/framework/session/SessionFixture.h"
@@ -102,15 +101,19 @@ TEST_F(NotifyTest, OneRowPerNotificationWithTheAttachmentsOfItsEntity)
 
     EXPECT_TRUE(notify->notificar(list({first, second})));
 
-    const QString today = session->selectValue(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toText();
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI'), "
-                                  "USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, "
-                                  "CHAVE, CODIGO_EMPRESA FROM ZELTA.NOTIFICACAO ORDER BY 1")),
-              (QStringList{"1000|7|" + today + " 00:00|ZELTA|E|compras@zelta.example|vendas@fornecedor.example|"
-                           "Ordem de compra 2024001|Segue a ordem 2024001. Anexos: geral.pdf; dez.pdf|0|"
-                           "ZELTA_MAT.ORDEM_COMPRA|2024001|3",
-                           "1001|7|" + today + " 00:00|ZELTA|E|compras@zelta.example|vendas@fornecedor.example|"
-                           "Ordem de compra 2024001|Anexos: .|0|ZELTA_MAT.ORDEM_COMPRA|2024001|3"}));
+    const QString today =
+        session->selectValue(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toText();
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI'), "
+                  "USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, "
+                  "CHAVE, CODIGO_EMPRESA FROM ZELTA.NOTIFICACAO ORDER BY 1")),
+              (QStringList{"1000|7|" + today +
+                               " 00:00|ZELTA|E|compras@zelta.example|vendas@fornecedor.example|"
+                               "Ordem de compra 2024001|Segue a ordem 2024001. Anexos: geral.pdf; dez.pdf|0|"
+                               "ZELTA_MAT.ORDEM_COMPRA|2024001|3",
+                           "1001|7|" + today +
+                               " 00:00|ZELTA|E|compras@zelta.example|vendas@fornecedor.example|"
+                               "Ordem de compra 2024001|Anexos: .|0|ZELTA_MAT.ORDEM_COMPRA|2024001|3"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT ID_NOTIFICACAO, NOME_ARQUIVO, ANEXO FROM ZELTA.NOTIFICACAO_ANEXO "
                                   "ORDER BY ID_NOTIFICACAO_ANEXO")),
               (QStringList{"1000|geral.pdf|GERAL", "1000|dez.pdf|DEZ"}));
@@ -122,7 +125,8 @@ TEST_F(NotifyTest, AFailedAttachmentLeavesNoNotificationAndTheResultFalse)
     // Work the caller had pending on the connection is committed, as before.
     db::Connection &connection = *Global_Library->DBXConnection;
     connection.startTransaction();
-    connection.session().execute(QStringLiteral("INSERT INTO ZELTA.NOTIFICACAO (ID_NOTIFICACAO, ENVIADO) VALUES (1, 1)"));
+    connection.session().execute(
+        QStringLiteral("INSERT INTO ZELTA.NOTIFICACAO (ID_NOTIFICACAO, ENVIADO) VALUES (1, 1)"));
 
     auto broken = notificacao(10, QStringLiteral("<LISTA_ANEXO>"));
     broken->ListaAnexos.add(QStringLiteral("geral.pdf"), anexo(QStringLiteral("geral.pdf"), 0));
@@ -170,7 +174,9 @@ TEST_F(NotifyTest, TagsAreReplacedInOrderWithoutRegardToCase)
         QString expected;
     };
     const Case cases[] = {
-        {{{"<NUMERO_ORDEM_COMPRA>", "2024001"}}, "OC <numero_ordem_compra> e <Numero_Ordem_Compra>", "OC 2024001 e 2024001"},
+        {{{"<NUMERO_ORDEM_COMPRA>", "2024001"}},
+         "OC <numero_ordem_compra> e <Numero_Ordem_Compra>",
+         "OC 2024001 e 2024001"},
         {{{"<OBS>", ""}}, "Antes<OBS> depois", "Antes depois"},
         {{{"<A>", "[<B>]"}, {"<B>", "b"}}, "<A> <B>", "[b] b"},
         {{{"<B>", "b"}, {"<A>", "[<B>]"}}, "<A>", "[<B>]"},
@@ -180,7 +186,8 @@ TEST_F(NotifyTest, TagsAreReplacedInOrderWithoutRegardToCase)
         TEntidade entity;
         for (const auto &[variavel, valor] : c.tags)
             entity.adicionarTag(variavel, valor);
-        EXPECT_EQ(notify->SubstituiVariavelMensagem(entity.ListaTags, c.message), c.expected) << c.message.toStdString();
+        EXPECT_EQ(notify->SubstituiVariavelMensagem(entity.ListaTags, c.message), c.expected)
+            << c.message.toStdString();
     }
 }
 
@@ -189,8 +196,14 @@ TEST_F(NotifyTest, SizeTexts)
     constexpr qint64 MiB = 1024 * 1024;
     constexpr qint64 GiB = 1024 * MiB;
     const std::pair<qint64, const char *> cases[] = {
-        {1024, "1024 bytes"}, {1025, "1 Kb"},       {1536, "1,5 Kb"},         {MiB + 1, "1 Mb"},
-        {GiB + 1, "1 Gb"},    {-1, "-1 bytes"},     {5 * GiB + GiB / 2, "5,5 Gb"}, {100 * MiB / 3, "33,33 Mb"},
+        {1024, "1024 bytes"},
+        {1025, "1 Kb"},
+        {1536, "1,5 Kb"},
+        {MiB + 1, "1 Mb"},
+        {GiB + 1, "1 Gb"},
+        {-1, "-1 bytes"},
+        {5 * GiB + GiB / 2, "5,5 Gb"},
+        {100 * MiB / 3, "33,33 Mb"},
     };
     for (const auto &[size, text] : cases)
         EXPECT_EQ(TamanhoFormatado(size), QLatin1String(text)) << size;

@@ -1,14 +1,12 @@
 // The second-generation list window (command rule, company list), the provider-flag routines, the
 // second-generation lookup, the OK/Cancel dialog base and the consultation window.
 #include "ItemFixture.h"
-
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/C_EntryGridXE.h"
 #include "framework/windows/C_Filter5.h"
 #include "framework/windows/C_Global_FormXE.h"
 #include "framework/windows/C_PesquisaGlobalXE.h"
 #include "framework/windows/GridPrinter.h"
-
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -24,7 +22,8 @@ using widgets::test::activate;
 using widgets::test::keyClicks;
 
 class OtherBasesTest : public ItemTest
-{};
+{
+};
 
 TEST_F(OtherBasesTest, SecondGenerationListFollowsPermissionsRowsAndVisibility)
 {
@@ -69,7 +68,8 @@ TEST_F(OtherBasesTest, CompanyListShowsOnlyTheUsersCompaniesWithTheirCodes)
     EXPECT_EQ(codes.size(), 2);
     list->qryEmpresa->first();
     const QString name = list->qryEmpresa->fieldByName(QStringLiteral("DESC_EMPRESA_FATURAMENTO")).asString();
-    EXPECT_EQ(list->qryEmpresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("( 01) ") + name);
+    EXPECT_EQ(list->qryEmpresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(),
+              QStringLiteral("( 01) ") + name);
     EXPECT_EQ(codes, (QStringList{"1", "3"}));
 }
 
@@ -79,7 +79,8 @@ TEST_F(OtherBasesTest, ProviderFlagsShapeTheGeneratedStatements)
 {
     data::Query items(data::Generation::Second);
     items.setConnection(&loggedIn());
-    items.sql().setText(QStringLiteral("SELECT I.ID, I.NOME, I.VALOR, 'x' || I.NOME DESCRICAO FROM ITEM I ORDER BY I.ID"));
+    items.sql().setText(
+        QStringLiteral("SELECT I.ID, I.NOME, I.VALOR, 'x' || I.NOME DESCRICAO FROM ITEM I ORDER BY I.ID"));
     items.setCachedUpdates(true);
     items.setUpdateTableName(QStringLiteral("ITEM"));
     items.afterOpen = [](data::DataSet &dataSet) {
@@ -102,7 +103,8 @@ TEST_F(OtherBasesTest, ProviderFlagsShapeTheGeneratedStatements)
     QStringList sent;
     for (qsizetype i = from; i < connection.session().log().entries().size(); ++i)
         sent << connection.session().log().entries()[i].oracleText;
-    EXPECT_EQ(sent, (QStringList{"UPDATE ITEM SET VALOR = :NEW_VALOR WHERE ID = :OLD_ID", "DELETE FROM ITEM WHERE ID = :OLD_ID",
+    EXPECT_EQ(sent, (QStringList{"UPDATE ITEM SET VALOR = :NEW_VALOR WHERE ID = :OLD_ID",
+                                 "DELETE FROM ITEM WHERE ID = :OLD_ID",
                                  "INSERT INTO ITEM (ID, NOME, VALOR) VALUES (:NEW_ID, :NEW_NOME, :NEW_VALOR)"}));
     items.commitUpdates();
     EXPECT_EQ(storedNames(), (QStringList{"Ana", "Carla", "D'Ávila", "Gil"}));
@@ -124,7 +126,8 @@ TEST_F(OtherBasesTest, SecondGenerationLookupRunsOnTheGlobalConnection)
         lookup->cdsMain->last();
         lookup->B_OK->click();
     });
-    const data::Variant chosen = lookup->Open(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"), 2, 2, 3, pgSingle, {});
+    const data::Variant chosen =
+        lookup->Open(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"), 2, 2, 3, pgSingle, {});
     EXPECT_EQ(chosen.toText(), QStringLiteral("D'Ávila"));
 }
 

@@ -1,12 +1,10 @@
 // The report preview windows: the report rendered when the window shows, page navigation by buttons,
 // the page field and its keys, zoom, the status line, and the print window's preview.
+#include "PrintFixture.h"
 #include "framework/windows/C_Print_Form5.h"
 #include "framework/windows/PreviewViewer.h"
 #include "framework/windows/U_Preview.h"
 #include "framework/windows/U_PreviewXE.h"
-
-#include "PrintFixture.h"
-
 #include "platform/reports/Report.h"
 #include "platform/widgets/Screenshot.h"
 #include "platform/widgets/ValueEdits.h"
@@ -36,7 +34,8 @@ public:
         reports::ReportDefinition definition;
         definition.body.pipeline = QStringLiteral("main");
         definition.body.detail = reports::Band{QStringLiteral("Detail"), 120};
-        definition.body.detail->elements.push_back(reports::Element::dataField(QStringLiteral("Texto"), QStringLiteral("LINHA"), 0, 0, 100, 8));
+        definition.body.detail->elements.push_back(
+            reports::Element::dataField(QStringLiteral("Texto"), QStringLiteral("LINHA"), 0, 0, 100, 8));
         report.definition() = definition;
         report.setPipeline(QStringLiteral("main"), &m_rows);
         report.setBeforePrint(QStringLiteral("Detail"), [this](reports::BandEvent &) { ++detailPrints; });
@@ -86,7 +85,8 @@ TEST_F(Preview, TheReportIsRenderedWhenTheWindowShowsAndTheStatusLineFollows)
         EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
         focus(w.NumEdit1); // entering the page field does not run the report again
         EXPECT_EQ(pages.detailPrints, 6);
-        EXPECT_TRUE(widgets::saveWindowImage(&w, QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots/preview_window.png")));
+        EXPECT_TRUE(widgets::saveWindowImage(&w, QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/../screenshots/preview_window.png")));
     });
     EXPECT_EQ(pages.detailPrints, 6);
 }
@@ -98,7 +98,8 @@ TEST_F(Preview, TheButtonsPageThroughTheReportAndTheFieldFollows)
         {
             QToolButton *button;
             int page;
-        } steps[] = {{w.SpeedButton6, 3}, {w.SpeedButton4, 2}, {w.SpeedButton3, 1}, {w.SpeedButton4, 1}, {w.SpeedButton5, 2}, {w.SpeedButton5, 3}, {w.SpeedButton5, 3}};
+        } steps[] = {{w.SpeedButton6, 3}, {w.SpeedButton4, 2}, {w.SpeedButton3, 1}, {w.SpeedButton4, 1},
+                     {w.SpeedButton5, 2}, {w.SpeedButton5, 3}, {w.SpeedButton5, 3}};
         for (const auto &step : steps) {
             step.button->click();
             EXPECT_EQ(page(w), step.page) << step.button->objectName().toStdString();

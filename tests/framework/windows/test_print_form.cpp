@@ -1,18 +1,16 @@
 // The print window base: the re-entry guard of View and Print, the PDF export with its overwrite
 // question, and the spreadsheet exports read back from the file's XML.
+#include "PrintFixture.h"
 #include "framework/session/U_Datamodule_Library.h"
 #include "framework/windows/C_Print_Form5.h"
 #include "framework/windows/U_RelatorioExportar.h"
-
-#include "PrintFixture.h"
-#include "tests/platform/reports/XlsxReader.h"
-
 #include "platform/data/Abort.h"
 #include "platform/data/Field.h"
 #include "platform/reports/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Language.h"
 #include "platform/widgets/LayoutBuilder.h"
+#include "tests/platform/reports/XlsxReader.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,7 +28,8 @@ using widgets::ModalResult::No;
 using widgets::ModalResult::Ok;
 using widgets::ModalResult::Yes;
 
-const QString overwriteQuestion = QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
+const QString overwriteQuestion =
+    QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
 const QString exported = QStringLiteral("Relatório exportado com sucesso");
 const QString viewQuestion = QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?");
 
@@ -72,7 +71,8 @@ protected:
     {
         reports::ReportDefinition definition;
         definition.body.title = reports::Band{QStringLiteral("Title"), 12};
-        definition.body.title->elements.push_back(reports::Element::label(QStringLiteral("Caption"), title, 0, 0, 150, 8));
+        definition.body.title->elements.push_back(
+            reports::Element::label(QStringLiteral("Caption"), title, 0, 0, 150, 8));
         return definition;
     }
 
@@ -191,9 +191,10 @@ protected:
     // Index values: a text, a date and a number per row.
     std::unique_ptr<data::Query> indexValues(const QString &condition = QString())
     {
-        auto query = openQuery(QStringLiteral("SELECT I.DESCRICAO, M.DATA, M.VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE M, ZELTA_FIN.INDICE I "
-                                              "WHERE I.CODIGO_INDICE = M.CODIGO_INDICE %1 ORDER BY M.CODIGO_INDICE, M.DATA")
-                                   .arg(condition));
+        auto query = openQuery(
+            QStringLiteral("SELECT I.DESCRICAO, M.DATA, M.VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE M, ZELTA_FIN.INDICE I "
+                           "WHERE I.CODIGO_INDICE = M.CODIGO_INDICE %1 ORDER BY M.CODIGO_INDICE, M.DATA")
+                .arg(condition));
         query->fieldByName(QStringLiteral("DESCRICAO")).setDisplayLabel(QStringLiteral("Índice"));
         return query;
     }
@@ -258,7 +259,10 @@ TEST_F(SpreadsheetExport, TheSpreadsheetOpensOnRequestOrAWarningSaysWhyNot)
 
     opens = false;
     responder.answer(viewQuestion, Yes);
-    responder.answer(QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!"), Ok);
+    responder.answer(
+        QStringLiteral(
+            "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!"),
+        Ok);
     dialog->exportar_excel2(query.get(), file);
     EXPECT_EQ(responder.asked().last().title, QStringLiteral(".:: Advertência ::."));
     EXPECT_TRUE(QFile::exists(file));
@@ -268,7 +272,10 @@ TEST_F(SpreadsheetExport, TheSpreadsheetOpensOnRequestOrAWarningSaysWhyNot)
 TEST_F(SpreadsheetExport, AFileThatCannotBeWrittenIsReportedByTheExportsOwnMessage)
 {
     const auto query = indexValues();
-    responder.answer(QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."), Ok);
+    responder.answer(
+        QStringLiteral(
+            "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."),
+        Ok);
     dialog->exportar_excel2(query.get(), path(QStringLiteral("sem-pasta/indices.xlsx")));
     EXPECT_TRUE(responder.allAnswered());
 }
@@ -285,10 +292,18 @@ TEST_F(SpreadsheetExport, CellsFromTextBecomeNumbersDatesOrTextOverTheFirstColum
         QStringList types; // "" number, "s" text
     };
     const Case cases[] = {
-        {"two of five", "SELECT CODIGO_CLIENTE, NUMERO, RAZAO_SOCIAL, CIDADE, FONE FROM ZELTA_FIN.CLIENTE ORDER BY 1", 2,
-         {"CODIGO_CLIENTE", "NUMERO", ""}, {"101", "1501", ""}, {"", "", ""}},
-        {"all fields", "SELECT DATA, VALOR, CODIGO_INDICE || ' - indice' NOME FROM ZELTA_FIN.MOVIMENTO_INDICE ORDER BY CODIGO_INDICE, DATA", 0,
-         {"DATA", "VALOR", "NOME"}, {"45352", "4.9712", "2 - indice"}, {"", "", "s"}},
+        {"two of five",
+         "SELECT CODIGO_CLIENTE, NUMERO, RAZAO_SOCIAL, CIDADE, FONE FROM ZELTA_FIN.CLIENTE ORDER BY 1",
+         2,
+         {"CODIGO_CLIENTE", "NUMERO", ""},
+         {"101", "1501", ""},
+         {"", "", ""}},
+        {"all fields",
+         "SELECT DATA, VALOR, CODIGO_INDICE || ' - indice' NOME FROM ZELTA_FIN.MOVIMENTO_INDICE ORDER BY CODIGO_INDICE, DATA",
+         0,
+         {"DATA", "VALOR", "NOME"},
+         {"45352", "4.9712", "2 - indice"},
+         {"", "", "s"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -331,14 +346,16 @@ TEST_F(SpreadsheetExport, TheExportDialogWritesTheChosenFileInTheChosenFormat)
         EXPECT_EQ(d->Q_Registro, query.get());
         EXPECT_EQ(d->NumeroTotalColunas, 3);
 
-        responder.answer(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"), Ok);
+        responder.answer(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+                         Ok);
         d->B_Localiza->click();
         EXPECT_EQ(QApplication::focusWidget(), d->caminho);
 
         d->caminho->setText(path(QStringLiteral("cotacoes.xlsx")));
         responder.answer(viewQuestion, No);
         d->B_Localiza->click();
-        EXPECT_EQ(sheetCells(path(QStringLiteral("cotacoes.xlsx")), 1).value(QStringLiteral("A1")).value, QStringLiteral("Índice"));
+        EXPECT_EQ(sheetCells(path(QStringLiteral("cotacoes.xlsx")), 1).value(QStringLiteral("A1")).value,
+                  QStringLiteral("Índice"));
 
         // A name chosen in the save dialog takes its default extension; as a PDF it takes ".pdf" instead.
         responder.answerFile(path(QStringLiteral("cotacoes")));
@@ -362,10 +379,8 @@ TEST(ExportDialog, APdfFileNameTakesTheDefaultExtensionsPlace)
         const char *typed;
         const char *written;
     } cases[] = {
-        {"/tmp/relatorio", "/tmp/relatorio.pdf"},
-        {"/tmp/relatorio.xlsx", "/tmp/relatorio.pdf"},
-        {"/tmp/relatorio.XLSX", "/tmp/relatorio.pdf"},
-        {"/tmp/relatorio.pdf", "/tmp/relatorio.pdf"},
+        {"/tmp/relatorio", "/tmp/relatorio.pdf"},       {"/tmp/relatorio.xlsx", "/tmp/relatorio.pdf"},
+        {"/tmp/relatorio.XLSX", "/tmp/relatorio.pdf"},  {"/tmp/relatorio.pdf", "/tmp/relatorio.pdf"},
         {"/tmp/relatorio.v2", "/tmp/relatorio.v2.pdf"},
     };
     for (const auto &c : cases)

@@ -2,7 +2,6 @@
 // generation's failed-row count, delete with and without its question, the close question, read-only
 // openings, the insert right, the exit handler run once before a save.
 #include "ItemWindows.h"
-
 #include "framework/windows/C_DetailGridXE.h"
 
 #include <QAction>
@@ -40,7 +39,8 @@ protected:
     // The next editor window shown runs `act`, which must close it.
     void onEditor(std::function<void(ItemEditor &)> act)
     {
-        responder.onModal(QStringLiteral("F_ItemEditor"), [act](QWidget *window) { act(*static_cast<ItemEditor *>(window)); });
+        responder.onModal(QStringLiteral("F_ItemEditor"),
+                          [act](QWidget *window) { act(*static_cast<ItemEditor *>(window)); });
     }
 
     void setRow(data::DataSet &dataSet, qint64 id, const QString &nome)
@@ -80,7 +80,7 @@ TEST_F(RecordEditorTest, FailedSaveRollsBackAndGivesTheUserBackTheRowInEdit)
 {
     onEditor([&](ItemEditor &window) {
         setRow(*window.MainTable, 1, QStringLiteral("Repetido")); // ID 1 exists
-        window.B_Novo->click();                                    // save and insert: the save fails
+        window.B_Novo->click();                                   // save and insert: the save fails
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0].startsWith(QStringLiteral("ORA-00001"))) << errors[0].toStdString();
         EXPECT_TRUE(window.isVisible());

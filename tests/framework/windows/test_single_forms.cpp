@@ -2,13 +2,11 @@
 // rule in its variants.
 #include "framework/windows/C_Form5.h"
 #include "framework/windows/C_Single_FormXE.h"
-
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
-
 #include "tests/platform/widgets/WidgetTesting.h"
 
 #include <QAction>

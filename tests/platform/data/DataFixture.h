@@ -11,7 +11,6 @@
 #include "platform/db/Session.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace zelta::data::testing {
@@ -61,8 +60,8 @@ protected:
     virtual QString databasePath() const
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return QStringLiteral("memory:data_%1_%2").arg(QString::fromUtf8(info->test_suite_name()),
-                                                       QString::fromUtf8(info->name()));
+        return QStringLiteral("memory:data_%1_%2")
+            .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
     }
 
     // A first-generation query on "Data_Base" (any spelling works).
@@ -79,7 +78,8 @@ protected:
     {
         auto q = query(QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM ITEM ORDER BY ID"));
         updates.setInsertSql(QStringLiteral("INSERT INTO ITEM (ID, NOME, VALOR) VALUES (:ID, :NOME, :VALOR)"));
-        updates.setModifySql(QStringLiteral("UPDATE ITEM SET ID = :ID, NOME = :NOME, VALOR = :VALOR WHERE ID = :OLD_ID"));
+        updates.setModifySql(
+            QStringLiteral("UPDATE ITEM SET ID = :ID, NOME = :NOME, VALOR = :VALOR WHERE ID = :OLD_ID"));
         updates.setDeleteSql(QStringLiteral("DELETE FROM ITEM WHERE ID = :OLD_ID"));
         q->setCachedUpdates(true);
         q->setUpdateObject(&updates);

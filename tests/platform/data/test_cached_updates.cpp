@@ -9,7 +9,8 @@ namespace zelta::data::testing {
 namespace {
 
 class CachedUpdatesTest : public DataTest
-{};
+{
+};
 
 TEST_F(CachedUpdatesTest, PostsGoToTheLogUntilApplied)
 {
@@ -280,10 +281,10 @@ TEST_F(GeneratedUpdatesTest, StatementsFromKeyFlagsAndChangedFields)
     q->post();
     const qsizetype from = connection.session().log().entries().size();
     EXPECT_EQ(q->applyUpdates(-1), 0);
-    EXPECT_EQ(sentStatements(from),
-              (QStringList{"UPDATE item SET VALOR = :NEW_VALOR WHERE ID = :OLD_ID",
-                           "DELETE FROM item WHERE ID = :OLD_ID",
-                           "INSERT INTO item (ID, NOME, VALOR) VALUES (:NEW_ID, :NEW_NOME, :NEW_VALOR)"}));
+    EXPECT_EQ(
+        sentStatements(from),
+        (QStringList{"UPDATE item SET VALOR = :NEW_VALOR WHERE ID = :OLD_ID", "DELETE FROM item WHERE ID = :OLD_ID",
+                     "INSERT INTO item (ID, NOME, VALOR) VALUES (:NEW_ID, :NEW_NOME, :NEW_VALOR)"}));
     q->commitUpdates();
     EXPECT_EQ(names(), (QStringList{"Ana", "Carla", "Gil"}));
 
@@ -303,7 +304,8 @@ TEST_F(GeneratedUpdatesTest, StatementsFromKeyFlagsAndChangedFields)
 
 TEST_F(GeneratedUpdatesTest, FieldsOfNotNullColumnsAreRequiredUntilCleared)
 {
-    const QString sql = QStringLiteral("SELECT I.ID, I.NOME, I.VALOR, 'x' || I.NOME DESCRICAO FROM ITEM I ORDER BY I.ID");
+    const QString sql =
+        QStringLiteral("SELECT I.ID, I.NOME, I.VALOR, 'x' || I.NOME DESCRICAO FROM ITEM I ORDER BY I.ID");
     auto first = query(sql);
     first->open();
     auto q = orders(sql);
@@ -334,7 +336,7 @@ TEST_F(GeneratedUpdatesTest, FailedRowsAreCountedAndNeverASilentSuccess)
     q->next();
     q->edit();
     q->fieldByName(QStringLiteral("NOME")).setRequired(false); // left to the database, which refuses it
-    q->fieldByName(QStringLiteral("NOME")).clear(); // NOT NULL
+    q->fieldByName(QStringLiteral("NOME")).clear();            // NOT NULL
     q->post();
     q->next();
     q->edit();

@@ -1,14 +1,14 @@
 // The grid model follows the dataset: its rows, the edit buffer, the new row while inserting, the
 // cursor in both directions, and the display formats.
 #include "DataFixture.h"
-
 #include "platform/data/DataSetModel.h"
 
 namespace zelta::data::testing {
 namespace {
 
 class DataSetModelTest : public DataTest
-{};
+{
+};
 
 TEST_F(DataSetModelTest, FollowsRowsStateAndCursor)
 {

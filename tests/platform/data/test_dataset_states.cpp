@@ -1,7 +1,6 @@
 // States and the order of events of open, scroll, insert, edit, post, cancel and delete, and the
 // silent abort in a Before event.
 #include "DataFixture.h"
-
 #include "platform/data/Abort.h"
 
 namespace zelta::data::testing {
@@ -35,7 +34,8 @@ struct EventLog
 };
 
 class DataSetStatesTest : public DataTest
-{};
+{
+};
 
 TEST_F(DataSetStatesTest, EventOrderOfEachOperation)
 {
@@ -57,18 +57,42 @@ TEST_F(DataSetStatesTest, EventOrderOfEachOperation)
         {"next", [&] { items->next(); }, {"BeforeScroll", "AfterScroll"}, DataSetState::Browse},
         {"edit", [&] { items->edit(); }, {"BeforeEdit", "AfterEdit"}, DataSetState::Edit},
         {"edit again", [&] { items->edit(); }, {}, DataSetState::Edit},
-        {"post", [&] { items->fieldByName(nome).setAsString("Beto"); items->post(); },
-         {"BeforePost", "AfterPost"}, DataSetState::Browse},
-        {"insert", [&] { items->insert(); },
-         {"BeforeInsert", "BeforeScroll", "AfterInsert", "AfterScroll"}, DataSetState::Insert},
+        {"post",
+         [&] {
+             items->fieldByName(nome).setAsString("Beto");
+             items->post();
+         },
+         {"BeforePost", "AfterPost"},
+         DataSetState::Browse},
+        {"insert",
+         [&] { items->insert(); },
+         {"BeforeInsert", "BeforeScroll", "AfterInsert", "AfterScroll"},
+         DataSetState::Insert},
         {"cancel", [&] { items->cancel(); }, {"BeforeCancel", "AfterCancel"}, DataSetState::Browse},
-        {"scroll posts a modified edit", [&] { items->edit(); items->fieldByName(nome).setAsString("B"); items->first(); },
-         {"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}, DataSetState::Browse},
-        {"scroll cancels an unmodified edit", [&] { items->edit(); items->last(); },
-         {"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel", "BeforeScroll", "AfterScroll"}, DataSetState::Browse},
-        {"delete", [&] { items->deleteRecord(); },
-         {"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}, DataSetState::Browse},
-        {"delete in insert cancels", [&] { items->append(); items->deleteRecord(); },
+        {"scroll posts a modified edit",
+         [&] {
+             items->edit();
+             items->fieldByName(nome).setAsString("B");
+             items->first();
+         },
+         {"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"},
+         DataSetState::Browse},
+        {"scroll cancels an unmodified edit",
+         [&] {
+             items->edit();
+             items->last();
+         },
+         {"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel", "BeforeScroll", "AfterScroll"},
+         DataSetState::Browse},
+        {"delete",
+         [&] { items->deleteRecord(); },
+         {"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"},
+         DataSetState::Browse},
+        {"delete in insert cancels",
+         [&] {
+             items->append();
+             items->deleteRecord();
+         },
          {"BeforeInsert", "BeforeScroll", "AfterInsert", "AfterScroll", "BeforeCancel", "AfterCancel"},
          DataSetState::Browse},
         {"close", [&] { items->close(); }, {"BeforeClose", "AfterClose"}, DataSetState::Inactive},

@@ -3,7 +3,6 @@
 // open statement first, so it never sees later writes, blocks another session or loses rows. A query
 // that opens again refills the memory of its last open.
 #include "DataFixture.h"
-
 #include "platform/db/Transaction.h"
 
 #include <QTemporaryDir>

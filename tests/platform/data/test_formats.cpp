@@ -19,7 +19,7 @@ TEST(FormatFloat, DisplayFormatsOfTheSystem)
         {",0.00", 1234.5, "1.234,50"},
         {",0.00", 0, "0,00"},
         {",0.00", -1234567.891, "-1.234.567,89"},
-        {",0.00", 2.675, "2,68"}, // rounds the decimal form, not the binary one
+        {",0.00", 2.675, "2,68"},  // rounds the decimal form, not the binary one
         {",0.00", -0.001, "0,00"}, // rounds to zero: no sign
         {",0.00", 0.005, "0,01"},  // half away from zero
         {",0.000", 1.0005, "1,001"},
@@ -50,9 +50,17 @@ TEST(FloatToText, ShortestFormWithoutTrailingZero)
         const char *expected;
     };
     const Case cases[] = {
-        {1.0, "1"},       {1.5, "1,5"},        {-0.25, "-0,25"},   {0.1 + 0.2, "0,3"},
-        {125, "125"},     {0.0001, "0,0001"},  {0.00001, "0,00001"}, {0.000001, "1E-6"},
-        {1e15, "1E15"},   {123456789012345.0, "123456789012345"}, {0, "0"},
+        {1.0, "1"},
+        {1.5, "1,5"},
+        {-0.25, "-0,25"},
+        {0.1 + 0.2, "0,3"},
+        {125, "125"},
+        {0.0001, "0,0001"},
+        {0.00001, "0,00001"},
+        {0.000001, "1E-6"},
+        {1e15, "1E15"},
+        {123456789012345.0, "123456789012345"},
+        {0, "0"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(floatToText(c.value), QString::fromUtf8(c.expected)) << c.value;

@@ -1,7 +1,6 @@
 // The query's text and parameters, the fields it creates at open and their text, locate,
 // bookmarks, the record filter, master/detail, linked controls and the client dataset.
 #include "DataFixture.h"
-
 #include "platform/data/ClientDataSet.h"
 
 #include <QTemporaryDir>
@@ -10,7 +9,8 @@ namespace zelta::data::testing {
 namespace {
 
 class QueryTest : public DataTest
-{};
+{
+};
 
 TEST_F(QueryTest, TextItemsAndParameters)
 {
@@ -47,7 +47,8 @@ TEST_F(QueryTest, FieldTypesOfBothGenerations)
     session->execute(QStringLiteral("CREATE TABLE TIPOS (P2 NUMBER(2), P4 NUMBER(4,0), P8 NUMBER(8), P12 NUMBER(12), "
                                     "DEC NUMBER(12,2), LIVRE NUMBER, TXT VARCHAR2(20), D DATE, B BLOB, C CLOB)"));
     session->execute(QStringLiteral("INSERT INTO TIPOS VALUES (1, 2, 3, 4, 5.5, 6, 'x', SYSDATE, NULL, 'memo')"));
-    const QString sql = QStringLiteral("SELECT P2, P4, P8, P12, DEC, LIVRE, TXT, D, B, C, COUNT(*) OVER () N FROM TIPOS");
+    const QString sql =
+        QStringLiteral("SELECT P2, P4, P8, P12, DEC, LIVRE, TXT, D, B, C, COUNT(*) OVER () N FROM TIPOS");
 
     auto first = query(sql);
     first->open();
@@ -60,12 +61,12 @@ TEST_F(QueryTest, FieldTypesOfBothGenerations)
     second.sql().setText(sql);
     second.open();
 
-    const QStringList firstClasses{"TFloatField", "TFloatField", "TFloatField", "TFloatField", "TFloatField",
-                                   "TFloatField", "TStringField", "TDateTimeField", "TBlobField", "TMemoField",
-                                   "TFloatField"};
+    const QStringList firstClasses{"TFloatField", "TFloatField", "TFloatField",  "TFloatField",
+                                   "TFloatField", "TFloatField", "TStringField", "TDateTimeField",
+                                   "TBlobField",  "TMemoField",  "TFloatField"};
     const QStringList secondClasses{"TShortintField", "TSmallintField", "TIntegerField", "TFMTBCDField",
-                                    "TFloatField", "TFMTBCDField", "TStringField", "TSQLTimeStampField",
-                                    "TBlobField", "TMemoField", "TFMTBCDField"};
+                                    "TFloatField",    "TFMTBCDField",   "TStringField",  "TSQLTimeStampField",
+                                    "TBlobField",     "TMemoField",     "TFMTBCDField"};
     for (int i = 0; i < first->fieldCount(); ++i) {
         EXPECT_EQ(first->field(i).className(), firstClasses[i]) << i;
         EXPECT_EQ(second.field(i).className(), secondClasses[i]) << i;
@@ -195,8 +196,8 @@ TEST_F(QueryTest, LocateWithPartialKeyAndCaseOptions)
         items->setRecNo(1);
         const bool found = items->locate(QString::fromLatin1(c.fields), c.values, c.options);
         EXPECT_EQ(found, c.found != nullptr) << c.fields;
-        EXPECT_EQ(items->fieldByName(QStringLiteral("NOME")).asString(),
-                  QString::fromLatin1(c.found ? c.found : "Ana")) << c.fields;
+        EXPECT_EQ(items->fieldByName(QStringLiteral("NOME")).asString(), QString::fromLatin1(c.found ? c.found : "Ana"))
+            << c.fields;
     }
     EXPECT_THROW(items->locate(QStringLiteral("NADA"), Variant(1)), db::DatabaseError);
 }
@@ -337,8 +338,8 @@ TEST_F(QueryTest, ClientDataSetCopiesItsProvidersRows)
     client.close();
     client.open();
     EXPECT_EQ(rows(client), (QStringList{"Bruno", "Carla", "Davi"}));
-    EXPECT_TRUE(client.locate(QStringLiteral("NOME"), Variant("da"),
-                              LocateOption::PartialKey | LocateOption::CaseInsensitive));
+    EXPECT_TRUE(
+        client.locate(QStringLiteral("NOME"), Variant("da"), LocateOption::PartialKey | LocateOption::CaseInsensitive));
     EXPECT_EQ(client.fieldByName(QStringLiteral("ID")).asInteger(), 4);
 }
 

@@ -14,12 +14,12 @@ TEST(SqlParams, NamesOutsideLiteralsAndComments)
     };
     const Case cases[] = {
         {"select * from t where a = :A and b = :b", {"A", "b"}},
-        {"where a = :X or b = :x", {"X"}},                              // one parameter per name
-        {"where c = :1 and d = :OLD_ID", {"1", "OLD_ID"}},              // digits, OLD_
-        {"where a = ':NOT' and \":NOR\" = 1", {}},                      // literals, quoted names
-        {"where a = 'it''s :NOT' and b = :YES", {"YES"}},               // doubled quote
-        {"-- :NOT\nselect :YES /* :NOR */ from dual", {"YES"}},         // comments
-        {"begin v := 1; x::int; end;", {}},                             // := and ::
+        {"where a = :X or b = :x", {"X"}},                      // one parameter per name
+        {"where c = :1 and d = :OLD_ID", {"1", "OLD_ID"}},      // digits, OLD_
+        {"where a = ':NOT' and \":NOR\" = 1", {}},              // literals, quoted names
+        {"where a = 'it''s :NOT' and b = :YES", {"YES"}},       // doubled quote
+        {"-- :NOT\nselect :YES /* :NOR */ from dual", {"YES"}}, // comments
+        {"begin v := 1; x::int; end;", {}},                     // := and ::
         {"values (:CHAVE , :DADOS)", {"CHAVE", "DADOS"}},
     };
     for (const Case &c : cases)

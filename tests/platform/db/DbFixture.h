@@ -44,7 +44,11 @@ public:
         session.execute(QStringLiteral("CREATE TABLE DUAL (DUMMY VARCHAR2(1))"));
         session.execute(QStringLiteral("INSERT INTO DUAL VALUES ('X')"));
     }
-    void setUpSession(Session &session) override { ++sessionsSetUp; lastUser = session.state().user; }
+    void setUpSession(Session &session) override
+    {
+        ++sessionsSetUp;
+        lastUser = session.state().user;
+    }
     void authenticate(Session &, const QString &user, const QString &password) override
     {
         if (user.toUpper() != QLatin1String("ALICE") || password != QLatin1String("wonderland"))
@@ -53,7 +57,8 @@ public:
     void setRole(Session &, const QString &role, const QString &password) override
     {
         if (role != QLatin1String("ZELTA_USER") || password != QLatin1String("rolepass"))
-            throw DatabaseError(ora::RoleNotGranted, QStringLiteral("role '%1' not granted or does not exist").arg(role));
+            throw DatabaseError(ora::RoleNotGranted,
+                                QStringLiteral("role '%1' not granted or does not exist").arg(role));
     }
 
     int sessionsSetUp = 0;
@@ -80,8 +85,8 @@ protected:
     QString memoryPath() const
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return QStringLiteral("memory:%1_%2").arg(QString::fromUtf8(info->test_suite_name()),
-                                                  QString::fromUtf8(info->name()));
+        return QStringLiteral("memory:%1_%2")
+            .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
     }
 
     // ZELTA.CLIENTE (CODIGO, NOME, NASCIMENTO) with two rows.
@@ -103,8 +108,7 @@ protected:
 };
 
 // Expects `statement` to raise a DatabaseError with `oraCode` whose message contains `fragment`.
-template<typename Statement>
-void expectOraError(Statement statement, int oraCode, const QString &fragment = {})
+template<typename Statement> void expectOraError(Statement statement, int oraCode, const QString &fragment = {})
 {
     try {
         statement();

@@ -13,7 +13,8 @@ protected:
         DbTest::SetUp();
         createClients(*session);
         session->execute(QStringLiteral("CREATE SEQUENCE ZELTA.SQ_ITEM"));
-        session->execute(QStringLiteral("CREATE TABLE ZELTA.ITEM (ID NUMBER, CODIGO_CLIENTE NUMBER, QUANTIDADE NUMBER)"));
+        session->execute(
+            QStringLiteral("CREATE TABLE ZELTA.ITEM (ID NUMBER, CODIGO_CLIENTE NUMBER, QUANTIDADE NUMBER)"));
     }
 };
 
@@ -34,14 +35,14 @@ TEST_F(BlockTest, CursorLoopUpdatesTheRowsItSelected)
     session->execute(QStringLiteral("INSERT INTO ZELTA.ITEM (CODIGO_CLIENTE, QUANTIDADE) VALUES (1, 5)"));
     session->execute(QStringLiteral("INSERT INTO ZELTA.ITEM (CODIGO_CLIENTE, QUANTIDADE) VALUES (2, 7)"));
     session->execute(QStringLiteral("INSERT INTO ZELTA.ITEM (CODIGO_CLIENTE, QUANTIDADE) VALUES (2, 9)"));
-    session->execute(QStringLiteral(
-        "BEGIN\n"
-        "  FOR REG IN (SELECT ZELTA.SQ_ITEM.NEXTVAL NOVO_ID, I.QUANTIDADE FROM ZELTA.ITEM I\n"
-        "              WHERE I.ID IS NULL) LOOP\n"
-        "    UPDATE ZELTA.ITEM SET ID = REG.NOVO_ID, QUANTIDADE = REG.QUANTIDADE * 10\n"
-        "     WHERE ID IS NULL AND QUANTIDADE = REG.QUANTIDADE;\n"
-        "  END LOOP;\n"
-        "END;"));
+    session->execute(
+        QStringLiteral("BEGIN\n"
+                       "  FOR REG IN (SELECT ZELTA.SQ_ITEM.NEXTVAL NOVO_ID, I.QUANTIDADE FROM ZELTA.ITEM I\n"
+                       "              WHERE I.ID IS NULL) LOOP\n"
+                       "    UPDATE ZELTA.ITEM SET ID = REG.NOVO_ID, QUANTIDADE = REG.QUANTIDADE * 10\n"
+                       "     WHERE ID IS NULL AND QUANTIDADE = REG.QUANTIDADE;\n"
+                       "  END LOOP;\n"
+                       "END;"));
     Cursor cursor = session->select(QStringLiteral("SELECT ID, QUANTIDADE FROM ZELTA.ITEM ORDER BY ID"));
     QList<QPair<qint64, qint64>> rows;
     while (cursor.next())
@@ -51,25 +52,26 @@ TEST_F(BlockTest, CursorLoopUpdatesTheRowsItSelected)
 
 TEST_F(BlockTest, IfWithSqlNotFoundUpdatesOrInserts)
 {
-    const QString upsert = QStringLiteral(
-        "begin\n"
-        "  for reg in (select codigo, codigo * 2 quantidade from zelta.cliente) loop\n"
-        "    if reg.quantidade = 0 then\n"
-        "      delete from zelta.item where codigo_cliente = reg.codigo;\n"
-        "    elsif reg.codigo = :pular then\n"
-        "      null;\n"
-        "    else\n"
-        "      update zelta.item set quantidade = reg.quantidade where codigo_cliente = reg.codigo;\n"
-        "      if sql%notfound then\n"
-        "        insert into zelta.item values (zelta.sq_item.nextval, reg.codigo, reg.quantidade);\n"
-        "      end if;\n"
-        "    end if;\n"
-        "    commit; -- each client on its own\n"
-        "  end loop;\n"
-        "end;");
+    const QString upsert =
+        QStringLiteral("begin\n"
+                       "  for reg in (select codigo, codigo * 2 quantidade from zelta.cliente) loop\n"
+                       "    if reg.quantidade = 0 then\n"
+                       "      delete from zelta.item where codigo_cliente = reg.codigo;\n"
+                       "    elsif reg.codigo = :pular then\n"
+                       "      null;\n"
+                       "    else\n"
+                       "      update zelta.item set quantidade = reg.quantidade where codigo_cliente = reg.codigo;\n"
+                       "      if sql%notfound then\n"
+                       "        insert into zelta.item values (zelta.sq_item.nextval, reg.codigo, reg.quantidade);\n"
+                       "      end if;\n"
+                       "    end if;\n"
+                       "    commit; -- each client on its own\n"
+                       "  end loop;\n"
+                       "end;");
     session->execute(QStringLiteral("INSERT INTO ZELTA.ITEM VALUES (100, 2, 1)"));
     session->execute(upsert, {{QStringLiteral("PULAR"), 0}});
-    Cursor cursor = session->select(QStringLiteral("SELECT ID, CODIGO_CLIENTE, QUANTIDADE FROM ZELTA.ITEM ORDER BY ID"));
+    Cursor cursor =
+        session->select(QStringLiteral("SELECT ID, CODIGO_CLIENTE, QUANTIDADE FROM ZELTA.ITEM ORDER BY ID"));
     QList<QList<qint64>> rows;
     while (cursor.next())
         rows.append({cursor.integer(0), cursor.integer(1), cursor.integer(2)});
@@ -111,9 +113,10 @@ TEST_F(BlockTest, AFailingBlockLeavesNoChange)
 
 TEST_F(BlockTest, VariablesAndUnboundNames)
 {
-    session->execute(QStringLiteral("DECLARE total NUMBER := 0; BEGIN\n"
-                                    "  FOR r IN (SELECT codigo FROM zelta.cliente) LOOP total := total + r.codigo; END LOOP;\n"
-                                    "  INSERT INTO zelta.item VALUES (total, NULL, NULL);\nEND;"));
+    session->execute(
+        QStringLiteral("DECLARE total NUMBER := 0; BEGIN\n"
+                       "  FOR r IN (SELECT codigo FROM zelta.cliente) LOOP total := total + r.codigo; END LOOP;\n"
+                       "  INSERT INTO zelta.item VALUES (total, NULL, NULL);\nEND;"));
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ID FROM ZELTA.ITEM")), Value(3));
     expectOraError([&] { session->execute(QStringLiteral("BEGIN DELETE FROM ZELTA.ITEM WHERE ID = :ID; END;")); },
                    ora::NotAllVariablesBound, QStringLiteral(":ID"));

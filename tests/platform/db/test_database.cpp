@@ -1,7 +1,6 @@
 // The front objects: parameter lists, the first-generation database (attach or own login) and the
 // second-generation connection.
 #include "DbFixture.h"
-
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 
@@ -100,8 +99,9 @@ TEST_F(FrontObjectTest, DatabaseLogsInWithItsParamsAndRunsAfterConnect)
     Database database;
     QStringList sent;
     database.setAfterConnect([&](Database &self) {
-        self.session().execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
-                               {{QStringLiteral("empresa"), self.params().value(QStringLiteral("DEFAULT COMPANY")).toDouble()}});
+        self.session().execute(
+            QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
+            {{QStringLiteral("empresa"), self.params().value(QStringLiteral("DEFAULT COMPANY")).toDouble()}});
         sent << QStringLiteral("company");
     });
 
@@ -132,9 +132,8 @@ TEST_F(FrontObjectTest, AFailingConnectSequenceLeavesTheConnectionClosed)
     Connection connection;
     connection.params() = {QStringLiteral("Database=") + path, QStringLiteral("User_Name=ALICE"),
                            QStringLiteral("Password=wonderland")};
-    connection.setAfterConnect([](Connection &self) {
-        self.session().execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY notit"));
-    });
+    connection.setAfterConnect(
+        [](Connection &self) { self.session().execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY notit")); });
     EXPECT_THROW(connection.open(), DatabaseError);
     EXPECT_FALSE(connection.connected());
 }

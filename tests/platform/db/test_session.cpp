@@ -1,9 +1,7 @@
 // The session: reading rows, binds, errors in the server's form, transactions, the statement
 // cache, stored routines, logins and the statement log.
 #include "DbFixture.h"
-
 #include "platform/db/Transaction.h"
-
 #include "platform/sql/Catalog.h"
 #include "platform/sql/Translator.h"
 
@@ -56,17 +54,18 @@ TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
 {
     createClients(*session);
     // ":Codigo" twice, given once as "codigo"; ":1" by number; extra binds are ignored.
-    Cursor cursor = session->select(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :Codigo "
-                                                   "OR CODIGO = :Codigo + :1 ORDER BY CODIGO"),
-                                    {{QStringLiteral("codigo"), 1}, {QStringLiteral(":1"), 1},
-                                     {QStringLiteral("UNUSED"), 9}});
+    Cursor cursor =
+        session->select(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :Codigo "
+                                       "OR CODIGO = :Codigo + :1 ORDER BY CODIGO"),
+                        {{QStringLiteral("codigo"), 1}, {QStringLiteral(":1"), 1}, {QStringLiteral("UNUSED"), 9}});
     QStringList names;
     while (cursor.next())
         names << cursor.text(0);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno")}));
     // Colons inside literals are no binds.
-    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT 'NF: ' || :X || TO_CHAR(SYSDATE, ' HH24:MI') FROM DUAL"),
-                                   {{QStringLiteral("X"), 12}})
+    EXPECT_EQ(session
+                  ->selectValue(QStringLiteral("SELECT 'NF: ' || :X || TO_CHAR(SYSDATE, ' HH24:MI') FROM DUAL"),
+                                {{QStringLiteral("X"), 12}})
                   .toText()
                   .left(7),
               QStringLiteral("NF: 12 "));
@@ -92,8 +91,9 @@ TEST_F(SessionTest, DatesAndNumbersReadAsTextInTheSessionFormats)
     session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
                      {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
     const auto names = [&](const char *condition, const QString &pattern) {
-        Cursor cursor = session->select(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE ") + QLatin1String(condition),
-                                        {{QStringLiteral("P"), pattern}});
+        Cursor cursor =
+            session->select(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE ") + QLatin1String(condition),
+                            {{QStringLiteral("P"), pattern}});
         QStringList out;
         while (cursor.next())
             out << cursor.text(0);
@@ -128,25 +128,29 @@ TEST_F(SessionTest, BoundTextConvertsToTheTypeItMeetsAndDateColumnsHoldOnlyDates
     session->state().numericCharacters = QStringLiteral(",.");
     session->state().dateFormat = QStringLiteral("DD/MM/YYYY");
     createClients(*session);
-    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = :C"),
-                     {{QStringLiteral("D"), QStringLiteral("17/05/1990")}, {QStringLiteral("C"), QStringLiteral("1,0")}});
+    session->execute(
+        QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = :C"),
+        {{QStringLiteral("D"), QStringLiteral("17/05/1990")}, {QStringLiteral("C"), QStringLiteral("1,0")}});
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NASCIMENTO FROM ZELTA.CLIENTE WHERE CODIGO = 1")),
               Value(QDateTime(QDate(1990, 5, 17), QTime(0, 0))));
     const QString byBirth = QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE NASCIMENTO = :D");
     EXPECT_EQ(session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("17/05/1990")}}), Value("Ana"));
     expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), QStringLiteral("1990-05-17")}}); }, 1843);
     expectOraError([&] { session->selectValue(byBirth, {{QStringLiteral("D"), 5}}); }, 932);
-    expectOraError([&] { session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
-                                              {{QStringLiteral("C"), QStringLiteral("1.0")}}); },
-                   ora::InvalidNumber);
+    expectOraError(
+        [&] {
+            session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
+                                 {{QStringLiteral("C"), QStringLiteral("1.0")}});
+        },
+        ora::InvalidNumber);
     // What no conversion made a date is refused, naming the column.
     expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = 5")); }, 932,
                    QStringLiteral("NASCIMENTO"));
-    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2)")); }, 932,
-                   QStringLiteral("NASCIMENTO"));
+    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2)")); },
+                   932, QStringLiteral("NASCIMENTO"));
     // Text of the statement converts in the session's date format.
-    expectOraError([&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2) || 'x'")); },
-                   1858);
+    expectOraError(
+        [&] { session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = ZELTA.DOBRO(2) || 'x'")); }, 1858);
 }
 
 TEST_F(SessionTest, ArithmeticOnABindFollowsTheBoundValue)
@@ -202,7 +206,8 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
          "unique constraint (ZELTA.CLIENTE.CODIGO) violated"},
         {"INSERT INTO ZELTA.CLIENTE (CODIGO) VALUES (3)", ora::CannotInsertNull,
          "cannot insert NULL into (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
-        {"UPDATE ZELTA.CLIENTE SET NOME = NULL WHERE CODIGO = 1", 1407, "cannot update (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
+        {"UPDATE ZELTA.CLIENTE SET NOME = NULL WHERE CODIGO = 1", 1407,
+         "cannot update (\"ZELTA\".\"CLIENTE\".\"NOME\")"},
         {"INSERT INTO ZELTA.PEDIDO VALUES (11, 99, 0)", ora::IntegrityParentMissing, "parent key not found"},
         {"UPDATE ZELTA.PEDIDO SET VALOR = -1", 2290, "check constraint (CK_VALOR) violated"},
         {"DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1", ora::IntegrityChildFound, "child record found"},
@@ -211,7 +216,8 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
-        expectOraError([&] { session->execute(QString::fromUtf8(c.statement)); }, c.oraCode, QString::fromUtf8(c.fragment));
+        expectOraError([&] { session->execute(QString::fromUtf8(c.statement)); }, c.oraCode,
+                       QString::fromUtf8(c.fragment));
     }
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2); // each failed statement changed nothing
 }
@@ -255,9 +261,12 @@ TEST_F(SessionTest, TextLongerThanItsColumnIsRefusedNamingTheColumn)
                            .arg(c.maximum));
     }
     // A bound value is held to the same width, and a refused UPDATE leaves the row as it was.
-    expectOraError([&] {
-        session->execute(QStringLiteral("UPDATE ZELTA.NOTA SET SIGLA = :S WHERE ID = 2"), {{QStringLiteral("S"), QStringLiteral("wxyz")}});
-    }, ora::ValueTooLarge, sigla);
+    expectOraError(
+        [&] {
+            session->execute(QStringLiteral("UPDATE ZELTA.NOTA SET SIGLA = :S WHERE ID = 2"),
+                             {{QStringLiteral("S"), QStringLiteral("wxyz")}});
+        },
+        ora::ValueTooLarge, sigla);
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT SIGLA FROM ZELTA.NOTA WHERE ID = 2")), Value("abc"));
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT OBS FROM ZELTA.NOTA WHERE ID = 1")), Value("ábcd"));
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.NOTA")), 4);
@@ -343,7 +352,8 @@ TEST_F(SessionTest, TransactionGuardEndsOnlyWhatItStarted)
 {
     createClients(*session);
     const auto deleteClient = [&](int codigo) {
-        session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = :C"), {{QStringLiteral("C"), codigo}});
+        session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
+                         {{QStringLiteral("C"), codigo}});
     };
 
     // Its own transaction: rolled back when an error unwinds it, committed when asked.
@@ -441,7 +451,8 @@ TEST_F(SessionTest, StoredFunctionsRunInSqlAndCanBeReplaced)
     EXPECT_EQ(server->routines().calls().last().arguments, QList<Value>{Value(1)});
 
     // A function added after the session opened is found as well.
-    server->routines().addFunction(QStringLiteral("ZELTA.NOVA"), [](Session &, const QList<Value> &) { return Value("n"); });
+    server->routines().addFunction(QStringLiteral("ZELTA.NOVA"),
+                                   [](Session &, const QList<Value> &) { return Value("n"); });
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.NOVA() FROM DUAL")), Value("n"));
 }
 
@@ -493,7 +504,8 @@ TEST_F(SessionTest, LogMasksRolePasswordsAndSecretBinds)
 
     StatementLog log;
     log.record(QStringLiteral("UPDATE X SET A = :SENHA, B = :NOME"), QString(),
-               {{QStringLiteral("Senha"), QStringLiteral("s3")}, {QStringLiteral("NOME"), QStringLiteral("Ana")},
+               {{QStringLiteral("Senha"), QStringLiteral("s3")},
+                {QStringLiteral("NOME"), QStringLiteral("Ana")},
                 {QStringLiteral("USER_PASSWORD"), QStringLiteral("p4")}});
     const Binds &binds = log.entries().at(0).binds;
     EXPECT_EQ(binds.value(QStringLiteral("SENHA")), Value("***"));
@@ -523,13 +535,15 @@ TEST_F(SessionTest, CatalogResolvesSchemasAndFollowsChangesOfOtherSessions)
     // The second session learns of the new tables on its next statement.
     EXPECT_EQ(count(*second, QStringLiteral("CLIENTE")), 2);
     const sql::Catalog &catalog = second->catalog();
-    EXPECT_EQ(catalog.resolveTable(QStringLiteral("ZELTA"), QStringLiteral("CLIENTE")), QStringLiteral("ZELTA__CLIENTE"));
+    EXPECT_EQ(catalog.resolveTable(QStringLiteral("ZELTA"), QStringLiteral("CLIENTE")),
+              QStringLiteral("ZELTA__CLIENTE"));
     EXPECT_EQ(catalog.resolveTable(QString(), QStringLiteral("CLIENTE")), QStringLiteral("ZELTA__CLIENTE"));
     EXPECT_EQ(catalog.resolveTable(QString(), QStringLiteral("PARAMETROS")), QString()); // two schemas have it
     EXPECT_EQ(catalog.resolveTable(QStringLiteral("ZELTA_FIN"), QStringLiteral("CLIENTE")), QString());
     EXPECT_EQ(catalog.columns(QStringLiteral("ZELTA__CLIENTE")),
               (QStringList{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("NASCIMENTO")}));
-    EXPECT_EQ(catalog.columnType(QStringLiteral("ZELTA__CLIENTE"), QStringLiteral("nascimento")), QStringLiteral("DATE"));
+    EXPECT_EQ(catalog.columnType(QStringLiteral("ZELTA__CLIENTE"), QStringLiteral("nascimento")),
+              QStringLiteral("DATE"));
     EXPECT_TRUE(catalog.isFunction(QStringLiteral("ZELTA.DOBRO")));
     EXPECT_TRUE(catalog.isProcedure(QStringLiteral("ZELTA.PKG_ZELTA.SET_EMPRESA")));
     EXPECT_FALSE(catalog.isProcedure(QStringLiteral("ZELTA.DOBRO")));
@@ -563,8 +577,7 @@ TEST_F(SessionTest, TextAndNamesFollowOracle)
         {"nome LIKE 'a%'", 1},        // only 'ação', not 'Ana'
         {"nome LIKE 'A%'", 1},        // only 'Ana'
         {"UPPER(nome) LIKE 'A%'", 2}, // both
-        {"UPPER(nome) = 'AÇÃO'", 1},
-        {"LOWER(nome) = 'ação'", 1},
+        {"UPPER(nome) = 'AÇÃO'", 1},  {"LOWER(nome) = 'ação'", 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(session->selectValue(QStringLiteral("select count(*) from zelta.cliente where ") +

@@ -12,7 +12,10 @@
 
 namespace zelta::reports::testing {
 
-inline db::Value date(int y, int m, int d) { return db::Value(QDateTime(QDate(y, m, d), QTime(0, 0))); }
+inline db::Value date(int y, int m, int d)
+{
+    return db::Value(QDateTime(QDate(y, m, d), QTime(0, 0)));
+}
 
 // Sales by region and city, already in group order.
 inline TableRowSource salesRows()
@@ -33,7 +36,9 @@ inline TableRowSource salesRows()
 // `count` rows numbered from 1, with a value of n * 10.5.
 inline TableRowSource numberedRows(int count, const QString &group = QString())
 {
-    TableRowSource rows({{QStringLiteral("GRUPO")}, {QStringLiteral("N"), FieldKind::Integer}, {QStringLiteral("VALOR"), FieldKind::Float}});
+    TableRowSource rows({{QStringLiteral("GRUPO")},
+                         {QStringLiteral("N"), FieldKind::Integer},
+                         {QStringLiteral("VALOR"), FieldKind::Float}});
     for (int n = 1; n <= count; ++n)
         rows.addRow({group, n, n * 10.5});
     return rows;
@@ -71,7 +76,8 @@ inline QString runTool(const QString &program, const QStringList &arguments)
 // The pages of a PDF as pdftotext -layout prints them.
 inline QStringList pdfPages(const QString &pdf)
 {
-    QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
+    QStringList pages =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

@@ -2,12 +2,11 @@
 // and the number format of each cell format.
 #pragma once
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
 #include <QMap>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 namespace zelta::reports::testing {
 
@@ -46,7 +45,8 @@ struct Cell
 // Cells of a sheet by reference ("A1"); shared strings resolved.
 inline QMap<QString, Cell> sheetCells(const QString &file, int sheet)
 {
-    const QStringList strings = elementTexts(zipEntry(file, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("si"));
+    const QStringList strings =
+        elementTexts(zipEntry(file, QStringLiteral("xl/sharedStrings.xml")), QStringLiteral("si"));
     QMap<QString, Cell> cells;
     QXmlStreamReader reader(zipEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
     while (!reader.atEnd()) {
@@ -80,7 +80,8 @@ inline QStringList cellFormats(const QString &file)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == QLatin1String("numFmt"))
-            codes.insert(reader.attributes().value(QLatin1String("numFmtId")).toInt(), reader.attributes().value(QLatin1String("formatCode")).toString());
+            codes.insert(reader.attributes().value(QLatin1String("numFmtId")).toInt(),
+                         reader.attributes().value(QLatin1String("formatCode")).toString());
         if (reader.name() == QLatin1String("cellXfs"))
             inCellXfs = reader.isStartElement();
         if (inCellXfs && reader.isStartElement() && reader.name() == QLatin1String("xf"))

@@ -2,7 +2,6 @@
 #include "platform/reports/DataSetRowSource.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/SpreadsheetWriter.h"
-
 #include "tests/platform/data/DataFixture.h"
 
 #include <QTemporaryDir>
@@ -24,8 +23,8 @@ TEST_F(DataSetSource, QueryRowsPrintWithTheFieldsDisplayFormats)
     report.definition().body.pipeline = QStringLiteral("items");
     report.definition().body.detail = Band{{}, 5};
     report.definition().body.detail->elements = {Element::dataField({}, QStringLiteral("NOME"), 0, 0, 30, 5),
-                                                  Element::dataField({}, QStringLiteral("valor"), 40, 0, 30, 5),
-                                                  Element::dataField({}, QStringLiteral("DATA"), 80, 0, 30, 5)};
+                                                 Element::dataField({}, QStringLiteral("valor"), 40, 0, 30, 5),
+                                                 Element::dataField({}, QStringLiteral("DATA"), 80, 0, 30, 5)};
     report.setPipeline(QStringLiteral("items"), &source);
     items->open(); // the window opens its query and sets formats before printing
     items->fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));

@@ -1,8 +1,7 @@
 // Texts of printed values by kind: display formats through the dataset layer's Portuguese formats,
 // and the plain form without a format.
-#include "platform/reports/DisplayFormat.h"
-
 #include "ReportFixtures.h"
+#include "platform/reports/DisplayFormat.h"
 
 #include <gtest/gtest.h>
 

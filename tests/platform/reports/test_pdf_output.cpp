@@ -1,10 +1,9 @@
 // Reports written to PDF and read back with poppler: a listing built from grid columns and a report
 // grouped on two levels. Also the listing's page orientation and the columns it leaves out.
+#include "ReportFixtures.h"
 #include "platform/reports/ListingBuilder.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
-
-#include "ReportFixtures.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
@@ -23,8 +22,10 @@ QList<ListingColumn> clientColumns()
         {QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, FieldKind::Integer},
         {QStringLiteral("Cliente"), QStringLiteral("NOME"), 220, FieldKind::Text},
         {QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 120, FieldKind::Text},
-        {QStringLiteral("Limite de Crédito"), QStringLiteral("LIMITE"), 110, FieldKind::Float, std::nullopt, QStringLiteral(",0.00")},
-        {QStringLiteral("Cadastro"), QStringLiteral("DATA"), 80, FieldKind::Date, std::nullopt, QStringLiteral("dd/mm/yyyy")},
+        {QStringLiteral("Limite de Crédito"), QStringLiteral("LIMITE"), 110, FieldKind::Float, std::nullopt,
+         QStringLiteral(",0.00")},
+        {QStringLiteral("Cadastro"), QStringLiteral("DATA"), 80, FieldKind::Date, std::nullopt,
+         QStringLiteral("dd/mm/yyyy")},
     };
 }
 
@@ -37,7 +38,8 @@ TableRowSource clientRows(int count)
                          {QStringLiteral("DATA"), FieldKind::Date}});
     const QStringList cities = {QStringLiteral("Campo Grande"), QStringLiteral("Cuiabá"), QStringLiteral("Goiânia")};
     for (int n = 1; n <= count; ++n)
-        rows.addRow({n, QStringLiteral("Cliente número %1").arg(n), cities[n % 3], n * 1234.5, date(2024, 1 + n % 12, 1 + n % 28)});
+        rows.addRow({n, QStringLiteral("Cliente número %1").arg(n), cities[n % 3], n * 1234.5,
+                     date(2024, 1 + n % 12, 1 + n % 28)});
     return rows;
 }
 
@@ -84,14 +86,19 @@ TEST_F(PdfOutput, ListingShowsTitleColumnsFormattedValuesLogoAndPageNumbers)
     ASSERT_EQ(pages.size(), 2);
     const QString &first = pages[0];
     EXPECT_TRUE(first.contains(QStringLiteral("Listagem de Clientes")));
-    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Código +Cliente +Cidade +Limite de Crédito +Cadastro"))));
-    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("\\n +1 +Cliente número 1 +Cuiabá +1.234,50 +02/02/2024"))));
-    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("ZELTA - Sistemas Corporativos +Emissão: 17/05/2024 15:42:07 +Página: +1"))));
-    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Código +Cliente"))));     // column titles on each page
-    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("60 +Cliente número 60 +Campo Grande +74.070,00"))));
+    EXPECT_TRUE(
+        first.contains(QRegularExpression(QStringLiteral("Código +Cliente +Cidade +Limite de Crédito +Cadastro"))));
+    EXPECT_TRUE(
+        first.contains(QRegularExpression(QStringLiteral("\\n +1 +Cliente número 1 +Cuiabá +1.234,50 +02/02/2024"))));
+    EXPECT_TRUE(first.contains(
+        QRegularExpression(QStringLiteral("ZELTA - Sistemas Corporativos +Emissão: 17/05/2024 15:42:07 +Página: +1"))));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Código +Cliente")))); // column titles on each page
+    EXPECT_TRUE(
+        pages[1].contains(QRegularExpression(QStringLiteral("60 +Cliente número 60 +Campo Grande +74.070,00"))));
     EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Página: +2"))));
-    EXPECT_EQ(imagePages(file), (QList<int>{1, 2}));                                         // the logo on both pages
-    EXPECT_TRUE(pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts"))));
+    EXPECT_EQ(imagePages(file), (QList<int>{1, 2})); // the logo on both pages
+    EXPECT_TRUE(
+        pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts"))));
 }
 
 TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
@@ -111,7 +118,9 @@ TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
     ReportDefinition wide = listing.definition;
     ReportDefinition narrow = portrait.definition;
     for (const char *name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
-        EXPECT_DOUBLE_EQ(findElement(wide, QLatin1String(name))->left - findElement(narrow, QLatin1String(name))->left, 87) << name;
+        EXPECT_DOUBLE_EQ(findElement(wide, QLatin1String(name))->left - findElement(narrow, QLatin1String(name))->left,
+                         87)
+            << name;
     // The fourth column stands 10 px right of the second.
     EXPECT_NEAR(findElement(wide, QStringLiteral("ColumnLabel4"))->left, (811 + 10) * 25.4 / 96, 1e-9);
 
@@ -127,7 +136,8 @@ TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("a1 +b1 +d1"))));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Três")));
     EXPECT_TRUE(imagePages(file).isEmpty());
-    EXPECT_TRUE(pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +842(\\.\\d+)? x 595(\\.\\d+)? pts"))));
+    EXPECT_TRUE(
+        pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +842(\\.\\d+)? x 595(\\.\\d+)? pts"))));
 }
 
 TEST_F(PdfOutput, GroupedReportReadsBackWithItsTotalsAndPageNumbers)
@@ -183,11 +193,12 @@ TEST_F(PdfOutput, GroupedReportReadsBackWithItsTotalsAndPageNumbers)
         if (!line.trimmed().isEmpty())
             lines.append(line.simplified());
     }
-    EXPECT_EQ(lines, (QStringList{"Vendas por Região e Cidade", "Norte", "Belém", "Açaí Ltda 1.234,50", "Castanha SA 100,00",
-                                  "Total da cidade 1.334,50", "Manaus", "Rio Negro 2.000,25", "Total da cidade 2.000,25",
-                                  "Total da região 3.334,75", "Sul", "Curitiba", "Pinhão ME 10,00", "Total da cidade 10,00",
-                                  "Porto Alegre", "Gaúcha Carnes 100.000,00", "Total da cidade 100.000,00",
-                                  "Total da região 100.010,00", "Página: 1"}));
+    EXPECT_EQ(lines,
+              (QStringList{"Vendas por Região e Cidade", "Norte", "Belém", "Açaí Ltda 1.234,50", "Castanha SA 100,00",
+                           "Total da cidade 1.334,50", "Manaus", "Rio Negro 2.000,25", "Total da cidade 2.000,25",
+                           "Total da região 3.334,75", "Sul", "Curitiba", "Pinhão ME 10,00", "Total da cidade 10,00",
+                           "Porto Alegre", "Gaúcha Carnes 100.000,00", "Total da cidade 100.000,00",
+                           "Total da região 100.010,00", "Página: 1"}));
 }
 
 TEST_F(PdfOutput, PrinterGetsThePagesOfItsRange)

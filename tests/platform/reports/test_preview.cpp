@@ -1,8 +1,7 @@
 // The preview window over a three-page report: page buttons, the page field, zoom choices, status.
+#include "ReportFixtures.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPreview.h"
-
-#include "ReportFixtures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,8 +33,7 @@ class PreviewTest : public ::testing::Test
 protected:
     PreviewTest() : preview(threePages()) { preview.show(); }
 
-    template <class T>
-    T *child(const char *name) { return preview.findChild<T *>(QLatin1String(name)); }
+    template<class T> T *child(const char *name) { return preview.findChild<T *>(QLatin1String(name)); }
 
     void click(const char *name) { child<QToolButton>(name)->click(); }
     QString pageField() { return child<QLineEdit>("pageNumber")->text(); }

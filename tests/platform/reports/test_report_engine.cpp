@@ -1,8 +1,7 @@
 // The band engine on the page model: groups and totals, page breaks with repeated headers, page
 // numbers, growing memos, band code, sub-reports over linked pipelines, and errors.
-#include "platform/reports/Report.h"
-
 #include "ReportFixtures.h"
+#include "platform/reports/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -73,26 +72,33 @@ TEST(ReportEngine, TwoGroupLevelsPrintHeadersFootersAndTotals)
     d.body.pipeline = QStringLiteral("sales");
     Group region{QStringLiteral("region"), QStringLiteral("REGIAO")};
     region.header = band({}, 6, {text(QStringLiteral("Região:"), 0), field(QStringLiteral("REGIAO"), 20)});
-    region.footer = band({}, 6, {text(QStringLiteral("Total região"), 0), sum(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00"))});
+    region.footer = band(
+        {}, 6, {text(QStringLiteral("Total região"), 0), sum(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00"))});
     Group city{QStringLiteral("city"), QStringLiteral("CIDADE")};
     city.header = band({}, 6, {field(QStringLiteral("CIDADE"), 5)});
     // The footer shows the city of the group it closes, although the rows have moved on.
-    city.footer = band({}, 6, {text(QStringLiteral("Total cidade"), 0), field(QStringLiteral("CIDADE"), 30), sum(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00"))});
+    city.footer = band({}, 6,
+                       {text(QStringLiteral("Total cidade"), 0), field(QStringLiteral("CIDADE"), 30),
+                        sum(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00"))});
     d.body.groups = {region, city};
-    d.body.detail = band({}, 5, {field(QStringLiteral("CLIENTE"), 10), field(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00")),
-                                 field(QStringLiteral("DATA"), 100, QStringLiteral("dd/mm/yyyy"))});
-    d.body.summary = band({}, 6, {text(QStringLiteral("Total geral"), 0), sum(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00"))});
+    d.body.detail =
+        band({}, 5,
+             {field(QStringLiteral("CLIENTE"), 10), field(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00")),
+              field(QStringLiteral("DATA"), 100, QStringLiteral("dd/mm/yyyy"))});
+    d.body.summary = band(
+        {}, 6, {text(QStringLiteral("Total geral"), 0), sum(QStringLiteral("VALOR"), 60, QStringLiteral(",0.00"))});
     report.setPipeline(QStringLiteral("sales"), &sales);
 
     const RenderedDocument doc = report.generate();
 
     ASSERT_EQ(doc.pageCount(), 1);
     const QStringList expected = {
-        "Região:", "Norte", "Belém", "Açaí Ltda", "1.234,50", "05/03/2024", "Castanha SA", "100,00", "06/03/2024",
-        "Total cidade", "Belém", "1.334,50", "Manaus", "Rio Negro", "2.000,25", "07/03/2024", "Total cidade", "Manaus",
-        "2.000,25", "Total região", "3.334,75", "Região:", "Sul", "Curitiba", "Pinhão ME", "10,00", "01/04/2024",
-        "Total cidade", "Curitiba", "10,00", "Porto Alegre", "Gaúcha Carnes", "100.000,00", "02/04/2024", "Total cidade",
-        "Porto Alegre", "100.000,00", "Total região", "100.010,00", "Total geral", "103.344,75"};
+        "Região:",      "Norte",      "Belém",        "Açaí Ltda",     "1.234,50",    "05/03/2024",   "Castanha SA",
+        "100,00",       "06/03/2024", "Total cidade", "Belém",         "1.334,50",    "Manaus",       "Rio Negro",
+        "2.000,25",     "07/03/2024", "Total cidade", "Manaus",        "2.000,25",    "Total região", "3.334,75",
+        "Região:",      "Sul",        "Curitiba",     "Pinhão ME",     "10,00",       "01/04/2024",   "Total cidade",
+        "Curitiba",     "10,00",      "Porto Alegre", "Gaúcha Carnes", "100.000,00",  "02/04/2024",   "Total cidade",
+        "Porto Alegre", "100.000,00", "Total região", "100.010,00",    "Total geral", "103.344,75"};
     EXPECT_EQ(doc.pageTexts(1), expected);
 }
 
@@ -102,7 +108,8 @@ Report &numberedReport(Report &report, TableRowSource &rows)
 {
     ReportDefinition &d = report.definition();
     d.pageHeader = band(QStringLiteral("header"), 10, {text(QStringLiteral("Relatório de números"), 0)});
-    d.pageFooter = band(QStringLiteral("footer"), 8, {system(SystemValue::PageOfPages, QStringLiteral("Página %1 de %2"), 150)});
+    d.pageFooter =
+        band(QStringLiteral("footer"), 8, {system(SystemValue::PageOfPages, QStringLiteral("Página %1 de %2"), 150)});
     d.body.pipeline = QStringLiteral("rows");
     d.body.columnHeader = band({}, 6, {text(QStringLiteral("Número"), 0)});
     d.body.detail = band(QStringLiteral("detail"), 5, {field(QStringLiteral("N"), 0)});
@@ -167,8 +174,9 @@ TEST(ReportEngine, BandTallerThanThePageGetsAPageOfItsOwn)
 TEST(ReportEngine, MemoGrowsItsBandAndPushesWhatLiesBelowIt)
 {
     TableRowSource rows({{QStringLiteral("OBS")}});
-    const QString longText = QStringLiteral("Carne bovina congelada sem osso, embalada a vácuo em caixas de papelão ondulado, "
-                                            "paletizada e mantida a dezoito graus negativos até o embarque.");
+    const QString longText =
+        QStringLiteral("Carne bovina congelada sem osso, embalada a vácuo em caixas de papelão ondulado, "
+                       "paletizada e mantida a dezoito graus negativos até o embarque.");
     rows.addRow({longText});
     rows.addRow({"curta"});
     Report report;
@@ -246,7 +254,9 @@ TEST(ReportEngine, SubReportListsTheDetailRowsOfEachMasterRow)
     TableRowSource orders({{QStringLiteral("ID"), FieldKind::Integer}});
     for (int id : {1, 2, 3})
         orders.addRow({id});
-    TableRowSource items({{QStringLiteral("ID_PEDIDO"), FieldKind::Integer}, {QStringLiteral("PRODUTO")}, {QStringLiteral("QTD"), FieldKind::Float}});
+    TableRowSource items({{QStringLiteral("ID_PEDIDO"), FieldKind::Integer},
+                          {QStringLiteral("PRODUTO")},
+                          {QStringLiteral("QTD"), FieldKind::Float}});
     items.addRow({1, "Picanha", 2.0});
     items.addRow({3, "Alcatra", 1.5});
     items.addRow({1, "Maminha", 3.0});
@@ -255,19 +265,22 @@ TEST(ReportEngine, SubReportListsTheDetailRowsOfEachMasterRow)
     d.body.pipeline = QStringLiteral("orders");
     SubReport sub{QStringLiteral("items"), 10};
     sub.body.pipeline = QStringLiteral("items");
-    sub.body.detail = band({}, 5, {field(QStringLiteral("PRODUTO"), 0), field(QStringLiteral("QTD"), 40, QStringLiteral(",0.0"))});
-    sub.body.summary = band({}, 5, {text(QStringLiteral("Total"), 0), sum(QStringLiteral("QTD"), 40, QStringLiteral(",0.0"))});
+    sub.body.detail =
+        band({}, 5, {field(QStringLiteral("PRODUTO"), 0), field(QStringLiteral("QTD"), 40, QStringLiteral(",0.0"))});
+    sub.body.summary =
+        band({}, 5, {text(QStringLiteral("Total"), 0), sum(QStringLiteral("QTD"), 40, QStringLiteral(",0.0"))});
     Band detail = band({}, 6, {text(QStringLiteral("Pedido"), 0), field(QStringLiteral("ID"), 20)});
     detail.subReports = {sub};
     d.body.detail = detail;
     report.setPipeline(QStringLiteral("orders"), &orders);
-    report.setPipeline(QStringLiteral("items"), &items, {QStringLiteral("orders"), {{QStringLiteral("ID_PEDIDO"), QStringLiteral("ID")}}});
+    report.setPipeline(QStringLiteral("items"), &items,
+                       {QStringLiteral("orders"), {{QStringLiteral("ID_PEDIDO"), QStringLiteral("ID")}}});
 
     const RenderedDocument doc = report.generate();
 
-    EXPECT_EQ(doc.pageTexts(1), (QStringList{"Pedido", "1", "Picanha", "2,0", "Maminha", "3,0", "Total", "5,0",
-                                             "Pedido", "2", "Total", "0,0",
-                                             "Pedido", "3", "Alcatra", "1,5", "Total", "1,5"}));
+    EXPECT_EQ(doc.pageTexts(1),
+              (QStringList{"Pedido", "1", "Picanha", "2,0", "Maminha", "3,0", "Total", "5,0", "Pedido", "2", "Total",
+                           "0,0", "Pedido", "3", "Alcatra", "1,5", "Total", "1,5"}));
     // The sub-report's bands stand at its offset.
     EXPECT_NEAR(findText(doc.pages[0], QStringLiteral("Picanha"))->rect.left(), 10 + 10, 1e-6);
 }

@@ -1,8 +1,7 @@
 // The xlsx writer, read back from the file's XML: sheet names, the header row, typed cells.
-#include "platform/reports/SpreadsheetWriter.h"
-
 #include "ReportFixtures.h"
 #include "XlsxReader.h"
+#include "platform/reports/SpreadsheetWriter.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,7 @@
 // The template text: what is written, that reading it back gives the same report, and the errors.
+#include "ReportFixtures.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportTemplate.h"
-
-#include "ReportFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +61,8 @@ ReportDefinition richDefinition()
     frame.kind = ElementKind::Shape;
     frame.shape = ShapeKind::RoundedRectangle;
     frame.stretchToBand = true;
-    detail.elements = {memo, box, frame, Element::dataField(QStringLiteral("Value"), QStringLiteral("VALOR"), 60, 0, 30, 5)};
+    detail.elements = {memo, box, frame,
+                       Element::dataField(QStringLiteral("Value"), QStringLiteral("VALOR"), 60, 0, 30, 5)};
     detail.elements.back().format = QStringLiteral("#,0.00;-#,0.00");
     SubReport sub{QStringLiteral("Dates"), 70};
     sub.body.pipeline = QStringLiteral("dates");
@@ -105,8 +105,10 @@ TEST(ReportTemplate, DefaultsAreLeftOutAndAHandWrittenTemplateRuns)
     ReportDefinition d;
     d.body.detail = Band{QStringLiteral("Detail"), 5};
     d.body.detail->elements = {Element::label({}, QStringLiteral("Olá"), 0, 0, 20, 5)};
-    EXPECT_EQ(QString::fromUtf8(serializeTemplate(d)).simplified(),
-              QStringLiteral(R"({ "detail": { "elements": [ { "height": 5, "text": "Olá", "type": "label", "width": 20 } ], "height": 5, "name": "Detail" } })"));
+    EXPECT_EQ(
+        QString::fromUtf8(serializeTemplate(d)).simplified(),
+        QStringLiteral(
+            R"({ "detail": { "elements": [ { "height": 5, "text": "Olá", "type": "label", "width": 20 } ], "height": 5, "name": "Detail" } })"));
 
     const TemplateResult parsed = parseTemplate(R"({
         "name": "Clientes", "page": { "landscape": true }, "pipeline": "main",
@@ -136,7 +138,8 @@ TEST(ReportTemplate, ErrorsNameWhereTheyAre)
         {R"({ "groups": [ { "header": { "background": "not a colour" } } ] })",
          "groups[0].header.background: \"not a colour\" is not a color"},
         {R"({ "detail": { "elements": [ 3 ] } })", "detail.elements[0]: must be an object"},
-        {R"({ "detail": { "elements": [ { "type": "image", "image": "***" } ] } })", "detail.elements[0].image: is not base64 text"},
+        {R"({ "detail": { "elements": [ { "type": "image", "image": "***" } ] } })",
+         "detail.elements[0].image: is not base64 text"},
     };
     const TemplateResult broken = parseTemplate("{\n \"name\": \"x\",\n \"page\": }");
     EXPECT_FALSE(broken);

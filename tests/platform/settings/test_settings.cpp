@@ -41,7 +41,8 @@ TEST(IniFile, ReadsRawValuesWithoutRegardToCase)
     EXPECT_EQ(ini.readInteger(QStringLiteral("Editor"), QStringLiteral("Number")), 42);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Editor"), QStringLiteral("Hex")), 31);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Editor"), QStringLiteral("List"), -1), -1);
-    EXPECT_EQ(ini.readString(QStringLiteral("Editor"), QStringLiteral("Missing"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Editor"), QStringLiteral("Missing"), QStringLiteral("x")),
+              QStringLiteral("x"));
     EXPECT_EQ(ini.readString(QStringLiteral("Other"), QStringLiteral("WinWord")), QString());
     EXPECT_EQ(ini.keys(QStringLiteral("Editor")).size(), 5);
 }
@@ -52,11 +53,13 @@ TEST(IniFile, WritesInPlaceAndKeepsWhatItDoesNotTouch)
     const QString path = dir.filePath(QStringLiteral("ABRE.INI"));
     writeFile(path, "; comentario\n[Editor]\nWinWord=velho\n\n[Outro]\nChave=1\n");
     IniFile ini(path);
-    ASSERT_TRUE(ini.writeString(QStringLiteral("EDITOR"), QStringLiteral("winword"), QStringLiteral("/usr/bin/lowriter")));
+    ASSERT_TRUE(
+        ini.writeString(QStringLiteral("EDITOR"), QStringLiteral("winword"), QStringLiteral("/usr/bin/lowriter")));
     ASSERT_TRUE(ini.writeString(QStringLiteral("Editor"), QStringLiteral("Novo"), QStringLiteral("2")));
     ASSERT_TRUE(ini.writeString(QStringLiteral("Terceiro"), QStringLiteral("A"), QStringLiteral("b")));
-    EXPECT_EQ(readFile(path), QByteArray("; comentario\n[Editor]\nwinword=/usr/bin/lowriter\nNovo=2\n\n[Outro]\nChave=1\n"
-                                         "\n[Terceiro]\nA=b\n"));
+    EXPECT_EQ(readFile(path),
+              QByteArray("; comentario\n[Editor]\nwinword=/usr/bin/lowriter\nNovo=2\n\n[Outro]\nChave=1\n"
+                         "\n[Terceiro]\nA=b\n"));
     ASSERT_TRUE(ini.eraseSection(QStringLiteral("outro")));
     ASSERT_TRUE(ini.deleteKey(QStringLiteral("Editor"), QStringLiteral("NOVO")));
     EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("Editor"), QStringLiteral("Terceiro")}));

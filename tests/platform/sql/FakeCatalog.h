@@ -17,17 +17,24 @@ public:
         addTable(QStringLiteral("DUAL"), {{"DUMMY", "VARCHAR2(1)"}});
         addTable(QStringLiteral("ZELTA.CLAUSULA_IN"), {{"CHAVE", "NUMBER"}, {"CODIGO", "NUMBER"}, {"DATA", "DATE"}});
         addTable(QStringLiteral("ZELTA.EMPRESA"), {{"CODIGO_EMPRESA", "NUMBER"}, {"RAZAO_SOCIAL", "VARCHAR2(60)"}});
-        addTable(QStringLiteral("ZELTA_VEN.ORDEM_VENDA"),
-                 {{"ID_ORDEM_VENDA", "NUMBER"}, {"CODIGO_EMPRESA", "NUMBER"}, {"CODIGO_CLIENTE", "NUMBER"},
-                  {"DATA_CRIACAO", "DATE"}, {"PREVISAO_ENTREGA", "DATE"}, {"DESCRICAO", "VARCHAR2(100)"},
-                  {"SITUACAO", "VARCHAR2(2)"}, {"ID_CONTRATO", "NUMBER"}});
-        addTable(QStringLiteral("ZELTA_VEN.ORDEM_VENDA_ITEM"),
-                 {{"ID_ORDEM_VENDA_ITEM", "NUMBER"}, {"ID_ORDEM_VENDA", "NUMBER"}, {"SEQUENCIAL_PRODUTO", "NUMBER"},
-                  {"QUANTIDADE", "NUMBER"}});
-        addTable(QStringLiteral("ZELTA_VEN.PRODUTO"), {{"SEQUENCIAL_PRODUTO", "NUMBER"}, {"DESCRICAO", "VARCHAR2(60)"}});
-        addTable(QStringLiteral("ZELTA_FIN.CLIENTE"),
-                 {{"CODIGO_CLIENTE", "NUMBER"}, {"RAZAO_SOCIAL", "VARCHAR2(60)"}, {"ID_ENTIDADE", "NUMBER"},
-                  {"NUMERO", "VARCHAR2(10)"}});
+        addTable(QStringLiteral("ZELTA_VEN.ORDEM_VENDA"), {{"ID_ORDEM_VENDA", "NUMBER"},
+                                                           {"CODIGO_EMPRESA", "NUMBER"},
+                                                           {"CODIGO_CLIENTE", "NUMBER"},
+                                                           {"DATA_CRIACAO", "DATE"},
+                                                           {"PREVISAO_ENTREGA", "DATE"},
+                                                           {"DESCRICAO", "VARCHAR2(100)"},
+                                                           {"SITUACAO", "VARCHAR2(2)"},
+                                                           {"ID_CONTRATO", "NUMBER"}});
+        addTable(QStringLiteral("ZELTA_VEN.ORDEM_VENDA_ITEM"), {{"ID_ORDEM_VENDA_ITEM", "NUMBER"},
+                                                                {"ID_ORDEM_VENDA", "NUMBER"},
+                                                                {"SEQUENCIAL_PRODUTO", "NUMBER"},
+                                                                {"QUANTIDADE", "NUMBER"}});
+        addTable(QStringLiteral("ZELTA_VEN.PRODUTO"),
+                 {{"SEQUENCIAL_PRODUTO", "NUMBER"}, {"DESCRICAO", "VARCHAR2(60)"}});
+        addTable(QStringLiteral("ZELTA_FIN.CLIENTE"), {{"CODIGO_CLIENTE", "NUMBER"},
+                                                       {"RAZAO_SOCIAL", "VARCHAR2(60)"},
+                                                       {"ID_ENTIDADE", "NUMBER"},
+                                                       {"NUMERO", "VARCHAR2(10)"}});
         addTable(QStringLiteral("ZELTA_FIN.CONTRATO_CAMBIO"), {{"ID_CONTRATO", "NUMBER"}, {"CODIGO_BANCO", "NUMBER"}});
         addTable(QStringLiteral("ZELTA_FIN.BANCO"), {{"CODIGO_BANCO", "NUMBER"}, {"NOME", "VARCHAR2(60)"}});
         addTable(QStringLiteral("ZELTA_PCP.LOTE_ENTRADA"),

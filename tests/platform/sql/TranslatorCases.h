@@ -33,22 +33,21 @@ inline TranslateOptions blockScope()
     return options;
 }
 
-template<std::size_t N>
-void expectTexts(const TextCase (&cases)[N], const TranslateOptions &options = {})
+template<std::size_t N> void expectTexts(const TextCase (&cases)[N], const TranslateOptions &options = {})
 {
     const FakeCatalog catalog;
     for (const TextCase &c : cases) {
         SCOPED_TRACE(c.id);
         try {
-            EXPECT_EQ(translate(QString::fromUtf8(c.oracle), catalog, options).sqliteText.toStdString(), std::string(c.sqlite));
+            EXPECT_EQ(translate(QString::fromUtf8(c.oracle), catalog, options).sqliteText.toStdString(),
+                      std::string(c.sqlite));
         } catch (const db::SqlError &e) {
             ADD_FAILURE() << e.message().toStdString();
         }
     }
 }
 
-template<std::size_t N>
-void expectErrors(const ErrorCase (&cases)[N], const TranslateOptions &options = {})
+template<std::size_t N> void expectErrors(const ErrorCase (&cases)[N], const TranslateOptions &options = {})
 {
     const FakeCatalog catalog;
     for (const ErrorCase &c : cases) {

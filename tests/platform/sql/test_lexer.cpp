@@ -18,7 +18,12 @@ QStringList kinds(const TokenList &tokens)
 
 TEST(Lexer, SplitsTokensOfEveryKind)
 {
-    struct Case { const char *id; const char *text; const char *tokens; };
+    struct Case
+    {
+        const char *id;
+        const char *text;
+        const char *tokens;
+    };
     const Case cases[] = {
         {"L1 names and binds", "select a.b_1$, :Situacao, :1 from dual",
          "name:select name:a op:. name:b_1$ op:, bind::Situacao op:, bind::1 name:from name:dual end:"},
@@ -26,7 +31,8 @@ TEST(Lexer, SplitsTokensOfEveryKind)
          "string:'HH24:MI' string:'it''s' string:'' end:"},
         {"L3 quoted names keep case and accents", "\"Razão Social\" \"No. BL\"",
          "quoted:\"Razão Social\" quoted:\"No. BL\" end:"},
-        {"L4 numbers", "1 2.5 .5 1e3 1.5E-2 7.", "number:1 number:2.5 number:.5 number:1e3 number:1.5E-2 number:7. end:"},
+        {"L4 numbers", "1 2.5 .5 1e3 1.5E-2 7.",
+         "number:1 number:2.5 number:.5 number:1e3 number:1.5E-2 number:7. end:"},
         {"L5 operators", "a||b<>c!=d^=e<=f>=g:=h=>i(+)",
          "name:a op:|| name:b op:<> name:c op:!= name:d op:^= name:e op:<= name:f op:>= name:g op::= name:h op:=> name:i op:( op:+ op:) end:"},
         {"L6 comments are trivia, not tokens", "a -- x :y\n/* 'z' */ b", "name:a name:b end:"},
@@ -60,7 +66,13 @@ TEST(Lexer, RecognisesKeywordsInAnyCase)
 
 TEST(LexerErrors, NameTheProblemAndPosition)
 {
-    struct Case { const char *id; const char *text; int code; const char *message; };
+    struct Case
+    {
+        const char *id;
+        const char *text;
+        int code;
+        const char *message;
+    };
     const Case cases[] = {
         {"LE1 unterminated string", "select 'abc from dual", 1756, "line 1, column 8"},
         {"LE2 unterminated comment", "select 1\n /* x", 911, "line 2, column 2"},

@@ -85,9 +85,10 @@ TEST(PlsqlParser, ReadsCallsAssignmentsAndTextsJoinedWithoutLineBreaks)
               (QStringList{QStringLiteral(":id_container"), QStringLiteral("nvl(:a, 1)"), QStringLiteral("'x,y'")}));
     EXPECT_EQ(args->body[1].kind, Kind::Commit);
 
-    const auto declared = parse("DECLARE v_total NUMBER := 0; v_nome VARCHAR2(100); "
-                                "BEGIN v_total := v_total + 1; IF v_total > 1 THEN NULL; ELSIF v_total < 0 THEN ROLLBACK; "
-                                "ELSE v_nome := 'x'; END IF; END;");
+    const auto declared =
+        parse("DECLARE v_total NUMBER := 0; v_nome VARCHAR2(100); "
+              "BEGIN v_total := v_total + 1; IF v_total > 1 THEN NULL; ELSIF v_total < 0 THEN ROLLBACK; "
+              "ELSE v_nome := 'x'; END IF; END;");
     ASSERT_EQ(declared->declarations.size(), 2u);
     EXPECT_EQ(str(declared->declarations[0].name), "V_TOTAL");
     EXPECT_EQ(str(declared->declarations[0].type), "NUMBER");
@@ -104,7 +105,13 @@ TEST(PlsqlParser, ReadsCallsAssignmentsAndTextsJoinedWithoutLineBreaks)
 
 TEST(PlsqlParserErrors, NameTheConstructOrWhatWasExpected)
 {
-    struct Case { const char *id; const char *text; int code; const char *message; };
+    struct Case
+    {
+        const char *id;
+        const char *text;
+        int code;
+        const char *message;
+    };
     const Case cases[] = {
         {"B1 missing END", "BEGIN NULL;", 6550, "END"},
         {"B2 missing semicolon", "BEGIN NULL END;", 6550, "\";\""},

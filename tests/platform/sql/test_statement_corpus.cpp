@@ -6,9 +6,8 @@
 #include "platform/db/Session.h"
 #include "tests/support/StatementFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <utility>
@@ -63,7 +62,8 @@ std::string prepareError(const CorpusStatement &statement)
 }
 
 class StatementCorpus : public ::testing::TestWithParam<CorpusStatement>
-{};
+{
+};
 
 TEST_P(StatementCorpus, Prepares)
 {

@@ -55,7 +55,8 @@ TEST(TranslatorNames, ListsBindsOnceInOrderOfFirstUse)
 TEST(TranslatorNames, PlsqlNamesBecomeBinds)
 {
     const TextCase cases[] = {
-        {"P1 record column", "update zelta_ven.ordem_venda_item i set i.quantidade = reg.quantidade where i.id_ordem_venda = reg.id",
+        {"P1 record column",
+         "update zelta_ven.ordem_venda_item i set i.quantidade = reg.quantidade where i.id_ordem_venda = reg.id",
          "UPDATE ZELTA_VEN__ORDEM_VENDA_ITEM AS I SET QUANTIDADE = :REG__QUANTIDADE WHERE I.ID_ORDEM_VENDA = :REG__ID"},
         {"P2 variable, unless a column has the name", "select v_total, descricao from zelta_ven.produto",
          "SELECT :V_TOTAL, DESCRICAO FROM ZELTA_VEN__PRODUTO AS PRODUTO"},
@@ -64,8 +65,9 @@ TEST(TranslatorNames, PlsqlNamesBecomeBinds)
     };
     expectTexts(cases, blockScope());
     const FakeCatalog catalog;
-    EXPECT_EQ(translate(QStringLiteral("delete zelta.clausula_in where chave = reg.chave"), catalog, blockScope()).binds,
-              QStringList{QStringLiteral("REG__CHAVE")});
+    EXPECT_EQ(
+        translate(QStringLiteral("delete zelta.clausula_in where chave = reg.chave"), catalog, blockScope()).binds,
+        QStringList{QStringLiteral("REG__CHAVE")});
 }
 
 TEST(TranslatorExpressions, RewriteOracleOperatorsAndFunctions)
@@ -76,21 +78,26 @@ TEST(TranslatorExpressions, RewriteOracleOperatorsAndFunctions)
         {"E2 || at the level of binary +", "select 1 + 2 || 3 * 4 x from dual",
          "SELECT ORA_CONCAT(ORA_ADD(1, 2), ORA_MUL(3, 4)) X FROM DUAL"},
         {"E3 real division", "select 7 / 2 / 1 x from dual", "SELECT ORA_DIV(ORA_DIV(7, 2), 1) X FROM DUAL"},
-        {"E4 DECODE with default", "select decode(o.situacao, 'A', 'Aberta', null, 'Nula', 'Outra') s from zelta_ven.ordem_venda o",
+        {"E4 DECODE with default",
+         "select decode(o.situacao, 'A', 'Aberta', null, 'Nula', 'Outra') s from zelta_ven.ordem_venda o",
          "SELECT CASE WHEN ORA_DEQ(O.SITUACAO, 'A') THEN 'Aberta' WHEN ORA_DEQ(O.SITUACAO, NULL) THEN 'Nula' ELSE 'Outra' END S "
          "FROM ZELTA_VEN__ORDEM_VENDA O"},
-        {"E5 DECODE without default", "select 1 x from zelta_ven.ordem_venda o where o.id_ordem_venda = DECODE(:CHAVE,0,O.ID_ORDEM_VENDA,:CHAVE)",
+        {"E5 DECODE without default",
+         "select 1 x from zelta_ven.ordem_venda o where o.id_ordem_venda = DECODE(:CHAVE,0,O.ID_ORDEM_VENDA,:CHAVE)",
          "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA = CASE WHEN ORA_DEQ(:CHAVE,0) THEN O.ID_ORDEM_VENDA ELSE :CHAVE END"},
         {"E6 empty string is NULL", "select nvl(:a, '') x from dual where :b = ''",
          "SELECT ORA_NVL(:A, NULL) X FROM DUAL WHERE :B = NULL"},
-        {"E7 built-ins", "select to_char(trunc(sysdate), 'DD/MM/YYYY') d, substr(replace('a', chr(13), ''), 1, 2) s from dual",
+        {"E7 built-ins",
+         "select to_char(trunc(sysdate), 'DD/MM/YYYY') d, substr(replace('a', chr(13), ''), 1, 2) s from dual",
          "SELECT ORA_TO_CHAR(ORA_TRUNC(ORA_SYSDATE()), 'DD/MM/YYYY') D, ORA_SUBSTR(ORA_REPLACE('a', ORA_CHR(13), NULL), 1, 2) S FROM DUAL"},
-        {"E8 CAST AS VARCHAR2 and WM_CONCAT", "select cast(wm_concat(p.descricao) as varchar2(100)) d from zelta_ven.produto p",
+        {"E8 CAST AS VARCHAR2 and WM_CONCAT",
+         "select cast(wm_concat(p.descricao) as varchar2(100)) d from zelta_ven.produto p",
          "SELECT ORA_CAST_VARCHAR2(WM_CONCAT(P.DESCRICAO), 100) D FROM ZELTA_VEN__PRODUTO P"},
         {"E9 inequality spellings", "select 1 x from dual where 1 != 2 and 1 ^= 2 and 1 <> 2",
          "SELECT 1 X FROM DUAL WHERE 1 <> 2 AND 1 <> 2 AND 1 <> 2"},
-        {"E10 window over an aggregate", "select min(min(p.descricao)) over() a, count(1) over(partition by p.descricao) b "
-                                         "from zelta_ven.produto p group by p.descricao",
+        {"E10 window over an aggregate",
+         "select min(min(p.descricao)) over() a, count(1) over(partition by p.descricao) b "
+         "from zelta_ven.produto p group by p.descricao",
          "SELECT MIN(MIN(P.DESCRICAO)) OVER() A, COUNT(1) OVER(PARTITION BY P.DESCRICAO) B FROM ZELTA_VEN__PRODUTO P GROUP BY P.DESCRICAO"},
         {"E11 CASE, BETWEEN, IN, LIKE, EXISTS kept",
          "select case when a.quantidade between 1 and 2 then 'x' else 'y' end k from zelta_ven.ordem_venda_item a "
@@ -111,7 +118,8 @@ TEST(TranslatorExpressions, DatesAndNumbersWhereTextIsExpectedAreTheirOracleText
          "select 'Criada em ' || o.data_criacao || ' n. ' || o.id_ordem_venda || sysdate x from zelta_ven.ordem_venda o",
          "SELECT ORA_CONCAT('Criada em ', ORA_TO_CHAR(O.DATA_CRIACAO), ' n. ', O.ID_ORDEM_VENDA, ORA_TO_CHAR(ORA_SYSDATE())) X "
          "FROM ZELTA_VEN__ORDEM_VENDA O"},
-        {"C2 a date given to a text function", "select upper(o.data_criacao) a, substr(o.descricao, 1, 2) b from zelta_ven.ordem_venda o",
+        {"C2 a date given to a text function",
+         "select upper(o.data_criacao) a, substr(o.descricao, 1, 2) b from zelta_ven.ordem_venda o",
          "SELECT ORA_UPPER(ORA_TO_CHAR(O.DATA_CRIACAO)) A, ORA_SUBSTR(O.DESCRICAO, 1, 2) B FROM ZELTA_VEN__ORDEM_VENDA O"},
         {"C3 LIKE on a date, a number, text and a bind",
          "select 1 x from zelta_ven.ordem_venda o where o.data_criacao like :a and o.id_ordem_venda like '1%' "
@@ -133,7 +141,8 @@ TEST(TranslatorQueries, RewriteSetOperatorsAndOrdering)
         {"Q2 parenthesized blocks of a compound query", "(select 1 x from dual) union all (select 2 from dual)",
          "SELECT * FROM (SELECT 1 X FROM DUAL) UNION ALL SELECT * FROM (SELECT 2 AS \"2\" FROM DUAL)"},
         {"Q3 a whole query in parentheses", "(select 1 x from dual)", "SELECT 1 X FROM DUAL"},
-        {"Q4 NULLs last ascending, first descending", "select p.descricao from zelta_ven.produto p order by 1, p.descricao desc",
+        {"Q4 NULLs last ascending, first descending",
+         "select p.descricao from zelta_ven.produto p order by 1, p.descricao desc",
          "SELECT P.DESCRICAO FROM ZELTA_VEN__PRODUTO P ORDER BY 1 NULLS LAST, P.DESCRICAO DESC NULLS FIRST"},
         {"Q5 explicit NULLS kept", "select p.descricao from zelta_ven.produto p order by p.descricao nulls first",
          "SELECT P.DESCRICAO FROM ZELTA_VEN__PRODUTO P ORDER BY P.DESCRICAO NULLS FIRST"},
@@ -141,8 +150,9 @@ TEST(TranslatorQueries, RewriteSetOperatorsAndOrdering)
          "SELECT /*PROG# 7314*/ * FROM (select p.descricao, rank() over (order by p.descricao) r from zelta_ven.produto p order by p.descricao)",
          "SELECT /*PROG# 7314*/ * FROM (SELECT P.DESCRICAO, RANK() OVER (ORDER BY P.DESCRICAO NULLS LAST) R FROM ZELTA_VEN__PRODUTO P "
          "ORDER BY P.DESCRICAO NULLS LAST)"},
-        {"Q7 ANSI joins kept", "select 1 x from zelta_ven.ordem_venda o left outer join zelta_fin.cliente c on c.codigo_cliente = o.codigo_cliente "
-                               "join zelta_ven.produto using (descricao)",
+        {"Q7 ANSI joins kept",
+         "select 1 x from zelta_ven.ordem_venda o left outer join zelta_fin.cliente c on c.codigo_cliente = o.codigo_cliente "
+         "join zelta_ven.produto using (descricao)",
          "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O LEFT OUTER JOIN ZELTA_FIN__CLIENTE C ON C.CODIGO_CLIENTE = O.CODIGO_CLIENTE "
          "JOIN ZELTA_VEN__PRODUTO AS PRODUTO USING (DESCRICAO)"},
         {"Q8 DISTINCT, UNIQUE, GROUP BY, HAVING",
@@ -155,7 +165,8 @@ TEST(TranslatorQueries, RewriteSetOperatorsAndOrdering)
 TEST(TranslatorQueries, NameExpressionColumnsAsOracleDoes)
 {
     const TextCase cases[] = {
-        {"R1 expression without alias", "select nvl(p.descricao, 'x'), sysdate, p.descricao, :b from zelta_ven.produto p",
+        {"R1 expression without alias",
+         "select nvl(p.descricao, 'x'), sysdate, p.descricao, :b from zelta_ven.produto p",
          "SELECT ORA_NVL(P.DESCRICAO, 'x') AS \"NVL(P.DESCRICAO,'X')\", ORA_SYSDATE() AS \"SYSDATE\", P.DESCRICAO, :B "
          "FROM ZELTA_VEN__PRODUTO P"},
         {"R2 sequence without alias is NEXTVAL", "select zelta.sq_notificacao.nextval from dual",
@@ -174,13 +185,15 @@ TEST(TranslatorDml, RewriteOracleForms)
         {"M3 UPDATE alias and qualified SET target",
          "UPDATE /*PRG #8169*/ ZELTA_PCP.LOTE_ENTRADA L SET L.ID_ORDEM_VENDA = :DESTINO WHERE L.ID_LOTE_ENTRADA = :ID;\n\n",
          "UPDATE /*PRG #8169*/ ZELTA_PCP__LOTE_ENTRADA AS L SET ID_ORDEM_VENDA = :DESTINO WHERE L.ID_LOTE_ENTRADA = :ID\n\n"},
-        {"M4 UPDATE of a row value", "update zelta_ven.ordem_venda set (situacao, descricao) = (select 'F', 'x' from dual) where id_ordem_venda = 1",
+        {"M4 UPDATE of a row value",
+         "update zelta_ven.ordem_venda set (situacao, descricao) = (select 'F', 'x' from dual) where id_ordem_venda = 1",
          "UPDATE ZELTA_VEN__ORDEM_VENDA AS ORDEM_VENDA SET (SITUACAO, DESCRICAO) = (SELECT 'F', 'x' FROM DUAL) "
          "WHERE ID_ORDEM_VENDA = 1"},
         {"M5 INSERT INTO t (SELECT ...)",
          "INSERT INTO ZELTA_VEN.PRODUTO (SELECT ZELTA_VEN.SQ_ORDEM_VENDA.NEXTVAL, NULL DESCRICAO FROM DUAL)",
          "INSERT INTO ZELTA_VEN__PRODUTO SELECT ORA_NEXTVAL('ZELTA_VEN.SQ_ORDEM_VENDA') AS \"NEXTVAL\", NULL DESCRICAO FROM DUAL"},
-        {"M6 INSERT with columns and VALUES", "insert into zelta.empresa (codigo_empresa, razao_social) values (:c, trim(user))",
+        {"M6 INSERT with columns and VALUES",
+         "insert into zelta.empresa (codigo_empresa, razao_social) values (:c, trim(user))",
          "INSERT INTO ZELTA__EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (:C, ORA_TRIM(ORA_USER()))"},
     };
     expectTexts(cases);
@@ -189,17 +202,20 @@ TEST(TranslatorDml, RewriteOracleForms)
 TEST(TranslatorDdl, TranslatesTheSchemaStatements)
 {
     const TextCase cases[] = {
-        {"D1 CREATE TABLE", "CREATE TABLE zelta.t (id NUMBER(10) NOT NULL PRIMARY KEY, nome VARCHAR2(30) DEFAULT 'x', "
-                            "data DATE DEFAULT SYSDATE, CHECK (id > 0), CONSTRAINT fk FOREIGN KEY (id) REFERENCES zelta.empresa(codigo_empresa))",
+        {"D1 CREATE TABLE",
+         "CREATE TABLE zelta.t (id NUMBER(10) NOT NULL PRIMARY KEY, nome VARCHAR2(30) DEFAULT 'x', "
+         "data DATE DEFAULT SYSDATE, CHECK (id > 0), CONSTRAINT fk FOREIGN KEY (id) REFERENCES zelta.empresa(codigo_empresa))",
          "CREATE TABLE ZELTA__T (ID NUMBER(10) NOT NULL PRIMARY KEY, NOME VARCHAR2(30) "
          "CHECK (ORA_CHECK_LENGTH(\"NOME\", 30, '\"ZELTA\".\"T\".\"NOME\"')) DEFAULT 'x', "
          "DATA DATE CHECK (ORA_CHECK_DATE(\"DATA\", '\"ZELTA\".\"T\".\"DATA\"')) DEFAULT ( ORA_SYSDATE()), CHECK (ID > 0), "
          "CONSTRAINT FK FOREIGN KEY (ID) REFERENCES ZELTA__EMPRESA(CODIGO_EMPRESA))"},
-        {"D2 connection-private table", "CREATE GLOBAL TEMPORARY TABLE zelta.clausula_in (chave NUMBER) ON COMMIT PRESERVE ROWS",
+        {"D2 connection-private table",
+         "CREATE GLOBAL TEMPORARY TABLE zelta.clausula_in (chave NUMBER) ON COMMIT PRESERVE ROWS",
          "CREATE TEMP TABLE ZELTA__CLAUSULA_IN (CHAVE NUMBER)"},
         {"D3 CREATE VIEW", "create view zelta_ven.v_x (a) as select o.id_ordem_venda from zelta_ven.ordem_venda o",
          "CREATE VIEW ZELTA_VEN__V_X (A) AS SELECT O.ID_ORDEM_VENDA FROM ZELTA_VEN__ORDEM_VENDA O"},
-        {"D4 CREATE UNIQUE INDEX", "create unique index zelta_ven.ix_ov on zelta_ven.ordem_venda (codigo_empresa, id_ordem_venda desc)",
+        {"D4 CREATE UNIQUE INDEX",
+         "create unique index zelta_ven.ix_ov on zelta_ven.ordem_venda (codigo_empresa, id_ordem_venda desc)",
          "CREATE UNIQUE INDEX ZELTA_VEN__IX_OV ON ZELTA_VEN__ORDEM_VENDA (CODIGO_EMPRESA, ID_ORDEM_VENDA DESC)"},
         {"D5 DROP TABLE", "drop table zelta.t", "DROP TABLE ZELTA__T"},
     };
@@ -234,10 +250,12 @@ TEST(TranslatorStatements, KindsWithoutSqliteText)
     EXPECT_EQ(block.kind, StatementKind::Block);
     ASSERT_TRUE(block.block);
     EXPECT_EQ(block.block->body.size(), 1u);
-    EXPECT_EQ(translate(QStringLiteral("begin zelta.pkg_zelta.set_empresa(:Empresa); update t set a = :x where b = :EMPRESA; end;"),
-                        catalog)
-                  .binds,
-              (QStringList{QStringLiteral("EMPRESA"), QStringLiteral("X")}));
+    EXPECT_EQ(
+        translate(
+            QStringLiteral("begin zelta.pkg_zelta.set_empresa(:Empresa); update t set a = :x where b = :EMPRESA; end;"),
+            catalog)
+            .binds,
+        (QStringList{QStringLiteral("EMPRESA"), QStringLiteral("X")}));
 }
 
 TEST(TranslatorDates, RewriteArithmeticOnDates)
@@ -253,7 +271,8 @@ TEST(TranslatorDates, RewriteArithmeticOnDates)
          "select v.d - to_date(:x, 'DD/MM/YYYY') n from (select nvl(o.previsao_entrega, sysdate) d from zelta_ven.ordem_venda o) v",
          "SELECT ORA_DAYS_BETWEEN(V.D, ORA_TO_DATE(:X, 'DD/MM/YYYY')) N FROM (SELECT ORA_NVL(O.PREVISAO_ENTREGA, ORA_SYSDATE()) D "
          "FROM ZELTA_VEN__ORDEM_VENDA O) V"},
-        {"T5 numbers and unknown operands stay plain", "select o.id_ordem_venda + 1 - o.codigo_cliente n, trunc(:b, 2) - 1 m from zelta_ven.ordem_venda o",
+        {"T5 numbers and unknown operands stay plain",
+         "select o.id_ordem_venda + 1 - o.codigo_cliente n, trunc(:b, 2) - 1 m from zelta_ven.ordem_venda o",
          "SELECT ORA_SUB(ORA_ADD(O.ID_ORDEM_VENDA, 1), O.CODIGO_CLIENTE) N, ORA_SUB(ORA_TRUNC(:B, 2), 1) M FROM "
          "ZELTA_VEN__ORDEM_VENDA O"},
         {"T7 a bind of unknown type is told by its value when the statement runs",
@@ -271,10 +290,11 @@ TEST(TranslatorTypes, TellWhichResultColumnsAreDates)
     const FakeCatalog catalog;
     const auto types = [&](const char *sql) { return translate(QString::fromUtf8(sql), catalog).resultTypes; };
     using T = TypeHint;
-    EXPECT_EQ(types("select o.data_criacao, o.id_ordem_venda, o.descricao, :b, sysdate, trunc(o.previsao_entrega), "
-                    "max(o.data_criacao) m, decode(o.situacao, 'A', o.data_criacao) d, to_char(sysdate) c, "
-                    "count(1) n from zelta_ven.ordem_venda o"),
-              (QList<T>{T::Date, T::Number, T::Text, T::Unknown, T::Date, T::Date, T::Date, T::Date, T::Text, T::Number}));
+    EXPECT_EQ(
+        types("select o.data_criacao, o.id_ordem_venda, o.descricao, :b, sysdate, trunc(o.previsao_entrega), "
+              "max(o.data_criacao) m, decode(o.situacao, 'A', o.data_criacao) d, to_char(sysdate) c, "
+              "count(1) n from zelta_ven.ordem_venda o"),
+        (QList<T>{T::Date, T::Number, T::Text, T::Unknown, T::Date, T::Date, T::Date, T::Date, T::Text, T::Number}));
     EXPECT_EQ(types("select * from zelta.clausula_in"), (QList<T>{T::Number, T::Number, T::Date}));
     EXPECT_EQ(types("select v.*, 1 from (select sysdate d from dual) v"), (QList<T>{T::Date, T::Number}));
     EXPECT_EQ(translateExpression(QStringLiteral("sysdate + 1"), catalog).resultTypes, QList<T>{T::Date});
@@ -284,9 +304,10 @@ TEST(TranslatorTypes, TellTheWidthsOfTextColumns)
 {
     const FakeCatalog catalog;
     const auto sizes = [&](const char *sql) { return translate(QString::fromUtf8(sql), catalog).resultSizes; };
-    EXPECT_EQ(sizes("select  rpad(' ',2) conector, \n           rpad(' ',30) campo,\n           rpad(' ',15) operador,\n"
-                    "           rpad(' ',40) valor1,\n           rpad(' ',40) valor2\n    from dual\nwhere 1 = 0"),
-              (QList<int>{2, 30, 15, 40, 40}));
+    EXPECT_EQ(
+        sizes("select  rpad(' ',2) conector, \n           rpad(' ',30) campo,\n           rpad(' ',15) operador,\n"
+              "           rpad(' ',40) valor1,\n           rpad(' ',40) valor2\n    from dual\nwhere 1 = 0"),
+        (QList<int>{2, 30, 15, 40, 40}));
     // Declared columns (also through * and an inline view), CAST, LPAD; not a computed length,
     // nor what has no declared width.
     EXPECT_EQ(sizes("select o.descricao, cast(o.id_ordem_venda as varchar2(12)) c, lpad(o.id_ordem_venda, 8, '0') l, "
@@ -301,18 +322,21 @@ TEST(TranslatorTypes, TellTheWidthsOfTextColumns)
 TEST(TranslatorExpression, TranslatesConditionsAndArguments)
 {
     const FakeCatalog catalog;
-    const Translation t = translateExpression(QStringLiteral("reg.qtd_empresa = 1 and sql%notfound"), catalog, blockScope());
+    const Translation t =
+        translateExpression(QStringLiteral("reg.qtd_empresa = 1 and sql%notfound"), catalog, blockScope());
     EXPECT_EQ(t.sqliteText, u"SELECT :REG__QTD_EMPRESA = 1 AND :SQL__NOTFOUND");
     EXPECT_EQ(t.binds, (QStringList{QStringLiteral("REG__QTD_EMPRESA"), QStringLiteral("SQL__NOTFOUND")}));
-    EXPECT_EQ(translateExpression(QStringLiteral("nvl(:a, 0) || 'x'"), catalog).sqliteText, u"SELECT ORA_CONCAT(ORA_NVL(:A, 0), 'x')");
+    EXPECT_EQ(translateExpression(QStringLiteral("nvl(:a, 0) || 'x'"), catalog).sqliteText,
+              u"SELECT ORA_CONCAT(ORA_NVL(:A, 0), 'x')");
 }
 
 TEST(TranslatorScripts, SplitAtSlashLines)
 {
-    const QString script = QStringLiteral("select 1 x from dual\n/\n  \n/\nBEGIN\n  x := 1 / 2;\nEND;\n  /  \nselect 2 y from dual\n");
-    EXPECT_EQ(splitScript(script), (QStringList{QStringLiteral("select 1 x from dual"),
-                                                QStringLiteral("BEGIN\n  x := 1 / 2;\nEND;"),
-                                                QStringLiteral("select 2 y from dual")}));
+    const QString script =
+        QStringLiteral("select 1 x from dual\n/\n  \n/\nBEGIN\n  x := 1 / 2;\nEND;\n  /  \nselect 2 y from dual\n");
+    EXPECT_EQ(splitScript(script),
+              (QStringList{QStringLiteral("select 1 x from dual"), QStringLiteral("BEGIN\n  x := 1 / 2;\nEND;"),
+                           QStringLiteral("select 2 y from dual")}));
 }
 
 TEST(TranslatorConversions, ConvertTextToTheTypeItMeetsAndComputeNumbersExactly)
@@ -320,15 +344,18 @@ TEST(TranslatorConversions, ConvertTextToTheTypeItMeetsAndComputeNumbersExactly)
     const TextCase cases[] = {
         {"C1 text column compared with a number", "select 1 x from zelta_fin.cliente c where c.numero = 1",
          "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE ORA_TEXT_TO_NUMBER(C.NUMERO) = 1"},
-        {"C1 text compared with a number column, IN list", "select 1 x from zelta_fin.cliente c where c.codigo_cliente in ('x', 2)",
+        {"C1 text compared with a number column, IN list",
+         "select 1 x from zelta_fin.cliente c where c.codigo_cliente in ('x', 2)",
          "SELECT 1 X FROM ZELTA_FIN__CLIENTE C WHERE C.CODIGO_CLIENTE IN (ORA_TEXT_TO_NUMBER('x'), 2)"},
-        {"C2 text compared with a date", "select 1 x from zelta_ven.ordem_venda o where o.data_criacao between '01/01/2024' and :b",
+        {"C2 text compared with a date",
+         "select 1 x from zelta_ven.ordem_venda o where o.data_criacao between '01/01/2024' and :b",
          "SELECT 1 X FROM ZELTA_VEN__ORDEM_VENDA O WHERE O.DATA_CRIACAO BETWEEN ORA_TEXT_TO_DATE('01/01/2024') AND :B"},
         {"C3 values take their column's type",
          "insert into zelta_ven.ordem_venda (id_ordem_venda, data_criacao, descricao) values ('1,5', '31/01/2024', 2.5)",
          "INSERT INTO ZELTA_VEN__ORDEM_VENDA (ID_ORDEM_VENDA, DATA_CRIACAO, DESCRICAO) VALUES (ORA_TEXT_TO_NUMBER('1,5'), "
          "ORA_TEXT_TO_DATE('31/01/2024'), ORA_TO_CHAR(2.5))"},
-        {"C3 a date set into a text column", "update zelta_ven.produto set descricao = sysdate where sequencial_produto = :id",
+        {"C3 a date set into a text column",
+         "update zelta_ven.produto set descricao = sysdate where sequencial_produto = :id",
          "UPDATE ZELTA_VEN__PRODUTO AS PRODUTO SET DESCRICAO = ORA_TO_CHAR(ORA_SYSDATE()) WHERE SEQUENCIAL_PRODUTO = :ID"},
         {"C5 exact arithmetic and sums",
          "select sum(i.quantidade) - 0.3 s, avg(i.quantidade * 2) a from zelta_ven.ordem_venda_item i",
@@ -368,9 +395,10 @@ TEST(TranslatorConversions, QuotedNamesMatchTheirExactCase)
     const ErrorCase cases[] = {
         {"R10 unqualified", "select \"Descricao\" from zelta_ven.produto", db::ora::InvalidIdentifier, "\"Descricao\""},
         {"R10 qualified", "select p.\"descricao\" from zelta_ven.produto p", db::ora::InvalidIdentifier, "descricao"},
-        {"R10 an INSERT column", "insert into zelta_ven.produto (\"Descricao\") values ('x')", db::ora::InvalidIdentifier,
-         "\"Descricao\""},
-        {"R10 a SET target", "update zelta_ven.produto set \"Descricao\" = 'x'", db::ora::InvalidIdentifier, "Descricao"},
+        {"R10 an INSERT column", "insert into zelta_ven.produto (\"Descricao\") values ('x')",
+         db::ora::InvalidIdentifier, "\"Descricao\""},
+        {"R10 a SET target", "update zelta_ven.produto set \"Descricao\" = 'x'", db::ora::InvalidIdentifier,
+         "Descricao"},
     };
     expectErrors(cases);
 }

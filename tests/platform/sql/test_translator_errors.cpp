@@ -8,7 +8,8 @@ namespace {
 TEST(TranslatorErrors, SyntaxErrorsNamePositionAndExpectation)
 {
     const ErrorCase cases[] = {
-        {"S1 missing expression", "select a,\n  from dual", 936, "expected an expression, found \"from\" at line 2, column 3"},
+        {"S1 missing expression", "select a,\n  from dual", 936,
+         "expected an expression, found \"from\" at line 2, column 3"},
         {"S2 missing FROM", "select 1 x dual", 923, "expected FROM, found \"dual\""},
         {"S3 missing right parenthesis", "select nvl(1, 2 from dual", 907, "expected \")\""},
         {"S4 two statements", "select 1 x from dual; select 2 y from dual", 933, "line 1, column 23"},
@@ -40,7 +41,8 @@ TEST(TranslatorErrors, UnsupportedConstructsAreNamed)
 {
     const ErrorCase cases[] = {
         {"X1 CONNECT BY", "select 1 x from dual connect by level < 3", 3001, "CONNECT BY"},
-        {"X2 MERGE", "merge into zelta.empresa e using dual on (1 = 1) when matched then update set e.x = 1", 3001, "MERGE"},
+        {"X2 MERGE", "merge into zelta.empresa e using dual on (1 = 1) when matched then update set e.x = 1", 3001,
+         "MERGE"},
         {"X3 FOR UPDATE", "select 1 x from dual for update", 3001, "FOR UPDATE"},
         {"X4 WITH", "with a as (select 1 x from dual) select * from a", 3001, "WITH"},
         {"X5 RETURNING", "delete zelta.empresa returning codigo_empresa into :c", 3001, "RETURNING"},
@@ -53,7 +55,8 @@ TEST(TranslatorErrors, UnsupportedConstructsAreNamed)
         {"X12 date - operand of unknown type", "select sysdate - :dias from dual", 932, "\":dias\""},
         {"X13 SELECT INTO", "select 1 into :x from dual", 3001, "SELECT INTO"},
         {"X14 sequence CYCLE", "create sequence zelta.sq cycle", 3001, "CYCLE"},
-        {"X15 window frame", "select sum(1) over (order by 1 rows between 1 preceding and current row) from dual", 3001, "window frame"},
+        {"X15 window frame", "select sum(1) over (order by 1 rows between 1 preceding and current row) from dual", 3001,
+         "window frame"},
     };
     expectErrors(cases);
 }
@@ -87,15 +90,20 @@ QString repeated(const char *piece, int times)
 
 const NestingCase nestingCases[] = {
     {"N1 parentheses", [](int n) { return "select " + repeated("(", n) + "1" + repeated(")", n) + " x from dual"; }},
-    {"N2 subqueries", [](int n) { return repeated("select (", n) + "select 1" + repeated(" from dual)", n) + " from dual"; }},
-    {"N3 CASE", [](int n) { return "select " + repeated("case when 1 = 1 then ", n) + "1" + repeated(" end", n) + " x from dual"; }},
+    {"N2 subqueries",
+     [](int n) { return repeated("select (", n) + "select 1" + repeated(" from dual)", n) + " from dual"; }},
+    {"N3 CASE",
+     [](int n) {
+         return "select " + repeated("case when 1 = 1 then ", n) + "1" + repeated(" end", n) + " x from dual";
+     }},
     {"N4 calls", [](int n) { return "select " + repeated("nvl(", n) + "1" + repeated(", 2)", n) + " x from dual"; }},
     {"N5 NOT", [](int n) { return "select 1 x from dual where " + repeated("not ", n) + "1 = 1"; }},
     {"N6 signs", [](int n) { return "select " + repeated("- ", n) + "1 x from dual"; }},
     {"N7 OR chain", [](int n) { return "select 1 x from dual where 1 = 1" + repeated(" or 1 = 1", n); }},
     {"N8 || chain", [](int n) { return "select 'a'" + repeated(" || 'a'", n) + " x from dual"; }},
     {"N9 PL/SQL blocks", [](int n) { return repeated("BEGIN ", n) + "NULL;" + repeated(" END;", n); }},
-    {"N10 IF bodies", [](int n) { return "BEGIN " + repeated("IF 1 = 1 THEN ", n) + "NULL;" + repeated(" END IF;", n) + " END;"; }},
+    {"N10 IF bodies",
+     [](int n) { return "BEGIN " + repeated("IF 1 = 1 THEN ", n) + "NULL;" + repeated(" END IF;", n) + " END;"; }},
 };
 
 TEST(TranslatorErrors, NestingPastTheLimitIsRefusedAndUsualDepthsTranslate)

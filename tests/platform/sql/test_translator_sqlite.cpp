@@ -74,26 +74,27 @@ protected:
     {
         sqlite3_open(":memory:", &m_db);
         registerOracleFunctions(m_db, &m_clock);
-        for (const char *statement : {
-                 "CREATE TABLE DUAL (DUMMY VARCHAR2(1))",
-                 "INSERT INTO DUAL VALUES ('X')",
-                 "CREATE TABLE ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA NUMBER, CODIGO_CLIENTE NUMBER, ID_CONTRATO NUMBER, "
-                 "DATA_CRIACAO DATE, PREVISAO_ENTREGA DATE)",
-                 "CREATE TABLE ZELTA_FIN.CLIENTE (CODIGO_CLIENTE NUMBER, RAZAO_SOCIAL VARCHAR2(60), ID_ENTIDADE NUMBER)",
-                 "CREATE TABLE ZELTA_VEN.ENTIDADE (ID_ENTIDADE NUMBER, ID_PAIS NUMBER)",
-                 "CREATE TABLE ZELTA_FIS.PAIS (ID_PAIS NUMBER, DESCRICAO VARCHAR2(60))",
-                 "CREATE TABLE ZELTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO NUMBER, CODIGO_BANCO NUMBER)",
-                 // order 1: full chain; order 2: its client's entity is missing; order 3: no client
-                 "INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (1, 10, 100, '2024-01-31 10:00:00', '2024-02-02 10:00:00')",
-                 "INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (2, 20, 101, '2024-01-30 08:00:00', NULL)",
-                 "INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (3, NULL, NULL, NULL, NULL)",
-                 "INSERT INTO ZELTA_FIN.CLIENTE VALUES (10, 'ACME', 1000)",
-                 "INSERT INTO ZELTA_FIN.CLIENTE VALUES (20, 'BETA', 2000)",
-                 "INSERT INTO ZELTA_VEN.ENTIDADE VALUES (1000, 1)",
-                 "INSERT INTO ZELTA_FIS.PAIS VALUES (1, 'BRASIL')",
-                 "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO VALUES (100, 5)",
-                 "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO VALUES (101, 6)",
-             }) {
+        for (
+            const char *statement : {
+                "CREATE TABLE DUAL (DUMMY VARCHAR2(1))",
+                "INSERT INTO DUAL VALUES ('X')",
+                "CREATE TABLE ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA NUMBER, CODIGO_CLIENTE NUMBER, ID_CONTRATO NUMBER, "
+                "DATA_CRIACAO DATE, PREVISAO_ENTREGA DATE)",
+                "CREATE TABLE ZELTA_FIN.CLIENTE (CODIGO_CLIENTE NUMBER, RAZAO_SOCIAL VARCHAR2(60), ID_ENTIDADE NUMBER)",
+                "CREATE TABLE ZELTA_VEN.ENTIDADE (ID_ENTIDADE NUMBER, ID_PAIS NUMBER)",
+                "CREATE TABLE ZELTA_FIS.PAIS (ID_PAIS NUMBER, DESCRICAO VARCHAR2(60))",
+                "CREATE TABLE ZELTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO NUMBER, CODIGO_BANCO NUMBER)",
+                // order 1: full chain; order 2: its client's entity is missing; order 3: no client
+                "INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (1, 10, 100, '2024-01-31 10:00:00', '2024-02-02 10:00:00')",
+                "INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (2, 20, 101, '2024-01-30 08:00:00', NULL)",
+                "INSERT INTO ZELTA_VEN.ORDEM_VENDA VALUES (3, NULL, NULL, NULL, NULL)",
+                "INSERT INTO ZELTA_FIN.CLIENTE VALUES (10, 'ACME', 1000)",
+                "INSERT INTO ZELTA_FIN.CLIENTE VALUES (20, 'BETA', 2000)",
+                "INSERT INTO ZELTA_VEN.ENTIDADE VALUES (1000, 1)",
+                "INSERT INTO ZELTA_FIS.PAIS VALUES (1, 'BRASIL')",
+                "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO VALUES (100, 5)",
+                "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO VALUES (101, 6)",
+            }) {
             rows(statement);
         }
     }
@@ -141,15 +142,19 @@ TEST_F(TranslatorOnSqlite, OuterJoinsGiveOraclesRows)
                    "where c.codigo_cliente(+) = o.codigo_cliente and c.razao_social = 'ACME'"),
               QStringList{QStringLiteral("1")});
     // A constant with (+) belongs to the join, not to the filter.
-    EXPECT_EQ(rows("select o.id_ordem_venda, cb.codigo_banco from zelta_ven.ordem_venda o, zelta_fin.contrato_cambio cb "
-                   "where cb.id_contrato(+) = o.id_contrato and cb.codigo_banco(+) = 5 order by 1"),
-              (QStringList{QStringLiteral("1|5"), QStringLiteral("2|"), QStringLiteral("3|")}));
+    EXPECT_EQ(
+        rows("select o.id_ordem_venda, cb.codigo_banco from zelta_ven.ordem_venda o, zelta_fin.contrato_cambio cb "
+             "where cb.id_contrato(+) = o.id_contrato and cb.codigo_banco(+) = 5 order by 1"),
+        (QStringList{QStringLiteral("1|5"), QStringLiteral("2|"), QStringLiteral("3|")}));
 }
 
 TEST_F(TranslatorOnSqlite, RownumAndNullOrdering)
 {
-    EXPECT_EQ(rows("select id_ordem_venda from zelta_ven.ordem_venda where rownum = 1 order by id_ordem_venda desc").size(), 1);
-    EXPECT_EQ(rows("select x from (select 1 x from dual union all select 2 from dual) where rownum = 1"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(
+        rows("select id_ordem_venda from zelta_ven.ordem_venda where rownum = 1 order by id_ordem_venda desc").size(),
+        1);
+    EXPECT_EQ(rows("select x from (select 1 x from dual union all select 2 from dual) where rownum = 1"),
+              QStringList{QStringLiteral("1")});
     EXPECT_EQ(rows("select codigo_cliente from zelta_ven.ordem_venda order by codigo_cliente"),
               (QStringList{QStringLiteral("10"), QStringLiteral("20"), QString()}));
     EXPECT_EQ(rows("select codigo_cliente from zelta_ven.ordem_venda order by codigo_cliente desc"),
@@ -158,8 +163,10 @@ TEST_F(TranslatorOnSqlite, RownumAndNullOrdering)
 
 TEST_F(TranslatorOnSqlite, ExpressionsKeepOraclesMeaning)
 {
-    EXPECT_EQ(rows("select decode(codigo_cliente, null, 'none', 10, 'ten', 'other') from zelta_ven.ordem_venda order by id_ordem_venda"),
-              (QStringList{QStringLiteral("ten"), QStringLiteral("other"), QStringLiteral("none")}));
+    EXPECT_EQ(
+        rows(
+            "select decode(codigo_cliente, null, 'none', 10, 'ten', 'other') from zelta_ven.ordem_venda order by id_ordem_venda"),
+        (QStringList{QStringLiteral("ten"), QStringLiteral("other"), QStringLiteral("none")}));
     EXPECT_EQ(rows("select nvl('', 'empty'), 'a' || '' || null || 5, 7 / 2, 1 + 2 || 3 from dual"),
               QStringList{QStringLiteral("empty|a5|3.5|33")});
     EXPECT_EQ(rows("select count(1) from dual where '' is null"), QStringList{QStringLiteral("1")});
@@ -170,9 +177,10 @@ TEST_F(TranslatorOnSqlite, ExpressionsKeepOraclesMeaning)
 
 TEST_F(TranslatorOnSqlite, DateArithmeticWorksOnDates)
 {
-    EXPECT_EQ(rows("select to_char(o.data_criacao + 1, 'DD/MM/YYYY HH24:MI'), o.previsao_entrega - o.data_criacao, "
-                   "to_char(trunc(sysdate) - 31, 'DD/MM/YYYY') from zelta_ven.ordem_venda o where o.id_ordem_venda = 1"),
-              QStringList{QStringLiteral("01/02/2024 10:00|2|31/12/2023")});
+    EXPECT_EQ(
+        rows("select to_char(o.data_criacao + 1, 'DD/MM/YYYY HH24:MI'), o.previsao_entrega - o.data_criacao, "
+             "to_char(trunc(sysdate) - 31, 'DD/MM/YYYY') from zelta_ven.ordem_venda o where o.id_ordem_venda = 1"),
+        QStringList{QStringLiteral("01/02/2024 10:00|2|31/12/2023")});
 }
 
 } // namespace

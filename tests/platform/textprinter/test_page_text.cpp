@@ -23,15 +23,14 @@ TEST(PageText, LaterWritesOverwriteButBlanksAreTransparent)
     printer.ImpF(1, 5, QStringLiteral("OBS:"), 64);
     printer.ImpF(1, 5, QStringLiteral("    text of the observation"), 16); // indented over the label
     printer.ImpF(2, 1, QStringLiteral("last item row"), 64);
-    printer.ImpF(2, 6, QStringLiteral("CONTINUA"), 64);                  // overwrites letters
-    printer.ImpF(3, 3, QStringLiteral("  "), 64);                        // blanks alone write nothing visible
+    printer.ImpF(2, 6, QStringLiteral("CONTINUA"), 64); // overwrites letters
+    printer.ImpF(3, 3, QStringLiteral("  "), 64);       // blanks alone write nothing visible
     printer.ImpF(4, 1, QStringLiteral("OBS : "), 64);
     printer.ImpF(4, 1, QStringLiteral("      text"), 64);
 
     const QStringList page = printer.pageText(1);
     EXPECT_EQ(page.mid(0, 4), (QStringList{QStringLiteral("    OBS:text of the observation"),
-                                           QStringLiteral("last CONTINUA"), QString(),
-                                           QStringLiteral("OBS : text")}));
+                                           QStringLiteral("last CONTINUA"), QString(), QStringLiteral("OBS : text")}));
 }
 
 TEST(PageText, PageHeightIsTheLargerOfThePageLengthAndTheHighestLine)
@@ -74,7 +73,11 @@ TEST(PageText, ControlCharactersPrintAsBlanks)
 TEST(PageText, TransliterationKeepsColumnsAndOnlyTouchesAccentedLetters)
 {
     const QString written = QStringLiteral("CERTIFICAÇÃO Nº 5 ½ São José");
-    struct Case { bool transliterate; QString expected; };
+    struct Case
+    {
+        bool transliterate;
+        QString expected;
+    };
     const Case cases[] = {
         {false, written},
         {true, QStringLiteral("CERTIFICACAO No 5 ½ Sao Jose")},

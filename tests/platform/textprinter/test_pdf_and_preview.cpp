@@ -47,21 +47,26 @@ QString runTool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-struct WordBox { double xMin, yMin, xMax; };
+struct WordBox
+{
+    double xMin, yMin, xMax;
+};
 
 // Word boxes of pdftotext -bbox, in points, by page and word.
 QList<QHash<QString, WordBox>> wordBoxes(const QString &pdf)
 {
     QList<QHash<QString, WordBox>> pages;
-    static const QRegularExpression pageOrWord(
-        QString::fromLatin1(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    auto it = pageOrWord.globalMatch(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression pageOrWord(QString::fromLatin1(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    auto it = pageOrWord.globalMatch(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     while (it.hasNext()) {
         const auto m = it.next();
         if (m.captured(4).isEmpty())
             pages.append(QHash<QString, WordBox>());
         else
-            pages.last().insert(m.captured(4), {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+            pages.last().insert(m.captured(4),
+                                {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
     }
     return pages;
 }
@@ -72,15 +77,16 @@ TEST(TextPrinterPdf, LayoutTextShowsTheLinesInPlaceOnEveryPage)
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     ASSERT_TRUE(writePdf(certificateReport(), pdf));
 
-    const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                  .split(QLatin1Char('\f'));
+    const QStringList pages =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
     QStringList first = pages[0].split(QLatin1Char('\n'));
     first.removeIf([](const QString &l) { return l.trimmed().isEmpty(); });
     ASSERT_EQ(first.size(), 6);
-    const QStringList expectedStarts{QStringLiteral("WIDE"), QStringLiteral("TWENTY"),
-                                     QStringLiteral("CARNE BOVINA CONGELADA"), QStringLiteral("MIUDOS BOVINOS"),
-                                     QString(73, QLatin1Char('*')), QStringLiteral("MARÇO")};
+    const QStringList expectedStarts{
+        QStringLiteral("WIDE"),           QStringLiteral("TWENTY"),      QStringLiteral("CARNE BOVINA CONGELADA"),
+        QStringLiteral("MIUDOS BOVINOS"), QString(73, QLatin1Char('*')), QStringLiteral("MARÇO")};
     for (int i = 0; i < first.size(); ++i)
         EXPECT_TRUE(first[i].trimmed().startsWith(expectedStarts[i])) << first[i].toStdString();
     EXPECT_TRUE(first[2].trimmed().endsWith(QStringLiteral("12.345,678")));
@@ -100,14 +106,20 @@ TEST(TextPrinterPdf, ColumnsFollowTheDefaultPitchAndEachTextItsOwn)
     constexpr double margin = 0.4 * 72;
     constexpr double column = 72.0 / 17; // the default pitch sets the grid
     constexpr double line = 72.0 / 6;
-    struct Case { QString word; int page; int line; int column; double advance; };
+    struct Case
+    {
+        QString word;
+        int page;
+        int line;
+        int column;
+        double advance;
+    };
     const Case cases[] = {
-        {QStringLiteral("CARNE"), 0, 11, 9, 72.0 / 17},
-        {QStringLiteral("12.345,678"), 0, 11, 82, 72.0 / 17},
-        {QStringLiteral("MARÇO"), 0, 34, 86, 72.0 / 10},  // style 16: 10 characters per inch
-        {QStringLiteral("TWENTY"), 0, 3, 50, 72.0 / 20},  // style 128
+        {QStringLiteral("CARNE"), 0, 11, 9, 72.0 / 17},    {QStringLiteral("12.345,678"), 0, 11, 82, 72.0 / 17},
+        {QStringLiteral("MARÇO"), 0, 34, 86, 72.0 / 10},   // style 16: 10 characters per inch
+        {QStringLiteral("TWENTY"), 0, 3, 50, 72.0 / 20},   // style 128
         {QStringLiteral("WIDE"), 0, 2, 50, 2 * 72.0 / 17}, // expanded at the default pitch
-        {QStringLiteral("BELOW"), 1, 50, 9, 72.0 / 17},   // beyond the page length, still on the page
+        {QStringLiteral("BELOW"), 1, 50, 9, 72.0 / 17},    // beyond the page length, still on the page
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.word.toStdString());

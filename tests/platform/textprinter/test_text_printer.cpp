@@ -30,12 +30,17 @@ protected:
 
 TEST_F(TextPrinterTest, RejectsPositionsOutsideThePageThroughTheErrorEventOnly)
 {
-    struct Case { int line; int column; bool accepted; };
+    struct Case
+    {
+        int line;
+        int column;
+        bool accepted;
+    };
     const Case cases[] = {
-        {1, 1, true},       {999, 136, true},  // the extreme valid positions
-        {45, 10, true},     {54, 10, true},    // lines beyond linesPerPage are taken
-        {0, 10, false},     {-1, 10, false},   {1000, 10, false},
-        {10, 0, false},     {10, -5, false},   {10, 137, false}, {10, 1000, false},
+        {1, 1, true},    {999, 136, true}, // the extreme valid positions
+        {45, 10, true},  {54, 10, true},   // lines beyond linesPerPage are taken
+        {0, 10, false},  {-1, 10, false},  {1000, 10, false}, {10, 0, false},
+        {10, -5, false}, {10, 137, false}, {10, 1000, false},
     };
     printer.open();
     for (const Case &c : cases) {
@@ -45,8 +50,10 @@ TEST_F(TextPrinterTest, RejectsPositionsOutsideThePageThroughTheErrorEventOnly)
         if (c.accepted)
             EXPECT_TRUE(events.isEmpty());
         else
-            EXPECT_EQ(events, QStringList{QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2")
-                                              .arg(c.line).arg(c.column)});
+            EXPECT_EQ(
+                events,
+                QStringList{
+                    QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2").arg(c.line).arg(c.column)});
     }
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(printer.report().pages.at(0).texts.size(), 4u); // the rejected texts were dropped
@@ -143,10 +150,13 @@ TEST_F(TextPrinterTest, StyleKeepsWhatTheCallerGaveAndResolvesThePitch)
     printer.setDefaultPitch(Pitch::S10cpp);           // a print changing the pitch mid-report
     printer.Imp(7, 1, QStringLiteral("g"));
 
-    struct Expected { int style; Pitch pitch; };
-    const Expected expected[] = {{64, Pitch::S17cpp}, {16, Pitch::S10cpp}, {128, Pitch::S20cpp},
-                                 {8, Pitch::S17cpp},  {0, Pitch::S17cpp},  {96, Pitch::S12cpp},
-                                 {0, Pitch::S10cpp}};
+    struct Expected
+    {
+        int style;
+        Pitch pitch;
+    };
+    const Expected expected[] = {{64, Pitch::S17cpp}, {16, Pitch::S10cpp}, {128, Pitch::S20cpp}, {8, Pitch::S17cpp},
+                                 {0, Pitch::S17cpp},  {96, Pitch::S12cpp}, {0, Pitch::S10cpp}};
     const auto &texts = printer.report().pages.at(0).texts;
     ASSERT_EQ(texts.size(), std::size(expected));
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -181,10 +191,10 @@ TEST_F(TextPrinterTest, WriteRecordKeepsEveryCallOnItsPageAlsoTheRefusedOnes)
     printer.NovaPagina();
     printer.Imp(2, 3, QStringLiteral("say \"hi\"\x01"));
     EXPECT_EQ(printer.writeRecord().pageCount(), 2);
-    EXPECT_EQ(printer.writeRecord().callLog(),
-              (QStringList{QStringLiteral("P1 L0 C1 S16 \"line zero\""), QStringLiteral("P1 L5 C140 S64 \"past the width\""),
-                           QStringLiteral("P1 L60 C1 S64 \"past the length\""),
-                           QStringLiteral("P2 L2 C3 S0 \"say \"\"hi\"\"\\x01\"")}));
+    EXPECT_EQ(printer.writeRecord().callLog(), (QStringList{QStringLiteral("P1 L0 C1 S16 \"line zero\""),
+                                                            QStringLiteral("P1 L5 C140 S64 \"past the width\""),
+                                                            QStringLiteral("P1 L60 C1 S64 \"past the length\""),
+                                                            QStringLiteral("P2 L2 C3 S0 \"say \"\"hi\"\"\\x01\"")}));
     // The pages hold what they took.
     EXPECT_EQ(printer.report().callLog(), (QStringList{QStringLiteral("P1 L60 C1 S64 \"past the length\""),
                                                        QStringLiteral("P2 L2 C3 S0 \"say \"\"hi\"\"\\x01\"")}));

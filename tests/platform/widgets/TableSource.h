@@ -44,7 +44,8 @@ public:
     void setFieldText(int field, const QString &text) override
     {
         log << QStringLiteral("edit %1 %2=%3").arg(m_current).arg(m_fields[field], text);
-        m_rows[m_current][field] = isNumeric(field) ? QVariant(QString(text).replace(u',', u'.').toDouble()) : QVariant(text);
+        m_rows[m_current][field] =
+            isNumeric(field) ? QVariant(QString(text).replace(u',', u'.').toDouble()) : QVariant(text);
         emit rowChanged(m_current);
     }
     void appendRow() override

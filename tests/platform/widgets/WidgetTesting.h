@@ -27,7 +27,9 @@ inline void keyClick(QWidget *widget, int key, Qt::KeyboardModifiers modifiers =
 inline void keyClicks(QWidget *widget, const QString &text)
 {
     for (QChar c : text) {
-        const int key = c.isLetter() ? int(c.toUpper().unicode()) : c.isDigit() ? Qt::Key_0 + c.digitValue() : int(c.unicode());
+        const int key = c.isLetter()  ? int(c.toUpper().unicode())
+                        : c.isDigit() ? Qt::Key_0 + c.digitValue()
+                                      : int(c.unicode());
         keyClick(widget, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
     }
 }

@@ -1,7 +1,6 @@
 // Check box values, radio groups in columns, combo boxes with stored values.
-#include "platform/widgets/ChoiceControls.h"
-
 #include "WidgetTesting.h"
+#include "platform/widgets/ChoiceControls.h"
 
 #include <QGridLayout>
 #include <QRadioButton>

@@ -1,14 +1,13 @@
 // The control grid (a panel per record) and the navigator.
-#include "platform/widgets/ControlGrid.h"
-#include "platform/widgets/Navigator.h"
-
 #include "WidgetData.h"
 #include "WidgetTesting.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/ControlGrid.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/Navigator.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -35,7 +34,8 @@ protected:
             auto *row = new QHBoxLayout(panel);
             auto *categoria = new ComboBox(ComboBox::Style::DropDownList);
             categoria->setObjectName(QStringLiteral("DBComboBox3"));
-            categoria->setItems({QStringLiteral("Com"), QStringLiteral("Sem")}, {QStringLiteral("C"), QStringLiteral("S")});
+            categoria->setItems({QStringLiteral("Com"), QStringLiteral("Sem")},
+                                {QStringLiteral("C"), QStringLiteral("S")});
             auto *descricao = new Edit;
             descricao->setObjectName(QStringLiteral("DBEdit1"));
             row->addWidget(categoria);

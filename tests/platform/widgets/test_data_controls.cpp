@@ -1,13 +1,12 @@
 // Data-aware controls bound through a data source: showing, auto-edit, writing on exit and on the
 // dataset's request, Esc, refused input, choices written at once, lookups.
-#include "platform/widgets/ChoiceControls.h"
-#include "platform/widgets/Edits.h"
-#include "platform/widgets/ValueEdits.h"
-
 #include "WidgetData.h"
 #include "WidgetTesting.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/ValueEdits.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -30,8 +29,7 @@ protected:
         new QVBoxLayout(&window);
     }
 
-    template<typename T>
-    T *add()
+    template<typename T> T *add()
     {
         auto *control = new T;
         window.layout()->addWidget(control);
@@ -184,7 +182,8 @@ TEST_F(DataControls, ChoicesAreWrittenAtOnce)
     categoria->setItems({QStringLiteral("Com Contrato"), QStringLiteral("Sem Contrato")});
     categoria->setValues({QStringLiteral("C"), QStringLiteral("S")});
     categoria->bind(source, QStringLiteral("CATEGORIA"));
-    tipo->setItems({QStringLiteral("Com Contrato"), QStringLiteral("Sem Contrato")}, {QStringLiteral("C"), QStringLiteral("S")});
+    tipo->setItems({QStringLiteral("Com Contrato"), QStringLiteral("Sem Contrato")},
+                   {QStringLiteral("C"), QStringLiteral("S")});
     tipo->bind(source, QStringLiteral("CATEGORIA"));
     show();
     EXPECT_TRUE(ativo->isChecked());

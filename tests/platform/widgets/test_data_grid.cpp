@@ -1,11 +1,10 @@
 // Grids over datasets: master/detail levels over whole datasets, check columns posting at once, sums,
 // the plain data grid's selected index and title clicks.
-#include "platform/widgets/DataGrid.h"
-
 #include "WidgetData.h"
 #include "WidgetTesting.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/GridModel.h"
 
 #include <QHeaderView>
@@ -169,7 +168,8 @@ TEST_F(DataGrids, DropDownColumnOverADatasetShowsTheListTextAndStoresTheKey)
     zelta::data::Query &orders = open(QStringLiteral("SELECT ID, EMPRESA FROM ORDEM ORDER BY ID"));
     zelta::data::Query &companies = open(QStringLiteral("SELECT CODIGO, RAZAO FROM EMPRESA ORDER BY CODIGO"));
     GridView view(nullptr, QStringLiteral("DTVOrdem"));
-    GridColumn *empresa = view.addColumn(QStringLiteral("colEmpresa"), QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 160);
+    GridColumn *empresa =
+        view.addColumn(QStringLiteral("colEmpresa"), QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 160);
     empresa->setEditor(ColumnEditor::DropDown);
     empresa->setDropDownSource(&sourceOf(companies), QStringLiteral("CODIGO"), QStringLiteral("RAZAO"));
     view.setEditable(true);

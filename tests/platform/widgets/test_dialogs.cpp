@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace zelta::widgets;

@@ -1,7 +1,6 @@
 // Edit masks in the original's syntax: translation to Qt's syntax and what a masked edit takes.
-#include "platform/widgets/Edits.h"
-
 #include "WidgetTesting.h"
+#include "platform/widgets/Edits.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +17,8 @@ struct MaskTranslation
 };
 
 class EditMaskTranslation : public ::testing::TestWithParam<MaskTranslation>
-{};
+{
+};
 
 TEST_P(EditMaskTranslation, TranslatesToQtSyntax)
 {
@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskTranslation{"M8_case_off", "<>ll;1;_", "!aa;_", true},
         MaskTranslation{"M9_lower_then_blank_literal", "<l_l;1;_", "<a a;_", true},
         MaskTranslation{"M10_no_fields", "0000", "9999;_", true},
-        MaskTranslation{"M11_other_blank", "00/00;0;*", "99/99;*", false},
-        MaskTranslation{"M12_empty", "", "", true}),
+        MaskTranslation{"M11_other_blank", "00/00;0;*", "99/99;*", false}, MaskTranslation{"M12_empty", "", "", true}),
     [](const ::testing::TestParamInfo<MaskTranslation> &param) { return std::string(param.param.id); });
 
 TEST(EditMaskTranslation, EscapedLetterIsALiteral)
@@ -66,7 +65,8 @@ struct MaskTyping
 };
 
 class MaskedEdit : public ::testing::TestWithParam<MaskTyping>
-{};
+{
+};
 
 TEST_P(MaskedEdit, TakesWhatTheOriginalMaskTook)
 {

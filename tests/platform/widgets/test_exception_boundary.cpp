@@ -1,9 +1,8 @@
 // The exception boundary: handlers' exceptions reach the application's handler and never Qt's loop.
-#include "platform/widgets/ExceptionBoundary.h"
-
 #include "WidgetTesting.h"
 #include "platform/data/Abort.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/widgets/ExceptionBoundary.h"
 
 #include <QPushButton>
 
@@ -44,7 +43,8 @@ TEST(ExceptionBoundary, HandlerExceptionReachesTheInstalledHandler)
     RecordingHandler handler;
     bool after = false;
     EXPECT_FALSE(guarded([&] {
-        throw zelta::db::DatabaseError(zelta::db::ora::UniqueConstraint, QStringLiteral("unique constraint (X) violated"));
+        throw zelta::db::DatabaseError(zelta::db::ora::UniqueConstraint,
+                                       QStringLiteral("unique constraint (X) violated"));
         after = true;
     }));
     EXPECT_FALSE(after);
@@ -59,9 +59,9 @@ TEST(ExceptionBoundary, GuardedConnectionTakesOnlyTheArgumentsItNeeds)
     QPushButton button;
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, &button, guard([&] {
-                         ++clicks;
-                         throw std::runtime_error("falha no clique");
-                     }));
+        ++clicks;
+        throw std::runtime_error("falha no clique");
+    }));
     bool checkedSeen = true;
     QObject::connect(&button, &QPushButton::clicked, &button, guard([&](bool checked) { checkedSeen = checked; }));
 

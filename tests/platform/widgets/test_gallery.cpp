@@ -1,16 +1,15 @@
 // A window built with the layout helpers as the system's windows are (tool bar, header editors bound to
 // a dataset, tab pages, a banded grid grouped with footers, a three-level grid), rendered offscreen to
 // a PNG beside the test binary (screenshots/widgets-gallery.png) for people to look at.
+#include "WidgetData.h"
+#include "WidgetTesting.h"
+#include "platform/data/DataSet.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/Screenshot.h"
 #include "platform/widgets/ValueEdits.h"
-
-#include "WidgetData.h"
-#include "WidgetTesting.h"
-#include "platform/data/DataSet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,24 +37,25 @@ protected:
         const QStringList products = {QStringLiteral("Contrafilé resfriado"), QStringLiteral("Picanha congelada"),
                                       QStringLiteral("Fraldinha resfriada"), QStringLiteral("Acém congelado")};
         for (int i = 0; i < 12; ++i)
-            session->execute(QStringLiteral("INSERT INTO ETIQUETA VALUES ('%1', 'Linha %2 - Desossa', 'P%3', '%4', %5, %6, %7, %8)")
-                                 .arg(i % 3 == 0 ? 1 : 0)
-                                 .arg(1 + i % 2)
-                                 .arg(100 + i % 4)
-                                 .arg(products[i % 4])
-                                 .arg(880100 + i)
-                                 .arg(8 + i % 5)
-                                 .arg(18.5 + i * 0.75)
-                                 .arg(19.7 + i * 0.75));
-        for (const char *statement : {"INSERT INTO INVOICE VALUES (1, '125/B', 48250.5)",
-                                      "INSERT INTO INVOICE VALUES (2, '126/B', 51120)",
-                                      "INSERT INTO CONTAINER VALUES (10, 1, 'MSKU 123456-7')",
-                                      "INSERT INTO CONTAINER VALUES (11, 1, 'MSKU 765432-1')",
-                                      "INSERT INTO CONTAINER VALUES (20, 2, 'HLXU 555100-3')",
-                                      "INSERT INTO CONTAINER_PRODUTO VALUES (10, 'Contrafilé', 12500.5)",
-                                      "INSERT INTO CONTAINER_PRODUTO VALUES (10, 'Picanha', 8200)",
-                                      "INSERT INTO CONTAINER_PRODUTO VALUES (11, 'Fraldinha', 9100.25)",
-                                      "INSERT INTO CONTAINER_PRODUTO VALUES (20, 'Acém', 21000)"})
+            session->execute(
+                QStringLiteral("INSERT INTO ETIQUETA VALUES ('%1', 'Linha %2 - Desossa', 'P%3', '%4', %5, %6, %7, %8)")
+                    .arg(i % 3 == 0 ? 1 : 0)
+                    .arg(1 + i % 2)
+                    .arg(100 + i % 4)
+                    .arg(products[i % 4])
+                    .arg(880100 + i)
+                    .arg(8 + i % 5)
+                    .arg(18.5 + i * 0.75)
+                    .arg(19.7 + i * 0.75));
+        for (const char *statement :
+             {"INSERT INTO INVOICE VALUES (1, '125/B', 48250.5)", "INSERT INTO INVOICE VALUES (2, '126/B', 51120)",
+              "INSERT INTO CONTAINER VALUES (10, 1, 'MSKU 123456-7')",
+              "INSERT INTO CONTAINER VALUES (11, 1, 'MSKU 765432-1')",
+              "INSERT INTO CONTAINER VALUES (20, 2, 'HLXU 555100-3')",
+              "INSERT INTO CONTAINER_PRODUTO VALUES (10, 'Contrafilé', 12500.5)",
+              "INSERT INTO CONTAINER_PRODUTO VALUES (10, 'Picanha', 8200)",
+              "INSERT INTO CONTAINER_PRODUTO VALUES (11, 'Fraldinha', 9100.25)",
+              "INSERT INTO CONTAINER_PRODUTO VALUES (20, 'Acém', 21000)"})
             session->execute(QString::fromUtf8(statement));
     }
 };
@@ -89,8 +89,8 @@ TEST_F(Gallery, RendersABusinessWindow)
     toolButton(bar, QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Grava o registro"),
                glyph(QStyle::SP_DialogSaveButton));
     toolSeparator(bar, QStringLiteral("Template_Separator1"));
-    toolButton(bar, QStringLiteral("B_Imprimir"), QStringLiteral("&Imprimir"), QStringLiteral("Imprimir Ordem de Venda"),
-               glyph(QStyle::SP_FileDialogDetailedView));
+    toolButton(bar, QStringLiteral("B_Imprimir"), QStringLiteral("&Imprimir"),
+               QStringLiteral("Imprimir Ordem de Venda"), glyph(QStyle::SP_FileDialogDetailedView));
     toolButton(bar, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localiza um registro"),
                glyph(QStyle::SP_FileDialogContentsView));
     toolSeparator(bar, QStringLiteral("Template_Separator2"));
@@ -104,7 +104,8 @@ TEST_F(Gallery, RendersABusinessWindow)
     id->bind(&order, QStringLiteral("ID"));
     id->setReadOnly(true);
     id->setColor(Colors::BtnFace);
-    labelled<Edit>(header, QStringLiteral("DBEdit1"), QStringLiteral("Descrição"))->bind(&order, QStringLiteral("DESCRICAO"));
+    labelled<Edit>(header, QStringLiteral("DBEdit1"), QStringLiteral("Descrição"))
+        ->bind(&order, QStringLiteral("DESCRICAO"));
     auto *data = labelled<DateEdit>(header, QStringLiteral("cxDBDateEdit1"), QStringLiteral("Data"), 110);
     data->bind(&order, QStringLiteral("DATA"));
     auto *valor = labelled<NumericEdit>(header, QStringLiteral("edtValor"), QStringLiteral("Valor Adiantamento"), 130);
@@ -128,16 +129,20 @@ TEST_F(Gallery, RendersABusinessWindow)
     GridView labelView(&window, QStringLiteral("DbtvEtiquetas"));
     const int identification = labelView.addBand(QStringLiteral("Etiqueta"));
     const int weights = labelView.addBand(QStringLiteral("Pesos"));
-    GridColumn *tick = labelView.addColumn(QStringLiteral("colSel"), QStringLiteral("SELECIONADO"), QStringLiteral("..."), 34);
+    GridColumn *tick =
+        labelView.addColumn(QStringLiteral("colSel"), QStringLiteral("SELECIONADO"), QStringLiteral("..."), 34);
     tick->setEditor(ColumnEditor::CheckBox);
     tick->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
-    GridColumn *linha = labelView.addColumn(QStringLiteral("colLinha"), QStringLiteral("LINHA"), QStringLiteral("Linha Produção"));
+    GridColumn *linha =
+        labelView.addColumn(QStringLiteral("colLinha"), QStringLiteral("LINHA"), QStringLiteral("Linha Produção"));
     linha->setVisible(false);
     linha->setGroupIndex(0);
-    GridColumn *numero = labelView.addColumn(QStringLiteral("colNumero"), QStringLiteral("NUMERO"), QStringLiteral("N° Etiqueta"), 90);
+    GridColumn *numero =
+        labelView.addColumn(QStringLiteral("colNumero"), QStringLiteral("NUMERO"), QStringLiteral("N° Etiqueta"), 90);
     numero->setGroupRowSummary({SummaryKind::Count, QStringLiteral(",0"), QStringLiteral("Etiquetas -> ")});
     labelView.addColumn(QStringLiteral("colCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Cód. Produto"), 90);
-    labelView.addColumn(QStringLiteral("colDescricao"), QStringLiteral("DESCRICAO"), QStringLiteral("Descrição Produto"), 220);
+    labelView.addColumn(QStringLiteral("colDescricao"), QStringLiteral("DESCRICAO"),
+                        QStringLiteral("Descrição Produto"), 220);
     for (GridColumn *column : {tick, numero})
         column->setBand(identification);
     labelView.columnByField(QStringLiteral("CODIGO"))->setBand(identification);
@@ -156,7 +161,8 @@ TEST_F(Gallery, RendersABusinessWindow)
         column->setGroupFooterSummary({SummaryKind::Sum, QString::fromUtf8(sum.format), {}});
         column->setFooterSummary({SummaryKind::Sum, QString::fromUtf8(sum.format), {}});
     }
-    labelView.columnByField(QStringLiteral("PESO_BRUTO"))->setContentStyle({QColor(90, 90, 90), QColor(246, 246, 246), false});
+    labelView.columnByField(QStringLiteral("PESO_BRUTO"))
+        ->setContentStyle({QColor(90, 90, 90), QColor(246, 246, 246), false});
     labelView.setGroupFooters(GroupFooters::WhenExpanded);
     labelView.setShowFooter(true);
     labelView.setEditable(true);
@@ -173,7 +179,8 @@ TEST_F(Gallery, RendersABusinessWindow)
         ->setDisplayFormat(QStringLiteral(",0.00;(,0.00)"));
     containerView.addColumn(QStringLiteral("c1"), QStringLiteral("NUMERO_CONTAINER"), QStringLiteral("Container"), 160);
     lineView.addColumn(QStringLiteral("l1"), QStringLiteral("PRODUTO"), QStringLiteral("Produto"), 140);
-    lineView.addColumn(QStringLiteral("l2"), QStringLiteral("PESO"), QStringLiteral("Peso"), 100)->setDisplayFormat(QStringLiteral(",0.000"));
+    lineView.addColumn(QStringLiteral("l2"), QStringLiteral("PESO"), QStringLiteral("Peso"), 100)
+        ->setDisplayFormat(QStringLiteral(",0.000"));
     invoiceView.setDataSource(&sourceOf(invoices));
     containerView.setDataSource(&sourceOf(containers));
     lineView.setDataSource(&sourceOf(lines));
@@ -187,7 +194,8 @@ TEST_F(Gallery, RendersABusinessWindow)
     labelGrid->expandAll();
     labelGrid->focusRecord(4, numero);
 
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/widgets-gallery.png"));
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/widgets-gallery.png"));
     ASSERT_TRUE(saveWindowImage(&window, path));
     const QImage image(path);
     EXPECT_EQ(image.size(), QSize(1000, 640));
@@ -195,6 +203,7 @@ TEST_F(Gallery, RendersABusinessWindow)
     // The second tab, with the invoice expanded over its containers and product lines.
     pages->setCurrentWidget(invoiceTab);
     invoiceGrid->setRecordExpanded(&invoiceView, 0, true);
-    const QString levels = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/widgets-gallery-levels.png"));
+    const QString levels =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/widgets-gallery-levels.png"));
     ASSERT_TRUE(saveWindowImage(&window, levels));
 }

@@ -1,8 +1,7 @@
 // Grids over row sources: cell navigation, master/detail levels, groups and summaries, in-grid editing.
-#include "platform/widgets/Grid.h"
-
 #include "TableSource.h"
 #include "WidgetTesting.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 
 #include <QHeaderView>
@@ -318,7 +317,8 @@ TEST(GridValues, BandsSpanTheirVisibleColumns)
     EXPECT_EQ(f.grid.tree()->header()->sectionSize(2), 90);
 
     // A column created at run time shows at once.
-    GridColumn *total = f.view.addColumn(QStringLiteral("DTVProdutoTOTAL"), QStringLiteral("VALOR"), QStringLiteral("Total"), 70);
+    GridColumn *total =
+        f.view.addColumn(QStringLiteral("DTVProdutoTOTAL"), QStringLiteral("VALOR"), QStringLiteral("Total"), 70);
     total->setBand(shipped);
     EXPECT_EQ(f.grid.model()->columnCount(), 4);
     EXPECT_EQ(f.grid.model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Total"));
@@ -353,8 +353,10 @@ struct Labels
         data->setGroupIndex(1);
         numero->setGroupRowSummary({SummaryKind::Count, QStringLiteral(",0"), QStringLiteral("Etiquetas -> ")});
         for (GridColumn *column : {pecas, peso}) {
-            column->setGroupFooterSummary({SummaryKind::Sum, column == pecas ? QStringLiteral(",0") : QStringLiteral(",0.000"), {}});
-            column->setFooterSummary({SummaryKind::Sum, column == pecas ? QStringLiteral(",0") : QStringLiteral(",0.000"), {}});
+            column->setGroupFooterSummary(
+                {SummaryKind::Sum, column == pecas ? QStringLiteral(",0") : QStringLiteral(",0.000"), {}});
+            column->setFooterSummary(
+                {SummaryKind::Sum, column == pecas ? QStringLiteral(",0") : QStringLiteral(",0.000"), {}});
         }
         view.setGroupFooters(GroupFooters::WhenExpanded);
         view.setShowFooter(true);

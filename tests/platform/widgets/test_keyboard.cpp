@@ -1,16 +1,14 @@
 // Keyboard rules: key preview, key filters, letter case, F3 on code edits, focus moves, clearing the
 // active control.
-#include "platform/widgets/Keyboard.h"
-
 #include "WidgetTesting.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/Keyboard.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace zelta::widgets;
@@ -108,7 +106,8 @@ struct LookupCase
 };
 
 class LookupButtonF3 : public ::testing::TestWithParam<LookupCase>
-{};
+{
+};
 
 TEST_P(LookupButtonF3, PressesTheButtonByItsRule)
 {

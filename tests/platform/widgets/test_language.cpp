@@ -1,6 +1,5 @@
 // The language dispatcher and a window's translator.
 #include "platform/widgets/Language.h"
-
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
@@ -31,19 +30,25 @@ struct ListWindow
         window.setObjectName(QStringLiteral("F_EntryGrid5"));
         new QVBoxLayout(&window);
         QWidget *bar = toolBar(&window, QStringLiteral("ToolBar1"));
-        novo = toolButton(bar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
+        novo =
+            toolButton(bar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
         QMenu *menu = popupMenu(&window, QStringLiteral("PopupMenu1"));
         novoItem = menuItem(menu, QStringLiteral("Novo1"), QStringLiteral("&Novo"));
         pages = pageControl(&window, QStringLiteral("PageControl1"));
         page = tabPage(pages, QStringLiteral("TabDados"), QStringLiteral("Venda"));
 
         translator = new Translator(&window, &dispatcher);
-        translator->caption(QStringLiteral("B_Novo"), {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")});
-        translator->caption(QStringLiteral("Novo1"), {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")});
-        translator->caption(QStringLiteral("TabDados"), {QStringLiteral("Venda"), QStringLiteral("Venta"), QStringLiteral("Sale")});
+        translator->caption(QStringLiteral("B_Novo"),
+                            {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")});
+        translator->caption(QStringLiteral("Novo1"),
+                            {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")});
+        translator->caption(QStringLiteral("TabDados"),
+                            {QStringLiteral("Venda"), QStringLiteral("Venta"), QStringLiteral("Sale")});
         translator->caption(QStringLiteral("F_EntryGrid5"), {QStringLiteral("Lista"), {}, QStringLiteral("List")});
-        translator->hint(QStringLiteral("B_Novo"), {QStringLiteral("Cria um novo registro"), {}, QStringLiteral("New record")});
-        translator->string(QStringLiteral("IDS_0"), {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
+        translator->hint(QStringLiteral("B_Novo"),
+                         {QStringLiteral("Cria um novo registro"), {}, QStringLiteral("New record")});
+        translator->string(QStringLiteral("IDS_0"),
+                           {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
     }
 };
 
@@ -86,6 +91,7 @@ TEST(Translator, WithoutADispatcherTheWindowIsPortuguese)
 {
     QWidget window;
     Translator translator(&window, nullptr);
-    translator.string(QStringLiteral("IDS_0"), {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
+    translator.string(QStringLiteral("IDS_0"),
+                      {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
     EXPECT_EQ(translator.text(QStringLiteral("IDS_0")), QStringLiteral("Listagem "));
 }

@@ -1,12 +1,11 @@
 // The layout helpers: names, placement, popup menu shortcuts, tab pages; the window builder: one line per
 // component with its handler and translations, and column tables.
-#include "platform/widgets/LayoutBuilder.h"
-
 #include "WidgetTesting.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -17,7 +16,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace zelta::widgets;
@@ -27,9 +25,11 @@ TEST(LayoutBuilder, ComponentsCarryTheirNamesAndLineUpInOrder)
     QWidget window;
     new QVBoxLayout(&window);
     QWidget *bar = toolBar(&window, QStringLiteral("ToolBar1"));
-    QToolButton *novo = toolButton(bar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
+    QToolButton *novo =
+        toolButton(bar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
     toolSeparator(bar, QStringLiteral("Template_Separator1"));
-    QToolButton *sair = toolButton(bar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
+    QToolButton *sair =
+        toolButton(bar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     QWidget *row = panel(&window, QStringLiteral("Panel_Header"), Qt::Horizontal);
     Edit *descricao = labelled<Edit>(row, QStringLiteral("DBEdit1"), QStringLiteral("Descrição"), 200);
 
@@ -58,9 +58,11 @@ TEST(LayoutBuilder, PopupMenuShortcutsActWhereTheMenuIsAttached)
 
     QMenu *windowMenu = popupMenu(&window, QStringLiteral("PopupMenu1"));
     attachPopupMenu(&window, windowMenu);
-    QAction *sair = menuItem(windowMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
+    QAction *sair =
+        menuItem(windowMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
     QMenu *gridMenu = popupMenu(&window, QStringLiteral("PopupMenu2"));
-    QAction *adiciona = menuItem(gridMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
+    QAction *adiciona =
+        menuItem(gridMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
     attachPopupMenu(gridPanel, gridMenu);
     menuSeparator(gridMenu, QStringLiteral("N1"));
 

@@ -1,7 +1,6 @@
 // The numeric, date and time edits: display, typing, the null value, refused input.
-#include "platform/widgets/ValueEdits.h"
-
 #include "WidgetTesting.h"
+#include "platform/widgets/ValueEdits.h"
 
 #include <QVBoxLayout>
 
@@ -12,8 +11,7 @@ using namespace zelta::widgets;
 namespace {
 
 // A window with the edit under test and a second control to move the focus to.
-template<typename E>
-struct Form
+template<typename E> struct Form
 {
     QWidget window;
     E *edit = new E;
@@ -104,7 +102,8 @@ struct BadDate
 };
 
 class DateEditRefuses : public ::testing::TestWithParam<BadDate>
-{};
+{
+};
 
 TEST_P(DateEditRefuses, AnInvalidOrIncompleteDate)
 {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "../PrintFixture.h"
-
 #include "contract/U_CertificadoInspecao.h"
 #include "library/PrintExports.h"
 #include "platform/widgets/ChoiceControls.h"

@@ -11,7 +11,12 @@ const QString Stars = QString(150, u'*');
 
 ItemColumns colmedaItems(int quantityWidth)
 {
-    return {.description = 7, .weight = 93, .weightWidth = 15, .quantity = 113, .quantityWidth = quantityWidth, .nature = 130};
+    return {.description = 7,
+            .weight = 93,
+            .weightWidth = 15,
+            .quantity = 113,
+            .quantityWidth = quantityWidth,
+            .nature = 130};
 }
 
 QStringList colmedaFooter(int page, const QString &weight)
@@ -81,7 +86,8 @@ TEST_F(ColmedaTest, AnItemAndItsDateRowMoveTogetherToTheNextPage)
     reportRows(12, Dates, {}, 2);
     const QStringList log = print(ex_impressao_certificado_sanitario_colmeda);
     ASSERT_EQ(window.RDprint1->pageCount(), 2);
-    EXPECT_EQ(linesAt(log, 1, 35), QStringList{at(1, 35, 7, DateRow)} + QStringList{at(1, 35, 135, QStringLiteral("CONTINUA..."))});
+    EXPECT_EQ(linesAt(log, 1, 35),
+              QStringList{at(1, 35, 7, DateRow)} + QStringList{at(1, 35, 135, QStringLiteral("CONTINUA..."))});
     EXPECT_TRUE(linesAt(log, 1, 36).isEmpty());
     EXPECT_TRUE(linesAt(log, 1, 37).isEmpty());
     EXPECT_TRUE(log.contains(at(1, 38, 93, padded(weightOf(1, 11), 15))));
@@ -123,7 +129,8 @@ TEST_F(ColmedaTest, UnderMetodoCTheOriginStaysEmpty)
 {
     reportRows(1);
     setBillingMethod(QStringLiteral("METODO_C"));
-    EXPECT_TRUE(linesAt(print(ex_impressao_guia_transito_colmeda), 1, 43) == QStringList{at(1, 43, 95, QStringLiteral("ZELTA EMBARCADOR"))});
+    EXPECT_TRUE(linesAt(print(ex_impressao_guia_transito_colmeda), 1, 43) ==
+                QStringList{at(1, 43, 95, QStringLiteral("ZELTA EMBARCADOR"))});
 }
 
 TEST_F(ColmedaTest, IssueDateOfTheWindowWins)
@@ -131,8 +138,9 @@ TEST_F(ColmedaTest, IssueDateOfTheWindowWins)
     reportRows(1);
     window.edit_data_emissao->setDate(QDate(2025, 1, 7));
     EXPECT_EQ(linesAt(print(ex_impressao_certificado_sanitario_colmeda), 1, 51),
-              (QStringList{at(1, 51, 67, QStringLiteral("            CAMPO GRANDE"), 16), at(1, 51, 115, QStringLiteral("07"), 16),
-                           at(1, 51, 124, QStringLiteral("Janeiro"), 16), at(1, 51, 152, QStringLiteral("2025"), 16)}));
+              (QStringList{at(1, 51, 67, QStringLiteral("            CAMPO GRANDE"), 16),
+                           at(1, 51, 115, QStringLiteral("07"), 16), at(1, 51, 124, QStringLiteral("Janeiro"), 16),
+                           at(1, 51, 152, QStringLiteral("2025"), 16)}));
 }
 
 } // namespace

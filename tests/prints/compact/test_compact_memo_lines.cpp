@@ -2,16 +2,19 @@
 // the sermide, quirano and velmar guides (one row per memo line, the window's footers) and the
 // sermide_lavrel guide (its own footer on fixed lines). Expected pages come from their layout tables.
 #include "CompactFixture.h"
-
 #include "library/ExportBoundary.h"
 
 namespace zelta::prints::testing {
 namespace {
 
-const ItemColumns QuiranoItems{.description = 20, .weight = 98, .weightWidth = 15, .quantity = 117, .quantityWidth = 12, .nature = 137};
-const ItemColumns SermideItems{.description = 10, .weight = 68, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108};
-const ItemColumns VelmarItems{.description = 7, .weight = 80, .weightWidth = 15, .quantity = 101, .quantityWidth = 9, .nature = 117};
-const ItemColumns LavrelItems{.description = 2, .weight = 68, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108};
+const ItemColumns QuiranoItems{
+    .description = 20, .weight = 98, .weightWidth = 15, .quantity = 117, .quantityWidth = 12, .nature = 137};
+const ItemColumns SermideItems{
+    .description = 10, .weight = 68, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108};
+const ItemColumns VelmarItems{
+    .description = 7, .weight = 80, .weightWidth = 15, .quantity = 101, .quantityWidth = 9, .nature = 117};
+const ItemColumns LavrelItems{
+    .description = 2, .weight = 68, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108};
 
 QString separator(int page, int line, int column, int length)
 {
@@ -47,7 +50,8 @@ TEST_F(MemoLinesTest, QuiranoCertificateWithTenItemsIsFinalizadoOnOnePage)
 {
     reportRows(10);
     const QStringList log = print(ex_impressao_certificado_sanitario_quirano);
-    EXPECT_EQ(linesAt(log, 1, 21), itemRow(1, 21, 10, QuiranoItems) + QStringList{at(1, 21, 140, QStringLiteral("FINALIZADO   "))});
+    EXPECT_EQ(linesAt(log, 1, 21),
+              itemRow(1, 21, 10, QuiranoItems) + QStringList{at(1, 21, 140, QStringLiteral("FINALIZADO   "))});
     EXPECT_FALSE(log.join(u'\n').contains(QString(89, u'*'))); // a full page and no memo: no separator
     EXPECT_EQ(window.RDprint1->pageCount(), 1);
 }
@@ -105,7 +109,8 @@ TEST_F(MemoLinesTest, QuiranoCertificateMovesLeftUnderMetodoC)
     reportRows(1);
     setMemoText(*window.Memo1, QStringLiteral("OBS"));
     const QStringList log = print(ex_impressao_certificado_sanitario_quirano);
-    const ItemColumns shifted{.description = 10, .weight = 88, .weightWidth = 15, .quantity = 107, .quantityWidth = 12, .nature = 127};
+    const ItemColumns shifted{
+        .description = 10, .weight = 88, .weightWidth = 15, .quantity = 107, .quantityWidth = 12, .nature = 127};
     EXPECT_EQ(linesAt(log, 1, 12), itemRow(1, 12, 1, shifted));
     EXPECT_EQ(linesAt(log, 1, 13), QStringList{separator(1, 13, 5, 89)});
     EXPECT_EQ(linesAt(log, 1, 14), QStringList{at(1, 14, 5, QStringLiteral("OBS"))});
@@ -120,8 +125,10 @@ TEST_F(MemoLinesTest, SermideGuideRepeatsObsOnEveryPage)
     ASSERT_EQ(window.RDprint1->pageCount(), 2);
     EXPECT_EQ(linesAt(log, 1, 20), itemRow(1, 20, 10, SermideItems));
     EXPECT_EQ(linesAt(log, 1, 21), QStringList{separator(1, 21, 8, 73)});
-    EXPECT_EQ(linesAt(log, 1, 22), (QStringList{at(1, 22, 6, QStringLiteral("OBS : "), 16), at(1, 22, 6, QStringLiteral("      LINHA UM"), 16)}));
-    EXPECT_EQ(linesAt(log, 2, 11), (QStringList{at(2, 11, 6, QStringLiteral("OBS : "), 16), at(2, 11, 6, QStringLiteral("      LINHA DOIS"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 22), (QStringList{at(1, 22, 6, QStringLiteral("OBS : "), 16),
+                                                at(1, 22, 6, QStringLiteral("      LINHA UM"), 16)}));
+    EXPECT_EQ(linesAt(log, 2, 11), (QStringList{at(2, 11, 6, QStringLiteral("OBS : "), 16),
+                                                at(2, 11, 6, QStringLiteral("      LINHA DOIS"), 16)}));
     EXPECT_EQ(linesAt(log, 2, 12), QStringList{at(2, 12, 6, QStringLiteral("      LINHA TRES"), 16)});
     // The sermide block closes both pages (its boarding point on line 24; no "CONTINUA...").
     EXPECT_TRUE(log.contains(at(1, 24, 31, QStringLiteral("CAMPO GRANDE - MS"))));
@@ -141,17 +148,23 @@ TEST_F(MemoLinesTest, GuideWithFullPageAndEmptyMemoHasNoSeparator)
 // The company's parameters choose the simple footer for the sermide and quirano guides.
 TEST_F(MemoLinesTest, GuidesUseTheSimpleFooterWhenTheParametersSaySo)
 {
-    reopen(*window.Q_Verifica_Imprime_Dados, QStringLiteral("SELECT 1 IMPRIME_DADOS_CERTIFICADO, 0 SOMA_FRETE_NOTA FROM DUAL"));
+    reopen(*window.Q_Verifica_Imprime_Dados,
+           QStringLiteral("SELECT 1 IMPRIME_DADOS_CERTIFICADO, 0 SOMA_FRETE_NOTA FROM DUAL"));
     reportRows(1);
     for (CompactExport exported : {ex_ImpressaoGuiaTransitoSermide, ex_impressao_guia_transito_quirano}) {
         window.RDprint1->open();
         EXPECT_TRUE(print(exported).contains(at(1, 26, 31, QStringLiteral("QUIRANO"))));
     }
-    reopen(*window.Q_Verifica_Imprime_Dados, QStringLiteral("SELECT 1 IMPRIME_DADOS_CERTIFICADO, 1 SOMA_FRETE_NOTA FROM DUAL"));
+    reopen(*window.Q_Verifica_Imprime_Dados,
+           QStringLiteral("SELECT 1 IMPRIME_DADOS_CERTIFICADO, 1 SOMA_FRETE_NOTA FROM DUAL"));
     window.RDprint1->open();
     const QStringList quirano = print(ex_impressao_guia_transito_quirano);
     EXPECT_TRUE(quirano.contains(at(1, 26, 31, QStringLiteral("CAMPO GRANDE - MS")))); // its own block
-    EXPECT_EQ(linesAt(quirano, 1, 13), itemRow(1, 13, 1, {.description = 10, .weight = 71, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108}));
+    EXPECT_EQ(
+        linesAt(quirano, 1, 13),
+        itemRow(
+            1, 13, 1,
+            {.description = 10, .weight = 71, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 108}));
 }
 
 // 40 items go on pages of 12 (lines 15 to 26), each closed by the velmar footer from line 27.
@@ -188,7 +201,8 @@ TEST_F(MemoLinesTest, VelmarSeparatorRule)
     setMemoText(*window.Memo1, QStringLiteral("CARGA LACRADA"));
     const QStringList log = print(ex_impressao_guia_transito_velmar);
     EXPECT_EQ(linesAt(log, 1, 24), QStringList{separator(1, 24, 6, 73)});
-    EXPECT_EQ(linesAt(log, 1, 25), (QStringList{at(1, 25, 6, QStringLiteral("OBS : "), 16), at(1, 25, 6, QStringLiteral("      CARGA LACRADA"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 25), (QStringList{at(1, 25, 6, QStringLiteral("OBS : "), 16),
+                                                at(1, 25, 6, QStringLiteral("      CARGA LACRADA"), 16)}));
     EXPECT_EQ(window.RDprint1->pageCount(), 1);
 }
 
@@ -201,16 +215,18 @@ TEST_F(MemoLinesTest, VelmarGuideLeavesTheMemoAsTyped)
     setMemoText(*window.Memo1, typed);
     const QStringList log = print(ex_impressao_guia_transito_velmar);
     EXPECT_EQ(linesAt(log, 1, 16), QStringList{separator(1, 16, 6, 73)});
-    EXPECT_EQ(linesAt(log, 1, 17), (QStringList{at(1, 17, 6, QStringLiteral("OBS : "), 16), at(1, 17, 6, QStringLiteral("      LINHA UM"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 17), (QStringList{at(1, 17, 6, QStringLiteral("OBS : "), 16),
+                                                at(1, 17, 6, QStringLiteral("      LINHA UM"), 16)}));
     EXPECT_EQ(linesAt(log, 1, 18), QStringList{at(1, 18, 6, QStringLiteral("      LINHA DOIS OBS DO PEDIDO"), 16)});
     EXPECT_EQ(memoText(*window.Memo1), typed);
 }
 
 TEST_F(MemoLinesTest, VelmarGuideLeavesTheMemoAsTypedWhenAnErrorStopsIt)
 {
-    reopen(*window.Q_Relatorio, QStringLiteral("SELECT 'PRODUTO 01' DESCRICAO, 1 PESO, 1 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, "
-                                                "'CLIENTE UM' CONSIGNATARIO, 'SHANGHAI' DESTINO, 'OBS DO PEDIDO' OBSERVACAO_CERTIFICADO, "
-                                                "'' REMETENTE, '' EMBARCADOR FROM DUAL"));
+    reopen(*window.Q_Relatorio,
+           QStringLiteral("SELECT 'PRODUTO 01' DESCRICAO, 1 PESO, 1 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, "
+                          "'CLIENTE UM' CONSIGNATARIO, 'SHANGHAI' DESTINO, 'OBS DO PEDIDO' OBSERVACAO_CERTIFICADO, "
+                          "'' REMETENTE, '' EMBARCADOR FROM DUAL"));
     const QString typed = QStringLiteral("LINHA UM\r\nLINHA DOIS");
     setMemoText(*window.Memo1, typed);
     print(ex_impressao_guia_transito_velmar);
@@ -222,17 +238,15 @@ TEST_F(MemoLinesTest, SermideLavrelGuideFooter)
 {
     reportRows(1);
     QStringList expected = itemRow(1, 11, 1, LavrelItems);
-    expected << separator(1, 12, 2, 76)
-             << at(1, 24, 20, QStringLiteral("15880")) << at(1, 24, 50, QStringLiteral("1"))
+    expected << separator(1, 12, 2, 76) << at(1, 24, 20, QStringLiteral("15880")) << at(1, 24, 50, QStringLiteral("1"))
              << at(1, 24, 68, padded(itemWeight(1), 15)) << at(1, 24, 91, padded(itemQuantity(1), 9))
-             << at(1, 24, 107, QStringLiteral("-18 GRAUS"))
-             << at(1, 26, 21, QStringLiteral("CAMPO GRANDE - MS")) << at(1, 26, 84, QStringLiteral("FRIGORIFICO ZELTA"))
-             << at(1, 27, 20, QStringLiteral("ZELTA")) << at(1, 27, 85, QStringLiteral("CLIENTE UM"))
-             << at(1, 28, 22, QStringLiteral("ZELTA - S.I.F 1234")) << at(1, 28, 84, QStringLiteral("ZELTA EMBARCADOR"))
-             << at(1, 28, 47, QStringLiteral(",1234")) << at(1, 28, 52, QStringLiteral(",2345"))
-             << at(1, 29, 20, QStringLiteral("CAMINHAO PLACA: ABC-1234")) << at(1, 29, 79, QStringLiteral("SHANGHAI - SH"))
-             << at(1, 30, 31, QStringLiteral("18:30:00")) << at(1, 30, 83, QStringLiteral("OS1234567"))
-             << at(1, 31, 59, QStringLiteral("03"))
+             << at(1, 24, 107, QStringLiteral("-18 GRAUS")) << at(1, 26, 21, QStringLiteral("CAMPO GRANDE - MS"))
+             << at(1, 26, 84, QStringLiteral("FRIGORIFICO ZELTA")) << at(1, 27, 20, QStringLiteral("ZELTA"))
+             << at(1, 27, 85, QStringLiteral("CLIENTE UM")) << at(1, 28, 22, QStringLiteral("ZELTA - S.I.F 1234"))
+             << at(1, 28, 84, QStringLiteral("ZELTA EMBARCADOR")) << at(1, 28, 47, QStringLiteral(",1234"))
+             << at(1, 28, 52, QStringLiteral(",2345")) << at(1, 29, 20, QStringLiteral("CAMINHAO PLACA: ABC-1234"))
+             << at(1, 29, 79, QStringLiteral("SHANGHAI - SH")) << at(1, 30, 31, QStringLiteral("18:30:00"))
+             << at(1, 30, 83, QStringLiteral("OS1234567")) << at(1, 31, 59, QStringLiteral("03"))
              << at(1, 35, 40, QStringLiteral("            CAMPO GRANDE"), 16) << at(1, 35, 81, QStringLiteral("20"), 16)
              << at(1, 35, 91, QStringLiteral("Março"), 16) << at(1, 36, 120, QStringLiteral("2024"), 16);
     EXPECT_EQ(print(ex_impressao_guia_transito_sermide_lavrel), sortedLog(expected));
@@ -244,13 +258,16 @@ TEST_F(MemoLinesTest, SermideLavrelGuideFooterUnderMetodoC)
     setSifs({QStringLiteral("1234"), QStringLiteral("2345"), QStringLiteral("3456")});
     reportRows(1, {}, QStringLiteral("OBSERVACAO DO PEDIDO"));
     const QStringList log = print(ex_impressao_guia_transito_sermide_lavrel);
-    EXPECT_EQ(linesAt(log, 1, 28), (QStringList{at(1, 28, 28, QStringLiteral("S.I.F.")), at(1, 28, 33, QStringLiteral(" 1234")),
-                                                at(1, 28, 38, QStringLiteral(" 2345")), at(1, 28, 43, QStringLiteral(" 3456")),
-                                                at(1, 28, 84, QStringLiteral("ZELTA EMBARCADOR"))}));
+    EXPECT_EQ(linesAt(log, 1, 28),
+              (QStringList{at(1, 28, 28, QStringLiteral("S.I.F.")), at(1, 28, 33, QStringLiteral(" 1234")),
+                           at(1, 28, 38, QStringLiteral(" 2345")), at(1, 28, 43, QStringLiteral(" 3456")),
+                           at(1, 28, 84, QStringLiteral("ZELTA EMBARCADOR"))}));
     EXPECT_EQ(linesAt(log, 1, 31), QStringList{at(1, 31, 55, QStringLiteral("03"))});
     EXPECT_EQ(linesAt(log, 1, 32), QStringList{at(1, 32, 10, QStringLiteral("OBSERVACAO DO PEDIDO"))});
-    EXPECT_EQ(linesAt(log, 1, 34), (QStringList{at(1, 34, 20, QStringLiteral("            CAMPO GRANDE"), 16), at(1, 34, 70, QStringLiteral("20"), 16),
-                                                at(1, 34, 90, QStringLiteral("Março"), 16), at(1, 34, 115, QStringLiteral("24"), 16)}));
+    EXPECT_EQ(linesAt(log, 1, 34),
+              (QStringList{at(1, 34, 20, QStringLiteral("            CAMPO GRANDE"), 16),
+                           at(1, 34, 70, QStringLiteral("20"), 16), at(1, 34, 90, QStringLiteral("Março"), 16),
+                           at(1, 34, 115, QStringLiteral("24"), 16)}));
     EXPECT_TRUE(linesAt(log, 1, 35).isEmpty());
 }
 

@@ -44,10 +44,7 @@ protected:
         return print(c.exported);
     }
 
-    static QStringList itemLines(const QStringList &log)
-    {
-        return log.filter(QStringLiteral("\"PRODUTO "));
-    }
+    static QStringList itemLines(const QStringList &log) { return log.filter(QStringLiteral("\"PRODUTO ")); }
 };
 
 TEST_F(CompactPageTest, AFullPageStaysOnePage)
@@ -76,7 +73,8 @@ TEST_F(CompactPageTest, OneItemMoreGoesToASecondPage)
         if (c.continuaLine == 0)
             EXPECT_TRUE(continua.isEmpty()) << c.name;
         else
-            EXPECT_EQ(continua, QStringList{at(1, c.continuaLine, c.continuaColumn, QStringLiteral("CONTINUA..."))}) << c.name;
+            EXPECT_EQ(continua, QStringList{at(1, c.continuaLine, c.continuaColumn, QStringLiteral("CONTINUA..."))})
+                << c.name;
     }
 }
 
@@ -89,10 +87,11 @@ TEST_F(CompactPageTest, DiversosWhenTheOrdersGoToSeveralClients)
     const QString others = QStringLiteral("'' NOTAS, '' REMETENTE, '' EMBARCADOR, '' PONTO_EMBARQUE, '' MARCA, "
                                           "'' ESTABELECIMENTO_ORIGEM, '' SIF, '' PLACA_VEICULO, '' NUMERO_LACRE, "
                                           "'' OBSERVACAO_CERTIFICADO");
-    reopen(*window.Q_Relatorio, QStringLiteral("SELECT 'PRODUTO 01' DESCRICAO, 1 PESO, 1 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, "
-                                               "'CLIENTE UM' CONSIGNATARIO, 'SHANGHAI - SH' DESTINO, %1 FROM DUAL UNION ALL "
-                                               "SELECT 'PRODUTO 02', 1, 1, 'CAIXAS', 'CLIENTE DOIS', 'SANTIAGO', %1 FROM DUAL")
-                                    .arg(others));
+    reopen(*window.Q_Relatorio,
+           QStringLiteral("SELECT 'PRODUTO 01' DESCRICAO, 1 PESO, 1 QUANTIDADE, 'CAIXAS' NATUREZA_VOLUME, "
+                          "'CLIENTE UM' CONSIGNATARIO, 'SHANGHAI - SH' DESTINO, %1 FROM DUAL UNION ALL "
+                          "SELECT 'PRODUTO 02', 1, 1, 'CAIXAS', 'CLIENTE DOIS', 'SANTIAGO', %1 FROM DUAL")
+               .arg(others));
     const QStringList log = print(ex_ImpressaoGuiaTransitoVendral);
     EXPECT_TRUE(window.ImprimeDiversos);
     EXPECT_TRUE(log.contains(at(1, 28, 90, QStringLiteral("DIVERSOS"))));

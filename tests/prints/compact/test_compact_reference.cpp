@@ -1,14 +1,15 @@
 // The compact family's reference, the vendral certificate: both layouts, page breaks, observation and
 // fill rows, the edibility check and the lot marking. Expected pages come from its layout tables.
 #include "CompactFixture.h"
-
 #include "library/ExportBoundary.h"
 
 namespace zelta::prints::testing {
 namespace {
 
-const ItemColumns EdibleItems{.description = 4, .weight = 72, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 109};
-const ItemColumns NonEdibleItems{.description = 4, .weight = 76, .weightWidth = 15, .quantity = 96, .quantityWidth = 9, .nature = 113};
+const ItemColumns EdibleItems{
+    .description = 4, .weight = 72, .weightWidth = 15, .quantity = 92, .quantityWidth = 9, .nature = 109};
+const ItemColumns NonEdibleItems{
+    .description = 4, .weight = 76, .weightWidth = 15, .quantity = 96, .quantityWidth = 9, .nature = 113};
 const QString Stars = QString(132, u'*');
 
 // The edible footer from line 25; the page quantity total has three decimals.
@@ -99,7 +100,8 @@ TEST_F(VendralCertificateTest, ObservationJoinsTheThreeTextsWithoutSeparator)
     window.edObsGeral->setText(QStringLiteral("  GERAL "));
     setMemoText(*window.Memo1, QStringLiteral(" CORPO\r\n  DUAS LINHAS "));
     const QStringList log = print();
-    EXPECT_EQ(linesAt(log, 1, 16), QStringList{at(1, 16, 4, QStringLiteral("OBS: GERALCORPO DUAS LINHAS") + QString(105, u'*'))});
+    EXPECT_EQ(linesAt(log, 1, 16),
+              QStringList{at(1, 16, 4, QStringLiteral("OBS: GERALCORPO DUAS LINHAS") + QString(105, u'*'))});
 }
 
 TEST_F(VendralCertificateTest, BlankObservationPrintsOnlyFillRows)
@@ -179,8 +181,9 @@ TEST_F(VendralCertificateTest, OnlyTheFourEdibilityChecksRefuseOrdersWithoutProd
 {
     execute(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999)"));
     reportRows(1);
-    for (CompactExport exported : {ex_impressao_certificado_sanitario_vendral, ex_ImpressaoGuiaTransitoVendral,
-                                   ex_impressao_certificado_sanitario_rxtcarnes, ex_impressao_certificado_sanitario_kdl_alimentos}) {
+    for (CompactExport exported :
+         {ex_impressao_certificado_sanitario_vendral, ex_ImpressaoGuiaTransitoVendral,
+          ex_impressao_certificado_sanitario_rxtcarnes, ex_impressao_certificado_sanitario_kdl_alimentos}) {
         window.RDprint1->open();
         responder.answer(QStringLiteral("Não há produtos para imprimir!"), widgets::ModalResult::Ok);
         EXPECT_TRUE(CompactTest::print(exported).isEmpty());
