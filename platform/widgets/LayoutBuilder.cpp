@@ -124,6 +124,9 @@ void place(QWidget *parent, QWidget *widget, int stretch)
     auto *box = parent ? qobject_cast<QBoxLayout *>(parent->layout()) : nullptr;
     if (!box)
         return;
+    // Placing a widget again moves it (with its new stretch); the index is taken after it left, so that it never
+    // points past the end of the box.
+    box->removeWidget(widget);
     const int last = box->count() - 1;
     const bool trailingStretch = last >= 0 && box->itemAt(last)->spacerItem() != nullptr;
     box->insertWidget(trailingStretch ? last : box->count(), widget, stretch);

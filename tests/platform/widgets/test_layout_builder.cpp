@@ -48,6 +48,27 @@ TEST(LayoutBuilder, ComponentsCarryTheirNamesAndLineUpInOrder)
     EXPECT_EQ(caption->buddy(), descricao);
 }
 
+// Placing a widget a second time (to give it a stretch) moves it, in a box with and without a trailing stretch;
+// the box keeps one item per widget.
+TEST(LayoutBuilder, PlacingAWidgetAgainMovesIt)
+{
+    for (const bool trailingStretch : {false, true}) {
+        SCOPED_TRACE(trailingStretch ? "trailing stretch" : "no stretch");
+        QWidget window;
+        auto *box = new QVBoxLayout(&window);
+        QWidget *first = panel(&window, QStringLiteral("first"));
+        QWidget *grid = panel(&window, QStringLiteral("grid"));
+        if (trailingStretch)
+            box->addStretch();
+        place(&window, grid, 1);
+        EXPECT_EQ(box->count(), trailingStretch ? 3 : 2);
+        EXPECT_EQ(box->indexOf(first), 0);
+        EXPECT_EQ(box->indexOf(grid), 1);
+        EXPECT_EQ(box->stretch(1), 1);
+        window.show(); // lays the box out: a stale item would be touched here
+    }
+}
+
 TEST(LayoutBuilder, PopupMenuShortcutsActWhereTheMenuIsAttached)
 {
     QWidget window;
