@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -138,6 +139,35 @@ public:
         withoutFetching([this] { QTreeView::doItemsLayout(); });
     }
 
+    // Typing searches the records as if every one had been fetched: a match from where the search starts
+    // (the focused record, or the one below for a new search or a repeated key) among those held is where
+    // it goes; short of one, every record is fetched first. The typed text gathers as the tree gathers it
+    // (keys typed within the keyboard interval; a key repeated cycles through what starts with it).
+    void keyboardSearch(const QString &search) override
+    {
+        const bool timed = m_typedAt.isValid();
+        const qint64 elapsed = timed ? m_typedAt.restart() : (m_typedAt.start(), 0);
+        const bool fresh = search.isEmpty() || !timed || elapsed > QApplication::keyboardInputInterval();
+        m_typed = fresh ? search : m_typed + search;
+        const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
+        auto *model = static_cast<GridModel *>(this->model());
+        const bool skip = (fresh && currentIndex().isValid()) || sameKey;
+        if (model->canFetchMore({}) && !heldMatch(sameKey ? m_typed.left(1) : m_typed, skip ? 1 : 0))
+            model->fetchAll();
+        QTreeView::keyboardSearch(search);
+    }
+
+    // Whether a record from `offset` records below the focused one on, among those held, starts with `text`.
+    bool heldMatch(const QString &text, int offset) const
+    {
+        QModelIndex record = currentIndex();
+        while (record.parent().isValid())
+            record = record.parent();
+        const int row = record.isValid() ? record.row() + offset : 0;
+        const QModelIndex from = model()->index(row, std::max(0, currentIndex().column()));
+        return from.isValid() && !model()->match(from, Qt::DisplayRole, text, 1, Qt::MatchStartsWith).isEmpty();
+    }
+
     void withoutFetching(const std::function<void()> &work)
     {
         auto *model = static_cast<GridModel *>(this->model());
@@ -146,13 +176,6 @@ public:
         work();
         if (model)
             model->setFetchPaused(false);
-    }
-
-    // Typing searches every record, not only those fetched.
-    void keyboardSearch(const QString &search) override
-    {
-        static_cast<GridModel *>(model())->fetchAll();
-        QTreeView::keyboardSearch(search);
     }
 
     // Moving down within a page of the last record fetched fetches the next packet; moving to the end
@@ -203,6 +226,8 @@ public:
 
 private:
     Grid *m_grid;
+    QElapsedTimer m_typedAt;
+    QString m_typed;
 };
 
 // Paints what the tree rows hold (groups, footers, detail levels, check boxes, hyperlinks, content

@@ -95,6 +95,13 @@ TEST_F(GridFetching, APlainGridHoldsAPacketAndFetchesMoreAsItScrollsOrMovesDown)
     EXPECT_EQ(query.recNo(), 2 * kPacket + 1);
     EXPECT_LT(shown.rows(), kRows);
 
+    // Typing in a read-only cell goes to a match below among the rows held without fetching more.
+    shown.grid.focusRecord(0, shown.view.column(QStringLiteral("Nome")));
+    const int held = shown.rows();
+    test::keyClicks(shown.grid.tree(), QStringLiteral("Item 0050"));
+    EXPECT_EQ(shown.focusedId(), QStringLiteral("50"));
+    EXPECT_EQ(shown.rows(), held);
+
     // Page after page reaches the end.
     for (int i = 0; i < kRows && query.recNo() < kRows; ++i)
         test::keyClick(shown.grid.tree(), Qt::Key_PageDown);
@@ -157,7 +164,6 @@ TEST_F(GridFetching, WhatIsWorkedOutOverEveryRowFetchesTheRestFirst)
         // Typing in a read-only cell searches its column, past the rows held.
         {"typed search",
          [](Shown &s) {
-             s.view.setEditable(false);
              s.grid.setFocusedColumn(s.view.column(QStringLiteral("Nome")));
              test::keyClicks(s.grid.tree(), QStringLiteral("Item 07"));
          },
