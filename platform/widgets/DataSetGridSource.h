@@ -1,6 +1,6 @@
 // A grid source over a data source's dataset: the rows the dataset has fetched (with the new row while
-// inserting), more fetched as the grid asks, cells read when painted, the dataset's cursor followed and moved, and
-// editing through the dataset (auto-edit, post, insert, append, delete).
+// inserting), more fetched as the grid asks, cells read when painted, the dataset's cursor followed and
+// moved, and editing through the dataset (auto-edit, post, insert, append, delete).
 #pragma once
 
 #include "platform/widgets/GridSource.h"

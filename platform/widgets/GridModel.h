@@ -37,7 +37,6 @@ public:
         bool implied = false;
         bool identity = false;
         int fetchedCount = 0; // identity: the source's rows when last counted
-
         QList<int> records;
         std::unordered_map<int, std::unique_ptr<Node>> impliedNodes;
     };
