@@ -1,16 +1,20 @@
 // Grids over large queries fetch their rows as they scroll: a plain grid holds the first packet after
 // open and more as the user scrolls or moves down, while what is worked out over every row (footer
 // totals, groups, filters, typed search, the last record, detail levels, drop-down lists) fetches the
-// rest first, so that what the grid shows is the same as if every row had been fetched at open.
+// rest first, so that what the grid shows is the same as if every row had been fetched at open. A control
+// grid and the navigator fetch no more than the records they reach.
 #include "WidgetData.h"
 #include "WidgetTesting.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/Transaction.h"
+#include "platform/widgets/ControlGrid.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/Navigator.h"
 
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -223,4 +227,30 @@ TEST_F(GridFetching, TheNavigatorAsksForTheNextRowNotForTheCount)
     EXPECT_FALSE(navigator.button(Navigator::Next)->isEnabled());
     EXPECT_TRUE(navigator.button(Navigator::Prior)->isEnabled());
     EXPECT_EQ(shown.focusedId(), QStringLiteral("1000"));
+}
+
+TEST_F(GridFetching, AControlGridSpansThePacketsFetchedAndFetchesAtTheirEnd)
+{
+    zelta::data::Query &query = numbers();
+    ControlGrid grid;
+    grid.setPanelBuilder([&grid](QWidget *panel) {
+        auto *nome = new Edit;
+        nome->setObjectName(QStringLiteral("DBEdit1"));
+        (new QHBoxLayout(panel))->addWidget(nome);
+        grid.bindControl(nome, QStringLiteral("NOME"));
+    });
+    grid.setRowCount(2);
+    grid.setDataSource(&sourceOf(query));
+    test::activate(&grid);
+    QScrollBar *bar = grid.findChild<QScrollBar *>();
+    EXPECT_EQ(bar->maximum(), kPacket - 2);
+
+    // The last record held in the last panel: the next packet comes, the scroll bar reaches on.
+    query.setRecNo(kPacket);
+    EXPECT_EQ(bar->maximum(), 2 * kPacket - 2);
+    EXPECT_EQ(grid.panel(1)->findChild<Edit *>()->text(), QStringLiteral("Item 0100"));
+
+    query.last();
+    EXPECT_EQ(grid.topRow(), kRows - 2);
+    EXPECT_EQ(grid.panel(1)->findChild<Edit *>()->text(), QStringLiteral("Item 1000"));
 }
