@@ -583,6 +583,8 @@ QString GridView::summaryText(const Summary &summary, const QList<int> &rows, co
 
 QVariant GridView::footerValue(const GridColumn *column) const
 {
+    if (column->footerSummary().kind == SummaryKind::None)
+        return {}; // nothing to total: no reason to fetch every row
     const auto known = m_footerValues.constFind(column);
     if (known != m_footerValues.cend())
         return *known;

@@ -88,6 +88,10 @@ TEST_F(GridFetching, APlainGridHoldsAPacketAndFetchesMoreAsItScrollsOrMovesDown)
     zelta::data::Query &query = numbers();
     Shown shown(sourceOf(query));
     EXPECT_EQ(shown.rows(), kPacket);
+    // A footer with nothing to total fetches nothing when it paints.
+    shown.view.setShowFooter(true);
+    shown.grid.grab();
+    EXPECT_EQ(shown.rows(), kPacket);
 
     shown.scrollToBottom();
     EXPECT_EQ(shown.rows(), 2 * kPacket);
