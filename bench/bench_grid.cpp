@@ -1,7 +1,8 @@
-// A grid over a query of 100 000 rows: the first paint of a new grid, a page-down (the focused record
-// moves a page, the dataset follows, the page paints), a jump to the last record, and opening the query
-// again with the grid on it. The counter cells_read says how many cells the grid asked the dataset for:
-// the cells of the rows on screen, not all cells up front.
+// A grid over a query of 100 000 rows: the first paint of a new grid (over the open query, and with the
+// query opened just before), a page-down (the focused record moves a page, the dataset follows, the page
+// paints), a jump to the last record, and opening the query again with the grid on it. The counter
+// cells_read says how many cells the grid asked the dataset for: the cells of the rows on screen, not
+// all cells up front; row_bytes how much memory the rows the query fetched hold.
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -156,6 +157,24 @@ void BM_GridFirstPaint(benchmark::State &state)
     state.counters["cells_read"] = double(cells);
 }
 BENCHMARK(BM_GridFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Opening a list window: the query opens, then a new grid paints its first page.
+void BM_GridFirstPaintAfterOpen(benchmark::State &state)
+{
+    data::Query &query = openQuery().query;
+    qsizetype rowBytes = 0;
+    for (auto _ : state) {
+        query.close();
+        query.open();
+        ShownGrid shown;
+        rowBytes = query.rowBytes();
+        state.PauseTiming();
+        shown.grid.hide();
+        state.ResumeTiming();
+    }
+    state.counters["row_bytes"] = double(rowBytes);
+}
+BENCHMARK(BM_GridFirstPaintAfterOpen)->Unit(benchmark::kMillisecond);
 
 void BM_GridPageDown(benchmark::State &state)
 {

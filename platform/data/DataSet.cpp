@@ -721,10 +721,15 @@ void DataSet::fire(const DataSetEvent &event)
 
 // --- Item model view --------------------------------------------------------------------------
 
-// Every row: the grids and lists that read the model sort, group, total and search all of them.
 int DataSet::viewRowCount() const
 {
-    return recordCount() + (m_state == DataSetState::Insert ? 1 : 0);
+    fetchAll();
+    return viewFetchedRowCount();
+}
+
+int DataSet::viewFetchedRowCount() const
+{
+    return fetchedCount() + (m_state == DataSetState::Insert ? 1 : 0);
 }
 
 int DataSet::viewCurrentRow() const

@@ -56,8 +56,8 @@ public:
     // the first row. A failure leaves the dataset Inactive and throws.
     //
     // A dataset may fetch its rows in packets as they are asked for: moving the cursor, locate and
-    // filtering fetch what they reach; recordCount, last, append, copying the rows and a linked grid
-    // fetch them all. What a dataset shows is the same either way.
+    // filtering fetch what they reach; recordCount, last, append and copying the rows fetch them all;
+    // a linked grid fetches as it scrolls. What a dataset shows is the same either way.
     void open();
     // BeforeClose, AfterClose; the edit buffer, the rows and the change log are discarded.
     void close();
@@ -72,6 +72,9 @@ public:
     // Cursor over the visible rows (deleted rows and rows the filter refuses are not visible).
     int recordCount() const;
     bool isEmpty() const { return !hasVisibleRows(1); }
+    // Whether a visible row follows the current one (recNo() < recordCount()), fetching at most the
+    // packet that holds it.
+    bool hasNext() const { return m_cursor >= 0 && hasVisibleRows(m_cursor + 2); }
     // Fetches the rows not fetched yet.
     void fetchAll() const;
     int recNo() const { return m_cursor + 1; } // 1-based; 0 when there is no row
@@ -195,8 +198,12 @@ private:
     bool accepts(int storedIndex);
     bool matches(int storedIndex, const QList<Field *> &fields, const QList<Variant> &values, LocateOptions options);
 
-    // For the item model: the visible rows plus the unposted new row while inserting.
+    // For the item model: the visible rows plus the unposted new row while inserting; every row, or
+    // those fetched so far, whether more may come, and fetching the next packet of them.
     int viewRowCount() const;
+    int viewFetchedRowCount() const;
+    bool viewCanFetchMore() const { return isActive() && !m_allFetched; }
+    void viewFetchMore() { hasVisibleRows(fetchedCount() + kPacketRows); }
     int viewCurrentRow() const;
     Variant viewValue(int row, int column) const;
 

@@ -4,7 +4,8 @@
 
 namespace zelta::data {
 
-DataSetModel::DataSetModel(DataSource *source, QObject *parent) : QAbstractTableModel(parent)
+DataSetModel::DataSetModel(DataSource *source, QObject *parent, Rows rows)
+    : QAbstractTableModel(parent), m_fetching(rows)
 {
     setDataSource(source);
     refresh();
@@ -32,6 +33,46 @@ void DataSetModel::setCurrentRow(int row)
 int DataSetModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex &parent) const
+{
+    const DataSet *set = dataSet();
+    return !parent.isValid() && m_columns > 0 && set && (set->viewCanFetchMore() || datasetRows() > m_rows);
+}
+
+void DataSetModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    dataSet()->viewFetchMore();
+    takeFetchedRows();
+}
+
+void DataSetModel::fetchAll()
+{
+    if (DataSet *set = dataSet(); set && set->isActive()) {
+        set->fetchAll();
+        takeFetchedRows();
+    }
+}
+
+int DataSetModel::datasetRows() const
+{
+    const DataSet *set = dataSet();
+    if (!set || !set->isActive())
+        return 0;
+    return m_fetching == Rows::All ? set->viewRowCount() : set->viewFetchedRowCount();
+}
+
+void DataSetModel::takeFetchedRows()
+{
+    const int rows = datasetRows();
+    if (rows <= m_rows || m_columns == 0)
+        return;
+    beginInsertRows({}, m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
 }
 
 int DataSetModel::columnCount(const QModelIndex &parent) const
@@ -76,7 +117,10 @@ void DataSetModel::dataEvent(DataEvent event, Field *field)
     switch (event) {
     case DataEvent::StateChanged:
     case DataEvent::DataSetChanged: refresh(); break;
-    case DataEvent::Scrolled: emit currentRowChanged(currentRow()); break;
+    case DataEvent::Scrolled:
+        takeFetchedRows(); // the cursor may stand on a row fetched on the way
+        emit currentRowChanged(currentRow());
+        break;
     case DataEvent::FieldChanged:
         if (field && currentRow() >= 0)
             emit dataChanged(index(currentRow(), field->index()), index(currentRow(), field->index()));
@@ -90,7 +134,7 @@ void DataSetModel::refresh()
 {
     const DataSet *set = dataSet();
     const bool active = set && set->isActive();
-    const int rows = active ? set->viewRowCount() : 0;
+    const int rows = datasetRows();
     const int columns = active ? set->fieldCount() : 0;
     if (rows != m_rows || columns != m_columns) {
         beginResetModel();

@@ -1,8 +1,9 @@
 // A table model over a data source's dataset, for grids: one column per field, one row per visible
-// record (all of them: a linked grid makes the dataset fetch every row) plus the new record while
-// inserting. Cells are read from the dataset when the view asks
-// (nothing is copied), the edit buffer shows in the row being edited, and the model follows the
-// dataset's cursor (currentRowChanged) and moves it (setCurrentRow).
+// record plus the new record while inserting. It shows every record (fetching them all), or those
+// fetched so far: more come as the view asks (canFetchMore/fetchMore) or as the dataset reaches them
+// (moving, locate, recordCount), appended as inserted rows. Cells are read from the dataset when the
+// view asks (nothing is copied), the edit buffer shows in the row being edited, and the model follows
+// the dataset's cursor (currentRowChanged) and moves it (setCurrentRow).
 #pragma once
 
 #include "platform/data/DataSource.h"
@@ -16,7 +17,9 @@ class DataSetModel : public QAbstractTableModel, private DataLink
 {
     Q_OBJECT
 public:
-    explicit DataSetModel(DataSource *source, QObject *parent = nullptr);
+    enum class Rows { All, AsFetched };
+
+    explicit DataSetModel(DataSource *source, QObject *parent = nullptr, Rows rows = Rows::All);
 
     DataSource *source() const { return dataSource(); }
     Field *fieldAt(int column) const;
@@ -27,6 +30,11 @@ public:
     void setCurrentRow(int row);
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    bool canFetchMore(const QModelIndex &parent = {}) const override;
+    // The next packet of rows (and those the dataset fetched meanwhile).
+    void fetchMore(const QModelIndex &parent = {}) override;
+    // Every row.
+    void fetchAll();
     int columnCount(const QModelIndex &parent = {}) const override;
     // Display: the field's display text; Edit: its text; alignment: numbers to the right.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -39,7 +47,12 @@ signals:
 private:
     void dataEvent(DataEvent event, Field *field) override;
     void refresh();
+    // The rows the dataset shows now: all of them, or those fetched.
+    int datasetRows() const;
+    // Appends the rows the dataset fetched since the model last counted.
+    void takeFetchedRows();
 
+    Rows m_fetching;
     int m_rows = 0;
     int m_columns = 0;
 };

@@ -98,7 +98,7 @@ void ControlGrid::setDataSource(data::DataSource *source)
 {
     DataLink::setDataSource(source);
     delete m_rows;
-    m_rows = source ? new data::DataSetModel(source, this) : nullptr;
+    m_rows = source ? new data::DataSetModel(source, this, data::DataSetModel::Rows::AsFetched) : nullptr;
     rebuild();
 }
 
@@ -139,7 +139,6 @@ void ControlGrid::dataEvent(data::DataEvent event, data::Field *)
 
 void ControlGrid::refresh()
 {
-    const int rows = m_rows ? m_rows->rowCount() : 0;
     const int current = m_rows ? m_rows->currentRow() : -1;
     const int panels = int(m_slots.size());
     // The current record's panel stays in view.
@@ -147,6 +146,10 @@ void ControlGrid::refresh()
         m_top = current;
     else if (current >= m_top + panels)
         m_top = current - panels + 1;
+    // Panels that reach the last record held fetch the next packet.
+    if (m_rows && m_top + panels >= m_rows->rowCount())
+        m_rows->fetchMore();
+    const int rows = m_rows ? m_rows->rowCount() : 0;
     m_top = std::clamp(m_top, 0, std::max(0, rows - panels));
     {
         const QSignalBlocker blocker(m_scroll);

@@ -2,7 +2,8 @@
 // window's controls. The panel of the current record holds the live controls, bound to the data source;
 // the other panels show their records' values. Focusing a control of another panel makes its record
 // the current one. Controls carry their names in the live panel only (the others get "@n" after it),
-// so that code finds the current record's controls by name.
+// so that code finds the current record's controls by name. The scroll bar spans the records the
+// dataset has fetched; scrolling to the end of them fetches the next packet.
 #pragma once
 
 #include "platform/data/DataSource.h"

@@ -9,9 +9,10 @@
 namespace zelta::widgets {
 
 DataSetGridSource::DataSetGridSource(data::DataSource *source, QObject *parent)
-    : GridSource(parent), m_model(new data::DataSetModel(source, this))
+    : GridSource(parent), m_model(new data::DataSetModel(source, this, data::DataSetModel::Rows::AsFetched))
 {
     connect(m_model, &QAbstractItemModel::modelReset, this, &GridSource::reset);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &GridSource::rowsFetched);
     connect(m_model, &data::DataSetModel::currentRowChanged, this, &GridSource::currentRowChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &top, const QModelIndex &bottom) {
         if (top.row() == bottom.row())
@@ -59,6 +60,21 @@ bool DataSetGridSource::isNumeric(int field) const
 int DataSetGridSource::rowCount() const
 {
     return m_model->rowCount();
+}
+
+bool DataSetGridSource::canFetchMore() const
+{
+    return m_model->canFetchMore();
+}
+
+void DataSetGridSource::fetchMore()
+{
+    m_model->fetchMore();
+}
+
+void DataSetGridSource::fetchAll()
+{
+    m_model->fetchAll();
 }
 
 QVariant DataSetGridSource::value(int row, int field) const

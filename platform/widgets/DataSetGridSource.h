@@ -1,6 +1,6 @@
-// A grid source over a data source's dataset: the rows the dataset shows (with the new row while
-// inserting), cells read when painted, the dataset's cursor followed and moved, and editing through
-// the dataset (auto-edit, post, insert, append, delete).
+// A grid source over a data source's dataset: the rows the dataset has fetched (with the new row while
+// inserting), more fetched as the grid asks, cells read when painted, the dataset's cursor followed and
+// moved, and editing through the dataset (auto-edit, post, insert, append, delete).
 #pragma once
 
 #include "platform/widgets/GridSource.h"
@@ -26,6 +26,9 @@ public:
     QString fieldName(int field) const override;
     bool isNumeric(int field) const override;
     int rowCount() const override;
+    bool canFetchMore() const override;
+    void fetchMore() override;
+    void fetchAll() override;
     // Numbers as doubles, dates as date-times, text as text; an invalid QVariant for Null.
     QVariant value(int row, int field) const override;
     QString displayText(int row, int field) const override;

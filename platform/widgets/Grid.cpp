@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -127,13 +128,83 @@ protected:
             QModelIndex next = nextCell(current, action == MovePrevious);
             return next.isValid() ? next : current;
         }
+        fetchFor(action);
         return QTreeView::moveCursor(action, modifiers);
     }
 
 public:
-    // The next cell of a root record, and from the last cell the first cell of the next record.
-    QModelIndex nextCell(const QModelIndex &current, bool backwards) const
+    // Laying the rows out fetches nothing: the tree fetches as it scrolls to the end of the rows held.
+    void doItemsLayout() override
     {
+        withoutFetching([this] { QTreeView::doItemsLayout(); });
+    }
+
+    // Typing searches the records as if every one had been fetched: a match from where the search starts
+    // (the focused record, or the one below for a new search or a repeated key) among those held is where
+    // it goes; short of one, every record is fetched first. The typed text gathers as the tree gathers it
+    // (keys typed within the keyboard interval; a key repeated cycles through what starts with it).
+    void keyboardSearch(const QString &search) override
+    {
+        const bool timed = m_typedAt.isValid();
+        const qint64 elapsed = timed ? m_typedAt.restart() : (m_typedAt.start(), 0);
+        const bool fresh = search.isEmpty() || !timed || elapsed > QApplication::keyboardInputInterval();
+        m_typed = fresh ? search : m_typed + search;
+        const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
+        auto *model = static_cast<GridModel *>(this->model());
+        const bool skip = (fresh && currentIndex().isValid()) || sameKey;
+        if (model->canFetchMore({}) && !heldMatch(sameKey ? m_typed.left(1) : m_typed, skip ? 1 : 0))
+            model->fetchAll();
+        QTreeView::keyboardSearch(search);
+    }
+
+    // Whether a record from `offset` records below the focused one on, among those held, starts with `text`.
+    bool heldMatch(const QString &text, int offset) const
+    {
+        QModelIndex record = currentIndex();
+        while (record.parent().isValid())
+            record = record.parent();
+        const int row = record.isValid() ? record.row() + offset : 0;
+        const QModelIndex from = model()->index(row, std::max(0, currentIndex().column()));
+        return from.isValid() && !model()->match(from, Qt::DisplayRole, text, 1, Qt::MatchStartsWith).isEmpty();
+    }
+
+    void withoutFetching(const std::function<void()> &work)
+    {
+        auto *model = static_cast<GridModel *>(this->model());
+        if (model)
+            model->setFetchPaused(true);
+        work();
+        if (model)
+            model->setFetchPaused(false);
+    }
+
+    // Moving down within a page of the last record fetched fetches the next packet; moving to the end
+    // fetches every record.
+    void fetchFor(CursorAction action)
+    {
+        auto *model = static_cast<GridModel *>(this->model());
+        if (!model->canFetchMore({}))
+            return;
+        if (action == MoveEnd) {
+            model->fetchAll();
+            return;
+        }
+        if (action != MoveDown && action != MovePageDown && action != MoveNext)
+            return;
+        const int page = std::max(1, viewport()->height() / widgets::rowHeight(fontMetrics()));
+        const QModelIndex top = currentIndex();
+        int row = top.row();
+        for (QModelIndex up = top.parent(); up.isValid(); up = up.parent())
+            row = up.row();
+        if (row + page >= model->rowCount())
+            model->fetchMore({});
+    }
+
+    // The next cell of a root record, and from the last cell the first cell of the next record.
+    QModelIndex nextCell(const QModelIndex &current, bool backwards)
+    {
+        if (!backwards)
+            fetchFor(MoveNext);
         auto *model = static_cast<GridModel *>(this->model());
         const int columns = model->columnCount();
         const Node *node = model->node(current);
@@ -155,6 +226,8 @@ public:
 
 private:
     Grid *m_grid;
+    QElapsedTimer m_typedAt;
+    QString m_typed;
 };
 
 // Paints what the tree rows hold (groups, footers, detail levels, check boxes, hyperlinks, content
@@ -593,7 +666,8 @@ void Grid::setRootView(GridView *view)
         m_connections << connect(view, &GridView::structureChanged, this, &Grid::rebuild)
                       << connect(view, &GridView::rowsChanged, this, &Grid::rebuild)
                       << connect(view, &GridView::rowChanged, this, &Grid::sourceRowChanged)
-                      << connect(view, &GridView::valuesChanged, this, &Grid::valuesChanged);
+                      << connect(view, &GridView::valuesChanged, this, &Grid::valuesChanged)
+                      << connect(view, &GridView::rowsFetched, m_model, &GridModel::takeFetchedRows);
         for (GridView *detail : view->details())
             m_connections << connect(detail, &GridView::rowChanged, m_tree->viewport(), qOverload<>(&QWidget::update));
     }
@@ -609,6 +683,9 @@ void Grid::rebuild()
     const GridView *detailView =
         focused && focused->kind == Kind::Record && focused->view != m_view ? focused->view : nullptr;
     const int detailRow = detailView ? focused->sourceRow : -1;
+    // What is worked out over every row is fetched before the tree asks, never while it paints.
+    if (m_view && m_view->source() && m_view->needsEveryRow())
+        m_view->source()->fetchAll();
     m_syncing = true;
     m_model->setRootView(m_view);
     m_syncing = false;
@@ -627,7 +704,7 @@ void Grid::rebuild()
         }
         const QModelIndex detail = detailView ? m_model->findRecord(detailView, detailRow) : QModelIndex();
         m_syncing = true;
-        m_tree->setCurrentIndex(detail.isValid() ? detail : m_model->recordIndex(source->currentRow(), column));
+        m_tree->setCurrentIndex(detail.isValid() ? detail : m_model->reachRecord(source->currentRow(), column));
         m_syncing = false;
     }
     const bool tree = m_view && (!m_view->details().isEmpty() || !m_view->groupColumns().isEmpty());
@@ -761,7 +838,7 @@ void Grid::setFocusedColumn(GridColumn *column)
 void Grid::focusRecord(int row, GridColumn *column)
 {
     const int at = column ? int(m_model->columns().indexOf(column)) : std::max(0, m_tree->currentIndex().column());
-    m_tree->setCurrentIndex(m_model->recordIndex(row, std::max(0, at)));
+    m_tree->setCurrentIndex(m_model->reachRecord(row, std::max(0, at)));
 }
 
 QModelIndex Grid::recordIndex(GridView *view, int row) const
@@ -778,7 +855,7 @@ QRect Grid::cellRect(int row, GridColumn *column) const
 
 void Grid::expandAll()
 {
-    m_tree->expandAll();
+    m_tree->withoutFetching([this] { m_tree->expandAll(); });
     spanAll();
 }
 
@@ -840,7 +917,7 @@ void Grid::syncToSources()
         return;
     m_syncing = true;
     m_tree->setCurrentIndex(
-        m_model->recordIndex(m_view->source()->currentRow(), std::max(0, m_tree->currentIndex().column())));
+        m_model->reachRecord(m_view->source()->currentRow(), std::max(0, m_tree->currentIndex().column())));
     m_syncing = false;
 }
 

@@ -2,7 +2,9 @@
 // records with their detail levels, the footer), keeps the focused record in step with the views'
 // sources, and gives the keyboard its rules: Enter and Tab to the next cell (when the view asks), Left
 // and Right to collapse and expand a record with all its levels, Insert and Ctrl+Delete when the view
-// allows them, F3 on a button column, Space on a check box column.
+// allows them, F3 on a button column, Space on a check box column. A plain view holds the rows its
+// dataset has fetched and fetches more as the grid scrolls or moves down; Ctrl+End, typed search past
+// the rows held, and views worked out over every row (filter, groups, footer totals) fetch them all.
 #pragma once
 
 #include "platform/widgets/ExitingControl.h"

@@ -86,7 +86,9 @@ void GridModel::build(Node *node) const
         } else {
             node->implied = true;
             node->identity = !m_view->isFiltered();
-            if (!node->identity)
+            if (node->identity)
+                node->fetchedCount = m_view->source()->rowCount();
+            else
                 node->records = m_view->filteredRows();
         }
         break;
@@ -130,7 +132,7 @@ int GridModel::childCount(const Node *parent) const
     build(const_cast<Node *>(parent));
     int count = int(parent->children.size());
     if (parent->implied)
-        count += parent->identity ? m_view->source()->rowCount() : int(parent->records.size());
+        count += parent->identity ? parent->fetchedCount : int(parent->records.size());
     return count;
 }
 
@@ -216,6 +218,45 @@ bool GridModel::hasChildren(const QModelIndex &parent) const
         return false;
     default: return false;
     }
+}
+
+// The root's records follow the source's rows one to one: the rows the source fetched are appended.
+bool GridModel::canFetchMore(const QModelIndex &parent) const
+{
+    if (parent.isValid() || m_fetchPaused || !m_view || !m_view->source())
+        return false;
+    build(m_root.get());
+    return m_root->identity &&
+           (m_view->source()->canFetchMore() || m_view->source()->rowCount() > m_root->fetchedCount);
+}
+
+void GridModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    m_view->source()->fetchMore(); // the source says rowsFetched, which appends them
+    takeFetchedRows();
+}
+
+void GridModel::fetchAll()
+{
+    if (canFetchMore({}))
+        m_view->source()->fetchAll();
+    takeFetchedRows();
+}
+
+void GridModel::takeFetchedRows()
+{
+    Node *root = m_root.get();
+    if (!root->built || !root->identity || !m_view || !m_view->source())
+        return;
+    const int rows = m_view->source()->rowCount();
+    if (rows <= root->fetchedCount)
+        return;
+    const int first = int(root->children.size()) + root->fetchedCount;
+    beginInsertRows({}, first, first + rows - root->fetchedCount - 1);
+    root->fetchedCount = rows;
+    endInsertRows();
 }
 
 QString GridModel::groupText(const Node *node) const
@@ -337,6 +378,17 @@ QModelIndex GridModel::recordIndex(int sourceRow, int column) const
     }
     const QModelIndex found = find(root, m_view, sourceRow);
     return found.isValid() ? found.siblingAtColumn(column) : found;
+}
+
+QModelIndex GridModel::reachRecord(int sourceRow, int column)
+{
+    QModelIndex found = recordIndex(sourceRow, column);
+    for (int before = -1; !found.isValid() && sourceRow >= 0 && canFetchMore({}) && rowCount() != before;) {
+        before = rowCount();
+        fetchMore({});
+        found = recordIndex(sourceRow, column);
+    }
+    return found;
 }
 
 QModelIndex GridModel::findRecord(const GridView *view, int sourceRow) const

@@ -2,7 +2,8 @@
 // and under each record the caption and records of each detail view (and theirs, level after level).
 // Records of an ungrouped root view are implied by the source's row numbers and only get a node when
 // something asks for their children, so a grid over many rows costs nothing up front; cells are read
-// from the source when painted.
+// from the source when painted. A plain root view (no filter, no groups) shows the rows its source has
+// fetched and fetches more as the tree asks (canFetchMore/fetchMore, when it scrolls to the end).
 #pragma once
 
 #include "platform/widgets/GridView.h"
@@ -35,6 +36,7 @@ public:
         // `records` (or per source row when `identity`), and get a node only when asked.
         bool implied = false;
         bool identity = false;
+        int fetchedCount = 0; // identity: the source's rows when last counted
         QList<int> records;
         std::unordered_map<int, std::unique_ptr<Node>> impliedNodes;
     };
@@ -50,6 +52,8 @@ public:
     static bool isSpanned(const Node *node);
     // The index of a record of the root view (with `column` among its visible columns); invalid when hidden.
     QModelIndex recordIndex(int sourceRow, int column = 0) const;
+    // The same, fetching the source's rows until the record is among them.
+    QModelIndex reachRecord(int sourceRow, int column = 0);
     // The index of a record of any view, among the rows worked out so far; invalid when not found.
     QModelIndex findRecord(const GridView *view, int sourceRow) const;
     QModelIndex indexOf(const Node *node, int column = 0) const;
@@ -57,12 +61,21 @@ public:
     const QList<GridColumn *> &columns() const { return m_columns; }
     // Rebuilds from the views (after their rows or columns changed).
     void rebuild();
+    // Appends the records the root view's source fetched since it was last counted.
+    void takeFetchedRows();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     bool hasChildren(const QModelIndex &parent = {}) const override;
+    // Fetching more while paused: no (the tree fetches when it lays its rows out, not only when it
+    // reaches the end of them).
+    void setFetchPaused(bool paused) { m_fetchPaused = paused; }
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    // Every record of the root view.
+    void fetchAll();
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -83,6 +96,7 @@ private:
     GridView *m_view = nullptr;
     QList<GridColumn *> m_columns;
     std::unique_ptr<Node> m_root;
+    bool m_fetchPaused = false;
 };
 
 } // namespace zelta::widgets

@@ -1,6 +1,7 @@
 // What a grid reads and edits: the records of one dataset as numbered rows of named fields, with a
 // current row that the grid follows and moves, and the editing operations of the dataset. Cells are
-// asked for when the grid paints them; nothing is copied up front.
+// asked for when the grid paints them; nothing is copied up front. A source may hold only the rows
+// fetched so far and fetch more as asked; the rows it fetches are appended after the last one.
 #pragma once
 
 #include <QObject>
@@ -22,7 +23,13 @@ public:
     // Numbers are right-aligned and summed.
     virtual bool isNumeric(int field) const = 0;
 
+    // The rows fetched so far.
     virtual int rowCount() const = 0;
+    // Fetching as asked: whether more rows may come, the next packet of them, all of them. By default
+    // a source holds every row.
+    virtual bool canFetchMore() const { return false; }
+    virtual void fetchMore() {}
+    virtual void fetchAll() {}
     // The typed value (an invalid QVariant for Null): what groups, sums and keys are made of.
     virtual QVariant value(int row, int field) const = 0;
     // The value as the field shows it (its own display format).
@@ -52,6 +59,8 @@ signals:
     void reset();
     // The same rows, whose values may all have changed (a post, an edit started or ended).
     void refreshed();
+    // Rows were fetched: rowCount grew, the rows before them are as they were.
+    void rowsFetched();
     // One row's values changed (an edit in progress).
     void rowChanged(int row);
     void currentRowChanged(int row);

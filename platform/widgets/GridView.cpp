@@ -43,6 +43,14 @@ QString keyOf(const GridSource *source, int row, const QList<int> &fields)
     return key;
 }
 
+// The number of rows once every row is fetched: for what works over all of them (groups, totals, filters,
+// detail keys, drop-down lists).
+int allRowCount(GridSource *source)
+{
+    source->fetchAll();
+    return source->rowCount();
+}
+
 QList<int> fieldIndexes(const GridSource *source, const QStringList &names)
 {
     QList<int> fields;
@@ -176,7 +184,7 @@ QStringList GridColumn::dropDownCaptions() const
         return m_dropCaptions;
     QStringList captions;
     const int field = m_dropSource->fieldIndex(m_dropList);
-    for (int row = 0; row < m_dropSource->rowCount(); ++row)
+    for (int row = 0, rows = allRowCount(m_dropSource); row < rows; ++row)
         captions << m_dropSource->displayText(row, field);
     return captions;
 }
@@ -187,7 +195,7 @@ QStringList GridColumn::dropDownValues() const
         return m_dropValues.isEmpty() ? m_dropCaptions : m_dropValues;
     QStringList values;
     const int field = m_dropSource->fieldIndex(m_dropKey);
-    for (int row = 0; row < m_dropSource->rowCount(); ++row)
+    for (int row = 0, rows = allRowCount(m_dropSource); row < rows; ++row)
         values << m_dropSource->displayText(row, field);
     return values;
 }
@@ -242,7 +250,8 @@ void GridView::setSource(GridSource *source)
     if (source) {
         m_sourceConnections << connect(source, &GridSource::reset, this, &GridView::sourceReset)
                             << connect(source, &GridSource::refreshed, this, &GridView::valuesChanged)
-                            << connect(source, &GridSource::rowChanged, this, &GridView::rowChanged);
+                            << connect(source, &GridSource::rowChanged, this, &GridView::rowChanged)
+                            << connect(source, &GridSource::rowsFetched, this, &GridView::rowsFetched);
     }
     sourceReset();
 }
@@ -389,7 +398,7 @@ QList<int> GridView::detailRows(int row, const GridView *detail) const
     if (!detail->m_keyIndexValid) {
         detail->m_keyIndex.clear();
         const QList<int> fields = fieldIndexes(detailSource, link->detailKeys);
-        for (int r = 0; r < detailSource->rowCount(); ++r)
+        for (int r = 0, rows = allRowCount(detailSource); r < rows; ++r)
             if (!detail->m_filter || detail->m_filter(r))
                 detail->m_keyIndex[keyOf(detailSource, r, fields)] << r;
         detail->m_keyIndexValid = true;
@@ -402,6 +411,17 @@ void GridView::setRecordFilter(std::function<bool(int row)> filter)
     m_filter = std::move(filter);
     m_keyIndexValid = false;
     emit rowsChanged();
+}
+
+bool GridView::needsEveryRow() const
+{
+    if (isFiltered() || !groupColumns().isEmpty())
+        return true;
+    if (m_showFooter)
+        for (const GridColumn *column : m_columns)
+            if (column->footerSummary().kind != SummaryKind::None)
+                return true;
+    return false;
 }
 
 QList<GridColumn *> GridView::groupColumns() const
@@ -450,7 +470,7 @@ QList<GridGroup> GridView::groups() const
     if (!m_source || groupColumns().isEmpty())
         return {};
     QList<int> rows;
-    for (int row = 0; row < m_source->rowCount(); ++row)
+    for (int row = 0, count = allRowCount(m_source); row < count; ++row)
         if (!m_filter || m_filter(row))
             rows << row;
     QList<GridGroup> out;
@@ -471,9 +491,10 @@ QList<int> GridView::filteredRows() const
         return {};
     if (m_filteredRows)
         return *m_filteredRows;
+    const int count = allRowCount(m_source);
     QList<int> rows;
-    rows.reserve(m_source->rowCount());
-    for (int row = 0; row < m_source->rowCount(); ++row)
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
         if (!m_filter || m_filter(row))
             rows << row;
     if (!groupColumns().isEmpty()) {
@@ -562,6 +583,8 @@ QString GridView::summaryText(const Summary &summary, const QList<int> &rows, co
 
 QVariant GridView::footerValue(const GridColumn *column) const
 {
+    if (column->footerSummary().kind == SummaryKind::None)
+        return {}; // nothing to total: no reason to fetch every row
     const auto known = m_footerValues.constFind(column);
     if (known != m_footerValues.cend())
         return *known;

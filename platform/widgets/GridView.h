@@ -219,8 +219,12 @@ public:
     // The record filter: only records it accepts are shown, summed and iterated.
     void setRecordFilter(std::function<bool(int row)> filter);
     bool isFiltered() const { return bool(m_filter); }
-    // The records that pass the filter, in grid order (for a grouped view, group after group).
+    // The records that pass the filter, in grid order (for a grouped view, group after group). Like the
+    // groups, totals and detail records, worked out over every row of the source (fetching them all).
     QList<int> filteredRows() const;
+    // Whether what the view shows is worked out over every row (a filter, groups, footer totals), so that
+    // a grid fetches them all before it shows any; otherwise it fetches as it scrolls.
+    bool needsEveryRow() const;
 
     // A value shown in a cell in place of the source's, until the source's rows are read again.
     void setDisplayValue(int row, GridColumn *column, const QVariant &value);
@@ -250,6 +254,8 @@ signals:
     void rowsChanged();
     // The same rows, whose values may all have changed.
     void valuesChanged();
+    // The source fetched rows after its last one.
+    void rowsFetched();
     void rowChanged(int row);
     void titleClicked(zelta::widgets::GridColumn *column);
     void cellDoubleClicked(int row, zelta::widgets::GridColumn *column);

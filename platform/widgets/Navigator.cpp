@@ -93,7 +93,7 @@ void Navigator::updateButtons()
         case First:
         case Prior: enabled = browsing && !empty && set->recNo() > 1; break;
         case Next:
-        case Last: enabled = browsing && !empty && set->recNo() < set->recordCount(); break;
+        case Last: enabled = browsing && !empty && set->hasNext(); break; // not the count: that fetches every row
         case Insert:
         case Edit: enabled = browsing && modifiable; break;
         case Delete: enabled = browsing && modifiable && !empty; break;

@@ -3,6 +3,7 @@
 // open statement first, so it never sees later writes, blocks another session or loses rows. A query
 // that opens again refills the memory of its last open.
 #include "DataFixture.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/db/Transaction.h"
 
 #include <QTemporaryDir>
@@ -70,6 +71,50 @@ TEST_F(FetchTest, NavigationAndLocateReachRowsNotFetchedYet)
     EXPECT_EQ(id(*q), kRows);
     EXPECT_TRUE(q->eof());
     EXPECT_EQ(numbers()->recordCount(), kRows);
+}
+
+TEST_F(FetchTest, AModelOverTheFetchedRowsGrowsAsTheViewAsksOrTheCursorReachesOn)
+{
+    auto q = query(QStringLiteral("SELECT ID FROM NUMERO ORDER BY ID"));
+    q->setCachedUpdates(true);
+    q->setUpdateObject(&updates);
+    q->open();
+    DataSource source;
+    source.setDataSet(q.get());
+    DataSetModel model(&source, nullptr, DataSetModel::Rows::AsFetched);
+    QList<std::pair<int, int>> inserted;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+        inserted.append({first, last});
+    });
+    int rowsWhenMoved = 0;
+    QObject::connect(&model, &DataSetModel::currentRowChanged, [&](int) { rowsWhenMoved = model.rowCount(); });
+    auto cell = [&](int row) { return model.data(model.index(row, 0), Qt::EditRole).toString(); };
+
+    EXPECT_EQ(model.rowCount(), 100);
+    ASSERT_TRUE(model.canFetchMore());
+    model.fetchMore();
+    EXPECT_EQ(model.rowCount(), 200);
+    EXPECT_EQ(inserted, (QList<std::pair<int, int>>{{100, 199}}));
+
+    // The new row shows at its place; rows fetched meanwhile come after the last one.
+    q->setRecNo(51);
+    q->insert();
+    EXPECT_EQ(model.rowCount(), 201);
+    EXPECT_EQ(cell(50), QString());
+    model.fetchMore();
+    EXPECT_EQ(model.rowCount(), kRows + 1);
+    EXPECT_EQ(cell(51), QStringLiteral("51"));
+    EXPECT_EQ(cell(kRows), QStringLiteral("250"));
+    q->cancel();
+    EXPECT_FALSE(model.canFetchMore());
+
+    // The rows the cursor reaches are in the model before it hears that the cursor moved.
+    q->close();
+    q->open();
+    EXPECT_EQ(model.rowCount(), 100);
+    q->setRecNo(230);
+    EXPECT_GE(rowsWhenMoved, 230);
+    EXPECT_EQ(cell(229), QStringLiteral("230"));
 }
 
 TEST_F(FetchTest, FilterAndDeleteSeeTheRowsBeyondTheFetchedOnes)
