@@ -273,4 +273,45 @@ const QString ControleFinanceiroOP =
   FROM ZELTA_VEN.PARAMETRO_EXPORTACAO P
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL");
 
+// order-invoices
+const QString InvoicesOrdem = QStringLiteral(R"SQL(SELECT /*PROG# 7313*/ I.*,
+       NVL(DECODE(:utiliza_valor_base_fob, 1,
+                  (SELECT SUM(CP.valor_frete * CP.quantidade)
+                     FROM zelta_ven.container_produto CP, zelta_ven.container CO
+                    WHERE CP.id_container = CO.id_container
+                      AND CO.id_invoice = I.id_invoice),
+                  (SELECT SUM(CO.valor_frete)
+                     FROM zelta_ven.container CO
+                    WHERE CO.id_invoice = I.id_invoice)), 0) valor_frete,
+       NVL((SELECT SUM(ROUND(NVL(DECODE(CP.tipo_unidade, 'P', TRUNC(CP.peso_expedido, 2), CP.quantidade_expedido),
+                                 CP.quantidade) * CP.valor, 2))
+              FROM zelta_ven.container_produto CP, zelta_ven.container CO
+             WHERE CP.id_container = CO.id_container
+               AND CO.id_invoice = I.id_invoice), 0) valor_moeda_venda,
+       NVL((SELECT SUM(NS.valor_total)
+              FROM zelta_mat.nota_saida NS
+             WHERE NS.sequencial_pedido IN (SELECT CO.sequencial_pedido
+                                              FROM zelta_ven.container CO
+                                             WHERE CO.id_invoice = I.id_invoice)), 0) valor_moeda_nacional,
+       CT.descricao companhia_transporte,
+       PO.descricao desc_porto_origem,
+       PD.descricao desc_porto_destino,
+       decode(I.modo_transporte,'M','Marítimo','A','Aéreo','R','Rodoviário') desc_modo_transporte,
+       F.razao_social razao_social_despachante,
+       E.razao_social desc_empresa_faturamento,
+       S.descricao descricao_situacao,
+       R.razao_social
+  FROM zelta_ven.invoice I, zelta_ven.companhia_transporte CT, zelta_ven.porto PO, zelta_ven.porto PD,
+       zelta_mat.fornecedor F, zelta_fis.empresa E, zelta_ven.situacao_invoice S, zelta_fin.representante R
+ WHERE CT.id_companhia_transporte (+) = I.id_companhia_transporte
+   AND PO.sequencial_porto (+)        = I.porto_origem
+   AND PD.sequencial_porto (+)        = I.porto_destino
+   AND F.codigo_fornecedor (+)        = I.codigo_despachante
+   AND E.codigo_empresa (+)           = I.codigo_empresa_faturamento
+   AND S.id_situacao_invoice (+)      = I.id_situacao_invoice
+   AND R.Codigo_Representante (+)     = I.Codigo_Agente
+   AND I.id_ordem_venda               = :id_ordem_venda
+   AND i.id_invoice = nvl(:id_invoice, i.id_invoice)
+ ORDER BY I.id_invoice)SQL");
+
 } // namespace zelta::exportorders::statements

@@ -17,5 +17,6 @@ extern const QString ParametrosExportacao;
 extern const QString ParametrosMatriz;
 extern const QString ExcluiDistribuicao;
 extern const QString ControleFinanceiroOP;
+extern const QString InvoicesOrdem;
 
 } // namespace zelta::exportorders::statements

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -142,6 +143,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     ui.page(PageControl2, "TabDadosBancarios", {"Dados Bancários"});
     ui.page(PageControl2, "TabExigencias", {"Exigências"});
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
+    buildInvoicesTab();
     buildTabTable();
 
     FirstTabField = DBEdit1;
@@ -167,7 +169,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabTable()
     };
     m_tabs = {
         {TabProdutos, &W::abriuProdutosInvoice, {postOrder}, {}},
-        {TabInvoices, &W::abriuInvoice, {}, {}},
+        {TabInvoices, &W::abriuInvoice, {}, {[this] { abreInvoices(); }}},
         {TabLinhaProducao, &W::abriuProducao, {}, {}},
         {TabFinanceiro, &W::abriuFinanceiro, {}, {}},
         {TabDocumento, &W::abriuDocumentos, {}, {}},
@@ -239,9 +241,11 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
+    rebuildTypeChoices();
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
     widgets::setTabPageVisible(TabDocumento, false);
+    setInvoiceValueCaptions();
     TempZelta = temporaryFolder();
     const bool isNew = isNewOrder();
     rgCategoria->setEnabled(isNew);
@@ -269,6 +273,25 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
                                    QLatin1String("1"));
 }
 
+// The export types the order's company offers: sales for export purposes only where the company allows them.
+void TF_OrdemVendaExportacaoDetalhe::rebuildTypeChoices()
+{
+    QStringList captions{QStringLiteral("Exportação Direta"), QStringLiteral("Exportação Indireta (Estoque)"),
+                         QStringLiteral("Exportação Indireta (Compra)")};
+    QStringList values{QStringLiteral("ED"), QStringLiteral("IE"), QStringLiteral("IC")};
+    if (Q_ParametroExportacao->isActive() &&
+        Q_ParametroExportacao->fieldByName(QStringLiteral("ATIVA_VENDA_FINS_EXPORTACAO")).asString() ==
+            QLatin1String("1")) {
+        captions << QStringLiteral("Venda Fins Exportação");
+        values << QStringLiteral("FE");
+    }
+    const QSignalBlocker quiet(rdgTipo);
+    rdgTipo->setItems(captions);
+    rdgTipo->setValues(values);
+    rdgTipo->setColumns(int(values.size()));
+    rdgTipo->setValue(order().fieldByName(QStringLiteral("TIPO")).asString());
+}
+
 void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
 {
     for (bool *flag : {&abriuProdutosInvoice, &abriuProducao, &abriuInvoice, &abriuFinanceiro, &abriuRemessaArmazem,
@@ -288,7 +311,8 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
     if (!obrigaInformarProforma && order().isEditing())
         for (const char *field : {"NUMERO_PROFORMA", "ID_PROFORMA", "IMPORTADOR_PROFORMA"})
             order().fieldByName(QLatin1String(field)).clear();
-    if (company.toDouble() != empresaMatriz)
+    // A row being inserted has no company until the list's defaults run.
+    if (!company.isNull() && company.toDouble() != empresaMatriz)
         reopen(*Q_ParametroMatriz, QStringLiteral("codigo_empresa_matriz"), double(empresaMatriz));
 }
 
@@ -343,6 +367,58 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
     deletion.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(id_ordem_venda);
     deletion.execSql();
     return true;
+}
+
+std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
+{
+    return {Q_Invoice};
+}
+
+std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const
+{
+    return {Q_Invoice};
+}
+
+void TF_OrdemVendaExportacaoDetalhe::postChildDataSets()
+{
+    for (data::DataSet *child : childDataSetsPostedBeforeSave())
+        if (child->isEditing())
+            child->post();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::B_GravaClick()
+{
+    U_ZELTA::FocaControle(DBEdit1);
+    postChildDataSets();
+    TF_DetailGrid5::B_GravaClick();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::B_NovoClick()
+{
+    U_ZELTA::FocaControle(DBEdit1);
+    postChildDataSets();
+    TF_DetailGrid5::B_NovoClick();
+    const bool inserting = isNewOrder();
+    rgCategoria->setEnabled(inserting);
+    rdgTipo->setEnabled(inserting);
+    rgCategoriaClick();
+    rdgTipoClick();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::B_SairClick()
+{
+    U_ZELTA::FocaControle(DBEdit1);
+    TF_DetailGrid5::B_SairClick();
+}
+
+// The child datasets close only when the window does: a Cancel keeps the window and what its tabs show.
+void TF_OrdemVendaExportacaoDetalhe::FormClose(windows::CloseAction &Action)
+{
+    TF_DetailGrid5::FormClose(Action);
+    if (Action == windows::CloseAction::None)
+        return;
+    for (data::DataSet *child : childDataSetsClosedOnClose())
+        child->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::validaCambio(data::DataSet &DataSet)

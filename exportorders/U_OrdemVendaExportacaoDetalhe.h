@@ -25,6 +25,8 @@ class Query;
 namespace zelta::widgets {
 class DataLabel;
 class Edit;
+class Grid;
+class GridView;
 class RadioGroup;
 } // namespace zelta::widgets
 
@@ -100,6 +102,31 @@ public:
     // A negotiated exchange ('N') needs its date and rate: otherwise a warning and a silent abort.
     static void validaCambio(data::DataSet &DataSet);
 
+    // Save, New, Leave and Close: the pending rows of the child datasets are posted before the order.
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    void B_SairClick() override;
+    void FormClose(windows::CloseAction &Action) override;
+    // The child datasets whose pending row is posted before the order's save; each tab's part adds its own.
+    std::vector<data::DataSet *> childDataSetsPostedBeforeSave() const;
+    // The child datasets closed with the window.
+    std::vector<data::DataSet *> childDataSetsClosedOnClose() const;
+
+    // "Invoices" tab: the order's invoices, one grid whose lower levels come with the container parts.
+    data::Query *Q_Invoice;
+    data::DataSource *DS_Invoice;
+    widgets::Grid *cxGrid1;
+    widgets::GridView *DTVInvoice;
+    QFrame *pnlBotoesInvoice;
+    QToolButton *b_adiciona;
+    QToolButton *b_modifica;
+    QToolButton *b_exclui;
+    QToolButton *SpeedButton15;
+    virtual void Q_InvoiceAfterOpen(data::DataSet &DataSet);
+    virtual void Q_InvoiceAfterScroll(data::DataSet &DataSet);
+    // The transport captions of the invoice grid by the current invoice's mode (sea, air, road).
+    void AtualizaTitulosTransporte();
+
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;
     bool vUtilizaProcessoAceiteWEB = false;
@@ -120,6 +147,11 @@ public:
 
 private:
     void buildTabTable();
+    void buildInvoicesTab();
+    void abreInvoices();
+    void setInvoiceValueCaptions();
+    void rebuildTypeChoices();
+    void postChildDataSets();
     void headerValueChanged();
     void applyTypeRule();
     bool isNewOrder() const;
