@@ -21,11 +21,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace zelta::exportorders {
@@ -614,6 +616,38 @@ void TF_OrdemVendaExportacaoDetalheInvoice::habilitaEmpresaFaturamento(bool habi
     DBEdit10->setEnabled(habilita);
     DBEdit10->setColor(habilita ? widgets::Colors::Window : widgets::Colors::Menu);
     SpeedButton4->setEnabled(habilita);
+}
+
+void AbreInvoicePesquisada(TF_OrdemVendaExportacao &list, double codigoEmpresaOV, double idOrdemVenda, double idInvoice)
+{
+    TF_OrdemVendaExportacaoDetalhe &detail = *list.detalhe();
+    std::unique_ptr<TF_OrdemVendaExportacaoDetalheInvoice> own;
+    auto *window = static_cast<TF_OrdemVendaExportacaoDetalheInvoice *>(
+        detail.satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice")));
+    if (!window) {
+        own.reset(
+            windows::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(detail, *detail.Q_Invoice, detail.DS_Invoice));
+        window = own.get();
+    }
+    window->B_Novo->setEnabled(false);
+    const auto enableNew = qScopeGuard([window] { window->B_Novo->setEnabled(true); });
+    data::Query &parameters = *detail.Q_ParametroExportacao;
+    parameters.close();
+    parameters.paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresaOV);
+    parameters.open();
+    data::Query &invoices = *detail.Q_Invoice;
+    invoices.close();
+    invoices.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);
+    invoices.paramByName(QStringLiteral("id_invoice")).setValue(idInvoice);
+    invoices.paramByName(QStringLiteral("utiliza_valor_base_fob"))
+        .setValue(field(parameters, "UTILIZA_VALOR_BASE_FOB").value());
+    invoices.open();
+    window->MainTable = &invoices;
+    if (!invoices.isEditing())
+        invoices.edit();
+    window->showModal();
+    if (invoices.isEditing())
+        invoices.cancel();
 }
 
 } // namespace zelta::exportorders

@@ -40,6 +40,7 @@ class RadioGroup;
 
 namespace zelta::exportorders {
 
+class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoDetalhe;
 
 class TF_OrdemVendaExportacaoDetalheInvoice : public windows::TF_DetailGrid5
@@ -243,5 +244,10 @@ private:
 
 // The invoice window of the newest detail window; null when none.
 extern TF_OrdemVendaExportacaoDetalheInvoice *F_OrdemVendaExportacaoDetalheInvoice;
+
+// The advanced search's "INVOICE" result: the list's invoice window shown on that one invoice, for a change,
+// with "&Novo" disabled meanwhile.
+void AbreInvoicePesquisada(TF_OrdemVendaExportacao &list, double codigoEmpresaOV, double idOrdemVenda,
+                           double idInvoice);
 
 } // namespace zelta::exportorders

@@ -258,3 +258,74 @@ TEST_F(InvoiceWindow, GeneratedOrdersShowTheReleasedContainersSalesOrderOncePerO
 
 } // namespace
 } // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// The advanced search's invoice result: that invoice alone, for a change, without "&Novo" meanwhile.
+TEST_F(InvoiceWindow, SearchedInvoiceOpensAloneWithoutNew)
+{
+    openList();
+    onInvoiceWindow([this](Invoice &window) {
+        EXPECT_EQ(window.MainTable, list->detalhe()->Q_Invoice);
+        EXPECT_EQ(window.MainTable->recordCount(), 1);
+        EXPECT_EQ(invoiceField(window, "NUMERO_INVOICE").asString(), QStringLiteral("41/24"));
+        EXPECT_EQ(window.MainTable->state(), data::DataSetState::Edit);
+        EXPECT_FALSE(window.B_Novo->isEnabled());
+        window.MainTable->cancel();
+        widgets::closeModal(&window, widgets::ModalResult::Cancel);
+    });
+    AbreInvoicePesquisada(*list, 1, OrderWithProformaAndThreeInvoices, 2);
+    EXPECT_TRUE(list->detalhe()->invoiceWindow().B_Novo->isEnabled());
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// Under the integration queue without invoice editing a planned expense or history entry can only be
+// looked at, and with no planned expense nothing opens.
+TEST_F(InvoiceWindow, IntegrationQueueOpensExpensesAndHistoryOnlyToLookAt)
+{
+    session->execute(
+        QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_HISTORICO (ID_ORDEM_VENDA_HISTORICO, ID_INVOICE, "
+                       "ID_SITUACAO_INVOICE, DATA) VALUES (90, 5, 1, TO_DATE('02/05/2024', 'DD/MM/YYYY'))"));
+    onInvoicesTab(OrderDuzaDone, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            window.btnAlterarDespesasPrevisao->click(); // no planned expense: nothing opens
+            session->execute(QStringLiteral(
+                "INSERT INTO ZELTA_VEN.INVOICE_DESPESA_PREVISAO (ID_INVOICE_DESPESA_PREVISAO, ID_INVOICE, "
+                "CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL, VALOR) VALUES (90, 5, 3, 101, 10)"));
+            window.Q_DespesasPrevisao->close();
+            window.Q_DespesasPrevisao->open();
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao"), [](QWidget *w) {
+                auto &forecast = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao *>(w);
+                EXPECT_EQ(forecast.MainTable->state(), data::DataSetState::Edit);
+                EXPECT_FALSE(forecast.B_Grava->isEnabled());
+                EXPECT_FALSE(forecast.edtValor->isEnabled());
+                forecast.MainTable->cancel();
+                widgets::closeModal(w, widgets::ModalResult::Cancel);
+            });
+            window.btnAlterarDespesasPrevisao->click();
+            window.PageControl1->setCurrentWidget(window.tabHistorico);
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceHistorico"), [](QWidget *w) {
+                auto &history = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceHistorico *>(w);
+                EXPECT_FALSE(history.B_Grava->isEnabled());
+                EXPECT_FALSE(history.dbSituacao->isEnabled());
+                EXPECT_FALSE(history.Novo1->isEnabled());
+                history.MainTable->cancel();
+                widgets::closeModal(w, widgets::ModalResult::Cancel);
+            });
+            window.b_Alt_Documento->click();
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
+        changeInvoice(detail, 5);
+    });
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
