@@ -457,20 +457,6 @@ void TF_OrdemVendaExportacaoDetalheInvoice::b_agente_comissaoClick()
     lookUp(DBEdit13, sqls::PesquisaAgente, QStringLiteral("CODIGO_AGENTE"), &W::DBEdit13Exit);
 }
 
-namespace {
-
-// The name of a code of the invoice's mode (carrier or port); Null for an unknown code or another mode.
-data::Variant nameOfMode(const char *table, const char *keyColumn, const char *modeColumn, const QString &mode,
-                         const data::Variant &code)
-{
-    if (mode.isEmpty())
-        return data::Variant::null();
-    return BuscaValor(QLatin1String(table), QStringLiteral("descricao"), QLatin1String(keyColumn),
-                      QLatin1String(modeColumn) + QStringLiteral(" = '") + mode + u'\'', code);
-}
-
-} // namespace
-
 void TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva(const char *table, const char *keyColumn,
                                                                const data::Variant &code, const QString &message)
 {
@@ -484,31 +470,36 @@ void TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva(const char *table
     data::silentAbort();
 }
 
-void TF_OrdemVendaExportacaoDetalheInvoice::DBEdit7Exit()
+// The name of a carrier or place code of the invoice's mode; Null for an unknown code or another mode.
+void TF_OrdemVendaExportacaoDetalheInvoice::nameOfModeInto(const char *codeField, const char *nameField,
+                                                           const ModeLookup &lookup)
 {
-    const data::Variant code = field(invoice(), "ID_COMPANHIA_TRANSPORTE").value();
+    const data::Variant code = field(invoice(), codeField).value();
     if (code.isNull() || !invoice().isEditing())
         return;
-    field(invoice(), "COMPANHIA_TRANSPORTE")
-        .setValue(nameOfMode("zelta_ven.companhia_transporte", "Id_Companhia_Transporte", "tipo", checkedMode(), code));
+    const QString mode = checkedMode();
+    field(invoice(), nameField)
+        .setValue(mode.isEmpty()
+                      ? data::Variant::null()
+                      : BuscaValor(QLatin1String(lookup.table), QStringLiteral("descricao"),
+                                   QLatin1String(lookup.keyColumn),
+                                   QLatin1String(lookup.modeColumn) + QStringLiteral(" = '") + mode + u'\'', code));
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::DBEdit7Exit()
+{
+    nameOfModeInto("ID_COMPANHIA_TRANSPORTE", "COMPANHIA_TRANSPORTE",
+                   {"zelta_ven.companhia_transporte", "Id_Companhia_Transporte", "tipo"});
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::DBEdit8Exit()
 {
-    const data::Variant code = field(invoice(), "PORTO_ORIGEM").value();
-    if (code.isNull() || !invoice().isEditing())
-        return;
-    field(invoice(), "DESC_PORTO_ORIGEM")
-        .setValue(nameOfMode("zelta_ven.porto", "sequencial_porto", "modo_transporte", checkedMode(), code));
+    nameOfModeInto("PORTO_ORIGEM", "DESC_PORTO_ORIGEM", {"zelta_ven.porto", "sequencial_porto", "modo_transporte"});
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::DBEdit9Exit()
 {
-    const data::Variant code = field(invoice(), "PORTO_DESTINO").value();
-    if (code.isNull() || !invoice().isEditing())
-        return;
-    field(invoice(), "DESC_PORTO_DESTINO")
-        .setValue(nameOfMode("zelta_ven.porto", "sequencial_porto", "modo_transporte", checkedMode(), code));
+    nameOfModeInto("PORTO_DESTINO", "DESC_PORTO_DESTINO", {"zelta_ven.porto", "sequencial_porto", "modo_transporte"});
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::DBEdit14Exit()

@@ -232,6 +232,11 @@ private:
     // A lookup whose chosen value goes into `field`, after which `onExit` runs.
     void lookUp(widgets::Edit *edit, const QString &sql, const QString &field,
                 void (TF_OrdemVendaExportacaoDetalheInvoice::*onExit)());
+    struct ModeLookup
+    {
+        const char *table, *keyColumn, *modeColumn;
+    };
+    void nameOfModeInto(const char *codeField, const char *nameField, const ModeLookup &lookup);
     void applyDefaultAgent();
     void lockPortsTakenFromProforma();
     bool duzaAllowsEditing() const;
