@@ -51,7 +51,8 @@ void installServer(const ServerSettings &settings)
     db::installServer(std::make_shared<AppServer>(settings));
 }
 
-void createDatabase(const QString &path, bool withDemo)
+void createDatabase(const QString &path, bool withDemo, int generatedOrders,
+                    const std::function<void(int added)> &progress)
 {
     if (QFileInfo::exists(path))
         throw std::runtime_error(QStringLiteral("%1 already exists").arg(path).toStdString());
@@ -61,8 +62,10 @@ void createDatabase(const QString &path, bool withDemo)
         appServer.createSchema(*session);
         if (withDemo) {
             loadDemoData(*session);
-            // About 150 orders of the last two years behind the hand-written ones.
-            addOrderSet(*session, OrderSetOptions{});
+            OrderSetOptions orders;
+            orders.count = generatedOrders;
+            orders.progress = progress;
+            addOrderSet(*session, orders);
         }
     } catch (...) {
         // A half-made database would only stand in the way of the next attempt.

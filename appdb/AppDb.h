@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace zelta::db {
@@ -20,10 +21,15 @@ struct ServerSettings;
 void installServer();
 void installServer(const ServerSettings &settings);
 
-// Creates the database file `path` with the application schema, and the demo data when
-// `withDemo` (the hand-written data set and about 150 generated export orders). Throws when the file exists or cannot
-// be created; a failure leaves no file behind.
-void createDatabase(const QString &path, bool withDemo);
+// The number of generated export orders behind the hand-written ones in the demo database.
+constexpr int DemoGeneratedOrders = 150;
+
+// Creates the database file `path` with the application schema, and the demo data when `withDemo`
+// (the hand-written data set and `generatedOrders` generated export orders of the last two years;
+// `progress`, when set, hears how many are added so far). Throws when the file exists or cannot be
+// created; a failure leaves no file behind.
+void createDatabase(const QString &path, bool withDemo, int generatedOrders = DemoGeneratedOrders,
+                    const std::function<void(int added)> &progress = {});
 
 // Adds the demo data set (companies, clients, products, orders, invoices, containers, lots and the
 // demo users) to a database that has the schema.

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <random>
+#include <vector>
 
 namespace zelta::appdb {
 namespace {
@@ -49,6 +51,47 @@ constexpr std::array<Product, 5> Products{{
     {6, "WET SALTED CATTLE HIDES", "COUROS", 30, 1.40, 1.90},
 }};
 
+// An item of a generated order: what the containers carry of it and at what price.
+struct ItemLine
+{
+    const Product *product;
+    double quantity; // kilos
+    double price;    // per kilo
+};
+
+// What differs between the demo companies: reference prefix, production line and inspection number
+// of the labels.
+struct CompanyStyle
+{
+    int productionLine;
+    const char *sif;
+};
+
+CompanyStyle companyStyle(int company)
+{
+    switch (company) {
+    case 1: return {1, "1234"};
+    case 2: return {3, "2345"};
+    default: return {4, "3456"};
+    }
+}
+
+// Large sets spread their orders over generated importers as well: one for every LargeSetOrdersPerClient
+// orders, beside the demo's five.
+constexpr int LargeSet = 1000;
+constexpr int LargeSetOrdersPerClient = 200;
+
+int importerCount(const OrderSetOptions &options)
+{
+    if (options.importers >= 0)
+        return options.importers;
+    return options.count >= LargeSet ? options.count / LargeSetOrdersPerClient : 0;
+}
+
+// Names of generated importers: a trade word, the destination's city, a company form.
+constexpr const char *ImporterWords[] = {"ORIENT", "GOLDEN", "PACIFIC", "GLOBAL", "PRIME", "ROYAL", "UNITED", "STAR"};
+constexpr const char *ImporterForms[] = {"MEAT IMPORT CO., LTD.", "FOODS LIMITED", "TRADING LLC", "PROVISIONS SA"};
+
 // Reference prefix of each demo company ("ZT-0123/24" for company 1).
 QString referencePrefix(int company)
 {
@@ -68,8 +111,12 @@ public:
 
     void run()
     {
-        for (int i = 0; i < m_options.count; ++i)
+        addImporters(importerCount(m_options));
+        for (int i = 0; i < m_options.count; ++i) {
             addOrder();
+            if (m_options.progress && ((i + 1) % 1000 == 0 || i + 1 == m_options.count))
+                m_options.progress(i + 1);
+        }
     }
 
 private:
@@ -77,11 +124,57 @@ private:
     bool chance(int percent) { return pick(100) < percent; }
     double between(double low, double high) { return low + (high - low) * double(m_random() % 10001) / 10000.0; }
 
+    // The next value of a sequence of ZELTA_VEN, or of another schema when `sequence` names it.
     qint64 next(const char *sequence)
     {
+        const QString name = QLatin1String(sequence);
         return m_session
-            .selectValue(QStringLiteral("SELECT ZELTA_VEN.%1.NEXTVAL FROM DUAL").arg(QLatin1String(sequence)))
+            .selectValue(QStringLiteral("SELECT %1.NEXTVAL FROM DUAL")
+                             .arg(name.contains(QLatin1Char('.')) ? name : QStringLiteral("ZELTA_VEN.") + name))
             .toInteger();
+    }
+
+    // Importers of the destinations' cities beside the demo's, numbered after the clients and entities there.
+    void addImporters(int count)
+    {
+        qint64 client =
+            m_session.selectValue(QStringLiteral("SELECT NVL(MAX(CODIGO_CLIENTE), 0) FROM ZELTA_FIN.CLIENTE"))
+                .toInteger();
+        qint64 entity = m_session.selectValue(QStringLiteral("SELECT NVL(MAX(ID_ENTIDADE), 0) FROM ZELTA_VEN.ENTIDADE"))
+                            .toInteger();
+        for (int i = 0; i < count; ++i) {
+            const int destination = pick(int(Destinations.size()));
+            const QString name = QStringLiteral("%1 %2 %3")
+                                     .arg(QLatin1String(ImporterWords[pick(int(std::size(ImporterWords)))]),
+                                          QString::fromUtf8(Destinations[size_t(destination)].city),
+                                          QLatin1String(ImporterForms[pick(int(std::size(ImporterForms)))]));
+            db::Binds binds;
+            binds.set(QStringLiteral("CLIENTE"), ++client);
+            binds.set(QStringLiteral("ENTIDADE"), ++entity);
+            binds.set(QStringLiteral("NOME"), name);
+            binds.set(QStringLiteral("PAIS"), Destinations[size_t(destination)].country);
+            binds.set(QStringLiteral("CIDADE"), QString::fromUtf8(Destinations[size_t(destination)].city));
+            m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, "
+                                             "ID_PAIS, ATIVA) VALUES (:ENTIDADE, :ENTIDADE, :NOME, :PAIS, 1)"),
+                              binds);
+            m_session.execute(QStringLiteral("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, "
+                                             "RAZAO_SOCIAL, CIDADE) VALUES (:CLIENTE, :ENTIDADE, :NOME, :CIDADE)"),
+                              binds);
+            m_importers.push_back({client, destination});
+        }
+    }
+
+    // The importer of an order to `destination`: the demo's, or, in a large set, often a generated one.
+    qint64 importerFor(int destination)
+    {
+        if (m_importers.empty() || chance(40))
+            return Destinations[size_t(destination)].client;
+        for (int tries = 0; tries < 8; ++tries) {
+            const auto &[client, city] = m_importers[size_t(pick(int(m_importers.size())))];
+            if (city == destination)
+                return client;
+        }
+        return Destinations[size_t(destination)].client;
     }
 
     QDateTime randomMoment()
@@ -94,7 +187,9 @@ private:
     void addOrder()
     {
         const int company = m_options.companies.value(pick(int(m_options.companies.size())), 1);
-        const Destination &destination = Destinations[size_t(pick(int(Destinations.size())))];
+        const int destinationIndex = pick(int(Destinations.size()));
+        const Destination &destination = Destinations[size_t(destinationIndex)];
+        const qint64 client = importerFor(destinationIndex);
         const QDateTime created = randomMoment();
         const bool old = created.date().daysTo(m_options.to) > 90;
         const bool closed = old && chance(85);
@@ -119,7 +214,7 @@ private:
         binds.set(QStringLiteral("CATEGORIA"), category);
         binds.set(QStringLiteral("CRIACAO"), created);
         binds.set(QStringLiteral("USUARIO"), chance(70) ? QStringLiteral("VENDAS") : QStringLiteral("ZELTA"));
-        binds.set(QStringLiteral("CLIENTE"), destination.client);
+        binds.set(QStringLiteral("CLIENTE"), client);
         binds.set(QStringLiteral("MOEDA"), destination.currency);
         binds.set(QStringLiteral("INCOTERMS"), 1 + pick(3));
         binds.set(QStringLiteral("PAGAMENTO"), 1 + pick(2));
@@ -153,18 +248,20 @@ private:
                 "1))"),
             binds);
 
-        QList<std::pair<const Product *, double>> quantities;
+        QList<ItemLine> lines;
         for (const Product *product : items)
-            quantities << std::pair{product, addItem(id, *product)};
+            lines << addItem(id, *product);
         if (type == QLatin1String("ED"))
             addProductionCompanies(id, company);
         if (company == 3)
             addQueueRow(id, company, created);
+        if (!closed)
+            addLabels(id, company, lines, created);
         if (m_options.withShipments)
-            addShipments(id, company, quantities, closed);
+            addShipments({id, company, client, created, closed}, lines);
     }
 
-    double addItem(qint64 order, const Product &product)
+    ItemLine addItem(qint64 order, const Product &product)
     {
         const int boxes = product.boxWeight >= 1000 ? 20 + pick(6) : 400 + 100 * pick(7);
         const double quantity = boxes * product.boxWeight;
@@ -185,7 +282,7 @@ private:
                                          " VALUES (:ID, :ORDEM, :PRODUTO, :DESCRICAO, :QUANTIDADE, :CAIXAS, "
                                          "'K', :PRECO, :PRECO, :PESO)"),
                           binds);
-        return quantity;
+        return {&product, quantity, price};
     }
 
     void addProductionCompanies(qint64 order, int company)
@@ -224,21 +321,63 @@ private:
             binds);
     }
 
+    // Some boxes of an open order already produced and labelled, waiting in stock.
+    void addLabels(qint64 order, int company, const QList<ItemLine> &lines, const QDateTime &created)
+    {
+        const CompanyStyle style = companyStyle(company);
+        const QDate produced = created.date().addDays(3 + pick(10));
+        for (const ItemLine &line : lines) {
+            const int boxes = 2 + pick(6);
+            for (int box = 0; box < boxes; ++box) {
+                const qint64 id = next("ZELTA_PCP.SQ_LOTE_ENTRADA");
+                const double weight = line.product->boxWeight * between(0.97, 1.03);
+                db::Binds binds;
+                binds.set(QStringLiteral("ID"), id);
+                binds.set(QStringLiteral("PRODUTO"), line.product->sequencial);
+                binds.set(QStringLiteral("ORDEM"), order);
+                binds.set(QStringLiteral("LINHA"), style.productionLine);
+                binds.set(QStringLiteral("SIF"), style.sif);
+                binds.set(QStringLiteral("CAIXA"),
+                          produced.toString(QStringLiteral("yyMMdd")).toLongLong() * 1000 + box + 1);
+                binds.set(QStringLiteral("PRODUCAO"), QDateTime(produced, QTime()));
+                binds.set(QStringLiteral("ETIQUETA"), QDateTime(produced, QTime(8 + pick(9), pick(60), pick(60))));
+                binds.set(QStringLiteral("PESO"), std::round(weight * 100) / 100);
+                m_session.execute(
+                    QStringLiteral("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, "
+                                   "ID_ORDEM_VENDA, ID_LINHA_PRODUCAO, CODIGO_SIF, CODIGO_ALMOXARIFADO, NUMERO_CAIXA,"
+                                   " DATA_PRODUCAO, DATA_ETIQUETA, PESO, TARA_TOTAL, QUANTIDADE, EXPEDIDO, CANCELADO,"
+                                   " LIBERADO, USUARIO_CRIACAO) VALUES (:ID, :PRODUTO, :ORDEM, :LINHA, :SIF, 11,"
+                                   " :CAIXA, :PRODUCAO, :ETIQUETA, :PESO, 0.9, 1, 0, 0, 1, 'ZELTA')"),
+                    binds);
+            }
+        }
+    }
+
+    // The order a shipment belongs to.
+    struct Shipment
+    {
+        qint64 order;
+        int company;
+        qint64 client;
+        QDateTime created;
+        bool closed;
+    };
+
     // Zero to three invoices (closed orders at least one), each with one to three containers that carry
     // the items' quantities spread over them.
-    void addShipments(qint64 order, int company, const QList<std::pair<const Product *, double>> &items, bool closed)
+    void addShipments(const Shipment &shipment, const QList<ItemLine> &lines)
     {
-        const int invoices = closed ? 1 + pick(3) : pick(4);
+        const int invoices = shipment.closed ? 1 + pick(3) : pick(4);
         const int containers = 1 + pick(3);
         for (int i = 0; i < invoices; ++i) {
             const qint64 invoice = next("SQ_INVOICE");
             const int mode = pick(100);
             db::Binds binds;
             binds.set(QStringLiteral("ID"), invoice);
-            binds.set(QStringLiteral("ORDEM"), order);
-            binds.set(QStringLiteral("NUMERO"), QStringLiteral("%1/%2").arg(invoice).arg(company));
-            binds.set(QStringLiteral("EMPRESA"), company);
-            binds.set(QStringLiteral("SITUACAO"), closed ? 3 : 1 + pick(2));
+            binds.set(QStringLiteral("ORDEM"), shipment.order);
+            binds.set(QStringLiteral("NUMERO"), QStringLiteral("%1/%2").arg(invoice).arg(shipment.company));
+            binds.set(QStringLiteral("EMPRESA"), shipment.company);
+            binds.set(QStringLiteral("SITUACAO"), shipment.closed ? 3 : 1 + pick(2));
             binds.set(QStringLiteral("MODO"), mode < 90 ? "M" : mode < 95 ? "A" : "R");
             m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, "
                                              "NUMERO_INVOICE, CODIGO_EMPRESA_FATURAMENTO,"
@@ -246,43 +385,101 @@ private:
                                              " VALUES (:ID, :ORDEM, :NUMERO, :EMPRESA, :SITUACAO, :MODO, 1)"),
                               binds);
             for (int c = 0; c < containers; ++c)
-                addContainer(invoice, company, items, double(invoices * containers), closed);
+                addContainer(invoice, shipment, lines, double(invoices * containers));
         }
     }
 
-    void addContainer(qint64 invoice, int company, const QList<std::pair<const Product *, double>> &items, double share,
-                      bool released)
+    // A container with its share of every item. Containers of closed orders, and some of open ones, are
+    // released: shipped quantities, a billed sales order and its outgoing note.
+    void addContainer(qint64 invoice, const Shipment &shipment, const QList<ItemLine> &lines, double share)
     {
         const qint64 container = next("SQ_CONTAINER");
+        const bool released = shipment.closed || chance(25);
+        const QDateTime releasedAt = shipment.created.addDays(20 + pick(20));
+        const db::Value order = released ? db::Value(next("SQ_PEDIDO")) : db::Value();
         db::Binds binds;
         binds.set(QStringLiteral("ID"), container);
         binds.set(QStringLiteral("INVOICE"), invoice);
         binds.set(QStringLiteral("NUMERO"),
                   QStringLiteral("ZLTU %1-%2").arg(100000 + container % 900000).arg(container % 10));
         binds.set(QStringLiteral("SITUACAO"), released ? "F" : "A");
+        binds.set(QStringLiteral("FRETE"), std::round(between(2200, 4800)));
+        binds.set(QStringLiteral("LIBERACAO"), released ? db::Value(releasedAt) : db::Value());
+        binds.set(QStringLiteral("USUARIO"), released ? db::Value("VENDAS") : db::Value());
+        binds.set(QStringLiteral("PEDIDO"), order);
         m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, "
-                                         "NUMERO_CONTAINER, TIPO_ESTUFAGEM, SITUACAO, MARCA,"
-                                         " CAMBIO, EXPORTACAO_INDIRETA, FATURAMENTO_ANTECIPADO) VALUES (:ID, "
-                                         ":INVOICE, :NUMERO, 'L', :SITUACAO, 'ZELTA', 'N', 0, 0)"),
+                                         "NUMERO_CONTAINER, TIPO_ESTUFAGEM, SITUACAO, MARCA, CAMBIO, VALOR_FRETE,"
+                                         " EXPORTACAO_INDIRETA, FATURAMENTO_ANTECIPADO, DATA_LIBERACAO_EXPEDICAO,"
+                                         " USUARIO_LIBERACAO_EXPEDICAO, SEQUENCIAL_PEDIDO) VALUES (:ID, :INVOICE,"
+                                         " :NUMERO, 'L', :SITUACAO, 'ZELTA', 'N', :FRETE, 0, 0, :LIBERACAO, :USUARIO,"
+                                         " :PEDIDO)"),
                           binds);
-        for (const auto &[product, quantity] : items) {
-            db::Binds line;
-            line.set(QStringLiteral("ID"), next("SQ_CONTAINER_PRODUTO"));
-            line.set(QStringLiteral("EMPRESA"), company);
-            line.set(QStringLiteral("CONTAINER"), container);
-            line.set(QStringLiteral("PRODUTO"), product->sequencial);
-            line.set(QStringLiteral("QUANTIDADE"), std::round(quantity / share));
+        double saleValue = 0;
+        for (const ItemLine &line : lines) {
+            const double quantity = std::round(line.quantity / share);
+            const double freight = std::round(between(0.05, 0.15) * 100) / 100;
+            db::Binds product;
+            product.set(QStringLiteral("ID"), next("SQ_CONTAINER_PRODUTO"));
+            product.set(QStringLiteral("EMPRESA"), shipment.company);
+            product.set(QStringLiteral("CONTAINER"), container);
+            product.set(QStringLiteral("PRODUTO"), line.product->sequencial);
+            product.set(QStringLiteral("QUANTIDADE"), quantity);
+            product.set(QStringLiteral("VALOR"), line.price);
+            product.set(QStringLiteral("FRETE"), freight);
+            product.set(QStringLiteral("FOB"), line.price - freight);
+            product.set(QStringLiteral("EXPEDIDO"), released ? db::Value(quantity) : db::Value());
+            product.set(QStringLiteral("BRUTO"), released ? db::Value(std::round(quantity * 1.035)) : db::Value());
+            product.set(QStringLiteral("PEDIDO"), order);
             m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, "
-                                             "CODIGO_EMPRESA, ID_CONTAINER,"
-                                             " SEQUENCIAL_PRODUTO, QUANTIDADE, TIPO_UNIDADE) VALUES (:ID, "
-                                             ":EMPRESA, :CONTAINER, :PRODUTO, :QUANTIDADE, 'K')"),
-                              line);
+                                             "CODIGO_EMPRESA, ID_CONTAINER, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR,"
+                                             " VALOR_FRETE, VALOR_UNITARIO_FOB, TIPO_UNIDADE, QUANTIDADE_EXPEDIDO,"
+                                             " PESO_EXPEDIDO, PESO_BRUTO_EXPEDIDO, SEQUENCIAL_PEDIDO) VALUES (:ID,"
+                                             " :EMPRESA, :CONTAINER, :PRODUTO, :QUANTIDADE, :VALOR, :FRETE, :FOB, 'K',"
+                                             " :EXPEDIDO, :EXPEDIDO, :BRUTO, :PEDIDO)"),
+                              product);
+            saleValue += std::round(quantity * line.price * 100) / 100;
         }
+        if (released)
+            addBilledOrder(order.toInteger(), shipment, lines, releasedAt, saleValue);
+    }
+
+    // The sales order that billed a released container, its items, and the outgoing note of its value in
+    // the national currency.
+    void addBilledOrder(qint64 order, const Shipment &shipment, const QList<ItemLine> &lines, const QDateTime &billedAt,
+                        double saleValue)
+    {
+        db::Binds binds;
+        binds.set(QStringLiteral("PEDIDO"), order);
+        binds.set(QStringLiteral("EMPRESA"), shipment.company);
+        m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO)"
+                                         " VALUES (:PEDIDO, :EMPRESA, 'F')"),
+                          binds);
+        for (const ItemLine &line : lines) {
+            db::Binds item;
+            item.set(QStringLiteral("ID"), next("SQ_ITEM_PEDIDO"));
+            item.set(QStringLiteral("PEDIDO"), order);
+            item.set(QStringLiteral("PRODUTO"), line.product->sequencial);
+            m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, "
+                                             "SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (:ID, :PEDIDO, :PRODUTO)"),
+                              item);
+        }
+        const qint64 note = next("ZELTA_MAT.SQ_NOTA_SAIDA");
+        binds.set(QStringLiteral("NOTA"), note);
+        binds.set(QStringLiteral("NUMERO"), 20000 + note);
+        binds.set(QStringLiteral("EMISSAO"), billedAt);
+        binds.set(QStringLiteral("CLIENTE"), shipment.client);
+        binds.set(QStringLiteral("VALOR"), std::round(saleValue * between(4.8, 5.4) * 100) / 100);
+        m_session.execute(QStringLiteral("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA,"
+                                         " NOTA_SAIDA, SERIE, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_INDICE,"
+                                         " SEQUENCIAL_PEDIDO, SITUACAO, VALOR_TOTAL, MARCA) VALUES (:NOTA, :EMPRESA,"
+                                         " :NUMERO, '1', :EMISSAO, :CLIENTE, 1, :PEDIDO, 'N', :VALOR, 'ZELTA')"),
+                          binds);
     }
 
     db::Session &m_session;
     const OrderSetOptions &m_options;
     std::mt19937 m_random;
+    std::vector<std::pair<qint64, int>> m_importers; // generated importers: client code, destination
 };
 
 } // namespace

@@ -127,7 +127,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *owner) : TF_EntryGrid5
                             {"ID_ORDEM_VENDA", "Nº. Ordem V.", 80, {}, true},
                             {"DESCRICAO", "Descrição", 220, {}, true},
                             {"CODIGO_CLIENTE", "Cliente", 60, {}, true},
-                            {"IMPORTADOR_PROFORMA", "Razão Social", 200, {}, true},
+                            {"RAZAO_SOCIAL_CLIENTE", "Razão Social", 200, {}, true},
                             {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Referência Frigorifico", 140, {}, true},
                             {"NUMERO_REFERENCIA_CLIENTE", "No. Referência Cliente", 140, {}, true},
                             {"DATA_CRIACAO", "Data Criação", 120, {}, true},

@@ -4,6 +4,8 @@
 #include "platform/db/DatabaseError.h"
 #include "tests/exportorders/OrderFixture.h"
 
+#include <QRadioButton>
+
 namespace zelta::exportorders::test {
 namespace {
 
@@ -107,6 +109,52 @@ TEST_F(OrderSchema, GeneratorIsDeterministicForASeedAndFillsTheOrder)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.INTEGRACAO_DUZA D, ZELTA_VEN.ORDEM_VENDA O"
                                   " WHERE O.ID_ORDEM_VENDA = D.CHAVE AND O.CODIGO_EMPRESA <> 3")),
               QStringList{QStringLiteral("0")});
+}
+
+// Shipments as the windows read them: released containers billed with their note, labels only for open
+// orders, and every order's importer named in the list (generated importers included).
+TEST_F(OrderSchema, GeneratedOrdersCarryTheirBillingLabelsAndImporters)
+{
+    appdb::OrderSetOptions options;
+    options.count = 60;
+    options.seed = 3;
+    options.from = QDate(2023, 1, 1);
+    options.to = QDate(2024, 5, 15);
+    options.importers = 4;
+    appdb::addOrderSet(*session, options);
+    const auto count = [this](const char *sql) { return rows(QLatin1String(sql)).value(0).toInt(); };
+    EXPECT_GT(count("SELECT COUNT(*) FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER >= 1000 AND SITUACAO = 'F'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_VEN.CONTAINER C WHERE C.ID_CONTAINER >= 1000 AND C.SITUACAO = 'F'"
+                    " AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P, ZELTA_MAT.NOTA_SAIDA N"
+                    " WHERE P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                    " AND N.VALOR_TOTAL > 0)"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER >= 1000 AND SITUACAO = 'A'"
+                    " AND SEQUENCIAL_PEDIDO IS NOT NULL"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_PCP.LOTE_ENTRADA L, ZELTA_VEN.ORDEM_VENDA O"
+                    " WHERE O.ID_ORDEM_VENDA = L.ID_ORDEM_VENDA AND O.DATA_CONCLUSAO_EXPEDICAO IS NOT NULL"
+                    " AND O.ID_ORDEM_VENDA >= 1000"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA >= 1000"
+                    " AND O.DATA_CONCLUSAO_EXPEDICAO IS NULL AND NOT EXISTS"
+                    " (SELECT 1 FROM ZELTA_PCP.LOTE_ENTRADA L WHERE L.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA)"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE > 105"
+                    " AND EXISTS (SELECT 1 FROM ZELTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE)"),
+              4);
+
+    TF_OrdemVendaExportacao &window = openList();
+    window.RdBtnAmbas->click();
+    data::Query &table = *window.MainTable;
+    int generated = 0;
+    for (table.first(); !table.eof(); table.next()) {
+        if (table.fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asFloat() < 1000)
+            continue;
+        ++generated;
+        EXPECT_FALSE(table.fieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE")).asString().isEmpty());
+    }
+    EXPECT_GT(generated, 0);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ TEST_F(ZeltaSql, HelpListsEveryCommand)
 {
     const ToolRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *word : {"init", "--demo", "--force", "translate", "check", "run", "--bind", "--user", "--company",
-                             "user add", "check-integrity"})
+    for (const char *word : {"init", "--demo", "--orders", "--force", "translate", "check", "run", "--bind", "--user",
+                             "--company", "user add", "check-integrity"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
 }
 
@@ -30,6 +30,10 @@ TEST_F(ZeltaSql, BadCommandLinesExitTwoWithUsage)
         {"init"},
         {"init", "a.db", "b.db"},
         {"init", "a.db", "--bogus"},
+        {"init", "a.db", "--orders", "5"},
+        {"init", "a.db", "--demo", "--orders", "many"},
+        {"init", "a.db", "--demo", "--orders", "-1"},
+        {"init", "a.db", "--demo", "--orders"},
         {"check"},
         {"run", db, "--bind"},
         {"run", db, "--bind", "NOVALUE"},
@@ -141,6 +145,17 @@ TEST_F(ZeltaSql, InitDemoFillsTheDatabase)
     const ToolRun count = runScript(db, "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA\n");
     ASSERT_EQ(count.exitCode, 0) << count.err.toStdString();
     EXPECT_GT(count.out.split(QLatin1Char('\n')).value(1).toInt(), 0) << count.out.toStdString();
+}
+
+TEST_F(ZeltaSql, InitDemoWithOrdersGeneratesThatManyBehindTheHandWrittenOnes)
+{
+    const QString db = path(QStringLiteral("demo.db"));
+    const ToolRun made =
+        run({QStringLiteral("init"), db, QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("3")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const ToolRun count =
+        runScript(db, "SELECT COUNT(*) AS N FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA >= 1000\n");
+    EXPECT_EQ(count.out, QStringLiteral("N\n3\n")) << count.err.toStdString();
 }
 
 TEST_F(ZeltaSql, InitWithoutSettingsOfItsOwnIsRefusedButTheDemoMayUseTheDemoValues)

@@ -13,8 +13,10 @@ namespace zelta::sqltool {
 namespace {
 
 const Command kCommands[] = {
-    {"init", "DB [--demo] [--force]",
-     "create a database with the application schema (--demo: and the demo data; --force: replace DB)", initCommand},
+    {"init", "DB [--demo [--orders N]] [--force]",
+     "create a database with the application schema (--demo: and the demo data, with 150 generated export orders "
+     "or --orders N of them; --force: replace DB)",
+     initCommand},
     {"translate", "[FILE]", "print the SQLite text of each statement", translateCommand},
     {"check", "DB [FILE]", "prepare each statement against DB; one line per statement, ok or error", checkCommand},
     {"run", "DB [FILE] [--bind NAME=VALUE]... [--user NAME] [--company N]",

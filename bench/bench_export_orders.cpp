@@ -1,0 +1,192 @@
+// The export order list on a large database: 100 000 generated orders of three companies with their
+// items, labels, invoices, containers and queue rows (ZELTA_BENCH_ORDERS sets another count; building
+// the set takes a few minutes).
+// - BM_OrderListLocaliza: what "Localiza" does: close the list's MainTable, set its parameters (company 1,
+//   open orders with contract), open it with the list's own text and fetch every row; counter bare_ms is
+//   the same translated text stepped with the bare SQLite API on the same connection, reading every
+//   column of every row, and ratio is the list's time over it.
+// - BM_OrderListBareSqlite: that bare step loop alone.
+// - BM_OrderListFirstPaint: a new list window shown (its start-up runs Localiza) and its grid grdOV painted.
+#include "appdb/AppDb.h"
+#include "appdb/OrderSetGenerator.h"
+#include "exportorders/U_OrdemVendaExportacao.h"
+#include "framework/windows/Form.h"
+#include "platform/data/Query.h"
+#include "platform/db/Database.h"
+#include "platform/db/Session.h"
+#include "platform/sql/Translator.h"
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace zelta;
+
+namespace {
+
+int orderCount()
+{
+    const QByteArray count = qgetenv("ZELTA_BENCH_ORDERS");
+    return count.isEmpty() ? 100000 : count.toInt();
+}
+
+// The demo data and the generated orders, in memory, with the session in company 1 as the host leaves it.
+db::Session &benchSession()
+{
+    static std::unique_ptr<db::Session> session = [] {
+        auto s = appdb::openTestSession(QStringLiteral("bench_export_orders"));
+        s->log().setEnabled(false);
+        appdb::loadDemoData(*s);
+        appdb::OrderSetOptions options;
+        options.count = orderCount();
+        options.seed = 2024;
+        options.from = QDate(2022, 6, 1);
+        options.to = QDate(2024, 5, 31);
+        options.progress = [](int added) {
+            if (added % 10000 == 0)
+                std::fprintf(stderr, "generated %d orders\n", added);
+        };
+        appdb::addOrderSet(*s, options);
+        s->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
+                   {{QStringLiteral("empresa"), 1}});
+        return s;
+    }();
+    return *session;
+}
+
+db::Database &benchDatabase()
+{
+    static std::unique_ptr<db::Database> database = [] {
+        auto d = std::make_unique<db::Database>();
+        d->setDatabaseName(QStringLiteral("Data_Base"));
+        d->attachHandle(&benchSession());
+        return d;
+    }();
+    return *database;
+}
+
+// The list's parameters for company 1, open orders with contract.
+void setListParameters(data::Query &list)
+{
+    list.paramByName(QStringLiteral("codigo_empresa")).setValue(1.0);
+    list.paramByName(QStringLiteral("situacao")).setValue("A");
+    list.paramByName(QStringLiteral("chave")).setValue(0.0);
+    list.paramByName(QStringLiteral("categoria")).setValue("C");
+}
+
+// The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
+qint64 bareLocaliza(const QString &listText, double &checksum)
+{
+    db::Session &session = benchSession();
+    const sql::Translation translation = session.translate(listText);
+    const QByteArray text = translation.sqliteText.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr);
+    const auto bindText = [statement](const char *name, const char *value) {
+        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, name), value, -1, SQLITE_STATIC);
+    };
+    sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CODIGO_EMPRESA"), 1.0);
+    sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CHAVE"), 0.0);
+    bindText(":CATEGORIA", "C");
+    bindText(":SITUACAO", "A");
+    qint64 rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0, columns = sqlite3_column_count(statement); c < columns; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER: checksum += double(sqlite3_column_int64(statement, c)); break;
+            case SQLITE_FLOAT: checksum += sqlite3_column_double(statement, c); break;
+            case SQLITE_TEXT: checksum += sqlite3_column_bytes(statement, c); break;
+            default: break;
+            }
+        }
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+void BM_OrderListLocaliza(benchmark::State &state)
+{
+    benchDatabase();
+    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
+        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+    data::Query &list = *window->MainTable;
+    qint64 rows = 0;
+    double checksum = 0;
+    double listMs = 0;
+    double bareMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        list.close();
+        setListParameters(list);
+        list.open();
+        rows = 0;
+        for (list.first(); !list.eof(); list.next())
+            ++rows;
+        listMs += double(timer.nsecsElapsed()) / 1e6;
+
+        state.PauseTiming();
+        timer.restart();
+        benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum));
+        bareMs += double(timer.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(checksum);
+    const double iterations = double(state.iterations());
+    state.counters["rows"] = double(rows);
+    state.counters["bare_ms"] = bareMs / iterations;
+    state.counters["ratio"] = bareMs > 0 ? listMs / bareMs : 0;
+}
+BENCHMARK(BM_OrderListLocaliza)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListBareSqlite(benchmark::State &state)
+{
+    benchDatabase();
+    const std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
+        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+    const QString listText = window->MainTable->sql().text();
+    double checksum = 0;
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows = bareLocaliza(listText, checksum);
+    benchmark::DoNotOptimize(checksum);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_OrderListBareSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstPaint(benchmark::State &state)
+{
+    benchDatabase();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
+            windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+        window->resize(1280, 800);
+        state.ResumeTiming();
+        window->show();
+        window->grdOV->grab();
+        state.PauseTiming();
+        window->close();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OrderListFirstPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
