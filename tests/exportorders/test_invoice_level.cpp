@@ -306,3 +306,45 @@ TEST_F(InvoiceLevel, DeleteGoesAtOnceAndTheDatabasesRefusalKeepsTheInvoice)
 
 } // namespace
 } // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+using widgets::ModalResult::Ok;
+
+// A new invoice needs the order's agent (unless without commission) and importer; without a latest
+// invoice with carrier and places (and without a proforma) it takes no transport and keeps the sea; a
+// company without automatic numbering proposes the plant reference.
+TEST_F(InvoiceLevel, NewInvoiceNeedsAgentAndImporterAndOtherwiseTakesTheOrdersDefaults)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_CLIENTE = NULL WHERE ID_ORDEM_VENDA = 5"));
+    onInvoicesTab(OrderMaskedReference, [this](Detail &detail) {
+        responder.answer(QStringLiteral("Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda "
+                                        "para calcular comissão."),
+                         Ok);
+        detail.b_adiciona->click();
+        detail.listWindow().MainTable->fieldByName(QStringLiteral("CODIGO_AGENTE")).setAsFloat(201);
+        responder.answer(QStringLiteral("É necessário informar o importador!"), Ok);
+        detail.b_adiciona->click();
+        EXPECT_EQ(detail.PageControl1->currentWidget(), detail.TabDados);
+        EXPECT_TRUE(detail.Q_Invoice->isEmpty());
+    });
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_VEN.INVOICE SET ID_COMPANHIA_TRANSPORTE = NULL WHERE ID_INVOICE = 6"));
+    onInvoicesTab(OrderDuzaDone, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            EXPECT_EQ(invoiceField(window, "MODO_TRANSPORTE").asString(), QStringLiteral("M"));
+            EXPECT_TRUE(invoiceField(window, "PORTO_ORIGEM").isNull());
+            EXPECT_EQ(invoiceField(window, "NUMERO_INVOICE").asString(), QStringLiteral("ZC-0004/24"));
+            EXPECT_FALSE(window.DBEdit3->isReadOnly());
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
+        detail.listWindow().MainTable->fieldByName(QStringLiteral("CODIGO_AGENTE")).setAsFloat(201);
+        detail.b_adiciona->click();
+    });
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
