@@ -348,3 +348,22 @@ TEST_F(InvoiceLevel, NewInvoiceNeedsAgentAndImporterAndOtherwiseTakesTheOrdersDe
 
 } // namespace
 } // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// A user who may not delete orders cannot delete their invoices from the tab either.
+TEST_F(InvoiceLevel, TabDeleteFollowsTheUsersDeleteRight)
+{
+    session->state().user = QStringLiteral("VENDAS");
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [](Detail &detail) {
+        ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(4.0)));
+        detail.b_exclui->click();
+        detail.Exclui1->trigger();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE = 4")),
+              QStringLiteral("1"));
+}
+
+} // namespace
+} // namespace zelta::exportorders::test

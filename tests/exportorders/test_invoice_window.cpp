@@ -216,18 +216,23 @@ TEST_F(InvoiceWindow, BranchExpenseTakesItsOwnAndItsHeadOfficesAccounts)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         onInvoiceWindow([this](Invoice &window) {
-            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao"), [](QWidget *w) {
-                auto &forecast = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao *>(w);
-                data::Query &row = *forecast.MainTable;
-                row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(2);
-                for (const char *account : {"3201", "3102"}) {
-                    row.fieldByName(QStringLiteral("CONTA")).setAsString(QLatin1String(account));
-                    forecast.edtContaContabilExit();
-                    EXPECT_FALSE(row.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).isNull()) << account;
-                }
-                row.cancel();
-                widgets::closeModal(w, widgets::ModalResult::Cancel);
-            });
+            responder.onModal(
+                QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao"), [this](QWidget *w) {
+                    auto &forecast = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao *>(w);
+                    data::Query &row = *forecast.MainTable;
+                    row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(2);
+                    for (const char *account : {"3201", "3102"}) {
+                        row.fieldByName(QStringLiteral("CONTA")).setAsString(QLatin1String(account));
+                        forecast.edtContaContabilExit();
+                        EXPECT_FALSE(row.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).isNull()) << account;
+                    }
+                    pickInLookup(QStringLiteral("3104"));
+                    forecast.btnContaContabil->click();
+                    EXPECT_EQ(row.fieldByName(QStringLiteral("DESCRICAO_CONTA_CONTABIL")).asString(),
+                              QStringLiteral("SEGURO INTERNACIONAL"));
+                    row.cancel();
+                    widgets::closeModal(w, widgets::ModalResult::Cancel);
+                });
             window.btnInserirDespesasPrevisao->click();
             window.MainTable->cancel();
             widgets::closeModal(&window, widgets::ModalResult::Cancel);
