@@ -19,6 +19,7 @@
 #include "platform/widgets/ValueEdits.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QMenu>
 #include <QTabWidget>
@@ -62,15 +63,21 @@ void groupByAccount(widgets::GridView *view, const QStringList &summed)
     view->setShowFooter(true);
 }
 
-// A side panel of buttons that pass themselves to one handler.
+// A side panel of buttons at the top of the grid's right.
 QFrame *sidePanel(QWidget *parent, const char *name)
 {
-    return widgets::panel(parent, QLatin1String(name), Qt::Vertical);
+    QFrame *panel = widgets::panel(parent, QLatin1String(name), Qt::Vertical);
+    static_cast<QBoxLayout *>(panel->layout())->addStretch(1);
+    return panel;
 }
 
 QToolButton *sideButton(QFrame *panel, const char *name, const char *caption)
 {
-    return widgets::toolButton(panel, QLatin1String(name), QString::fromUtf8(caption));
+    const QString text = QString::fromUtf8(caption);
+    const widgets::Glyph glyph = text.startsWith(QLatin1String("Inclui"))   ? widgets::Glyph::New
+                                 : text.startsWith(QLatin1String("Exclui")) ? widgets::Glyph::Delete
+                                                                            : widgets::Glyph::Edit;
+    return widgets::toolButton(panel, QLatin1String(name), text, {}, widgets::glyph(glyph));
 }
 
 // Writes the cached change of a list at once.
@@ -129,6 +136,13 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
                                          sqls::ExcluiEnvioBanco);
     Q_InvoiceEnvioBanco->setCachedUpdates(true);
     Q_InvoiceEnvioBanco->setUpdateObject(Upd_InvoiceEnvioBanco);
+    // A sending, also one typed into the grid's new-item row, never refers to an invoice not yet written.
+    Q_InvoiceEnvioBanco->beforeInsert = [this](data::DataSet &) {
+        if (invoice().state() == data::DataSetState::Insert) {
+            Grava();
+            Altera();
+        }
+    };
     ui.bind(Q_InvoiceEnvioBanco->afterInsert, &W::Q_InvoiceEnvioBancoAfterInsert);
     Q_InvoiceEnvioBanco->afterPost = applyAtOnce;
     Q_InvoiceEnvioBanco->afterDelete = applyAtOnce;
@@ -138,6 +152,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
     DTVEnvioBanco = gridOf(sending, "cxGridEnvioBanco", cxGridEnvioBanco, "DTVEnvioBanco", DS_InvoiceEnvioBanco);
     widgets::addColumns(DTVEnvioBanco, {{"NUMERO_COURRIER", "No. Courrier", 160}, {"DETALHES", "Detalhes", 420}});
     DTVEnvioBanco->setEditable(true);
+    DTVEnvioBanco->setAllowInsert(true);
     DTVEnvioBanco->setNewItemRow(true, QStringLiteral("Clique aqui para incluir um novo registro"));
     DTVEnvioBanco->setEnterMovesToNextCell(true);
     QFrame *sendingButtons = sidePanel(sending, "pnlBotoesEnvioBanco");

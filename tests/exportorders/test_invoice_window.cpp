@@ -334,3 +334,28 @@ TEST_F(InvoiceWindow, IntegrationQueueOpensExpensesAndHistoryOnlyToLookAt)
 
 } // namespace
 } // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// A sending typed into the grid's new-item row of a new invoice stores the invoice first too.
+TEST_F(InvoiceWindow, SendingTypedIntoTheNewItemRowStoresTheNewInvoiceFirst)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            window.PageControl1->setCurrentWidget(window.tabEnvioDocumentos);
+            window.Q_InvoiceEnvioBanco->append();
+            window.Q_InvoiceEnvioBanco->fieldByName(QStringLiteral("NUMERO_COURRIER"))
+                .setAsString(QStringLiteral("UPS 1"));
+            window.Q_InvoiceEnvioBanco->post();
+            window.B_Sair->click();
+        });
+        detail.b_adiciona->click();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT I.NUMERO_INVOICE FROM ZELTA_VEN.INVOICE_ENVIO_BANCO E, ZELTA_VEN.INVOICE I "
+                                  "WHERE I.ID_INVOICE = E.ID_INVOICE AND E.NUMERO_COURRIER = 'UPS 1'")),
+              QStringList{QStringLiteral("43/24")});
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
