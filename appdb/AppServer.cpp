@@ -1,5 +1,6 @@
 #include "appdb/AppServer.h"
 
+#include "appdb/InvoicePackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/Scripts.h"
@@ -74,6 +75,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
 {
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
     registerPrintPackages(routines());
+    registerInvoicePackages(routines());
 }
 
 const ServerSettings &AppServer::settings()
@@ -92,6 +94,7 @@ void AppServer::createSchema(db::Session &session)
         try {
             for (const QString &script : schemaScripts())
                 runScript(session, script);
+            exec(db, invoiceHistoryTriggers());
             session.commit();
         } catch (...) {
             session.rollback();
