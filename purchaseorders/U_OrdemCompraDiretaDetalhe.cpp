@@ -852,7 +852,7 @@ void TF_OrdemCompraDiretaDetalhe::checaCodigo(const Lookup &lookup)
             orderField(lookup.targets[i].toLatin1().constData()).setValue(values.value(i, data::Variant::null()));
     };
     const data::Variant code = orderField(lookup.codeField).value();
-    if (code.isNullOrEmpty() || code.toText() == QLatin1String("0")) {
+    if (code.isNullOrEmpty() || code.toText().isEmpty() || code.toText() == QLatin1String("0")) {
         setTargets({});
         return;
     }
@@ -1067,10 +1067,10 @@ void TF_OrdemCompraDiretaDetalhe::checaRastreabilidade(data::DataSet &item)
     reopen(*Q_FornecedorHomologBRC, {{"codigo_fornecedor", orderField("CODIGO_FORNECEDOR").value()}});
     const data::Variant code = item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value();
     data::Variant type = item.fieldByName(QStringLiteral("ID_TIPO_MATERIAL_BRC")).value();
-    if (type.isNullOrEmpty())
+    if (type.toText().isEmpty())
         type = BuscaValor(QStringLiteral("ZELTA_MAT.MATERIAL"), QStringLiteral("ID_TIPO_MATERIAL_BRC"),
                           QStringLiteral("CODIGO_MATERIAL"), {}, code);
-    const bool traced = !type.isNullOrEmpty() && type.toDouble() > 0;
+    const bool traced = !type.toText().isEmpty() && type.toDouble() > 0;
     FItensRastreados = itensRastreadosDosOutros(item);
     if (FItensRastreados > 0 && !traced)
         refuse(QStringLiteral("ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não "

@@ -38,6 +38,31 @@ using widgets::ModalResult::No;
 using widgets::ModalResult::Ok;
 using widgets::ModalResult::Yes;
 
+// Order 2024/1 holds only the given items (material, value) and one installment of `installments`.
+inline void prepareOrder(db::Session &session, const QList<std::pair<int, double>> &items, double installments)
+{
+    session.execute(QStringLiteral("DELETE FROM ZELTA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 1"));
+    session.execute(QStringLiteral("DELETE FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = 1"));
+    int id = 900;
+    for (const auto &[material, value] : items)
+        session.execute(QStringLiteral("INSERT INTO ZELTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+                                       "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
+                                       "VALUES (%1, 2024, 1, %2, 1, %3, %3)")
+                            .arg(id++)
+                            .arg(material)
+                            .arg(value, 0, 'f', 2));
+    if (installments > 0)
+        session.execute(QStringLiteral("INSERT INTO ZELTA_MAT.PAGAMENTO_ORDEM (ID_PAGAMENTO_ORDEM, ANO_ORDEM_COMPRA, "
+                                       "NUMERO_ORDEM_COMPRA, CODIGO_FORMA_PAGAMENTO, DATA_VENCIMENTO, VALOR_PARCELA) "
+                                       "VALUES (900, 2024, 1, 4, TO_DATE('10/06/2024', 'DD/MM/YYYY'), %1)")
+                            .arg(installments, 0, 'f', 2));
+    double total = 0;
+    for (const auto &item : items)
+        total += item.second;
+    session.execute(QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET VALOR_TOTAL = %1 WHERE NUMERO_ORDEM_COMPRA = 1")
+                        .arg(total, 0, 'f', 2));
+}
+
 class PurchaseTest : public ::testing::Test
 {
 protected:
