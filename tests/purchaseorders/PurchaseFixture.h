@@ -103,7 +103,7 @@ protected:
         EXPECT_TRUE(errors.isEmpty()) << "errors reached the error window: " << errors.join(u'\n').toStdString();
     }
 
-    QString database() const { return QStringLiteral("memory:") + name; }
+    virtual QString database() const { return QStringLiteral("memory:") + name; }
 
     // The list window as the purchase tab makes it: the login constructor, the three fields, the show step.
     TF_OrdemCompraDireta &openList(const QString &origin = QStringLiteral("O"), double exportOrder = ExportOrder,
