@@ -229,45 +229,51 @@ const QString PesquisaLocalEntrega = QStringLiteral(
 const QString PesquisaTransportadora = QStringLiteral(
     "SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZELTA_VEN.TRANSPORTADORA ORDER BY RAZAO_SOCIAL");
 
-const QStringList AprovaOrdem = {
-    QStringLiteral("BEGIN "),
-    QStringLiteral("  UPDATE ZELTA_MAT.ITEM_COMPRA I "),
-    QStringLiteral("     SET APROVADO      = DECODE(QUANTIDADE, 0, 0, 1), "),
-    QStringLiteral("         USUARIO       = :USUARIO, "),
-    QStringLiteral("         DATA_APROVADO = SYSDATE "),
-    QStringLiteral("   WHERE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) = "),
-    QStringLiteral("         (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA "),
-    QStringLiteral("            FROM ZELTA_MAT.ORDEM_COMPRA "),
-    QStringLiteral("           WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA); "),
-    QStringLiteral("  UPDATE ZELTA_MAT.ORDEM_COMPRA "),
-    QStringLiteral("     SET APROVADO = 'S', "),
-    QStringLiteral("         DATA_APROVADO = SYSDATE, "),
-    QStringLiteral("         ENVIADA = 1, "),
-    QStringLiteral("         DATA_ENVIO = SYSDATE "),
-    QStringLiteral("   WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA; "),
-    QStringLiteral("   COMMIT; "),
-    QStringLiteral("END; "),
-};
+// The closing and reopening blocks: the same block with their own assignments for the items and the order.
+static QStringList blocoOrdem(const QStringList &itemAssignments, const QStringList &orderAssignments)
+{
+    return QStringList{QStringLiteral("BEGIN "), QStringLiteral("  UPDATE ZELTA_MAT.ITEM_COMPRA I ")}
+           << itemAssignments
+           << QStringList{
+                  QStringLiteral("   WHERE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) = "),
+                  QStringLiteral("         (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA "),
+                  QStringLiteral("            FROM ZELTA_MAT.ORDEM_COMPRA "),
+                  QStringLiteral("           WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA); "),
+                  QStringLiteral("  UPDATE ZELTA_MAT.ORDEM_COMPRA "),
+              }
+           << orderAssignments
+           << QStringList{
+                  QStringLiteral("   WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA; "),
+                  QStringLiteral("   COMMIT; "),
+                  QStringLiteral("END; "),
+              };
+}
 
-const QStringList ReabreOrdem = {
-    QStringLiteral("BEGIN "),
-    QStringLiteral("  UPDATE ZELTA_MAT.ITEM_COMPRA I "),
-    QStringLiteral("     SET APROVADO      = NULL, "),
-    QStringLiteral("         USUARIO       = NULL, "),
-    QStringLiteral("         DATA_APROVADO = NULL "),
-    QStringLiteral("   WHERE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) = "),
-    QStringLiteral("         (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA "),
-    QStringLiteral("            FROM ZELTA_MAT.ORDEM_COMPRA "),
-    QStringLiteral("           WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA); "),
-    QStringLiteral("  UPDATE ZELTA_MAT.ORDEM_COMPRA "),
-    QStringLiteral("     SET APROVADO = NULL, "),
-    QStringLiteral("         DATA_APROVADO = NULL, "),
-    QStringLiteral("         ENVIADA = 0, "),
-    QStringLiteral("         DATA_ENVIO = NULL "),
-    QStringLiteral("   WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA; "),
-    QStringLiteral("   COMMIT; "),
-    QStringLiteral("END; "),
-};
+const QStringList AprovaOrdem = blocoOrdem(
+    {
+        QStringLiteral("     SET APROVADO      = DECODE(QUANTIDADE, 0, 0, 1), "),
+        QStringLiteral("         USUARIO       = :USUARIO, "),
+        QStringLiteral("         DATA_APROVADO = SYSDATE "),
+    },
+    {
+        QStringLiteral("     SET APROVADO = 'S', "),
+        QStringLiteral("         DATA_APROVADO = SYSDATE, "),
+        QStringLiteral("         ENVIADA = 1, "),
+        QStringLiteral("         DATA_ENVIO = SYSDATE "),
+    });
+
+const QStringList ReabreOrdem = blocoOrdem(
+    {
+        QStringLiteral("     SET APROVADO      = NULL, "),
+        QStringLiteral("         USUARIO       = NULL, "),
+        QStringLiteral("         DATA_APROVADO = NULL "),
+    },
+    {
+        QStringLiteral("     SET APROVADO = NULL, "),
+        QStringLiteral("         DATA_APROVADO = NULL, "),
+        QStringLiteral("         ENVIADA = 0, "),
+        QStringLiteral("         DATA_ENVIO = NULL "),
+    });
 
 const QStringList AlcadaEspecialMaterial = {
     QStringLiteral("SELECT AE.SEQUENCIAL_ALCADA_ESPECIAL "),

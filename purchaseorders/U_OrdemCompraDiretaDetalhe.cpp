@@ -15,6 +15,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/ValueEdits.h"
+#include "purchaseorders/BoundControls.h"
 #include "purchaseorders/PurchaseStatements.h"
 #include "purchaseorders/U_OrdemCompraDireta.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
@@ -121,15 +122,6 @@ void reopen(data::Query &query, std::initializer_list<std::pair<const char *, da
     for (const auto &[name, value] : params)
         query.paramByName(QLatin1String(name)).setValue(value);
     query.open();
-}
-
-template<typename T>
-T *bound(QWidget *parent, const char *name, const char *caption, int width, data::DataSource *source,
-         const char *column)
-{
-    T *made = widgets::labelled<T>(parent, QLatin1String(name), QString::fromUtf8(caption), width);
-    made->bind(source, QLatin1String(column));
-    return made;
 }
 
 widgets::LookupComboBox *kindCombo(QWidget *parent, const char *name, data::DataSource *order, const char *column,

@@ -5,12 +5,61 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ValueEdits.h"
+#include "purchaseorders/PurchaseStatements.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
+#include "tests/support/StatementFiles.h"
 
 namespace zelta::purchaseorders::test {
 namespace {
 
 using PurchaseList = PurchaseTest;
+
+TEST(PurchaseStatements, AreTheTextsOfTheSystem)
+{
+    std::vector<CorpusStatement> corpus;
+    readStatements(std::filesystem::path(ZELTA_TEST_DATA) / "statements" / "purchase_orders.sql", corpus);
+    const auto text = [&corpus](const char *id) {
+        for (const CorpusStatement &statement : corpus)
+            if (statement.id == id)
+                return QString::fromStdString(statement.text);
+        ADD_FAILURE() << "no statement " << id;
+        return QString();
+    };
+    namespace s = statements;
+    // clang-format off
+    const std::pair<const char *, QStringList> cases[] = {
+        {"direct-purchase-orders",              s::ListaOrdensCompra},
+        {"purchase-companies",                  s::Empresas},
+        {"materials-parameters",                s::Parametros},
+        {"purchase-order-has-items",            s::PossuiItens},
+        {"purchase-order-exists",               {s::ExisteOrdemCompra}},
+        {"purchase-items",                      s::ItensCompra},
+        {"payment-conditions",                  s::ListaCondicaoPagamento},
+        {"payment-instalments",                 s::CondicaoPagamento},
+        {"surcharge-discount-kinds",            s::TipoAcrescimoDesconto},
+        {"supplier-traceability-homologations", s::FornecedorHomologBRC},
+        {"purchase-order-close",                s::AprovaOrdem},
+        {"purchase-order-reopen",               s::ReabreOrdem},
+        {"special-approval-limit",              s::AlcadaEspecialMaterial},
+        {"special-approval-limit-of-user",      s::AlcadaEspecialUsuario},
+        {"approval-limit-of-user",              s::AlcadaUsuario},
+        {"approval-workflow-member",            s::MembroWorkflow},
+    };
+    // clang-format on
+    // The corpus keeps no blank at the end of a line; the blocks send one after each of their lines.
+    const auto trimmedLines = [](const QStringList &lines) {
+        QStringList trimmed;
+        for (const QString &line : lines) {
+            QString copy = line;
+            while (copy.endsWith(u' '))
+                copy.chop(1);
+            trimmed << copy;
+        }
+        return trimmed.join(u'\n');
+    };
+    for (const auto &[id, lines] : cases)
+        EXPECT_EQ(trimmedLines(lines), trimmedLines(text(id).split(u'\n'))) << id;
+}
 
 TEST_F(PurchaseList, LoginRunsTheConnectTimeStatementsAndTheWindowFreesOnlyAModuleItCreated)
 {
@@ -309,6 +358,25 @@ TEST_F(PurchaseList, SelectAllAndInvertChangeOnlySendableOrdersAndFillTheKeyList
     for (int i = 0; i < numbers.size(); ++i)
         pairs << numbers[i] + u'/' + years[i];
     EXPECT_EQ(pairs, (QStringList{"9/2024", "8/2024", "6/2024", "3/2024"}));
+}
+
+TEST_F(PurchaseList, DeletingAnOrderWithItemsOrInstallmentsIsRefusedByTheDatabase)
+{
+    openList();
+    locate(4); // refused: one item
+    responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
+    list->btnExclui->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QLatin1String("ORA-02292"))) << errors[0].toStdString();
+    errors.clear();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 4")), "1");
+
+    session->execute(QStringLiteral("DELETE FROM ZELTA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 4"));
+    locate(4);
+    responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
+    list->btnExclui->click();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 4")), "0");
 }
 
 TEST_F(PurchaseList, SendButtonChecksInOrder)
