@@ -68,7 +68,6 @@ db::Session &benchSession()
                                   {QStringLiteral("MATERIAL"), 501 + i % 5}});
         }
         s->commit();
-        s->execute(QStringLiteral("ANALYZE"));
         return s;
     }();
     return *session;
@@ -132,12 +131,12 @@ void BM_ListCompanyPeriodBare(benchmark::State &state)
 
 void BM_ListExportOrderThroughView(benchmark::State &state)
 {
-    runList(state, QStringLiteral("O"), 3);
+    runList(state, QStringLiteral("O"), 4);
 }
 
 void BM_ListExportOrderBare(benchmark::State &state)
 {
-    runBare(state, QStringLiteral("OC.ID_ORDEM_VENDA = 3"));
+    runBare(state, QStringLiteral("OC.ID_ORDEM_VENDA = 4"));
 }
 
 // "Selecionar Todos" in the list window of export order 7 (5 000 sendable orders), then "Desmarcar Todos".

@@ -8,6 +8,7 @@
 #include "platform/data/Formats.h"
 #include "platform/data/Param.h"
 #include "platform/data/Query.h"
+#include "platform/db/OracleNumber.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
@@ -144,7 +145,7 @@ bool isReadOnly(QWidget *edit)
 
 double arredondaValor(double value)
 {
-    return std::round(value * 100.0 + std::copysign(1e-7, value)) / 100.0;
+    return sql::Decimal::fromDouble(value).rounded(2).toDouble();
 }
 
 // A code of the header or the delivery tab: its edit, lookup button and lookup, and the check on leaving.
@@ -489,7 +490,7 @@ TF_OrdemCompraDiretaDetalhe::~TF_OrdemCompraDiretaDetalhe()
 void TF_OrdemCompraDiretaDetalhe::FormCreate()
 {
     TCF_DetailGridXE::FormCreate();
-    m_itemEditor = windows::createForm<TF_OrdemCompraDiretaDetalheItem>(this, DS_ItemCompra);
+    m_itemEditor = windows::createForm<TF_OrdemCompraDiretaDetalheItem>(this, *this);
 }
 
 void TF_OrdemCompraDiretaDetalhe::FormDestroy()
