@@ -148,5 +148,28 @@ TEST_F(PurchaseClosing, AnsweringNoStillSavesTheEditsAndClosingNeedsForecastAndI
     EXPECT_EQ(approval(), QStringLiteral("0||0|--"));
 }
 
+TEST_F(PurchaseClosing, ASaveFailingAfterTheApprovalBlockLeavesTheBlocksChangesForTheNextReading)
+{
+    prepareOrder(*session, {{501, 300}}, 300);
+    openList();
+    editOrder(1, [&](TF_OrdemCompraDiretaDetalhe &window) {
+        // A justification longer than its column: the save after the block fails.
+        window.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QString(4001, u'J'));
+        responder.answer(CloseQuestion, Yes);
+        window.B_FecharReabrir->click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QLatin1String("ORA-12899"))) << errors[0].toStdString();
+        errors.clear();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.MainTable->isEditing());
+        window.B_Sair->click();
+    });
+    EXPECT_EQ(approval(), QStringLiteral("0|S|1|DD"));
+    list->B_LocalizaClick();
+    locate(1);
+    EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("SITUACAO_COMPRA")).asString(),
+              QStringLiteral("Aguardando Recebimento"));
+}
+
 } // namespace
 } // namespace zelta::purchaseorders::test

@@ -133,12 +133,31 @@ TEST_F(PurchaseDetail, ChangingTheConditionRegeneratesOrPutsTheOldOneBack)
     });
 }
 
+TEST_F(PurchaseDetail, AnInstallmentChangedInTheGridIsWrittenAtOnce)
+{
+    openList();
+    editOrder(1, [&](TF_OrdemCompraDiretaDetalhe &window) {
+        window.PageControl1->setCurrentWidget(window.tsCondicoes);
+        window.btnAlteraParcelaClick();
+        EXPECT_TRUE(window.Q_CondicaoPagamento->isEditing());
+        window.Q_CondicaoPagamento->fieldByName(QStringLiteral("VALOR_PARCELA")).setValue(100.0);
+        window.Q_CondicaoPagamento->post();
+        EXPECT_FALSE(window.Q_CondicaoPagamento->updatesPending());
+        window.B_Sair->click(); // the order saves nothing; the installment is written already
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT VALOR_PARCELA FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = 1 "
+                                  "ORDER BY DATA_VENCIMENTO")),
+              (QStringList{"100", "133.33", "133.34"}));
+}
+
 TEST_F(PurchaseDetail, DivergentInstallmentsSaveTheHeaderAndKeepTheWindowOpen)
 {
     prepareOrder(*session, {{503, 100}}, 99.99);
     openList();
     editOrder(1, [&](TF_OrdemCompraDiretaDetalhe &window) {
         window.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("NOVA JUSTIFICATIVA"));
+        window.DBCkB_Redespacho->click(); // the redispatch tick is stored with the header
+        EXPECT_TRUE(window.lblDestino->isVisibleTo(&window));
         responder.answer(QStringLiteral("ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ 99,99) está "
                                         "divergente do Valor Total da Compra(R$ 100,00). Por favor verifique."),
                          Ok);
@@ -147,8 +166,9 @@ TEST_F(PurchaseDetail, DivergentInstallmentsSaveTheHeaderAndKeepTheWindowOpen)
         EXPECT_TRUE(window.MainTable->isEditing());
         window.B_Sair->click();
     });
-    EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO FROM ZELTA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 1")),
-              QStringLiteral("NOVA JUSTIFICATIVA"));
+    EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO || '|' || REDESPACHO FROM ZELTA_MAT.ORDEM_COMPRA WHERE "
+                                   "NUMERO_ORDEM_COMPRA = 1")),
+              QStringLiteral("NOVA JUSTIFICATIVA|1"));
 }
 
 TEST_F(PurchaseDetail, CategoryAskingForAJustificationTakesTenCharacters)
