@@ -606,6 +606,13 @@ void TF_OrdemCompraDiretaDetalhe::carregaDivergencias()
 
 void TF_OrdemCompraDiretaDetalhe::reabreItens(double desconto, double acrescimo)
 {
+    // The totals' labels show the rows once the display formats of the new fields are set.
+    Q_ItemCompra->disableControls();
+    struct EnableControls
+    {
+        data::Query &query;
+        ~EnableControls() { query.enableControls(); }
+    } enableAfterwards{*Q_ItemCompra};
     reopen(*Q_ItemCompra, {{"VALOR_FRETE", orderField("FRETE").value()},
                            {"DESCONTO_COMERCIAL", desconto},
                            {"ACRESCIMO_COMERCIAL", acrescimo},

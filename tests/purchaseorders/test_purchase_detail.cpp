@@ -7,6 +7,7 @@
 #include "platform/widgets/ValueEdits.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace zelta::purchaseorders::test {
@@ -74,6 +75,7 @@ TEST_F(PurchaseDetail, InstallmentsSplitTheTotalInThirdsDueOnWorkingDays)
     openList();
     editOrder(1, [&](TF_OrdemCompraDiretaDetalhe &window) {
         EXPECT_DOUBLE_EQ(window.MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 100);
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblTOTAL_GERAL"))->text(), QStringLiteral("100,00"));
         window.btnGeraParcelasClick(); // no installments: no question
         EXPECT_EQ(window.Q_CondicaoPagamento->recordCount(), 3);
         window.B_Sair->click();
