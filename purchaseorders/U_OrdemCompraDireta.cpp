@@ -116,7 +116,7 @@ TF_OrdemCompraDireta::TF_OrdemCompraDireta(QWidget *owner) : TCF_EntryGridXE(own
     using W = TF_OrdemCompraDireta;
     setObjectName(QStringLiteral("F_OrdemCompraDireta"));
     setWindowTitle(QStringLiteral("Compra Direta"));
-    resize(1000, 560);
+    setMinimumSize(1000, 560);
     widgets::LayoutBuilder ui(this);
     F_OrdemCompraDireta = this;
 
