@@ -14,7 +14,7 @@ namespace zelta::appdb {
 namespace {
 
 // The demo users; their rights are rows of demo.sql, their password a setting.
-constexpr const char *DemoUsers[] = {"ZELTA", "VENDAS", "CONSULTA"};
+constexpr const char *DemoUsers[] = {"ZELTA", "VENDAS", "CONSULTA", "COMPRAS"};
 
 struct DemoLogo
 {

@@ -39,7 +39,7 @@ QString sequenceScript()
 QStringList demoScripts()
 {
     return {QStringLiteral(":/appdb/demo/demo.sql"), QStringLiteral(":/appdb/demo/prints.sql"),
-            QStringLiteral(":/appdb/demo/export_orders.sql")};
+            QStringLiteral(":/appdb/demo/export_orders.sql"), QStringLiteral(":/appdb/demo/purchase_orders.sql")};
 }
 
 void runScript(db::Session &session, const QString &resourcePath)

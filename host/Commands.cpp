@@ -6,6 +6,7 @@
 #include "host/Listing.h"
 #include "host/Orders.h"
 #include "host/PrintCommands.h"
+#include "host/Purchases.h"
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 #include "platform/db/DatabaseError.h"
@@ -155,8 +156,9 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao"}) {
+    for (const char *name :
+         {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
+          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -175,6 +177,11 @@ const Command kCommands[] = {
     {"orders", "[--modeless]",
      "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots)",
      runOrders},
+    {"purchases", "[--export-order ID] [--walk]",
+     "the direct purchase order list of an export order, or of the session company's last 30 days (--company), "
+     "logged in as the export order's purchase tab does; offscreen: a tour of the list and the editor on a pending "
+     "order with each tab and its closing, with screenshots; --walk works on a temporary copy of the database",
+     runPurchases},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "

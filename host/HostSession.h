@@ -38,6 +38,9 @@ public:
 
     // The library's demo client list (ZeltaDemoClientList), not shown yet; delete it before this session.
     std::unique_ptr<QWidget> demoClientList() const;
+    // The library's direct purchase order list (ZeltaPurchaseOrderList) for an export order (0: the session
+    // company's last 30 days), not shown yet; delete it before this session.
+    std::unique_ptr<QWidget> purchaseOrderList(double exportOrder, int company) const;
     // Prints the grid of that list as a listing into the PDF `file` (ZeltaDemoListing); returns the pages.
     int demoListing(QWidget *clientList, const QString &file) const;
 

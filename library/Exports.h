@@ -43,3 +43,10 @@ ZELTA_EXPORT void *ZeltaDemoClientList();
 // Prints the grid of a client list made by ZeltaDemoClientList as a listing into the PDF file `pdfPath`
 // (UTF-8). Returns the number of pages, or -1 (the last error says why).
 ZELTA_EXPORT int ZeltaDemoListing(void *clientList, const char *pdfPath);
+
+// The direct purchase order list, created as the export order's purchase tab creates it: its login
+// constructor logs the second-generation connection in with the session that DBSync took over. An export
+// order id above 0 lists that order's purchase orders (origin 'O', preselecting `company`), else the
+// session company's orders of the last 30 days. Created but not shown; the caller owns it and deletes it
+// before LibExit. Null when it cannot be made (the last error says why).
+ZELTA_EXPORT void *ZeltaPurchaseOrderList(double exportOrder, int company);

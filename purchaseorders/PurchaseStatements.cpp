@@ -1,0 +1,324 @@
+#include "purchaseorders/PurchaseStatements.h"
+
+namespace zelta::purchaseorders::statements {
+namespace {
+
+QStringList lines(const char *text)
+{
+    return QString::fromUtf8(text).split(u'\n');
+}
+
+} // namespace
+
+// clang-format off
+const QStringList ListaOrdensCompra = lines(R"SQL(SELECT 0 SELECIONADO,
+       V.*,
+       V.CODIGO_EMPRESA || ' - ' || V.RAZAO_SOCIAL_EMPRESA DESCRICAO_EMPRESA,
+       '('|| V.CIFRA || ') ' || V.DESCRICAO_MOEDA DESCRICAO_MOEDA_CIFRA
+  FROM ZELTA_MAT.V_ORDEM_COMPRA_DIRETA V
+ WHERE V.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, V.CODIGO_EMPRESA, :CODIGO_EMPRESA)
+   AND V.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL AND :ORIGEM = 'C'
+    OR (V.ID_ORDEM_VENDA = DECODE(NVL(:ID_ORDEM_VENDA,0),0,V.ID_ORDEM_VENDA,:ID_ORDEM_VENDA) AND :ORIGEM = 'O')
+ORDER BY V.ANO_ORDEM_COMPRA DESC,
+         V.NUMERO_ORDEM_COMPRA DESC)SQL");
+
+const QStringList Empresas = lines(R"SQL(SELECT *
+  FROM (SELECT CODIGO_EMPRESA,
+               '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL,
+               SMTP,
+               PORTA,
+               E_MAIL_COMPRADOR,
+               CODIGO_INDICE,
+               CODIGO_EMPRESA || ' - ' || RAZAO_SOCIAL DESCRICAO_EMPRESA
+          FROM ZELTA_FIS.EMPRESA
+         WHERE EMPRESA.CODIGO_EMPRESA IN
+               (SELECT CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS))
+ ORDER BY RAZAO_SOCIAL)SQL");
+
+const QStringList Parametros = lines(R"SQL(SELECT P.PERMITE_VARIOS_VENCEDORES,
+       P.ID_PARAMETRO_MATERIAIS,
+       P.UTILIZA_PROCESSO_WEB,
+       P.URL_PROCESSO_WEB,
+       P.URL_CRIPTOGRAFIA_COTACAO,
+       P.UTILIZA_NORMATIVA_BRC,
+       NVL(N.UTILIZA_CONSOLE_DIVERGENCIA,0) UTILIZA_CONSOLE_DIVERGENCIA
+  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P,
+       ZELTA_MAT.NOTA_ENTRADA_PARAMETROS N
+ WHERE N.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA    = :CODIGO_EMPRESA)SQL");
+
+const QStringList PossuiItens = {
+    QStringLiteral("SELECT 1 "),
+    QStringLiteral("  FROM ZELTA_MAT.ITEM_COMPRA IC "),
+    QStringLiteral(" WHERE IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA "),
+    QStringLiteral("   AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA "),
+};
+
+const QString ExisteOrdemCompra = QStringLiteral(
+    "SELECT 1 FROM ZELTA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+
+const QStringList ItensCompra = lines(R"SQL(SELECT TMP.*,
+       TMP.SUBTOTAL + TMP.TOTAL_FRETE - TMP.TOTAL_DESCONTO + TMP.TOTAL_ACRESCIMO + TMP.TOTAL_IPI + TOTAL_ST TOTAL_GERAL,
+       SUM(DECODE(TMP.ID_TIPO_MATERIAL_BRC, NULL, 0, 1)) OVER() ITENS_BRC_RASTREADO
+  FROM (
+        SELECT IC.ID_ITEM_COMPRA, IC.ANO_ORDEM_COMPRA, IC.NUMERO_ORDEM_COMPRA, IC.CODIGO_MATERIAL,
+               IC.QUANTIDADE, IC.CODIGO_UNIDADE_MEDIDA, IC.VALOR_UNITARIO, IC.PERCENTUAL_IPI,
+               NVL(IC.VALOR_IPI,0) VALOR_IPI,
+               DECODE(NVL(IC.TIPO_IPI, 'P'), 'P', NVL(IC.PERCENTUAL_IPI,0), NVL(IC.VALOR_IPI,0)) IPI,
+               NVL(IC.VALOR_ICMS_ST,0) VALOR_ICMS_ST,
+               NVL(IC.TIPO_IPI, 'P') TIPO_IPI,
+               IC.TIPO_APLICACAO,
+               NVL(IC.MARCA, 'DEFAULT') MARCA,
+               NVL(IC.DESCONTO_PERCENTUAL,0)   DESCONTO_PERCENTUAL,
+               NVL(IC.DESCONTO_VALOR,0)        DESCONTO_VALOR,
+               NVL(IC.DESCONTO_PROMOCIONAL,0)  DESCONTO_PROMOCIONAL,
+               NVL(IC.DESCONTO_OUTROS,0)       DESCONTO_OUTROS,
+               IC.QUANTIDADE_GERADA,
+               NVL(IC.ACRESCIMO_PERCENTUAL,0)  ACRESCIMO_PERCENTUAL,
+               NVL(IC.ACRESCIMO_VALOR,0)       ACRESCIMO_VALOR,
+               NVL(IC.VALOR_TOTAL,0)           VALOR_TOTAL,
+               IC.TIPO_FRETE,
+               NVL(IC.VALOR_TOTAL,0) + NVL(IC.VALOR_IPI,0)  + NVL(IC.VALOR_ICMS_ST,0)  TOTAL_ITEM,
+               M.NOME DESCRICAO_MATERIAL,
+               SUM(NVL(IC.VALOR_TOTAL,0)) OVER() SUBTOTAL,
+               SUM(NVL(IC.VALOR_TOTAL,0)) OVER() + SUM(NVL(IC.VALOR_IPI,0)) OVER() + SUM(NVL(IC.VALOR_ICMS_ST,0)) OVER() VALOR_TOTAL_ITEM,
+               SUM(NVL(IC.VALOR_ICMS_ST,0)) OVER() TOTAL_ST,
+               NVL(:VALOR_FRETE,0) TOTAL_FRETE,
+               NVL(:DESCONTO_COMERCIAL,0) TOTAL_DESCONTO,
+               NVL(:ACRESCIMO_COMERCIAL,0) TOTAL_ACRESCIMO,
+               SUM(NVL(IC.VALOR_IPI,0)) OVER() TOTAL_IPI,
+               M.ID_TIPO_MATERIAL_BRC,
+               BTM.DESCRICAO DESCRICAO_TIPO_MATERIAL_BRC,
+               M.CODIGO_FAMILIA,
+               M.CODIGO_GRUPO
+          FROM ZELTA_MAT.ITEM_COMPRA IC,
+               ZELTA_MAT.MATERIAL M ,
+               ZELTA_MAT.BRC_TIPO_MATERIAL BTM
+         WHERE BTM.ID_TIPO_MATERIAL_BRC (+) = M.ID_TIPO_MATERIAL_BRC
+           AND IC.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+           AND IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+           AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA) TMP)SQL");
+
+const QStringList ListaCondicaoPagamento = lines(R"SQL(SELECT V.*
+  FROM (SELECT DISTINCT P.ID_CONDICAO_PAGAMENTO_COMPRA,
+               P.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+               P.DESCONTO,
+               P.CODIGO_FORNECEDOR
+          FROM ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA P,
+               ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM CP,
+               ZELTA_MAT.FORMA_PAGAMENTO          FP
+         WHERE P.ID_CONDICAO_PAGAMENTO_COMPRA = CP.ID_CONDICAO_PAGAMENTO_COMPRA
+           AND FP.CODIGO_FORMA_PAGAMENTO = CP.CODIGO_FORMA_PAGAMENTO
+           AND ((P.CODIGO_FORNECEDOR IS NULL) OR (P.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR))
+        ) V
+ ORDER BY DESCRICAO_CONDICAO_PAGAMENTO)SQL");
+
+const QStringList CondicaoPagamento = lines(R"SQL(SELECT P.*,
+       NVL(F.DIAS, 0) DIAS,
+       (SUM(NVL(F.DIAS, 0)) OVER() / COUNT(1) OVER()) MEDIA,
+       SUM(P.VALOR_PARCELA) OVER() TOTAL_PARCELAS
+  FROM ZELTA_MAT.PAGAMENTO_ORDEM P,
+       ZELTA_MAT.FORMA_PAGAMENTO  F
+ WHERE F.CODIGO_FORMA_PAGAMENTO = P.CODIGO_FORMA_PAGAMENTO
+   AND P.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND P.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+ ORDER BY P.DATA_VENCIMENTO)SQL");
+
+const QStringList TipoAcrescimoDesconto = {
+    QStringLiteral("SELECT 'P' TIPO, '%' DESCRICAO FROM DUAL UNION ALL"),
+    QStringLiteral("SELECT 'V' TIPO, '$' DESCRICAO FROM DUAL "),
+};
+
+// Replaces the order's installments by those of its payment condition: one per condition item, in the
+// order of the items' ids, due on the forecast plus the item's days as the finance package moves it;
+// each worth its percentage of the total in cents, the last one the remainder.
+const QStringList GeraParcelasPagamento = lines(R"SQL(DECLARE
+  V_NUMERO NUMBER := 0;
+  V_VALOR  NUMBER := 0;
+  V_SOMA   NUMBER := 0;
+BEGIN
+  DELETE FROM ZELTA_MAT.PAGAMENTO_ORDEM
+   WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+     AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA;
+  FOR R IN (SELECT CP.CODIGO_FORMA_PAGAMENTO,
+                   NVL(CP.PERCENTUAL_PAGAMENTO, 0) PERCENTUAL_PAGAMENTO,
+                   NVL(FP.DIAS, 0) DIAS,
+                   COUNT(1) OVER() QUANTIDADE
+              FROM ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM CP,
+                   ZELTA_MAT.FORMA_PAGAMENTO FP
+             WHERE FP.CODIGO_FORMA_PAGAMENTO = CP.CODIGO_FORMA_PAGAMENTO
+               AND CP.ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA
+             ORDER BY CP.ID_CONDICAO_PAGAMENTO_ITEM) LOOP
+    V_NUMERO := V_NUMERO + 1;
+    IF V_NUMERO < R.QUANTIDADE THEN
+      V_VALOR := ROUND(:VALOR_TOTAL * R.PERCENTUAL_PAGAMENTO / 100, 2);
+    ELSE
+      V_VALOR := :VALOR_TOTAL - V_SOMA;
+    END IF;
+    V_SOMA := V_SOMA + V_VALOR;
+    INSERT INTO ZELTA_MAT.PAGAMENTO_ORDEM
+           (ID_PAGAMENTO_ORDEM, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_FORMA_PAGAMENTO, DATA,
+            PERCENTUAL_PAGAMENTO, DATA_VENCIMENTO, VALOR_PARCELA)
+    VALUES (ZELTA_MAT.SQ_PAGAMENTO_ORDEM.NEXTVAL, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA, R.CODIGO_FORMA_PAGAMENTO,
+            TRUNC(SYSDATE), R.PERCENTUAL_PAGAMENTO,
+            ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:CODIGO_EMPRESA, NVL(:PREVISAO_ENTREGA, TRUNC(SYSDATE)) + R.DIAS),
+            V_VALOR);
+  END LOOP;
+END;)SQL");
+
+const QStringList FornecedorHomologBRC = {
+    QStringLiteral("SELECT v.*"),
+    QStringLiteral("  FROM zelta_mat.v_brc_homolog_forncedor v"),
+    QStringLiteral(" WHERE v.codigo_fornecedor = :codigo_fornecedor"),
+    QStringLiteral("ORDER BY v.data_final desc"),
+};
+
+const QStringList TipoMaterialHomologBRC = lines(R"SQL(SELECT h.*,
+       t.descricao descricao_tipo_material
+  FROM zelta_mat.brc_homolog_fornec_material h,
+       zelta_mat.brc_tipo_material t
+ WHERE t.id_tipo_material_brc = h.id_tipo_material_brc
+   AND h.id_homolog_fornecedor = :id_homolog_fornecedor
+   AND h.id_tipo_material_brc = :id_tipo_material_brc)SQL");
+
+const QStringList ItensOcorrencias = lines(R"SQL(SELECT i.*,
+       d.descricao descricao_divergencia,
+       DECODE(i.tipo_divergencia, 'NO', 'Nota Entrada x Ordem Compra', 'NF', 'Nota Entrada x Físico') descricao_tipo_divergencia,
+       DECODE(i.situacao, 'P', 'Pendente', 'N', 'Aguardando Aprovação', 'A', 'Aprovada', 'R', 'Reprovada') descricao_situacao,
+       o.descricao descricao_ocorrencia_Compras,
+       nvl(o.necessita_justificativa,0) necessita_justificativa,
+       nvl(o.necessita_aprovacao,0) necessita_aprovacao,
+       o.operacao,
+       DECODE(oc.situacao, 'P', 'Pendente', 'A', 'Aguardando Aprovação', 'R', 'Resolvida', 'Pendente') situacao_ocorrencia
+  FROM zelta_mat.nota_entrada_ocorr_item i,
+       zelta_mat.nota_entrada_divergencia d,
+       zelta_mat.ocorrencias_compras o,
+       zelta_mat.nota_entrada_ocorrencia oc
+ WHERE oc.id_nota_entrada_ocorrencia = i.id_nota_entrada_ocorrencia
+   AND o.id_ocorrencia(+) = i.id_ocorrencias_compras
+   AND d.id_nota_entrada_divergencia(+) = i.id_nota_entrada_divergencia
+   AND i.ano_ordem_compra = :ano_ordem_compra
+   AND i.numero_ordem_compra = :numero_ordem_compra
+ ORDER BY oc.id_nota_entrada_ocorrencia)SQL");
+
+const QStringList Historico = lines(R"SQL(SELECT h.id_nota_entrada_ocorr_log,
+       h.id_ocorrencias_compras,
+       h.data,
+       h.usuario,
+       h.tipo_divergencia,
+       h.operacao,
+       h.id_nota_entrada_ocorrencia,
+       h.nome_terminal,
+       h.descricao,
+       DECODE(oc.situacao, 'P', 'Pendente', 'A', 'Aguardando Aprovação', 'R', 'Resolvida', 'Pendente') situacao_ocorrencia
+  FROM zelta_mat.nota_entrada_ocorr_log h,
+       zelta_mat.nota_entrada_ocorrencia oc
+ WHERE oc.id_nota_entrada_ocorrencia = h.id_nota_entrada_ocorrencia
+   AND h.ano_ordem_compra = :ano_ordem_compra
+   AND h.numero_ordem_compra = :numero_ordem_compra
+ ORDER BY h.data desc)SQL");
+
+const QString PesquisaFornecedor = QStringLiteral(
+    "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\", CIDADE \"Cidade\" FROM ZELTA_MAT.FORNECEDOR ORDER BY RAZAO_SOCIAL");
+const QString PesquisaCategoria = QStringLiteral(
+    "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZELTA_MAT.CATEGORIA_COMPRA_DIRETA WHERE ID_CATEGORIA_COMPRA_DIRETA > 1 ORDER BY CODIGO");
+const QString PesquisaMoeda = QStringLiteral(
+    "SELECT CODIGO_INDICE \"Código\", CIFRA \"Cifra\", DESCRICAO \"Descrição\" FROM ZELTA_FIN.INDICE ORDER BY CODIGO_INDICE");
+const QString PesquisaLocalEntrega = QStringLiteral(
+    "SELECT SEQUENCIAL_LOCAL_ENTREGA \"Código\", DESCRICAO_LOCAL \"Descrição\" FROM ZELTA_MAT.LOCAL_ENTREGA ORDER BY DESCRICAO_LOCAL");
+const QString PesquisaTransportadora = QStringLiteral(
+    "SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZELTA_VEN.TRANSPORTADORA ORDER BY RAZAO_SOCIAL");
+
+// The closing and reopening blocks: the same block with their own assignments for the items and the order.
+static QStringList blocoOrdem(const QStringList &itemAssignments, const QStringList &orderAssignments)
+{
+    return QStringList{QStringLiteral("BEGIN "), QStringLiteral("  UPDATE ZELTA_MAT.ITEM_COMPRA I ")}
+           << itemAssignments
+           << QStringList{
+                  QStringLiteral("   WHERE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) = "),
+                  QStringLiteral("         (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA "),
+                  QStringLiteral("            FROM ZELTA_MAT.ORDEM_COMPRA "),
+                  QStringLiteral("           WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA); "),
+                  QStringLiteral("  UPDATE ZELTA_MAT.ORDEM_COMPRA "),
+              }
+           << orderAssignments
+           << QStringList{
+                  QStringLiteral("   WHERE SEQUENCIAL_ORDEM_COMPRA = :SEQUENCIAL_ORDEM_COMPRA; "),
+                  QStringLiteral("   COMMIT; "),
+                  QStringLiteral("END; "),
+              };
+}
+
+const QStringList AprovaOrdem = blocoOrdem(
+    {
+        QStringLiteral("     SET APROVADO      = DECODE(QUANTIDADE, 0, 0, 1), "),
+        QStringLiteral("         USUARIO       = :USUARIO, "),
+        QStringLiteral("         DATA_APROVADO = SYSDATE "),
+    },
+    {
+        QStringLiteral("     SET APROVADO = 'S', "),
+        QStringLiteral("         DATA_APROVADO = SYSDATE, "),
+        QStringLiteral("         ENVIADA = 1, "),
+        QStringLiteral("         DATA_ENVIO = SYSDATE "),
+    });
+
+const QStringList ReabreOrdem = blocoOrdem(
+    {
+        QStringLiteral("     SET APROVADO      = NULL, "),
+        QStringLiteral("         USUARIO       = NULL, "),
+        QStringLiteral("         DATA_APROVADO = NULL "),
+    },
+    {
+        QStringLiteral("     SET APROVADO = NULL, "),
+        QStringLiteral("         DATA_APROVADO = NULL, "),
+        QStringLiteral("         ENVIADA = 0, "),
+        QStringLiteral("         DATA_ENVIO = NULL "),
+    });
+
+const QStringList AlcadaEspecialMaterial = {
+    QStringLiteral("SELECT AE.SEQUENCIAL_ALCADA_ESPECIAL "),
+    QStringLiteral("   FROM ZELTA_MAT.ALCADA_ESPECIAL AE "),
+    QStringLiteral("   WHERE AE.CODIGO_FAMILIA = :CODIGO_FAMILIA "),
+    QStringLiteral("     AND AE.CODIGO_GRUPO = :CODIGO_GRUPO "),
+    QStringLiteral("     AND AE.CODIGO_EMPRESA = :CODIGO_EMPRESA "),
+};
+
+const QStringList AlcadaEspecialUsuario = {
+    QStringLiteral("SELECT AE.NUMERO_ASSINATURA_ELETRONICA, "),
+    QStringLiteral("       UA.PRIORIDADE "),
+    QStringLiteral("  FROM ZELTA_MAT.ALCADA_ESPECIAL AE, "),
+    QStringLiteral("       ZELTA_MAT.USUARIO_ALCADA_ESPECIAL UA "),
+    QStringLiteral(" WHERE AE.SEQUENCIAL_ALCADA_ESPECIAL = UA.SEQUENCIAL_ALCADA_ESPECIAL "),
+    QStringLiteral("   AND AE.SEQUENCIAL_ALCADA_ESPECIAL = :ALCADA "),
+    QStringLiteral("   AND UA.CODIGO_USUARIO = :USUARIO "),
+    QStringLiteral("   AND AE.VALOR_LIMITE >= :VALOR_TOTAL "),
+    QStringLiteral("   AND ROWNUM = 1 "),
+    QStringLiteral(" ORDER BY AE.VALOR_LIMITE , UA.PRIORIDADE "),
+};
+
+const QStringList AlcadaUsuario = {
+    QStringLiteral("SELECT A.NUMERO_ASSINATURA_ELETRONICA, "),
+    QStringLiteral("       UA.PRIORIDADE "),
+    QStringLiteral("  FROM ZELTA_MAT.ALCADA A, "),
+    QStringLiteral("       ZELTA_MAT.USUARIO_ALCADA UA "),
+    QStringLiteral(" WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA "),
+    QStringLiteral("   AND A.SEQUENCIAL_ALCADA = UA.SEQUENCIAL_ALCADA "),
+    QStringLiteral("   AND UA.CODIGO_USUARIO = :USUARIO "),
+    QStringLiteral("   AND A.VALOR_LIMITE >= :VALOR_TOTAL "),
+    QStringLiteral("   AND ROWNUM = 1 "),
+    QStringLiteral(" ORDER BY A.VALOR_LIMITE, UA.PRIORIDADE "),
+};
+
+const QStringList MembroWorkflow = {
+    QStringLiteral("SELECT 1 "),
+    QStringLiteral(" FROM ZELTA_GER.WORKFLOW W, "),
+    QStringLiteral("      ZELTA_GER.WORKFLOW_ITEM I "),
+    QStringLiteral("WHERE I.OPERACAO = 'A' "),
+    QStringLiteral("  AND I.ATIVO = 1 "),
+    QStringLiteral("  AND I.USERNAME = :USUARIO "),
+    QStringLiteral("  AND I.ID_WORKFLOW = W.ID_WORKFLOW "),
+    QStringLiteral("  AND W.ID_TABELA_BASE = 2 "),
+};
+// clang-format on
+
+} // namespace zelta::purchaseorders::statements
