@@ -144,13 +144,15 @@ private:
                 " NUMERO_REFERENCIA_FRIGORIFICO, SHIP_SEMANA_INICIO, SHIP_ANO_INICIO, SHIP_SEMANA_FINAL, "
                 "SHIP_ANO_FINAL,"
                 " TIPO_COMISSAO, PERCENTUAL_COMISSAO, VALOR_ADIANTAMENTO, EXIGENCIA, TIPO_EXPORTACAO_DUZA,"
-                " DATA_CONCLUSAO_EXPEDICAO, USUARIO_CONCLUSAO_EXPEDICAO, SITUACAO_CONCLUSAO_EXPEDICAO)"
+                " DATA_CONCLUSAO_EXPEDICAO, USUARIO_CONCLUSAO_EXPEDICAO, SITUACAO_CONCLUSAO_EXPEDICAO, ID_DESTINO_ABATE)"
                 " VALUES (:ID, :EMPRESA, :DESCRICAO, :TIPO, :CATEGORIA, :CRIACAO, :USUARIO, :CLIENTE, "
                 ":CLIENTE, :CLIENTE, 'N',"
                 " :MOEDA, :INCOTERMS, :PAGAMENTO, 'P', :PAIS, :PORTO, :REFERENCIA, :SEMANA_INICIO, :ANO, "
                 ":SEMANA_FINAL, :ANO,"
                 " 'G', 0, 0, 0, '01', :CONCLUSAO, :USUARIO_CONCLUSAO, DECODE(:USUARIO_CONCLUSAO, NULL, NULL, "
-                "1))"),
+                "1),"
+                // the slaughter destination the sale tab proposes for the country
+                " (SELECT MIN(DP.ID_DESTINO_ABATE) FROM ZELTA_PEC.DESTINO_ABATE_PAIS DP WHERE DP.ID_PAIS = :PAIS))"),
             binds);
 
         QList<std::pair<const Product *, double>> quantities;

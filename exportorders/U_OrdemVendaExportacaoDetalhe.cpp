@@ -1,5 +1,6 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 
+#include "exportorders/OrderHeaderStatements.h"
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "framework/session/U_ZELTA.h"
@@ -141,6 +142,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     ui.page(PageControl2, "TabCondicoes", {"Condições"});
     ui.page(PageControl2, "TabDadosBancarios", {"Dados Bancários"});
     ui.page(PageControl2, "TabExigencias", {"Exigências"});
+    Q_TipoExportacao = query(ui, "Q_TipoExportacao", statements::TiposExportacao);
+    DS_TipoExportacao = ui.component<data::DataSource>("DS_TipoExportacao");
+    DS_TipoExportacao->setDataSet(Q_TipoExportacao);
+    buildSaleTab();
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildTabTable();
 
@@ -243,6 +248,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     Q_Integracao_DUZA->open();
     widgets::setTabPageVisible(TabDocumento, false);
     TempZelta = temporaryFolder();
+    startSaleTab();
     const bool isNew = isNewOrder();
     rgCategoria->setEnabled(isNew);
     rdgTipo->setEnabled(isNew);

@@ -14,17 +14,24 @@
 #include <memory>
 #include <vector>
 
+class QGroupBox;
 class QTabWidget;
 
 namespace zelta::data {
 class DataSet;
 class DataSource;
 class Query;
+class Variant;
 } // namespace zelta::data
 
 namespace zelta::widgets {
+class CheckBox;
 class DataLabel;
 class Edit;
+class LineEditControl;
+class LookupComboBox;
+class Memo;
+class NumericEdit;
 class RadioGroup;
 } // namespace zelta::widgets
 
@@ -100,6 +107,43 @@ public:
     // A negotiated exchange ('N') needs its date and rate: otherwise a warning and a silent abort.
     static void validaCambio(data::DataSet &DataSet);
 
+    // Sale tab "Venda" (U_OrdemVendaExportacaoDetalheVenda.cpp): controls bound to the list's order.
+    widgets::Edit *DBEdit6, *DBEdit11, *dbedtDestinoAbate, *edtProforma, *edtIdioma;
+    QToolButton *b_pais, *b_moeda, *btnDestinoAbate, *btnProforma, *btnIdioma;
+    widgets::LookupComboBox *dbTipoExportacao;
+    QWidget *lblTipoExportacao;
+    widgets::Edit *DBEdit14, *DBEdit15, *DBEdit5, *DBEdit4, *dbeComprador, *DBEdit13, *DBEdit12;
+    QToolButton *b_despachante, *b_notificado, *b_consignatario, *b_cliente, *b_Comprador, *b_agente;
+    QToolButton *SpeedButton9, *SpeedButton10, *SpeedButton11;
+    QGroupBox *gbComissao;
+    widgets::RadioGroup *AdrockDBRadioGroup2, *rgTipoConsignatario, *rgPrePagamento;
+    widgets::Memo *DBMemo1, *DBMemo3;
+    widgets::Edit *DBEdit10, *edtPortoDestino, *DBEdit8, *DBEdit16;
+    QToolButton *b_FormaPagamento, *btnPortoDestino, *b_incoterms, *b_banco, *btnBancoCliente;
+    widgets::NumericEdit *edtAnoInicio, *edtAnoFinal;
+    data::Query *Q_TipoExportacao;
+    data::DataSource *DS_TipoExportacao;
+
+    void TabDadosShow();
+    void HabilitaMoeda(const data::Variant &vIdOrdemVenda);
+    bool AgentePossuiTipoComissao(const data::Variant &CodigoAgente);
+    void ConfiguraCamposComissao(bool OnOff);
+    void HabilitaPrePagamento();
+    // Exit steps of the sale tab's code edits (the proforma copy runs them too).
+    void DBEdit4Exit();
+    void DBEdit6Exit();
+    void DBEdit8Exit();
+    void DBEdit10Exit();
+    void DBEdit11Exit();
+    void DBEdit16Exit();
+    void edtPortoDestinoExit();
+    void edtIdiomaExit();
+    void dbedtDestinoAbateExit();
+    void btnDestinoAbateClick();
+    void btnBancoClienteClick();
+    // Whether the order has invoices (the Invoices tab's Q_Invoice when present, else the order's count).
+    bool possuiInvoices() const;
+
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;
     bool vUtilizaProcessoAceiteWEB = false;
@@ -119,6 +163,11 @@ public:
     bool obrigaInformarProforma = false;
 
 private:
+    void buildSaleTab();
+    void startSaleTab();
+    void partyExit(int party);
+    void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);
+    void showAddress(QGroupBox *box);
     void buildTabTable();
     void headerValueChanged();
     void applyTypeRule();
