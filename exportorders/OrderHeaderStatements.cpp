@@ -340,6 +340,14 @@ AND   TIPO_TRANSACAO = 'U'
 AND   STATUS_INTEGRACAO = 'P'
 AND   CHAVE = :CHAVE)SQL");
 
+// duza-inclusion-done: an inclusion of the order that the outside system marked done
+const QString FilaInclusaoRealizada = QStringLiteral(R"SQL(SELECT 1
+FROM ZELTA_VEN.INTEGRACAO_DUZA
+WHERE TABELA = 'ORDEM_VENDA'
+AND   TIPO_TRANSACAO = 'I'
+AND   STATUS_INTEGRACAO = 'I'
+AND   CHAVE = :CHAVE)SQL");
+
 // duza-export-types
 const QString TiposExportacao = QStringLiteral(R"SQL(SELECT DUZA.COD_TP_EXPORTACAO, 
        DUZA.DESC_TP_EXPORTACAO

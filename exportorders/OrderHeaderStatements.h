@@ -41,6 +41,7 @@ extern const QString OrdensProducao;
 extern const QString FilaInsere;
 extern const QString FilaExclui;
 extern const QString FilaAtualizacaoPendente;
+extern const QString FilaInclusaoRealizada;
 extern const QString TiposExportacao;
 extern const QString DesfazEncerramento;
 extern const QString EncerraExpedicao;

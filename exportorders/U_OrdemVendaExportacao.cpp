@@ -69,6 +69,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *owner) : TF_EntryGrid5
     UPD_MainTable->setModifySql(statements::AlteraOrdem);
     UPD_MainTable->setDeleteSql(statements::ExcluiOrdem);
     ui.bind(MainTable->afterInsert, &W::MainTableAfterInsert);
+    ui.bind(MainTable->beforePost, &W::MainTableBeforePost);
 
     Q_Empresa = ui.component<data::Query>("Q_Empresa", data::Generation::First);
     Q_Empresa->setDatabaseName(QStringLiteral("Data_Base"));

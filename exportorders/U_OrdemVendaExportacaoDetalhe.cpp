@@ -145,7 +145,13 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     Q_TipoExportacao = query(ui, "Q_TipoExportacao", statements::TiposExportacao);
     DS_TipoExportacao = ui.component<data::DataSource>("DS_TipoExportacao");
     DS_TipoExportacao->setDataSet(Q_TipoExportacao);
+    Q_Proforma = query(ui, "Q_Proforma", statements::Proforma);
+    Q_Proforma->setCachedUpdates(true);
+    Q_AtualizaEmpresaProducaoProforma =
+        query(ui, "Q_AtualizaEmpresaProducaoProforma", statements::EmpresasProducaoProforma);
+    Q_VerificaOrdemProducao = query(ui, "Q_VerificaOrdemProducao", statements::OrdensProducao);
     buildSaleTab();
+    buildDuzaQueue();
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildTabTable();
 
@@ -218,7 +224,10 @@ QWidget *TF_OrdemVendaExportacaoDetalhe::satellite(const QString &name) const
 void TF_OrdemVendaExportacaoDetalhe::FormCreate()
 {
     TF_DetailGrid5::FormCreate();
-    OnCommit = [](bool) {};
+    OnCommit = [this](bool deleting) {
+        if (!deleting)
+            GravaComOrdem();
+    };
     OnCancel = [] {};
     FirstTabField = DBEdit1;
     for (const Satellite &entry : satelliteTable())
@@ -241,6 +250,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     TF_DetailGrid5::FormShow();
     numeroProformaOld = order().fieldByName(QStringLiteral("NUMERO_PROFORMA")).asString();
     empresaMatriz = U_ZELTA::EmpresaMatriz(order().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    AtualizaLegendaEncerramento();
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
@@ -261,10 +271,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     vAtivaControleFinanceiroNaOrdemPagamento =
         !control.isEmpty() && control.fieldByName(QStringLiteral("ATIVA_CONTROLE_FINANCEIRO_OP")).asFloat() == 1;
     ConfiguraAbasCategoria();
-    if (isNew) {
+    if (isNew)
         order()
             .fieldByName(QStringLiteral("MARCA"))
             .setValue(m_list.Q_Empresa->fieldByName(QStringLiteral("NOME_FANTASIA")).value());
+    ConfiguraControlesDuza();
+    if (isNew) {
         dbIntegracao->clear();
         dbOperacao->clear();
     }

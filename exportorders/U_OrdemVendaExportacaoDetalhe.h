@@ -21,6 +21,7 @@ namespace zelta::data {
 class DataSet;
 class DataSource;
 class Query;
+class UpdateSql;
 class Variant;
 } // namespace zelta::data
 
@@ -144,6 +145,33 @@ public:
     // Whether the order has invoices (the Invoices tab's Q_Invoice when present, else the order's count).
     bool possuiInvoices() const;
 
+    // Proforma link (U_OrdemVendaExportacaoDetalheProforma.cpp).
+    data::Query *Q_Proforma;
+    data::Query *Q_AtualizaEmpresaProducaoProforma;
+    data::Query *Q_VerificaOrdemProducao;
+    // True while the order has no production order (its proforma may still change).
+    bool permiteAlterarProforma();
+    void btnProformaClick();
+    void edtProformaExit();
+    void CopiaDadosProforma(const QString &NumeroNovo, const QString &NumeroAnterior);
+    void BloqueiaCamposProforma();
+
+    // Shipping closure and DUZA queue (U_OrdemVendaExportacaoDetalheDuza.cpp).
+    QToolButton *SpeedButton15;
+    data::UpdateSql *UPD_Integracao_DUZA;
+    data::Query *Q_VerificaIntegracaoFila;
+    bool NaoExisteAtualizacaoPendente(const data::Variant &id);
+    void B_Integrar_DUZAClick();
+    void SpeedButton15Click();
+    void Q_Integracao_DUZAAfterInsert(data::DataSet &DataSet);
+    void Q_Integracao_DUZAAfterPost(data::DataSet &DataSet);
+    void Q_Integracao_DUZAAfterOpen(data::DataSet &DataSet);
+    void ConfiguraControlesDuza();
+    void AtualizaLegendaEncerramento();
+    // Runs inside every save of the order (the record editor's OnCommit), after its post: the DUZA update
+    // row and the steps queued for this save.
+    void GravaComOrdem();
+
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;
     bool vUtilizaProcessoAceiteWEB = false;
@@ -164,6 +192,7 @@ public:
 
 private:
     void buildSaleTab();
+    void buildDuzaQueue();
     void startSaleTab();
     void partyExit(int party);
     void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);
@@ -177,6 +206,7 @@ private:
     TF_OrdemVendaExportacao &m_list;
     std::vector<TabEntry> m_tabs;
     std::vector<std::pair<QString, QWidget *>> m_satellites;
+    std::vector<std::function<void()>> m_saveSteps; // run by GravaComOrdem in the next save
 };
 
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only
