@@ -321,6 +321,60 @@ const QString OrdensProducao = QStringLiteral(R"SQL(SELECT 1
   from zelta_pcp.item_tabela_pcp itp
  WHERE itp.id_ordem_venda = :id_ordem_venda)SQL");
 
+// proforma-lookup (%1 company, %2 order, %3 the order's proforma; the last line of the first branch only
+// when the order has a proforma, see PesquisaProformaComVinculo)
+const QString PesquisaProforma = QStringLiteral(
+    R"SQL(select pf.id_proforma "Código" , pf.numero_proforma "Proforma" , nvl(pf.importador, et.nome) "Importador"
+  from zelta_ven.proforma pf ,zelta_ven.entidade et ,zelta_ven.parametro_exportacao pe
+ where pf.codigo_importador = et.codigo_entidade(+)
+   and pe.codigo_empresa = pf.codigo_empresa
+   and pe.codigo_empresa = %1
+   and not exists ( select 1
+                      from zelta_ven.ordem_venda ov
+                     where ov.id_proforma = pf.id_proforma
+                       AND OV.ID_ORDEM_VENDA <> %2%3
+                    union all
+                    select 1
+                      from zelta_ven.ordem_venda_proforma  ov
+                    where ov.id_proforma = pf.id_proforma
+                      AND OV.ID_ORDEM_VENDA <> %2
+                    )
+    AND PF.SITUACAO IN ('V', decode(pe.utiliza_processo_web_proforma, 1, 'O', 'F'))
+    AND NVL(PF.SITUACAO_APROVACAO, 'A') = 'A'
+    AND NVL(PF.REGULARIZADO, 'N') = 'S')SQL");
+// The line of an order that has a proforma (%1 its id).
+const QString PesquisaProformaComVinculo = QStringLiteral(R"SQL(
+                       and ov.id_proforma <> %1)SQL");
+
+// proforma-items-rebuild: the order's items of the old proforma replaced by the new proforma's
+const QString InseriProdutosProforma = QStringLiteral(R"SQL(begin
+  delete zelta_ven.ordem_venda_item oi
+   where oi.id_ordem_venda = :ID_ORDEM_VENDA
+     and oi.sequencial_produto in (select pi.sequencial_produto
+                                     from zelta_ven.proforma p,
+                                          zelta_ven.proforma_item pi
+                                    where pi.id_proforma = p.id_proforma
+                                      and p.codigo_empresa = :CODIGO_EMPRESA
+                                      and p.numero_proforma = :NUMERO_PROFORMA_OLD);
+  insert into zelta_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, tipo_unidade,
+                                          quantidade, valor_unitario, valor_unitario_fob, valor_frete, resumido,
+                                          nome, id_ficha_tecnica)
+  select zelta_ven.sq_ordem_venda_item.nextval, :ID_ORDEM_VENDA, pi.sequencial_produto, 'P',
+         pi.peso_liquido * 1000, pi.valor / 1000, pi.valor / 1000, 0, 0,
+         pi.descricao_produto, pr.id_ficha_tecnica
+    from zelta_ven.proforma p,
+         zelta_ven.proforma_item pi,
+         zelta_ven.produto pr
+   where pi.id_proforma = p.id_proforma
+     and pr.sequencial_produto = pi.sequencial_produto
+     and p.codigo_empresa = :CODIGO_EMPRESA
+     and p.numero_proforma = :NUMERO_PROFORMA
+     and not exists (select 1
+                       from zelta_ven.ordem_venda_item oi
+                      where oi.id_ordem_venda = :ID_ORDEM_VENDA
+                        and oi.sequencial_produto = pi.sequencial_produto);
+end;)SQL");
+
 // duza-queue-insert
 const QString FilaInsere = QStringLiteral(R"SQL(insert into zelta_ven.integracao_duza
 ( id_integracao_duza, chave, data_transacao, tabela, tipo_transacao, status_integracao, codigo_empresa, usuario )

@@ -258,7 +258,9 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     Q_Integracao_DUZA->open();
     widgets::setTabPageVisible(TabDocumento, false);
     TempZelta = temporaryFolder();
+    m_saveSteps.clear();
     startSaleTab();
+    BloqueiaCamposProforma();
     const bool isNew = isNewOrder();
     rgCategoria->setEnabled(isNew);
     rdgTipo->setEnabled(isNew);
@@ -306,6 +308,9 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
     if (!obrigaInformarProforma && order().isEditing())
         for (const char *field : {"NUMERO_PROFORMA", "ID_PROFORMA", "IMPORTADOR_PROFORMA"})
             order().fieldByName(QLatin1String(field)).clear();
+    edtProforma->setReadOnly(!obrigaInformarProforma);
+    edtProforma->setColor(obrigaInformarProforma ? widgets::Colors::Window : widgets::Colors::BtnFace);
+    btnProforma->setEnabled(obrigaInformarProforma);
     if (company.toDouble() != empresaMatriz)
         reopen(*Q_ParametroMatriz, QStringLiteral("codigo_empresa_matriz"), double(empresaMatriz));
 }

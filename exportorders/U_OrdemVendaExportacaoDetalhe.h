@@ -193,6 +193,7 @@ public:
 private:
     void buildSaleTab();
     void buildDuzaQueue();
+    void reopenProforma(const QString &number);
     void startSaleTab();
     void partyExit(int party);
     void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);

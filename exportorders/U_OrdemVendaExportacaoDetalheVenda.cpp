@@ -372,6 +372,8 @@ void W::buildSaleTab()
             lookup(entry.edit, QLatin1String(entry.field), entry.statement());
         });
     widgets::onClick(btnDestinoAbate, this, [this] { btnDestinoAbateClick(); });
+    widgets::onClick(btnProforma, this, [this] { btnProformaClick(); });
+    edtProforma->onExit = [this](QWidget *) { edtProformaExit(); };
     widgets::onClick(btnBancoCliente, this, [this] { btnBancoClienteClick(); });
     for (auto [button, box] :
          {std::pair{SpeedButton9, "gbEnderecoImportador"}, std::pair{SpeedButton10, "gbEnderecoNotificado"},

@@ -14,7 +14,16 @@
 namespace zelta::exportorders::test {
 namespace {
 
-using SaleTab = OrderHeaderTest;
+class SaleTab : public OrderHeaderTest
+{
+protected:
+    // The branch's orders have no proforma: their country, port and currency stay open to lookups.
+    void showBranch()
+    {
+        list->DBLookupComboBox1->setKeyValue(QStringLiteral("2"));
+        emit list->DBLookupComboBox1->closedUp();
+    }
+};
 
 void type(QWidget *control, const QString &text)
 {
@@ -160,7 +169,8 @@ TEST_F(SaleTab, CountryProposesItsSlaughterDestinations)
 TEST_F(SaleTab, PortNeedsTheCountryAndMustBeOneOfItsPorts)
 {
     openList();
-    editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    showBranch();
+    editOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         set("CODIGO_PAIS", data::Variant::null());
         set("PORTO_DESTINO", 10.0);
         responder.answer(QStringLiteral("Informe o País de Origem!"), widgets::ModalResult::Ok);
@@ -265,7 +275,8 @@ TEST_F(SaleTab, CurrencyAndCommissionLockedByShipmentsAndInvoices)
 TEST_F(SaleTab, LookupButtonsFillTheFieldAndRunTheExit)
 {
     openList();
-    editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    showBranch();
+    editOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         // F3 in the country edit, CHINA chosen: name and single destination follow.
         chooseInLookup(QStringLiteral("Código"), data::Variant(160.0));
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
@@ -311,8 +322,10 @@ TEST_F(SaleTab, AddressButtonShowsOnlyItsBox)
             text = F_OrdemVendaExportacaoComplemento->DBMemoImportador->toPlainText();
             widgets::closeModal(window, widgets::ModalResult::Ok);
         });
-        detail.SpeedButton9->click();
-        EXPECT_EQ(shown, QStringList{QStringLiteral("Endereço Importador")});
+        // Order 1's importer comes from its proforma (its address button is locked); the notify party's is not.
+        EXPECT_FALSE(detail.SpeedButton9->isEnabled());
+        detail.SpeedButton10->click();
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Endereço Notificado")});
         EXPECT_TRUE(text.startsWith(QStringLiteral("NO. 88 PUDONG AVENUE")));
         detail.B_Sair->click();
     });

@@ -1362,3 +1362,33 @@ AND   TIPO_TRANSACAO = 'I'
 AND   STATUS_INTEGRACAO = 'I'
 AND   CHAVE = :CHAVE
 /
+
+-- id: proforma-items-rebuild — the order's items of its old proforma replaced by the new proforma's products
+begin
+  delete zelta_ven.ordem_venda_item oi
+   where oi.id_ordem_venda = :ID_ORDEM_VENDA
+     and oi.sequencial_produto in (select pi.sequencial_produto
+                                     from zelta_ven.proforma p,
+                                          zelta_ven.proforma_item pi
+                                    where pi.id_proforma = p.id_proforma
+                                      and p.codigo_empresa = :CODIGO_EMPRESA
+                                      and p.numero_proforma = :NUMERO_PROFORMA_OLD);
+  insert into zelta_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, tipo_unidade,
+                                          quantidade, valor_unitario, valor_unitario_fob, valor_frete, resumido,
+                                          nome, id_ficha_tecnica)
+  select zelta_ven.sq_ordem_venda_item.nextval, :ID_ORDEM_VENDA, pi.sequencial_produto, 'P',
+         pi.peso_liquido * 1000, pi.valor / 1000, pi.valor / 1000, 0, 0,
+         pi.descricao_produto, pr.id_ficha_tecnica
+    from zelta_ven.proforma p,
+         zelta_ven.proforma_item pi,
+         zelta_ven.produto pr
+   where pi.id_proforma = p.id_proforma
+     and pr.sequencial_produto = pi.sequencial_produto
+     and p.codigo_empresa = :CODIGO_EMPRESA
+     and p.numero_proforma = :NUMERO_PROFORMA
+     and not exists (select 1
+                       from zelta_ven.ordem_venda_item oi
+                      where oi.id_ordem_venda = :ID_ORDEM_VENDA
+                        and oi.sequencial_produto = pi.sequencial_produto);
+end;
+/
