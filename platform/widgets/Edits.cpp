@@ -159,7 +159,9 @@ void Edit::showField(const data::Field *field)
         return;
     }
     // An unmasked edit of a text field takes no more than the field's declared width.
-    if (m_mask.isEmpty() && field->dataType() == data::DataType::String && field->size() > 0)
+    // (set only when it changes: setting it resets the selection)
+    if (m_mask.isEmpty() && field->dataType() == data::DataType::String && field->size() > 0 &&
+        maxLength() != field->size())
         setMaxLength(field->size());
     // A masked edit always shows the value through its mask; otherwise the display form unless typing.
     const bool editing = (hasFocus() && link().canModify()) || !m_mask.isEmpty();

@@ -15,6 +15,26 @@ protected:
     void SetUp() override
     {
         OrderTest::SetUp();
+        // Parties the header's rules meet, kept out of the shared demo (other areas count its clients):
+        // client 106 blocked (latest entry 'B' after an earlier 'D'), client 107 without entity, forwarder
+        // 302 and agent 202 inactive, agent 203 without commission type.
+        // clang-format off
+        for (const char *statement : {
+            "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ID_PAIS, FONE, E_MAIL, ATIVA) VALUES (15, 15, 'NORTHERN MEAT TRADERS LTD.', 3, '+852 2555 0909', 'buy@northern.example', 1)",
+            "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE, E_MAIL) VALUES (106, 15, 'NORTHERN MEAT TRADERS LTD.', 'DES VOEUX ROAD', '12', 'CENTRAL', 'HONG KONG', NULL, '+852 2555 0909', 'buy@northern.example')",
+            "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES (1, 106, TO_DATE('10/01/2024', 'DD/MM/YYYY'), 'D')",
+            "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES (2, 106, TO_DATE('02/04/2024', 'DD/MM/YYYY'), 'B')",
+            "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CIDADE) VALUES (107, NULL, 'CLIENTE SEM ENTIDADE', 'SANTOS')",
+            "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ID_PAIS, ATIVA) VALUES (32, 32, 'DESPACHOS ANTIGOS LTDA.', 1, 0)",
+            "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTASIA) VALUES (302, 32, 'DESPACHOS ANTIGOS LTDA.', 'DESPACHOS ANTIGOS')",
+            "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ID_PAIS, ATIVA) VALUES (21, 21, 'FORMER AGENCY LTD.', 3, 0)",
+            "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL, CIDADE, ID_TIPO_COMISSAO) VALUES (202, 21, 'FORMER AGENCY LTD.', 'HONG KONG', 1)",
+            "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ID_PAIS, ATIVA) VALUES (22, 22, 'GULF BROKERS LLC', 5, 1)",
+            "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL, CIDADE, ID_TIPO_COMISSAO) VALUES (203, 22, 'GULF BROKERS LLC', 'DUBAI', NULL)",
+        })
+            session->execute(QString::fromUtf8(statement));
+        // clang-format on
+        session->log().clear();
         windows::F_PesquisaGlobal5 = new windows::TF_PesquisaGlobal5;
     }
     void TearDown() override
