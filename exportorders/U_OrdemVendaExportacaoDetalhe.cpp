@@ -7,6 +7,8 @@
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
+#include "platform/reports/DataSetRowSource.h"
+#include "platform/reports/Report.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
@@ -90,7 +92,6 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     // Print and DUZA commands: their handlers come with the closure and DUZA part.
     B_Imprimir = ui.button(ToolBar1, "B_Imprimir", {"&Imprimir"}, {"Imprimir Ordem de Venda"}, widgets::Glyph::Print);
     B_Integrar_DUZA = ui.button(ToolBar1, "B_Integrar_DUZA", {"Integrar DUZA"}, {}, widgets::Glyph::None);
-    B_Imprimir->hide();
     B_Integrar_DUZA->hide();
 
     // Header.
@@ -152,6 +153,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     Q_VerificaOrdemProducao = query(ui, "Q_VerificaOrdemProducao", statements::OrdensProducao);
     buildSaleTab();
     buildDuzaQueue();
+    buildOrderPrint();
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildTabTable();
 

@@ -25,6 +25,11 @@ class UpdateSql;
 class Variant;
 } // namespace zelta::data
 
+namespace zelta::reports {
+class DataSetRowSource;
+class Report;
+} // namespace zelta::reports
+
 namespace zelta::widgets {
 class CheckBox;
 class DataLabel;
@@ -172,6 +177,15 @@ public:
     // row and the steps queued for this save.
     void GravaComOrdem();
 
+    // Order print (U_OrdemVendaExportacaoDetalheImpressao.cpp): the report data, its pipeline
+    // "DBEPrincipal" and the two layouts (A4 and letter).
+    data::Query *Q_Relatorio;
+    std::unique_ptr<reports::DataSetRowSource> ppDBEPrincipal;
+    std::unique_ptr<reports::Report> RB_Relatorio;
+    std::unique_ptr<reports::Report> ppRep_LayoutB;
+    // Saves the order's pending changes and opens the order print window.
+    void B_ImprimirClick();
+
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;
     bool vUtilizaProcessoAceiteWEB = false;
@@ -193,6 +207,7 @@ public:
 private:
     void buildSaleTab();
     void buildDuzaQueue();
+    void buildOrderPrint();
     void reopenProforma(const QString &number);
     void startSaleTab();
     void partyExit(int party);

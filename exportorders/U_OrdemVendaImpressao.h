@@ -1,0 +1,32 @@
+// TF_OrdemVendaImpressao: the print window of an export order. View and Print both produce the order
+// confirmation, in the layout the installation chooses ("Layout_Ordem_Venda": 'A' for the A4 layout, any
+// other value for the letter one), on screen or on the printer.
+#pragma once
+
+#include "framework/windows/C_Print_Form5.h"
+
+namespace zelta::reports {
+class Report;
+}
+
+namespace zelta::exportorders {
+
+class TF_OrdemVendaExportacaoDetalhe;
+
+class TF_OrdemVendaImpressao : public windows::TF_Print_Form5
+{
+    Q_OBJECT
+public:
+    TF_OrdemVendaImpressao(QWidget *owner, TF_OrdemVendaExportacaoDetalhe &detail);
+
+    void B_VisualizaClick(QObject *Sender) override;
+    void B_ImprimeClick(QObject *Sender) override;
+
+    // The layout the configuration chooses.
+    reports::Report &layout() const;
+
+private:
+    TF_OrdemVendaExportacaoDetalhe &m_detail;
+};
+
+} // namespace zelta::exportorders
