@@ -28,10 +28,39 @@ TF_OrdemVendaImpressao::TF_OrdemVendaImpressao(QWidget *owner, TF_OrdemVendaExpo
     B_Envia->hide();
 }
 
+namespace {
+
+reports::Report &chooseLayout(TF_OrdemVendaExportacaoDetalhe &detail, const QString &layout)
+{
+    return layout == QLatin1String("A") ? *detail.RB_Relatorio : *detail.ppRep_LayoutB;
+}
+
+void openReportData(TF_OrdemVendaExportacaoDetalhe &detail, const data::Variant &order)
+{
+    data::Query &report = *detail.Q_Relatorio;
+    report.close();
+    report.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(order);
+    report.open();
+}
+
+QString configuredLayout()
+{
+    return U_ZELTA::LeConfiguracao(QStringLiteral("Layout_Ordem_Venda")).toText();
+}
+
+} // namespace
+
+reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout)
+{
+    const std::unique_ptr<TF_OrdemVendaExportacao> list(windows::createForm<TF_OrdemVendaExportacao>());
+    TF_OrdemVendaExportacaoDetalhe &detail = *list->detalhe();
+    openReportData(detail, data::Variant(double(idOrdemVenda)));
+    return chooseLayout(detail, layout.isEmpty() ? configuredLayout() : layout).generate();
+}
+
 reports::Report &TF_OrdemVendaImpressao::layout() const
 {
-    const bool layoutA = U_ZELTA::LeConfiguracao(QStringLiteral("Layout_Ordem_Venda")).toText() == QLatin1String("A");
-    return layoutA ? *m_detail.RB_Relatorio : *m_detail.ppRep_LayoutB;
+    return chooseLayout(m_detail, configuredLayout());
 }
 
 // Both buttons print the order: the sender tells the screen from the printer.
@@ -43,11 +72,7 @@ void TF_OrdemVendaImpressao::B_ImprimeClick(QObject *Sender)
 void TF_OrdemVendaImpressao::B_VisualizaClick(QObject *Sender)
 {
     TF_Print_Form5::B_VisualizaClick(Sender);
-    data::Query &report = *m_detail.Q_Relatorio;
-    report.close();
-    report.paramByName(QStringLiteral("ID_ORDEM_VENDA"))
-        .setValue(m_detail.listWindow().MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
-    report.open();
+    openReportData(m_detail, m_detail.listWindow().MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
     reports::Report &chosen = layout();
     if (Sender == B_Visualiza) {
         const std::unique_ptr<windows::TF_Preview> preview(windows::createForm<windows::TF_Preview>(this));

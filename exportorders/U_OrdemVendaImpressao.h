@@ -7,7 +7,8 @@
 
 namespace zelta::reports {
 class Report;
-}
+struct RenderedDocument;
+} // namespace zelta::reports
 
 namespace zelta::exportorders {
 
@@ -28,5 +29,9 @@ public:
 private:
     TF_OrdemVendaExportacaoDetalhe &m_detail;
 };
+
+// The order confirmation of order `idOrdemVenda` in `layout` ("A" the A4 layout, "B" the letter one, empty:
+// the configuration's), made by a list and detail window of the session's company that are never shown.
+reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout);
 
 } // namespace zelta::exportorders
