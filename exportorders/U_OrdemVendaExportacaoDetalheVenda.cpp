@@ -61,9 +61,13 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption,
     return box;
 }
 
+// A row of controls packed to the left.
 QWidget *row(QWidget *parent)
 {
-    return widgets::panel(parent, QString(), Qt::Horizontal);
+    QFrame *made = widgets::panel(parent, QString(), Qt::Horizontal);
+    if (auto *box = qobject_cast<QBoxLayout *>(made->layout()))
+        box->addStretch();
+    return made;
 }
 
 widgets::Edit *edit(QWidget *parent, const char *name, const char *caption, data::DataSource *source, const char *field,
@@ -71,6 +75,8 @@ widgets::Edit *edit(QWidget *parent, const char *name, const char *caption, data
 {
     auto *made = widgets::labelled<widgets::Edit>(parent, QLatin1String(name), QString::fromUtf8(caption), width);
     made->bind(source, QLatin1String(field));
+    if (width > 0) // the caption's cell as wide as it needs, not sharing the row's room
+        made->parentWidget()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return made;
 }
 
