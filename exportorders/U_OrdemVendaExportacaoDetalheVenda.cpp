@@ -292,6 +292,8 @@ void W::buildSaleTab()
         auto *year =
             widgets::labelled<widgets::NumericEdit>(line, QLatin1String(yearName), QString::fromUtf8(caption), 70);
         year->setDecimals(0);
+        year->setThousandsSeparator(false);
+        year->setRange(2003, 2100);
         year->bind(source, QLatin1String(yearField));
         auto *week = widgets::labelled<widgets::LookupComboBox>(line, QLatin1String(weekName), QString(), 100);
         week->setListSource(m_list.dsSemanas, QStringLiteral("NUMERO_SEMANA"), QStringLiteral("SEMANA"));
