@@ -53,7 +53,7 @@ TEST_F(SaleTab, CodeEditsFetchTheNameAndRefuseInactiveParties)
         {"DBEdit5",      "CODIGO_CONSIGNATARIO", 105, "OOO SEVERNAYA TORGOVLYA",        "Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"DBEdit15",     "CODIGO_NOTIFICADO",    105, "OOO SEVERNAYA TORGOVLYA",        "Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"DBEdit15",     "CODIGO_NOTIFICADO",    102, "GOLDEN HARBOUR TRADING LIMITED", nullptr},
-        {"DBEdit14",     "CODIGO_DESPACHANTE",   302, "DESPACHOS ANTIGOS LTDA.",        "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"DBEdit14",     "CODIGO_DESPACHANTE",   392, "DESPACHOS ANTIGOS LTDA.",        "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"DBEdit14",     "CODIGO_DESPACHANTE",   301, "DESPACHOS PORTUÁRIOS SANTOS LTDA.", nullptr},
         {"DBEdit12",     "CODIGO_AGENTE",        202, "FORMER AGENCY LTD.",             "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"DBEdit12",     "CODIGO_AGENTE",        201, "ORIENT TRADE AGENCY LTD.",       nullptr},

@@ -107,7 +107,7 @@ TEST_F(ValidationRules, EachRuleRefusesWithItsMessageAndFocus)
          "Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, nullptr},
         {"16 consignee", OrderMaskedReference, 1, setting("CODIGO_CONSIGNATARIO", 105.0), MessageKind::Error, nullptr,
          "Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, nullptr},
-        {"16 forwarder", OrderMaskedReference, 1, setting("CODIGO_DESPACHANTE", 302.0), MessageKind::Error, nullptr,
+        {"16 forwarder", OrderMaskedReference, 1, setting("CODIGO_DESPACHANTE", 392.0), MessageKind::Error, nullptr,
          "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, nullptr},
         {"16 agent", OrderMaskedReference, 1, setting("CODIGO_AGENTE", 202.0), MessageKind::Error, nullptr,
          "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, nullptr},
