@@ -320,6 +320,9 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     for (bool *flag : {&abriuProdutosInvoice, &abriuProducao, &abriuInvoice, &abriuFinanceiro, &abriuRemessaArmazem,
                        &abriuDocumentos, &abriuDocsAnexos})
         *flag = false;
+    // The invoices read belong to the order shown before: the sale tab must not lock this one's commission
+    // on them, and the Invoices tab reads them again on its next visit.
+    Q_Invoice->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
