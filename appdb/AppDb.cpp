@@ -106,4 +106,16 @@ std::unique_ptr<db::Session> openTestSession(const QString &name)
     return session;
 }
 
+qint64 markDuzaQueue(db::Session &session, std::optional<qint64> order, bool failed)
+{
+    db::Binds binds;
+    binds.set(QStringLiteral("STATUS"), failed ? QStringLiteral("E") : QStringLiteral("I"));
+    binds.set(QStringLiteral("CHAVE"), order ? db::Value(*order) : db::Value());
+    return session.execute(QStringLiteral("UPDATE ZELTA_VEN.INTEGRACAO_DUZA SET STATUS_INTEGRACAO = :STATUS"
+                                          " WHERE TABELA = 'ORDEM_VENDA' AND STATUS_INTEGRACAO = 'P'"
+                                          " AND TIPO_TRANSACAO IN ('I', 'U', 'D')"
+                                          " AND CHAVE = NVL(:CHAVE, CHAVE)"),
+                           binds);
+}
+
 } // namespace zelta::appdb

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zelta::db {
 class Session;
@@ -38,6 +39,11 @@ void loadDemoData(db::Session &session);
 // Whether `code` is a company of the database. A database that holds no company yet (the schema
 // alone) has nothing to check a code against and takes any.
 bool isCompanyOf(db::Session &session, qint64 code);
+
+// The outside system of the DUZA queue, as a stand-in: marks the pending rows of export orders (all, or
+// those of `order`) done ('I'), or failed ('E') with `failed`. Reads rows only by TABELA, CHAVE,
+// TIPO_TRANSACAO and status 'P', as that system does. Returns how many rows it marked.
+qint64 markDuzaQueue(db::Session &session, std::optional<qint64> order, bool failed);
 
 // Creates the login `user` or changes its password.
 void storeUser(db::Session &session, const QString &user, const QString &password);

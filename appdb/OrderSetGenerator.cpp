@@ -239,13 +239,15 @@ private:
                 " NUMERO_REFERENCIA_FRIGORIFICO, SHIP_SEMANA_INICIO, SHIP_ANO_INICIO, SHIP_SEMANA_FINAL, "
                 "SHIP_ANO_FINAL,"
                 " TIPO_COMISSAO, PERCENTUAL_COMISSAO, VALOR_ADIANTAMENTO, EXIGENCIA, TIPO_EXPORTACAO_DUZA,"
-                " DATA_CONCLUSAO_EXPEDICAO, USUARIO_CONCLUSAO_EXPEDICAO, SITUACAO_CONCLUSAO_EXPEDICAO)"
+                " DATA_CONCLUSAO_EXPEDICAO, USUARIO_CONCLUSAO_EXPEDICAO, SITUACAO_CONCLUSAO_EXPEDICAO, ID_DESTINO_ABATE)"
                 " VALUES (:ID, :EMPRESA, :DESCRICAO, :TIPO, :CATEGORIA, :CRIACAO, :USUARIO, :CLIENTE, "
                 ":CLIENTE, :CLIENTE, 'N',"
                 " :MOEDA, :INCOTERMS, :PAGAMENTO, 'P', :PAIS, :PORTO, :REFERENCIA, :SEMANA_INICIO, :ANO, "
                 ":SEMANA_FINAL, :ANO,"
                 " 'G', 0, 0, 0, '01', :CONCLUSAO, :USUARIO_CONCLUSAO, DECODE(:USUARIO_CONCLUSAO, NULL, NULL, "
-                "1))"),
+                "1),"
+                // the slaughter destination the sale tab proposes for the country
+                " (SELECT MIN(DP.ID_DESTINO_ABATE) FROM ZELTA_PEC.DESTINO_ABATE_PAIS DP WHERE DP.ID_PAIS = :PAIS))"),
             binds);
 
         QList<ItemLine> lines;
@@ -253,6 +255,8 @@ private:
             lines << addItem(id, *product);
         if (type == QLatin1String("ED"))
             addProductionCompanies(id, company);
+        if (company == 1 && category == QLatin1String("C"))
+            addProforma(id);
         if (company == 3)
             addQueueRow(id, company, created);
         if (!closed)
@@ -300,6 +304,33 @@ private:
                                " ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (:ID, :ORDEM, :EMPRESA)"),
                 binds);
         }
+    }
+
+    // Company 1 demands a proforma on its contract orders: each gets its own, approved and regularized,
+    // numbered after the order, with the order's header, items and production companies.
+    void addProforma(qint64 order)
+    {
+        db::Binds binds;
+        binds.set(QStringLiteral("ORDEM"), order);
+        for (const char *statement :
+             {"INSERT INTO ZELTA_VEN.PROFORMA (ID_PROFORMA, CODIGO_EMPRESA, CODIGO_IMPORTADOR, CODIGO_MOEDA,"
+              " DATA_EMISSAO, ID_FORMA_PAGAMENTO_EXPORTACAO, ID_INCOTERMS, ID_ORDEM_VENDA, IMPORTADOR, NUMERO_PROFORMA,"
+              " PAIS_DESTINO, PORTO_DESTINO, PORTO_ORIGEM, PRE_PAGAMENTO, REGULARIZADO, SITUACAO, SITUACAO_APROVACAO)"
+              " SELECT O.ID_ORDEM_VENDA, O.CODIGO_EMPRESA, O.CODIGO_CLIENTE, O.CODIGO_MOEDA, O.DATA_CRIACAO,"
+              " O.ID_FORMA_PAGAMENTO_EXPORTACAO, O.ID_INCOTERMS, O.ID_ORDEM_VENDA,"
+              " (SELECT C.RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = O.CODIGO_CLIENTE),"
+              " 'PG' || O.ID_ORDEM_VENDA,"
+              " O.PAIS_DESTINO, O.PORTO_DESTINO, 1, O.PRE_PAGAMENTO, 'S', 'V', 'A'"
+              " FROM ZELTA_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA = :ORDEM",
+              "INSERT INTO ZELTA_VEN.PROFORMA_ITEM (ID_PROFORMA_ITEM, ID_PROFORMA, SEQUENCIAL_PRODUTO,"
+              " DESCRICAO_PRODUTO, PESO_LIQUIDO, VALOR)"
+              " SELECT I.ID_ORDEM_VENDA_ITEM, I.ID_ORDEM_VENDA, I.SEQUENCIAL_PRODUTO, I.DESCRICAO_PRODUTO,"
+              " I.QUANTIDADE / 1000, I.VALOR_UNITARIO * 1000"
+              " FROM ZELTA_VEN.ORDEM_VENDA_ITEM I WHERE I.ID_ORDEM_VENDA = :ORDEM",
+              "INSERT INTO ZELTA_VEN.PROFORMA_LINHA_PRODUCAO (ID_PROFORMA, CODIGO_EMPRESA)"
+              " SELECT :ORDEM, 1 FROM DUAL",
+              "UPDATE ZELTA_VEN.ORDEM_VENDA SET ID_PROFORMA = ID_ORDEM_VENDA WHERE ID_ORDEM_VENDA = :ORDEM"})
+            m_session.execute(QString::fromLatin1(statement), binds);
     }
 
     // The DUZA queue: mostly done, some pending, a few in error.

@@ -1,5 +1,6 @@
 #include "exportorders/U_OrdemVendaExportacao.h"
 
+#include "exportorders/OrderHeaderStatements.h"
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/session/U_ZELTA.h"
@@ -9,6 +10,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -69,6 +71,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *owner) : TF_EntryGrid5
     UPD_MainTable->setModifySql(statements::AlteraOrdem);
     UPD_MainTable->setDeleteSql(statements::ExcluiOrdem);
     ui.bind(MainTable->afterInsert, &W::MainTableAfterInsert);
+    ui.bind(MainTable->beforePost, &W::MainTableBeforePost);
 
     Q_Empresa = ui.component<data::Query>("Q_Empresa", data::Generation::First);
     Q_Empresa->setDatabaseName(QStringLiteral("Data_Base"));
@@ -302,9 +305,32 @@ void TF_OrdemVendaExportacao::ApplyParameterMasks()
         MainTable->fieldByName(QStringLiteral("NUMERO_CONTRATO_PREFERENCIA")).setEditMask(contract);
 }
 
+// A changed proforma number rebuilds the order's items from the new proforma (inside the save under way);
+// declined, the order takes its old number back and the save posts it again.
 void TF_OrdemVendaExportacao::MainTableAfterPost(data::DataSet &DataSet)
 {
     TF_EntryGrid5::MainTableAfterPost(DataSet);
+    const QString number = DataSet.fieldByName(QStringLiteral("NUMERO_PROFORMA")).asString();
+    if (number == vNumeroProformaOld || number.isEmpty())
+        return;
+    if (!widgets::Dialogs::confirm(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os "
+                                                  "produtos conforme a nova Proforma, deseja continuar? "))) {
+        MainTable->edit();
+        MainTable->fieldByName(QStringLiteral("NUMERO_PROFORMA")).setAsString(vNumeroProformaOld);
+        return;
+    }
+    MainTable->applyUpdates();
+    MainTable->commitUpdates();
+    data::Query rebuild(data::Generation::First);
+    rebuild.setDatabaseName(QStringLiteral("Data_Base"));
+    rebuild.sql().setText(statements::InseriProdutosProforma);
+    rebuild.paramByName(QStringLiteral("NUMERO_PROFORMA")).setValue(number);
+    rebuild.paramByName(QStringLiteral("NUMERO_PROFORMA_OLD")).setValue(vNumeroProformaOld);
+    rebuild.paramByName(QStringLiteral("ID_ORDEM_VENDA"))
+        .setValue(DataSet.fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
+    rebuild.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    rebuild.execSql();
 }
 
 void TF_OrdemVendaExportacao::AbreResultadoPesquisa(const QString &Alvo, qint64 idOrdemVenda)

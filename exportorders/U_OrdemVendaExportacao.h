@@ -63,6 +63,8 @@ public:
     virtual void B_NovoClick();
     void MainTableAfterOpen(data::DataSet &DataSet) override;
     void MainTableAfterPost(data::DataSet &DataSet) override;
+    // The validation on save (U_OrdemVendaExportacaoValidacao.cpp).
+    virtual void MainTableBeforePost(data::DataSet &DataSet);
     virtual void MainTableAfterInsert(data::DataSet &DataSet);
     // Fills the weeks list: Week 01 to Week 52.
     void CarregaSemanas();

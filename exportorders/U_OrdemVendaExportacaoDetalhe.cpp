@@ -1,11 +1,14 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 
+#include "exportorders/OrderHeaderStatements.h"
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "framework/session/U_ZELTA.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
+#include "platform/reports/DataSetRowSource.h"
+#include "platform/reports/Report.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
@@ -90,7 +93,6 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     // Print and DUZA commands: their handlers come with the closure and DUZA part.
     B_Imprimir = ui.button(ToolBar1, "B_Imprimir", {"&Imprimir"}, {"Imprimir Ordem de Venda"}, widgets::Glyph::Print);
     B_Integrar_DUZA = ui.button(ToolBar1, "B_Integrar_DUZA", {"Integrar DUZA"}, {}, widgets::Glyph::None);
-    B_Imprimir->hide();
     B_Integrar_DUZA->hide();
 
     // Header.
@@ -142,6 +144,17 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     ui.page(PageControl2, "TabCondicoes", {"Condições"});
     ui.page(PageControl2, "TabDadosBancarios", {"Dados Bancários"});
     ui.page(PageControl2, "TabExigencias", {"Exigências"});
+    Q_TipoExportacao = query(ui, "Q_TipoExportacao", statements::TiposExportacao);
+    DS_TipoExportacao = ui.component<data::DataSource>("DS_TipoExportacao");
+    DS_TipoExportacao->setDataSet(Q_TipoExportacao);
+    Q_Proforma = query(ui, "Q_Proforma", statements::Proforma);
+    Q_Proforma->setCachedUpdates(true);
+    Q_AtualizaEmpresaProducaoProforma =
+        query(ui, "Q_AtualizaEmpresaProducaoProforma", statements::EmpresasProducaoProforma);
+    Q_VerificaOrdemProducao = query(ui, "Q_VerificaOrdemProducao", statements::OrdensProducao);
+    buildSaleTab();
+    buildDuzaQueue();
+    buildOrderPrint();
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildInvoicesTab();
     bindInvoiceLevel();
@@ -216,7 +229,10 @@ QWidget *TF_OrdemVendaExportacaoDetalhe::satellite(const QString &name) const
 void TF_OrdemVendaExportacaoDetalhe::FormCreate()
 {
     TF_DetailGrid5::FormCreate();
-    OnCommit = [](bool) {};
+    OnCommit = [this](bool deleting) {
+        if (!deleting)
+            GravaComOrdem();
+    };
     OnCancel = [] {};
     FirstTabField = DBEdit1;
     for (const Satellite &entry : satelliteTable())
@@ -239,6 +255,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     TF_DetailGrid5::FormShow();
     numeroProformaOld = order().fieldByName(QStringLiteral("NUMERO_PROFORMA")).asString();
     empresaMatriz = U_ZELTA::EmpresaMatriz(order().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    AtualizaLegendaEncerramento();
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
@@ -248,6 +265,9 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     widgets::setTabPageVisible(TabDocumento, false);
     setInvoiceValueCaptions();
     TempZelta = temporaryFolder();
+    m_saveSteps.clear();
+    startSaleTab();
+    BloqueiaCamposProforma();
     const bool isNew = isNewOrder();
     rgCategoria->setEnabled(isNew);
     rdgTipo->setEnabled(isNew);
@@ -260,10 +280,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     vAtivaControleFinanceiroNaOrdemPagamento =
         !control.isEmpty() && control.fieldByName(QStringLiteral("ATIVA_CONTROLE_FINANCEIRO_OP")).asFloat() == 1;
     ConfiguraAbasCategoria();
-    if (isNew) {
+    if (isNew)
         order()
             .fieldByName(QStringLiteral("MARCA"))
             .setValue(m_list.Q_Empresa->fieldByName(QStringLiteral("NOME_FANTASIA")).value());
+    ConfiguraControlesDuza();
+    if (isNew) {
         dbIntegracao->clear();
         dbOperacao->clear();
     }
@@ -298,6 +320,9 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     for (bool *flag : {&abriuProdutosInvoice, &abriuProducao, &abriuInvoice, &abriuFinanceiro, &abriuRemessaArmazem,
                        &abriuDocumentos, &abriuDocsAnexos})
         *flag = false;
+    // The invoices read belong to the order shown before: the sale tab must not lock this one's commission
+    // on them, and the Invoices tab reads them again on its next visit.
+    Q_Invoice->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
@@ -312,6 +337,9 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
     if (!obrigaInformarProforma && order().isEditing())
         for (const char *field : {"NUMERO_PROFORMA", "ID_PROFORMA", "IMPORTADOR_PROFORMA"})
             order().fieldByName(QLatin1String(field)).clear();
+    edtProforma->setReadOnly(!obrigaInformarProforma);
+    edtProforma->setColor(obrigaInformarProforma ? widgets::Colors::Window : widgets::Colors::BtnFace);
+    btnProforma->setEnabled(obrigaInformarProforma);
     // A row being inserted has no company until the list's defaults run.
     if (!company.isNull() && company.toDouble() != empresaMatriz)
         reopen(*Q_ParametroMatriz, QStringLiteral("codigo_empresa_matriz"), double(empresaMatriz));

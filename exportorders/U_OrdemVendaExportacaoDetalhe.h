@@ -14,20 +14,32 @@
 #include <memory>
 #include <vector>
 
+class QGroupBox;
 class QTabWidget;
 
 namespace zelta::data {
 class DataSet;
-class UpdateSql;
 class DataSource;
 class Query;
+class UpdateSql;
+class Variant;
 } // namespace zelta::data
 
+namespace zelta::reports {
+class DataSetRowSource;
+class Report;
+} // namespace zelta::reports
+
 namespace zelta::widgets {
+class CheckBox;
 class DataLabel;
 class Edit;
 class Grid;
 class GridView;
+class LineEditControl;
+class LookupComboBox;
+class Memo;
+class NumericEdit;
 class RadioGroup;
 } // namespace zelta::widgets
 
@@ -146,6 +158,78 @@ public:
     virtual void b_modificaClick();
     virtual void b_excluiClick();
 
+    // Sale tab "Venda" (U_OrdemVendaExportacaoDetalheVenda.cpp): controls bound to the list's order.
+    widgets::Edit *DBEdit6, *DBEdit11, *dbedtDestinoAbate, *edtProforma, *edtIdioma;
+    QToolButton *b_pais, *b_moeda, *btnDestinoAbate, *btnProforma, *btnIdioma;
+    widgets::LookupComboBox *dbTipoExportacao;
+    QWidget *lblTipoExportacao;
+    widgets::Edit *DBEdit14, *DBEdit15, *DBEdit5, *DBEdit4, *dbeComprador, *DBEdit13, *DBEdit12;
+    QToolButton *b_despachante, *b_notificado, *b_consignatario, *b_cliente, *b_Comprador, *b_agente;
+    QToolButton *SpeedButton9, *SpeedButton10, *SpeedButton11;
+    QGroupBox *gbComissao;
+    widgets::RadioGroup *AdrockDBRadioGroup2, *rgTipoConsignatario, *rgPrePagamento;
+    widgets::Memo *DBMemo1, *DBMemo3;
+    widgets::Edit *DBEdit10, *edtPortoDestino, *DBEdit8, *DBEdit16;
+    QToolButton *b_FormaPagamento, *btnPortoDestino, *b_incoterms, *b_banco, *btnBancoCliente;
+    widgets::NumericEdit *edtAnoInicio, *edtAnoFinal;
+    data::Query *Q_TipoExportacao;
+    data::DataSource *DS_TipoExportacao;
+
+    void TabDadosShow();
+    void HabilitaMoeda(const data::Variant &vIdOrdemVenda);
+    bool AgentePossuiTipoComissao(const data::Variant &CodigoAgente);
+    void ConfiguraCamposComissao(bool OnOff);
+    void HabilitaPrePagamento();
+    // Exit steps of the sale tab's code edits (the proforma copy runs them too).
+    void DBEdit4Exit();
+    void DBEdit6Exit();
+    void DBEdit8Exit();
+    void DBEdit10Exit();
+    void DBEdit11Exit();
+    void DBEdit16Exit();
+    void edtPortoDestinoExit();
+    void edtIdiomaExit();
+    void dbedtDestinoAbateExit();
+    void btnDestinoAbateClick();
+    void btnBancoClienteClick();
+    // Whether the order has invoices (Q_Invoice once the tab loaded it, else the order's count).
+    bool possuiInvoices() const;
+
+    // Proforma link (U_OrdemVendaExportacaoDetalheProforma.cpp).
+    data::Query *Q_Proforma;
+    data::Query *Q_AtualizaEmpresaProducaoProforma;
+    data::Query *Q_VerificaOrdemProducao;
+    // True while the order has no production order (its proforma may still change).
+    bool permiteAlterarProforma();
+    void btnProformaClick();
+    void edtProformaExit();
+    void CopiaDadosProforma(const QString &NumeroNovo, const QString &NumeroAnterior);
+    void BloqueiaCamposProforma();
+
+    // Shipping closure and DUZA queue (U_OrdemVendaExportacaoDetalheDuza.cpp).
+    data::UpdateSql *UPD_Integracao_DUZA;
+    data::Query *Q_VerificaIntegracaoFila;
+    bool NaoExisteAtualizacaoPendente(const data::Variant &id);
+    void B_Integrar_DUZAClick();
+    void SpeedButton15Click();
+    void Q_Integracao_DUZAAfterInsert(data::DataSet &DataSet);
+    void Q_Integracao_DUZAAfterPost(data::DataSet &DataSet);
+    void Q_Integracao_DUZAAfterOpen(data::DataSet &DataSet);
+    void ConfiguraControlesDuza();
+    void AtualizaLegendaEncerramento();
+    // Runs inside every save of the order (the record editor's OnCommit), after its post: the DUZA update
+    // row and the steps queued for this save.
+    void GravaComOrdem();
+
+    // Order print (U_OrdemVendaExportacaoDetalheImpressao.cpp): the report data, its pipeline
+    // "DBEPrincipal" and the two layouts (A4 and letter).
+    data::Query *Q_Relatorio;
+    std::unique_ptr<reports::DataSetRowSource> ppDBEPrincipal;
+    std::unique_ptr<reports::Report> RB_Relatorio;
+    std::unique_ptr<reports::Report> ppRep_LayoutB;
+    // Saves the order's pending changes and opens the order print window.
+    void B_ImprimirClick();
+
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;
     bool vUtilizaProcessoAceiteWEB = false;
@@ -165,6 +249,14 @@ public:
     bool obrigaInformarProforma = false;
 
 private:
+    void buildSaleTab();
+    void buildDuzaQueue();
+    void buildOrderPrint();
+    void reopenProforma(const QString &number);
+    void startSaleTab();
+    void partyExit(int party);
+    void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);
+    void showAddress(QGroupBox *box);
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();
@@ -184,6 +276,7 @@ private:
     TF_OrdemVendaExportacao &m_list;
     std::vector<TabEntry> m_tabs;
     std::vector<std::pair<QString, QWidget *>> m_satellites;
+    std::vector<std::function<void()>> m_saveSteps; // run by GravaComOrdem in the next save
 };
 
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only

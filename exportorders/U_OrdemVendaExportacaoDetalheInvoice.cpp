@@ -556,9 +556,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::applyDefaultAgent()
     data::Field &agent = field(invoice(), "CODIGO_AGENTE");
     if (!invoice().isEditing() || !agent.isNull())
         return;
-    auto *saleAgent = m_detail.findChild<widgets::Edit *>(QStringLiteral("DBEdit12"));
-    if (saleAgent && !saleAgent->text().trimmed().isEmpty()) {
-        agent.setAsString(saleAgent->text().trimmed());
+    if (const QString saleAgent = m_detail.DBEdit12->text().trimmed(); !saleAgent.isEmpty()) {
+        agent.setAsString(saleAgent);
         DBEdit13Exit();
     }
     if (!agent.isNull())

@@ -92,6 +92,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildInvoicesTab()
     b_exclui = ui.button(pnlBotoesInvoice, QStringLiteral("b_exclui"), {"Exclui Item"}, {}, widgets::Glyph::Delete);
     SpeedButton15 =
         ui.button(pnlBotoesInvoice, QStringLiteral("SpeedButton15"), {"&Encerrar Expedição"}, {}, widgets::Glyph::Ok);
+    ui.bind(SpeedButton15, &TF_OrdemVendaExportacaoDetalhe::SpeedButton15Click);
 }
 
 // First switch to "Invoices" for the order: its invoices, the transport captions and, for a company whose

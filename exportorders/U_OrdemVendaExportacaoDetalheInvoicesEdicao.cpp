@@ -125,8 +125,8 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforeInsert(data::DataSet &)
         return;
     widgets::Dialogs::information(QStringLiteral("É necessário informar o importador!"));
     PageControl1->setCurrentWidget(TabDados);
-    if (auto *importer = findChild<widgets::Edit *>(QStringLiteral("DBEdit4")); importer && importer->isEnabled())
-        importer->setFocus(Qt::OtherFocusReason);
+    if (DBEdit4->isEnabled())
+        DBEdit4->setFocus(Qt::OtherFocusReason);
     data::silentAbort();
 }
 
@@ -181,21 +181,14 @@ void TF_OrdemVendaExportacaoDetalhe::defaultsFromLatestInvoice()
             field(*Q_Invoice, to).setValue(field(latest.query, from).value());
         return;
     }
-    auto *proforma = findChild<data::Query *>(QStringLiteral("Q_Proforma"));
-    if (!proforma)
+    if (!Q_Proforma->isActive())
+        reopenProforma(field(order(), "NUMERO_PROFORMA").asString());
+    if (Q_Proforma->isEmpty())
         return;
-    if (!proforma->isActive()) {
-        for (const char *param : {"NUMERO_PROFORMA", "ID_ORDEM_VENDA", "CODIGO_EMPRESA"})
-            if (data::Param *bound = proforma->params().findParam(QLatin1String(param)))
-                bound->setValue(field(order(), param).value());
-        proforma->open();
-    }
-    if (proforma->isEmpty())
-        return;
-    field(*Q_Invoice, "PORTO_ORIGEM").setValue(field(*proforma, "PORTO_ORIGEM").value());
-    field(*Q_Invoice, "PORTO_DESTINO").setValue(field(*proforma, "PORTO_DESTINO").value());
-    field(*Q_Invoice, "DESC_PORTO_ORIGEM").setValue(field(*proforma, "DESCRICAO_PORTO_ORIGEM").value());
-    field(*Q_Invoice, "DESC_PORTO_DESTINO").setValue(field(*proforma, "DESCRICAO_PORTO_DESTINO").value());
+    field(*Q_Invoice, "PORTO_ORIGEM").setValue(field(*Q_Proforma, "PORTO_ORIGEM").value());
+    field(*Q_Invoice, "PORTO_DESTINO").setValue(field(*Q_Proforma, "PORTO_DESTINO").value());
+    field(*Q_Invoice, "DESC_PORTO_ORIGEM").setValue(field(*Q_Proforma, "DESCRICAO_PORTO_ORIGEM").value());
+    field(*Q_Invoice, "DESC_PORTO_DESTINO").setValue(field(*Q_Proforma, "DESCRICAO_PORTO_DESTINO").value());
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforePost(data::DataSet &DataSet)

@@ -116,6 +116,9 @@ int runDemo(HostContext &context)
         {"the demo client list and its editor", runDemoList, {}},
         {"the export order list and an order's detail window", runOrders, {}},
         {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
+        {"export order 1's confirmation",
+         runOrderPrint,
+         {QStringLiteral("1"), QStringLiteral("--out"), outputDir.filePath(QStringLiteral("demo-order-1.pdf"))}},
         printStep("a stand-alone sanitary certificate on the text printer",
                   "ex_impressao_certificado_sanitario_avulso_quintara", "demo-certificate.pdf"),
         printStep("a plant's transit guide (classic layout)", "ex_impressao_guia_transito_lumeira",
@@ -158,7 +161,8 @@ int runExports(HostContext &context)
     int missing = 0;
     for (const char *name :
          {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList"}) {
+          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList",
+          "ZeltaOrderPrint"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -183,6 +187,9 @@ const Command kCommands[] = {
      "order with each tab and its closing, with screenshots; --walk works on a temporary copy of the database",
      runPurchases},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
+    {"order-print", "ORDER [--layout A|B] --out FILE.pdf",
+     "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's)",
+     runOrderPrint},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "
      "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt; "

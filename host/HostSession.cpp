@@ -119,6 +119,16 @@ int HostSession::demoListing(QWidget *clientList, const QString &file) const
     return pages;
 }
 
+int HostSession::orderPrint(qint64 order, const QString &layout, const QString &file) const
+{
+    using OrderPrintFn = int (*)(long long, const char *, const char *);
+    const QByteArray layoutText = layout.toUtf8();
+    const int pages = m_library->resolve<OrderPrintFn>("ZeltaOrderPrint")(
+        order, layout.isEmpty() ? nullptr : layoutText.constData(), file.toUtf8().constData());
+    throwLastError();
+    return pages;
+}
+
 QString HostSession::report() const
 {
     const QString text = exportText("ZeltaSessionReport");

@@ -43,6 +43,8 @@ public:
     std::unique_ptr<QWidget> purchaseOrderList(double exportOrder, int company) const;
     // Prints the grid of that list as a listing into the PDF `file` (ZeltaDemoListing); returns the pages.
     int demoListing(QWidget *clientList, const QString &file) const;
+    // Prints an export order's confirmation into the PDF `file` (ZeltaOrderPrint); returns the pages.
+    int orderPrint(qint64 order, const QString &layout, const QString &file) const;
 
 private:
     void writeSessionRows(const HostContext &context, const QString &password);

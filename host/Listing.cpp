@@ -43,4 +43,38 @@ int runListing(HostContext &context)
     }
 }
 
+int runOrderPrint(HostContext &context)
+{
+    const QStringList &arguments = context.options.arguments;
+    bool isNumber = false;
+    const qint64 order = arguments.value(0).toLongLong(&isNumber);
+    QString layout;
+    QString file;
+    bool understood = isNumber && order > 0;
+    for (qsizetype i = 1; understood && i < arguments.size(); i += 2) {
+        const QString value = arguments.value(i + 1);
+        if (arguments[i] == QLatin1String("--layout") && (value == QLatin1String("A") || value == QLatin1String("B")))
+            layout = value;
+        else if (arguments[i] == QLatin1String("--out") && !value.isEmpty())
+            file = value;
+        else
+            understood = false;
+    }
+    if (!understood || file.isEmpty()) {
+        context.err << "zelta-host: order-print needs ORDER [--layout A|B] --out FILE.pdf" << Qt::endl;
+        return 2;
+    }
+    ensureDatabase(context);
+    HostSession session(context);
+    try {
+        const int pages = session.orderPrint(order, layout, file);
+        context.out << "order " << order << ": " << pages << (pages == 1 ? " page" : " pages") << " written to " << file
+                    << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        context.err << "zelta-host: " << error.what() << Qt::endl;
+        return 1;
+    }
+}
+
 } // namespace zelta::host

@@ -1,4 +1,5 @@
-// The listing command: the demo client list's grid printed as a listing into a PDF file.
+// The report commands: the demo client list's grid printed as a listing, and an export order's
+// confirmation, each into a PDF file.
 #pragma once
 
 namespace zelta::host {
@@ -6,5 +7,7 @@ namespace zelta::host {
 struct HostContext;
 
 int runListing(HostContext &context);
+// The order-print command: an export order's confirmation printed into a PDF file.
+int runOrderPrint(HostContext &context);
 
 } // namespace zelta::host

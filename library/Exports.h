@@ -38,6 +38,10 @@ ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime);
 // The export order list: the first argument is not used; a non-zero `modal` shows it modally (after the
 // clock check), else it stays open, hidden when closed, until LibExit.
 ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void *unused, int modal);
+// Prints the order confirmation of export order `order` of the session's company into the PDF file
+// `pdfPath` (UTF-8), in `layout` "A" (A4) or "B" (letter), or the configuration's when null or empty.
+// Returns the number of pages, or -1 (the last error says why).
+ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char *pdfPath);
 
 ZELTA_EXPORT void *ZeltaDemoClientList();
 // Prints the grid of a client list made by ZeltaDemoClientList as a listing into the PDF file `pdfPath`

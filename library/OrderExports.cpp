@@ -1,9 +1,14 @@
 // The export of the export sales order window.
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaImpressao.h"
 #include "framework/windows/Form.h"
 #include "library/ExportBoundary.h"
 #include "library/Exports.h"
 #include "library/U_Library.h"
+#include "platform/reports/RenderedDocument.h"
+#include "platform/reports/ReportPainter.h"
+
+#include <stdexcept>
 
 using zelta::exportorders::F_OrdemVendaExportacao;
 using zelta::exportorders::TF_OrdemVendaExportacao;
@@ -16,4 +21,20 @@ ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void * /*unused*/, int modal)
         F_OrdemVendaExportacao = zelta::windows::createForm<TF_OrdemVendaExportacao>();
         zelta::library::AbreOrdemVendaExportacao(F_OrdemVendaExportacao, modal != 0);
     });
+}
+
+ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char *pdfPath)
+{
+    int pages = -1;
+    atExportBoundary("ZeltaOrderPrint", [order, layout, pdfPath, &pages] {
+        const QString chosen = layout ? QString::fromUtf8(layout) : QString();
+        if (!chosen.isEmpty() && chosen != QLatin1String("A") && chosen != QLatin1String("B"))
+            throw std::invalid_argument("the layout is A or B");
+        const zelta::reports::RenderedDocument document = zelta::exportorders::ImprimeOrdemVenda(order, chosen);
+        QString error;
+        if (!zelta::reports::writePdf(document, QString::fromUtf8(pdfPath), &error))
+            throw std::runtime_error(error.toStdString());
+        pages = document.pageCount();
+    });
+    return pages;
 }

@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace zelta::widgets {
 
@@ -99,6 +100,11 @@ void LineEditControl::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    if (!event->text().isEmpty() && event->text().at(0).isPrint() && !hasSelectedText() &&
+        text().length() >= maxLength()) {
+        Dialogs::beep(); // full: the character is refused
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -152,6 +158,11 @@ void Edit::showField(const data::Field *field)
         loadText({});
         return;
     }
+    // An unmasked edit of a text field takes no more than the field's declared width.
+    // (set only when it changes: setting it resets the selection)
+    if (m_mask.isEmpty() && field->dataType() == data::DataType::String && field->size() > 0 &&
+        maxLength() != field->size())
+        setMaxLength(field->size());
     // A masked edit always shows the value through its mask; otherwise the display form unless typing.
     const bool editing = (hasFocus() && link().canModify()) || !m_mask.isEmpty();
     loadText(editing ? field->text() : field->displayText());
@@ -183,6 +194,25 @@ Memo::Memo(QWidget *parent)
         if (!m_loading)
             m_userModified = true;
     });
+}
+
+void Memo::setMaxLength(int length)
+{
+    m_maxLength = length;
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    if (m_maxLength <= 0 || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // A paste is cut to the room left.
+    const int room = m_maxLength - int(toPlainText().length()) + int(textCursor().selectedText().length());
+    if (room > 0)
+        textCursor().insertText(source->text().left(room));
+    if (room < source->text().length())
+        Dialogs::beep();
 }
 
 void Memo::bind(data::DataSource *source, const QString &fieldName)
@@ -239,6 +269,11 @@ void Memo::keyPressEvent(QKeyEvent *event)
             Dialogs::beep();
             return;
         }
+    }
+    const bool typing = !event->text().isEmpty() && (event->text().at(0).isPrint() || event->text().at(0) == u'\r');
+    if (m_maxLength > 0 && typing && !textCursor().hasSelection() && toPlainText().length() >= m_maxLength) {
+        Dialogs::beep(); // full: the character is refused
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }

@@ -28,7 +28,8 @@ QColor backgroundColor(const QWidget *control);
 // Whether a key changes the text of an edit (a character, Backspace, Delete, paste, cut).
 bool modifiesText(const QKeyEvent *event);
 
-// A one-line edit with the exit step and the data link; the base of the edits below. It tracks whether
+// A one-line edit with the exit step and the data link; the base of the edits below. Typing past its
+// maximum length beeps; an unmasked edit of a text field takes the field's declared width as maximum. It tracks whether
 // the user typed since its text was last shown, which decides whether leaving it writes anything.
 class LineEditControl : public QLineEdit, public ExitingControl
 {
@@ -111,8 +112,12 @@ public:
     const FieldLink &link() const { return m_link; }
     void setColor(const QColor &color) { setBackgroundColor(this, color); }
     bool userModified() const { return m_userModified; }
+    // The most characters the memo takes (0: no limit): typing past it beeps, a paste is cut.
+    void setMaxLength(int length);
+    int maxLength() const { return m_maxLength; }
 
 protected:
+    void insertFromMimeData(const QMimeData *source) override;
     void loadText(const QString &text);
     void commitInput() override;
     void focusInEvent(QFocusEvent *event) override;
@@ -125,6 +130,7 @@ private:
     FieldLink m_link;
     bool m_userModified = false;
     bool m_loading = false;
+    int m_maxLength = 0;
 };
 
 } // namespace zelta::widgets

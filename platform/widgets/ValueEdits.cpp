@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelta::widgets {
@@ -128,7 +129,14 @@ void NumericEdit::acceptInput()
         if (!parsed)
             throw InputError(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
         m_value = rounded(*parsed, m_decimals);
+        if (m_range)
+            m_value = std::clamp(*m_value, m_range->first, m_range->second);
     }
+}
+
+void NumericEdit::setRange(double minimum, double maximum)
+{
+    m_range = std::pair{minimum, maximum};
 }
 
 void NumericEdit::showField(const data::Field *field)

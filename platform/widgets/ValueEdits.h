@@ -22,6 +22,8 @@ public:
     int decimals() const { return m_decimals; }
     void setThousandsSeparator(bool on);
     bool thousandsSeparator() const { return m_thousands; }
+    // The range a spin edit keeps to: a typed value outside it is brought to the nearer bound.
+    void setRange(double minimum, double maximum);
 
     // The value; nullopt for an empty edit. Rounded to the edit's decimals.
     std::optional<double> value() const { return m_value; }
@@ -43,6 +45,7 @@ private:
     std::optional<double> m_value;
     int m_decimals = 2;
     bool m_thousands = true;
+    std::optional<std::pair<double, double>> m_range;
 };
 
 class DateEdit : public LineEditControl

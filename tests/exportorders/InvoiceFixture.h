@@ -89,6 +89,13 @@ protected:
 
     QString value(const QString &sql) { return session->selectValue(sql).toText(); }
 
+    // Lets the integrated company 3 edit its invoices here: its orders' tab then adds and deletes them.
+    void allowInvoiceEditingOfTheIntegratedCompany()
+    {
+        session->execute(QStringLiteral(
+            "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_INVOICE = 1 WHERE CODIGO_EMPRESA = 3"));
+    }
+
     // The last invoice number given by a company's counter.
     QString counter(int company)
     {

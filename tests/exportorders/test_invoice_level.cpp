@@ -97,15 +97,17 @@ TEST_F(InvoiceLevel, AutomaticNumberSkipsTakenNumbersAndFollowsTheHeadOffice)
          {}},
         {"branch numbers from the head office",
          OrderBranch,
-         QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 201 WHERE ID_ORDEM_VENDA = 7"),
+         QStringLiteral(
+             "UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 201, CODIGO_COMPRADOR = 13 WHERE ID_ORDEM_VENDA = 7"),
          QStringLiteral("43/24"),
          1,
          QStringLiteral("43"),
          {}},
         {"head office without parameters",
          OrderBranch,
-         QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 201 WHERE ID_ORDEM_VENDA = 7;"
-                        "DELETE FROM ZELTA_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = 1"),
+         QStringLiteral(
+             "UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 201, CODIGO_COMPRADOR = 13 WHERE ID_ORDEM_VENDA = 7;"
+             "DELETE FROM ZELTA_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = 1"),
          {},
          2,
          QStringLiteral("7"),
@@ -132,8 +134,6 @@ TEST_F(InvoiceLevel, AutomaticNumberSkipsTakenNumbersAndFollowsTheHeadOffice)
                 }
                 window.B_Grava->click();
             });
-            if (c.order == OrderBranch)
-                responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
             detail.b_adiciona->click();
             if (c.order == OrderBranch && !c.number.isEmpty())
                 EXPECT_EQ(detail.Q_ParametroMatriz->fieldByName(QStringLiteral("ULTIMO_NUMERO_INVOICE")).asString(),
@@ -190,7 +190,6 @@ TEST_F(InvoiceLevel, CommissionChangeOfABilledInvoiceAsksAndNoKeepsTheStoredValu
 
 TEST_F(InvoiceLevel, InactiveAgentOrForwarderIsRefusedAndZeroIsNotChecked)
 {
-    session->execute(QStringLiteral("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 20"));
     struct Case
     {
         const char *field;
@@ -204,6 +203,8 @@ TEST_F(InvoiceLevel, InactiveAgentOrForwarderIsRefusedAndZeroIsNotChecked)
     };
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
         onInvoiceWindow([&](Invoice &window) {
+            // The agent goes inactive while the window is open: the order, saved on the way in, keeps it.
+            session->execute(QStringLiteral("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 20"));
             invoiceField(window, "CODIGO_AGENTE").setAsFloat(0);
             for (const Case &c : cases) {
                 SCOPED_TRACE(c.code);
@@ -272,16 +273,21 @@ TEST_F(InvoiceLevel, IntegrationQueueLocksTheWindowUnlessItsCompanyAllowsEditing
         });
         responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
         changeInvoice(detail, 5);
+        EXPECT_FALSE(detail.b_adiciona->isEnabled());
+        EXPECT_FALSE(detail.b_exclui->isEnabled());
+    });
+    // Where the company lets its invoices be edited, a new invoice opens unlocked.
+    allowInvoiceEditingOfTheIntegratedCompany();
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 201 WHERE ID_ORDEM_VENDA = 4"));
+    onInvoicesTab(OrderDuzaDone, [&](Detail &detail) {
         onInvoiceWindow([&](Invoice &window) {
             EXPECT_EQ(window.Parametro_DUZA, 0);
             EXPECT_EQ(locked(window).size(), 7);
+            EXPECT_EQ(invoiceField(window, "CODIGO_AGENTE").asString(), QStringLiteral("201"))
+                << "the sale tab's agent";
             window.MainTable->cancel();
             widgets::closeModal(&window, widgets::ModalResult::Cancel);
         });
-        session->execute(
-            QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 201 WHERE ID_ORDEM_VENDA = 4"));
-        detail.listWindow().MainTable->fieldByName(QStringLiteral("CODIGO_AGENTE")).setAsFloat(201);
-        responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
         detail.b_adiciona->click();
     });
     EXPECT_EQ(value(QStringLiteral("SELECT NUMERO_RESERVA FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE = 5")), QString());
@@ -289,6 +295,7 @@ TEST_F(InvoiceLevel, IntegrationQueueLocksTheWindowUnlessItsCompanyAllowsEditing
 
 TEST_F(InvoiceLevel, DeleteGoesAtOnceAndTheDatabasesRefusalKeepsTheInvoice)
 {
+    allowInvoiceEditingOfTheIntegratedCompany();
     onInvoicesTab(OrderDuzaDone, [this](Detail &detail) {
         ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(6.0)));
         responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
@@ -331,16 +338,18 @@ TEST_F(InvoiceLevel, NewInvoiceNeedsAgentAndImporterAndOtherwiseTakesTheOrdersDe
     });
     session->execute(
         QStringLiteral("UPDATE ZELTA_VEN.INVOICE SET ID_COMPANHIA_TRANSPORTE = NULL WHERE ID_INVOICE = 6"));
+    allowInvoiceEditingOfTheIntegratedCompany();
     onInvoicesTab(OrderDuzaDone, [this](Detail &detail) {
         onInvoiceWindow([](Invoice &window) {
             EXPECT_EQ(invoiceField(window, "MODO_TRANSPORTE").asString(), QStringLiteral("M"));
             EXPECT_TRUE(invoiceField(window, "PORTO_ORIGEM").isNull());
             EXPECT_EQ(invoiceField(window, "NUMERO_INVOICE").asString(), QStringLiteral("ZC-0004/24"));
             EXPECT_FALSE(window.DBEdit3->isReadOnly());
+            EXPECT_EQ(invoiceField(window, "CODIGO_AGENTE").asString(), QStringLiteral("201"))
+                << "the agent just typed on the sale tab";
             window.MainTable->cancel();
             widgets::closeModal(&window, widgets::ModalResult::Cancel);
         });
-        responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
         detail.listWindow().MainTable->fieldByName(QStringLiteral("CODIGO_AGENTE")).setAsFloat(201);
         detail.b_adiciona->click();
     });

@@ -90,14 +90,18 @@ TEST_F(InvoicesTab, TransportCaptionsFollowTheCurrentInvoicesMode)
 TEST_F(InvoicesTab, LoadsOncePerOrderAndAgainAfterNewAndAfterAnotherOrdersStartUp)
 {
     openList();
+    // Away to the documents' tab and back: the items' tab would first save the order (which a new empty
+    // order cannot pass) and the sale tab rereads the invoices for its commission lock.
     const auto switchTabs = [](TF_OrdemVendaExportacaoDetalhe &detail) {
-        for (QWidget *tab : {detail.TabInvoices, detail.TabProdutos, detail.TabInvoices})
+        for (QWidget *tab : {detail.TabInvoices, detail.TabDocumento, detail.TabInvoices})
             detail.PageControl1->setCurrentWidget(tab);
     };
     editOrder(OrderWithProformaAndThreeInvoices, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         switchTabs(detail);
         EXPECT_EQ(statementCount(InvoiceStatement), 1);
+        EXPECT_FALSE(detail.b_agente->isEnabled()) << "the order's invoices lock its commission";
         detail.B_Novo->click();
+        EXPECT_TRUE(detail.b_agente->isEnabled()) << "the previous order's invoices lock nothing";
         switchTabs(detail);
         EXPECT_EQ(statementCount(InvoiceStatement), 2);
         EXPECT_TRUE(detail.Q_Invoice->isEmpty());
@@ -108,7 +112,6 @@ TEST_F(InvoicesTab, LoadsOncePerOrderAndAgainAfterNewAndAfterAnotherOrdersStartU
     editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         switchTabs(detail);
         EXPECT_EQ(statementCount(InvoiceStatement), 3);
-        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
         detail.B_Sair->click();
     });
 }

@@ -89,22 +89,29 @@ TEST_F(OrderWalk, UserWalksThroughTheOrderWindows)
                   window.Q_Empresa->fieldByName(QStringLiteral("NOME_FANTASIA")).asString());
         EXPECT_TRUE(detail.rgCategoria->isEnabled());
         EXPECT_TRUE(detail.rdgTipo->isEnabled());
-        typeInto(detail.DBEdit1, QStringLiteral("MIÚDOS PARA LUANDA"));
+        typeInto(detail.DBEdit1, QStringLiteral("MIÚDOS PARA XANGAI"));
         detail.rgCategoria->button(1)->click();
         EXPECT_EQ(visibleTabs(detail), (QStringList{"Venda", "Produtos", "Produção"}));
         detail.rgCategoria->button(0)->click();
         detail.rdgTipo->button(1)->click();
         EXPECT_FALSE(visibleTabs(detail).contains(QStringLiteral("Produção")));
         EXPECT_TRUE(visibleTabs(detail).contains(QStringLiteral("Invoices")));
+        // A contract order of this company needs its proforma, which brings the country and the importer.
+        typeInto(detail.edtProforma, QStringLiteral("PF20/24"));
+        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                        "conforme a nova Proforma, deseja continuar? "),
+                         widgets::ModalResult::Yes);
         widgets::test::keyClick(detail.DBEdit1, Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(detail.isVisible());
     });
     window.B_Novo->click();
-    EXPECT_EQ(rows(QStringLiteral("SELECT DESCRICAO, TIPO_CONSIGNATARIO, TIPO_COMISSAO, PERCENTUAL_COMISSAO, "
-                                  "VALOR_ADIANTAMENTO, EXIGENCIA, PRE_PAGAMENTO, CATEGORIA, TIPO, USUARIO_CRIACAO, "
-                                  "NVL2(DATA_CRIACAO, 'set', 'null') FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = "
-                                  "1000")),
-              QStringList{"MIÚDOS PARA LUANDA|N|G|0|0|0|P|C|IE|ZELTA|set"});
+    EXPECT_EQ(
+        rows(QStringLiteral(
+            "SELECT DESCRICAO, TIPO_CONSIGNATARIO, TIPO_COMISSAO, PERCENTUAL_COMISSAO, "
+            "VALOR_ADIANTAMENTO, EXIGENCIA, PRE_PAGAMENTO, CATEGORIA, TIPO, USUARIO_CRIACAO, "
+            "NVL2(DATA_CRIACAO, 'set', 'null'), PAIS_DESTINO, CODIGO_CLIENTE, ID_PROFORMA FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = "
+            "1000")),
+        QStringList{"MIÚDOS PARA XANGAI|N|G|0|0|0|F|C|IE|ZELTA|set|2|101|10"});
     EXPECT_EQ(listedOrders().value(0), QStringLiteral("1000"));
 
     // Order 1 opened with a double click: its invoices load once, the captions follow the invoice, and a
@@ -139,20 +146,28 @@ TEST_F(OrderWalk, UserWalksThroughTheOrderWindows)
     EXPECT_EQ(rows(QStringLiteral("SELECT DESCRICAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1")),
               QStringList{"CONTRAFILÉ PARA XANGAI"});
 
-    // The new order deleted; order 1, with its invoices, refused by the database.
-    ASSERT_TRUE(window.MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(1000.0)));
-    responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
-    window.B_Exclui->click();
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1000")),
+    // An order without rows of its own is deleted; the new order, holding its proforma's items, and order 1,
+    // with its invoices, are refused by the database.
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, "
+                                    "TIPO, CATEGORIA) VALUES (1001, 1, 'ORDEM SEM ITENS', 'IE', 'C')"));
+    window.RdBtnAmbas->click();
+    window.RdBtnAbertas->click();
+    const auto deleteOrder = [&](double id) {
+        ASSERT_TRUE(window.MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(id)));
+        responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
+        window.B_Exclui->click();
+    };
+    deleteOrder(1001);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1001")),
               QStringList{"0"});
-    ASSERT_TRUE(window.MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(1.0)));
-    responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
-    window.B_Exclui->click();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().contains(QLatin1String("ORA-02292"))) << errors.first().toStdString();
-    errors.clear();
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1")),
-              QStringList{"1"});
+    for (double refused : {1000.0, 1.0}) {
+        deleteOrder(refused);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().contains(QLatin1String("ORA-02292"))) << errors.first().toStdString();
+        errors.clear();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA IN (1, 1000)")),
+              QStringList{"2"});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 1")),
               QStringList{"3"});
     F_OrdemVendaExportacao = nullptr;

@@ -17,7 +17,7 @@ TEST_F(ZeltaSql, HelpListsEveryCommand)
     const ToolRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char *word : {"init", "--demo", "--orders", "--force", "translate", "check", "run", "--bind", "--user",
-                             "--company", "user add", "check-integrity"})
+                             "--company", "user add", "check-integrity", "duza"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
 }
 
@@ -322,6 +322,31 @@ TEST_F(ZeltaSql, RunPrintsRowsWithHeaderBindsAndNullAsEmpty)
                                       "10\tAna Lúcia\t2.5\t2024-02-01 00:00:00\t11\n"
                                       "11\t\t\t\t12\n"
                                       "12\ta\\tb\t\t\t13\n"));
+}
+
+TEST_F(ZeltaSql, DuzaMarksThePendingQueueRowsOfOneOrderOrAll)
+{
+    const QString db = initDatabase();
+    const ToolRun queued =
+        runScript(db, "INSERT INTO ZELTA_VEN.INTEGRACAO_DUZA (ID_INTEGRACAO_DUZA, CHAVE, CODIGO_EMPRESA, "
+                      "STATUS_INTEGRACAO, TABELA, TIPO_TRANSACAO) VALUES (1, 7, 3, 'P', 'ORDEM_VENDA', 'I')\n"
+                      "/\n"
+                      "INSERT INTO ZELTA_VEN.INTEGRACAO_DUZA (ID_INTEGRACAO_DUZA, CHAVE, CODIGO_EMPRESA, "
+                      "STATUS_INTEGRACAO, TABELA, TIPO_TRANSACAO) VALUES (2, 8, 3, 'P', 'ORDEM_VENDA', 'U')\n"
+                      "/\n"
+                      "INSERT INTO ZELTA_VEN.INTEGRACAO_DUZA (ID_INTEGRACAO_DUZA, CHAVE, CODIGO_EMPRESA, "
+                      "STATUS_INTEGRACAO, TABELA, TIPO_TRANSACAO) VALUES (3, 8, 3, 'P', 'INVOICE', 'I')\n");
+    ASSERT_EQ(queued.exitCode, 0) << queued.err.toStdString();
+    const ToolRun one =
+        run({QStringLiteral("duza"), db, QStringLiteral("--order"), QStringLiteral("8"), QStringLiteral("--error")});
+    EXPECT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_EQ(one.out, QStringLiteral("1 queue row(s) marked failed\n"));
+    const ToolRun all = run({QStringLiteral("duza"), db});
+    EXPECT_EQ(all.out, QStringLiteral("1 queue row(s) marked done\n"));
+    const ToolRun states =
+        runScript(db, "SELECT ID_INTEGRACAO_DUZA, STATUS_INTEGRACAO FROM ZELTA_VEN.INTEGRACAO_DUZA ORDER BY 1\n");
+    EXPECT_EQ(states.out, QStringLiteral("ID_INTEGRACAO_DUZA\tSTATUS_INTEGRACAO\n1\tI\n2\tE\n3\tP\n"));
+    EXPECT_EQ(run({QStringLiteral("duza"), db, QStringLiteral("--order"), QStringLiteral("x")}).exitCode, 2);
 }
 
 TEST_F(ZeltaSql, RunStopsAtTheFirstFailure)

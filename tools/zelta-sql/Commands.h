@@ -36,6 +36,7 @@ int runCommand(const QStringList &arguments);
 int userAddCommand(const QStringList &arguments);
 
 int checkIntegrityCommand(const QStringList &arguments);
+int duzaCommand(const QStringList &arguments);
 
 // A session on the database file `path`, which must exist and not be empty: opening a missing or
 // empty file would make it a database.

@@ -23,6 +23,9 @@ const Command kCommands[] = {
      "run each statement; a query prints its rows as tab-separated values under a header row", runCommand},
     {"check-integrity", "DB", "run SQLite's integrity check on DB; prints ok, or each problem found (exit status 1)",
      checkIntegrityCommand},
+    {"duza", "DB [--order N] [--error]",
+     "play the DUZA outside system: mark the pending queue rows (all, or order N's) done, or failed with --error",
+     duzaCommand},
     {"user add", "DB NAME", "add the login NAME, or change its password; the password is read from standard input",
      userAddCommand},
 };

@@ -1324,3 +1324,113 @@ SELECT v.numero_referencia_cliente reference,
            AND o.id_ordem_venda = :id_ordem_venda
            ) v
 /
+
+-- id: production-distribution-update-in-save — the production distribution block as the save sends it, inside the order's transaction
+-- mended: the COMMIT statements are left out, so that a refused or failed save leaves no distribution behind
+begin
+for reg in (  select t.sequencial_produto ,
+                     t.id_ordem_venda,
+                     t.codigo_empresa ,
+                     t.qtd_empresa ,
+                     sum(t.quantidade) quantidade
+                from(
+                select /*PRG #7314*/
+                     o.id_ordem_venda,
+                     p.sequencial_produto,
+                     oi.quantidade ,
+                     (select codigo_empresa
+                        from zelta_ven.ordem_venda_linha_producao o1
+                       where o1.id_ordem_venda = o.id_ordem_venda
+                         and rownum = 1) codigo_empresa,
+                     (select count(1)
+                        from zelta_ven.ordem_venda_linha_producao o1
+                       where o1.id_ordem_venda = o.id_ordem_venda) qtd_empresa
+                from zelta_ven.ordem_venda o,
+                     zelta_ven.ordem_venda_item oi,
+                     zelta_ven.produto p
+                where o.id_ordem_venda      = oi.id_ordem_venda
+                 and oi.sequencial_produto  = p.sequencial_produto
+                 and o.id_ordem_venda       = :id_ordem_venda
+                order by p.descricao
+                )T
+                group by t.sequencial_produto,
+                       t.id_ordem_venda,
+                       t.codigo_empresa,
+                       t.qtd_empresa
+           )
+  loop
+    begin
+      if reg.qtd_empresa = 1 then
+        if reg.quantidade = 0 then --apagar lançamento pois zerou a quantidade
+           delete /*PRG #7314*/ zelta_ven.item_distribuicao_producao i
+            where i.codigo_empresa      = reg.codigo_empresa
+              and i.id_ordem_venda      = reg.id_ordem_venda
+              and i.sequencial_produto  = reg.sequencial_produto;
+        else --lançar quantidade
+           update /*PRG #7314*/ zelta_ven.item_distribuicao_producao i
+              set i.quantidade = reg.quantidade
+            where i.sequencial_produto = reg.sequencial_produto
+              and i.id_ordem_venda     = reg.id_ordem_venda
+              and i.codigo_empresa     = reg.codigo_empresa;
+           if sql%notfound THEN
+              insert into /*PRG #7314*/ zelta_ven.item_distribuicao_producao(id_item_distribuicao_producao,
+                                                                             id_ordem_venda,
+                                                                             sequencial_produto,
+                                                                             quantidade,
+                                                                             codigo_empresa)
+                                                                      values(zelta_ven.sq_item_distribuicao_producao.nextval,
+                                                                             reg.id_ordem_venda,
+                                                                             reg.sequencial_produto,
+                                                                             reg.quantidade,
+                                                                             reg.codigo_empresa);
+           end if;
+        end if;
+      end if;
+    end;
+  end loop;
+end;
+/
+
+-- id: client-bank-observation-lookup-by-id — bank observation lookup with the row's id as a last column
+-- mended: the chosen row's id picks the text, so that a bank with several texts gives the one chosen
+SELECT /*PRG #7313*/ o.codigo_banco "Banco", substr(o.observacao,1,250) "Observação", o.id_ordem_venda_obs_banco "Id" FROM zelta_ven.ordem_venda_obs_banco o 
+/
+
+-- id: duza-inclusion-done — inclusion of the order that the outside system marked done
+SELECT 1
+FROM ZELTA_VEN.INTEGRACAO_DUZA
+WHERE TABELA = 'ORDEM_VENDA'
+AND   TIPO_TRANSACAO = 'I'
+AND   STATUS_INTEGRACAO = 'I'
+AND   CHAVE = :CHAVE
+/
+
+-- id: proforma-items-rebuild — the order's items of its old proforma replaced by the new proforma's products
+begin
+  delete zelta_ven.ordem_venda_item oi
+   where oi.id_ordem_venda = :ID_ORDEM_VENDA
+     and oi.sequencial_produto in (select pi.sequencial_produto
+                                     from zelta_ven.proforma p,
+                                          zelta_ven.proforma_item pi
+                                    where pi.id_proforma = p.id_proforma
+                                      and p.codigo_empresa = :CODIGO_EMPRESA
+                                      and p.numero_proforma = :NUMERO_PROFORMA_OLD);
+  insert into zelta_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, tipo_unidade,
+                                          quantidade, valor_unitario, valor_unitario_fob, valor_frete, resumido,
+                                          nome, id_ficha_tecnica)
+  select zelta_ven.sq_ordem_venda_item.nextval, :ID_ORDEM_VENDA, pi.sequencial_produto, 'P',
+         pi.peso_liquido * 1000, pi.valor / 1000, pi.valor / 1000, 0, 0,
+         pi.descricao_produto, pr.id_ficha_tecnica
+    from zelta_ven.proforma p,
+         zelta_ven.proforma_item pi,
+         zelta_ven.produto pr
+   where pi.id_proforma = p.id_proforma
+     and pr.sequencial_produto = pi.sequencial_produto
+     and p.codigo_empresa = :CODIGO_EMPRESA
+     and p.numero_proforma = :NUMERO_PROFORMA
+     and not exists (select 1
+                       from zelta_ven.ordem_venda_item oi
+                      where oi.id_ordem_venda = :ID_ORDEM_VENDA
+                        and oi.sequencial_produto = pi.sequencial_produto);
+end;
+/

@@ -50,6 +50,19 @@ TEST(NumericEdit, FormatsWithThousandsWhenNotTypingAndPlainWhileTyping)
     EXPECT_EQ(form.edit->text(), QStringLiteral("1234567,8910"));
 }
 
+TEST(NumericEdit, SpinRangeBringsATypedValueToTheNearerBound)
+{
+    Form<NumericEdit> form;
+    form.edit->setDecimals(0);
+    form.edit->setRange(2003, 2100);
+    for (const auto &[typed, kept] :
+         {std::pair{"1999", 2003.0}, std::pair{"2024", 2024.0}, std::pair{"2200", 2100.0}}) {
+        form.type(QLatin1String(typed));
+        ASSERT_TRUE(form.edit->value().has_value());
+        EXPECT_EQ(*form.edit->value(), kept) << typed;
+    }
+}
+
 TEST(NumericEdit, TypedValueIsReadOnExit)
 {
     Form<NumericEdit> form;

@@ -1,0 +1,37 @@
+// TF_OrdemVendaImpressao: the print window of an export order. View and Print both produce the order
+// confirmation, in the layout the installation chooses ("Layout_Ordem_Venda": 'A' for the A4 layout, any
+// other value for the letter one), on screen or on the printer.
+#pragma once
+
+#include "framework/windows/C_Print_Form5.h"
+
+namespace zelta::reports {
+class Report;
+struct RenderedDocument;
+} // namespace zelta::reports
+
+namespace zelta::exportorders {
+
+class TF_OrdemVendaExportacaoDetalhe;
+
+class TF_OrdemVendaImpressao : public windows::TF_Print_Form5
+{
+    Q_OBJECT
+public:
+    TF_OrdemVendaImpressao(QWidget *owner, TF_OrdemVendaExportacaoDetalhe &detail);
+
+    void B_VisualizaClick(QObject *Sender) override;
+    void B_ImprimeClick(QObject *Sender) override;
+
+    // The layout the configuration chooses.
+    reports::Report &layout() const;
+
+private:
+    TF_OrdemVendaExportacaoDetalhe &m_detail;
+};
+
+// The order confirmation of order `idOrdemVenda` in `layout` ("A" the A4 layout, "B" the letter one, empty:
+// the configuration's), made by a list and detail window of the session's company that are never shown.
+reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout);
+
+} // namespace zelta::exportorders
