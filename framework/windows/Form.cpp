@@ -27,7 +27,14 @@ Form::Form(QWidget *owner) : QWidget(owner, Qt::Window), m_keys(new widgets::Key
     };
 }
 
-Form::~Form() = default;
+// QWidget's destructor deletes the components after the descendant's members are gone; a component
+// that signals as it goes (a data source letting go of its dataset) must not reach the window's
+// handlers any more.
+Form::~Form()
+{
+    for (QObject *component : findChildren<QObject *>())
+        QObject::disconnect(component, nullptr, this, nullptr);
+}
 
 bool Form::keyPreview() const
 {

@@ -3,6 +3,8 @@
 // libxlsxwriter's calls would bind to whichever copy the process loaded first, and crash once QuaZip
 // (Word documents) is loaded. So the library is opened at run time with its own dependencies searched
 // first (RTLD_DEEPBIND), kept out of the global scope (RTLD_LOCAL), and its functions are taken by name.
+// AddressSanitizer refuses RTLD_DEEPBIND (its interceptors would be bypassed), so a sanitizer build opens
+// the library in a link-map namespace of its own instead, where QuaZip's copy is not visible either.
 #include "platform/reports/SpreadsheetWriter.h"
 
 #include <QHash>
@@ -14,6 +16,25 @@
 namespace zelta::reports {
 
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELTA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELTA_ADDRESS_SANITIZER 1
+#endif
+
+void *openXlsxWriter()
+{
+    constexpr const char *name = "libxlsxwriter.so." LXW_SOVERSION;
+#ifdef ZELTA_ADDRESS_SANITIZER
+    return dlmopen(LM_ID_NEWLM, name, RTLD_NOW | RTLD_LOCAL);
+#else
+    return dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+#endif
+}
 
 struct XlsxLibrary
 {
@@ -41,7 +62,7 @@ private:
     static XlsxLibrary load()
     {
         XlsxLibrary api;
-        void *handle = dlopen("libxlsxwriter.so." LXW_SOVERSION, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+        void *handle = openXlsxWriter();
         if (!handle) {
             api.loadError = QString::fromLocal8Bit(dlerror());
             return api;

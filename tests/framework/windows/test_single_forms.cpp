@@ -97,6 +97,23 @@ TEST(SingleForm5, CreateAndDestroyRunOnTheCompleteWindowAndEscAnswersLikeTheExit
     EXPECT_EQ(log, (QStringList{"create complete", "own exit"}));
 }
 
+// A window's components are deleted after the window's own members are gone: a data source that lets
+// go of its dataset as it is deleted must not run the window's handlers (they would read freed members).
+TEST(FormTeardown, ComponentsSignallingAsTheyGoNeverReachTheWindowsHandlers)
+{
+    int handled = 0;
+    {
+        Form window;
+        auto *source = new data::DataSource(&window);
+        auto *rows = new Rows({QStringLiteral("NOME")});
+        rows->setParent(&window);
+        source->setDataSet(rows);
+        QObject::connect(source, &data::DataSource::stateChanged, &window, [&handled] { ++handled; });
+        handled = 0;
+    }
+    EXPECT_EQ(handled, 0);
+}
+
 // Enter in each control, by variant: A keeps Enter in a memo, B moves on from it.
 TEST(EnterKeyRule, MovesToTheNextControlExceptInAMemoOfAFirstGenerationWindow)
 {
