@@ -1,7 +1,7 @@
 #include "appdb/AppServer.h"
 
-#include "appdb/InvoicePackages.h"
 #include "appdb/FinancePackages.h"
+#include "appdb/InvoicePackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/Scripts.h"

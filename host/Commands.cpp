@@ -159,10 +159,9 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name :
-         {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList",
-          "ZeltaOrderPrint"}) {
+    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
+                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao",
+                             "ZeltaPurchaseOrderList", "ZeltaOrderPrint"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
