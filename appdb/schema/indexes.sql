@@ -23,6 +23,15 @@ CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ORDEM ON ZELTA_PCP.LOTE_ENTRADA (ID_ORDEM
 -- The automatic invoice numbering asks, after each increment, whether the number formed already exists.
 CREATE INDEX ZELTA_VEN.IX_INVOICE_NUMERO ON ZELTA_VEN.INVOICE (NUMERO_INVOICE)
 /
+-- An invoice's history, bank sendings and planned expenses: the history trigger finds the invoice's latest
+-- entry after every change, and deleting an invoice checks each of them (without these, every history entry
+-- the generator adds scans all the others).
+CREATE INDEX ZELTA_VEN.IX_HISTORICO_INVOICE ON ZELTA_VEN.ORDEM_VENDA_HISTORICO (ID_INVOICE)
+/
+CREATE INDEX ZELTA_VEN.IX_ENVIO_BANCO_INVOICE ON ZELTA_VEN.INVOICE_ENVIO_BANCO (ID_INVOICE)
+/
+CREATE INDEX ZELTA_VEN.IX_DESPESA_PREVISAO_INVOICE ON ZELTA_VEN.INVOICE_DESPESA_PREVISAO (ID_INVOICE)
+/
 -- Indexes of the direct purchase order list (by company and issue date, by export order) and of the
 -- situation rule and the editor (items, deliveries and installments of an order).
 CREATE INDEX ZELTA_MAT.IX_ORDEM_COMPRA_EMPRESA_EMISSAO ON ZELTA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, DATA_EMISSAO)
