@@ -319,6 +319,141 @@ const QStringList MembroWorkflow = {
     QStringLiteral("  AND I.ID_WORKFLOW = W.ID_WORKFLOW "),
     QStringLiteral("  AND W.ID_TABELA_BASE = 2 "),
 };
+
+const QStringList Distribuicao = lines(R"SQL(SELECT IT.*,
+       (SELECT X.DESCRICAO
+          FROM ZELTA_GER.OBJETO_CUSTO X
+         WHERE X.CODIGO_OBJETO_CUSTO = IT.CODIGO_OBJETO_CUSTO) DESCRICAO_OBJ,
+       (SELECT X.DESCRICAO
+          FROM ZELTA_GER.EMPENHO X
+         WHERE X.CODIGO_EMPENHO = IT.CODIGO_EMPENHO) DESCRICAO_EMPENHO
+  FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT
+ WHERE IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA)SQL");
+
+const QStringList TotalDistribuicao = lines(R"SQL(SELECT SUM(NVL(X.VALOR_A_DISTRIBUIR, 0) - NVL(X.VALOR_DISTRIBUIDO, 0)) VALOR_A_DISTRIBUIR,
+       SUM(NVL(X.VALOR_DISTRIBUIDO, 0)) VALOR_DISTRIBUIDO
+  FROM (SELECT 0 VALOR_A_DISTRIBUIR, NVL(IT_C.VALOR, 0) VALOR_DISTRIBUIDO
+          FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT_C
+         WHERE IT_C.ID_ITEM_COMPRA = :ID_ITEM_COMPRA
+        UNION ALL
+        SELECT NVL(IT.VALOR_TOTAL, 0) VALOR_A_DISTRIBUIR,
+               0 VALOR_DISTRIBUIDO
+          FROM ZELTA_MAT.ITEM_COMPRA IT
+         WHERE IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA) X)SQL");
+
+const QStringList ValorDistribuido = {
+    QStringLiteral("SELECT TO_CHAR(NVL(SUM(IT.VALOR),0), 'FM999G999G990D00','NLS_NUMERIC_CHARACTERS=,.') VALOR_FORMATADO, ROUND(NVL(SUM(IT.VALOR),0), 2) VALOR "),
+    QStringLiteral("  FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT"),
+    QStringLiteral(" WHERE  IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA"),
+};
+
+const QStringList ExcluiDistribuicao = {
+    QStringLiteral(" BEGIN "),
+    QStringLiteral("   DELETE "),
+    QStringLiteral("     FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT"),
+    QStringLiteral("    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA; "),
+    QStringLiteral("    COMMIT; "),
+    QStringLiteral(" END; "),
+};
+
+const QStringList IncluiDistribuicaoTabela = {
+    QStringLiteral(" begin     "),
+    QStringLiteral("   zelta_ger.pkg_tabela_rateio_item.incluir_distribuicao_compra(:p_id_tabela_rateio, :p_id_item_compra); "),
+    QStringLiteral("   commit; "),
+    QStringLiteral(" end;      "),
+};
+
+const QString PesquisaTabelaRateio =
+    QStringLiteral("SELECT T.ID_TABELA_RATEIO \"Tabela\", T.DESCRICAO \"Descrição\"    FROM ZELTA_GER.TABELA_RATEIO T");
+
+const QStringList ContaContabil = lines(R"SQL(SELECT /*PRG #7575*/ tmp.*,
+       o.descricao
+ FROM(
+SELECT e.codigo_empenho,
+       c.possui_centro_custo,
+       (SELECT COUNT(1) FROM zelta_fis.conta_contabil_objeto_custo co
+         WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,
+       decode((SELECT COUNT(1) FROM zelta_fis.conta_contabil_objeto_custo co
+                WHERE co.codigo_conta_contabil = c.codigo_conta_contabil),1,
+              (SELECT co.codigo_objeto_custo FROM zelta_fis.conta_contabil_objeto_custo co
+                WHERE co.codigo_conta_contabil = c.codigo_conta_contabil),NULL) codigo_objeto_custo,
+       c.codigo_conta_contabil,
+       c.conta
+  FROM zelta_ger.empenho e,
+       zelta_fis.conta_contabil c
+ WHERE e.codigo_empenho = c.conta
+   and e.codigo_empenho = :codigo_empenho
+   AND ((c.codigo_empresa = :codigo_empresa) OR
+               (codigo_empresa IN (SELECT e.codigo_empresa
+                                     FROM zelta_fis.filial e
+                                    WHERE e.codigo_empresa_filial = :codigo_empresa)))
+)tmp,
+ zelta_ger.objeto_custo o
+ WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+))SQL");
+
+const QStringList ObjetoCustoDaConta = {
+    QStringLiteral("SELECT /*PRG #1507*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM ZELTA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 "),
+    QStringLiteral("   AND EXISTS (SELECT 1 FROM zelta_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo = o.codigo_objeto_custo "),
+    QStringLiteral("                  AND co.codigo_conta_contabil = :codigo_conta_contabil)"),
+    QStringLiteral("   AND O.codigo_objeto_custo = :codigo_objeto_custo"),
+};
+
+const QStringList EmpenhoValido = lines(R"SQL(SELECT /*PRG #1754*/ E.CODIGO_EMPENHO
+  FROM ZELTA_GER.EMPENHO E,
+       ZELTA_GER.GRUPO_EMPENHO G,
+       zelta_fis.conta_contabil cc
+ WHERE E.CODIGO_GRUPO_EMPENHO = G.CODIGO_GRUPO_EMPENHO
+   AND E.ATIVO = 1
+   AND E.TIPO_EMPENHO_FINANCEIRO = 1
+   AND G.TIPO IN ('D','I')
+   AND cc.conta = e.codigo_empenho
+   AND g.codigo_grupo_empenho = cc.codigo_grupo_empenho
+   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO
+   AND ((cc.codigo_empresa = :empresa) OR
+        (cc.codigo_empresa IN (SELECT f.codigo_empresa
+                                 FROM zelta_fis.filial f
+                                WHERE f.codigo_empresa_filial = :empresa)))
+   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)SQL");
+
+const QString ObjetoCusto =
+    QStringLiteral("SELECT /*PRG #7575*/ T.CODIGO_OBJETO_CUSTO, T.DESCRICAO, T.ATIVO     FROM ZELTA_GER.OBJETO_CUSTO T     "
+                   "WHERE T.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO     ORDER BY CODIGO_OBJETO_CUSTO");
+
+const QString PesquisaObjetoCusto =
+    QStringLiteral("SELECT T.CODIGO_OBJETO_CUSTO \"Código\", T.DESCRICAO \"Descrição\" FROM ZELTA_GER.OBJETO_CUSTO T "
+                   "WHERE T.ATIVO = 1 ORDER BY \"Código\"");
+
+const QString PesquisaObjetoCustoDaConta =
+    QStringLiteral("SELECT /*PRG #7575*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" "
+                   "FROM ZELTA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 "
+                   "AND EXISTS (SELECT 1 FROM zelta_fis.conta_contabil_objeto_custo co "
+                   "WHERE co.codigo_objeto_custo = o.codigo_objeto_custo AND co.codigo_conta_contabil = ");
+
+QString contasDoMaterial(const QString &typeTest, const QString &restriction)
+{
+    static const QString source = QStringLiteral(
+        "SELECT /*PRG# 5049*/ DISTINCT p.descricao \"Descrição\", p.Codigo_Empenho \"Conta Contábil\" "
+        "  FROM zelta_ger.empenho p, zelta_ger.grupo_empenho ge, zelta_mat.material m, zelta_mat.grupo g "
+        " WHERE p.ativo = 1 "
+        "   AND ge.codigo_grupo_empenho = p.codigo_grupo_empenho %1"
+        "   AND g.codigo_familia = m.codigo_familia "
+        "   AND g.codigo_grupo = m.codigo_grupo %2");
+    const QString sources[] = {
+        QStringLiteral("   AND g.codigo_empenho = p.codigo_empenho "
+                       "   AND g.permite_todas_contas_consumo = 0 "),
+        QStringLiteral("   AND g.codigo_empenho IS NULL "
+                       "   AND g.permite_todas_contas_consumo = 0 "
+                       "   AND EXISTS (SELECT 1 FROM zelta_mat.grupo_objeto_empenho goe "
+                       "                WHERE goe.codigo_familia = g.codigo_familia "
+                       "                  AND goe.codigo_grupo = g.codigo_grupo "
+                       "                  AND goe.codigo_empenho = p.codigo_empenho) "),
+        QStringLiteral("   AND g.permite_todas_contas_consumo = 1 "),
+    };
+    QStringList parts;
+    for (const QString &own : sources)
+        parts << source.arg(typeTest, restriction) + own;
+    return parts.join(QStringLiteral(" UNION "));
+}
 // clang-format on
 
 } // namespace zelta::purchaseorders::statements
