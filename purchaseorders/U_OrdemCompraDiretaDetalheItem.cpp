@@ -408,6 +408,7 @@ void TF_OrdemCompraDiretaDetalheItem::exibeDistribuicao()
         resize(width(), tamanhoOriginalTela);
     } else {
         gbDistribuicao->setVisible(false);
+        layout()->activate(); // the window's minimum without the group, before shrinking to it
         resize(width(), tamanhoOriginalTela - tamanhoOriginalGrupoDistribuicao);
     }
     QCoreApplication::processEvents();
@@ -415,6 +416,13 @@ void TF_OrdemCompraDiretaDetalheItem::exibeDistribuicao()
 
 void TF_OrdemCompraDiretaDetalheItem::abreTotalDistribuicao()
 {
+    // The labels show the totals once their display formats are set.
+    Q_TotalDistrib->disableControls();
+    struct EnableControls
+    {
+        data::Query &query;
+        ~EnableControls() { query.enableControls(); }
+    } enableAfterwards{*Q_TotalDistrib};
     Q_TotalDistrib->close();
     Q_TotalDistrib->paramByName(QStringLiteral("ID_ITEM_COMPRA"))
         .setValue(item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value());
