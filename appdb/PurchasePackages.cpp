@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace zelta::appdb {
 namespace {
 
@@ -82,12 +84,46 @@ Value generateDistribution(Session &session, const QList<Value> &arguments)
     return {};
 }
 
+// The supplier's own name for a material, Null when it has none.
+Value supplierMaterialName(Session &session, const QList<Value> &arguments)
+{
+    return session.selectValue(
+        QStringLiteral("SELECT NOME FROM ZELTA_MAT.MATERIAL_FORNECEDOR "
+                       " WHERE CODIGO_MATERIAL = :MATERIAL AND CODIGO_FORNECEDOR = :FORNECEDOR"),
+        {{QStringLiteral("MATERIAL"), arguments.value(0)}, {QStringLiteral("FORNECEDOR"), arguments.value(1)}});
+}
+
+// The description of an order's payment condition, Null when it has none.
+Value paymentCondition(Session &session, const QList<Value> &arguments)
+{
+    return session.selectValue(
+        QStringLiteral("SELECT C.DESCRICAO FROM ZELTA_MAT.ORDEM_COMPRA O, "
+                       "       ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA C "
+                       " WHERE C.ID_CONDICAO_PAGAMENTO_COMPRA = O.ID_CONDICAO_PAGAMENTO_COMPRA "
+                       "   AND O.ANO_ORDEM_COMPRA = :ANO AND O.NUMERO_ORDEM_COMPRA = :NUMERO"),
+        {{QStringLiteral("ANO"), arguments.value(0)}, {QStringLiteral("NUMERO"), arguments.value(1)}});
+}
+
+// Fourteen digits as "99.999.999/9999-99"; any other text unchanged.
+Value formattedCnpj(Session &, const QList<Value> &arguments)
+{
+    const Value text = arguments.value(0);
+    const QString digits = text.toText();
+    if (digits.size() != 14 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return text;
+    return QStringLiteral("%1.%2.%3/%4-%5")
+        .arg(digits.mid(0, 2), digits.mid(2, 3), digits.mid(5, 3), digits.mid(8, 4), digits.mid(12, 2));
+}
+
 } // namespace
 
 void registerPurchasePackages(db::RoutineRegistry &registry)
 {
     registry.addProcedure(QStringLiteral("ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA"),
                           generateDistribution);
+    registry.addFunction(QStringLiteral("ZELTA_MAT.NOME_MATERIAL"), supplierMaterialName);
+    registry.addFunction(QStringLiteral("ZELTA_MAT.F_CONDICAO_PAGAMENTO"), paymentCondition);
+    registry.addFunction(QStringLiteral("ZELTA.FORMATA_CNPJ"), formattedCnpj);
 }
 
 } // namespace zelta::appdb

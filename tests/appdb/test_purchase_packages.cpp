@@ -72,3 +72,22 @@ TEST_F(PurchasePackagesTest, RefusalsRaiseAnApplicationErrorAndKeepTheLines)
         EXPECT_EQ(lines(), QStringList{"4103||100.01"});
     }
 }
+
+TEST_F(PurchasePackagesTest, TextsOfThePurchaseOrderDocument)
+{
+    const struct
+    {
+        const char *sql;
+        const char *expected;
+    } cases[] = {
+        {"SELECT ZELTA_MAT.NOME_MATERIAL(503, 322) FROM DUAL", "QS-ALC 500 DETERGENTE CLORADO"},
+        {"SELECT ZELTA_MAT.NOME_MATERIAL(503, 321) FROM DUAL", ""},
+        {"SELECT ZELTA_MAT.F_CONDICAO_PAGAMENTO(2024, 1) FROM DUAL", "30/60/90 DIAS"},
+        {"SELECT ZELTA_MAT.F_CONDICAO_PAGAMENTO(2024, 999) FROM DUAL", ""},
+        {"SELECT ZELTA.FORMATA_CNPJ('12345678000195') FROM DUAL", "12.345.678/0001-95"},
+        {"SELECT ZELTA.FORMATA_CNPJ('1234567800019') FROM DUAL", "1234567800019"},
+        {"SELECT ZELTA.FORMATA_CNPJ('12.345.678/0001-95') FROM DUAL", "12.345.678/0001-95"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(session->selectValue(QString::fromUtf8(c.sql)).toText(), QString::fromUtf8(c.expected)) << c.sql;
+}
