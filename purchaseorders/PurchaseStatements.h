@@ -57,4 +57,16 @@ extern const QString PesquisaObjetoCustoDaConta;
 // group, or every consumption account. `typeTest` narrows the account groups, `restriction` each source.
 QString contasDoMaterial(const QString &typeTest, const QString &restriction);
 
+// Sending orders to their suppliers.
+extern const QStringList FornecedorGrid;
+extern const QStringList Fornecedor;
+extern const QStringList Remetente;
+extern const QStringList Entidade;
+extern const QStringList DadosEmpresa;
+extern const QStringList DadosEmail;
+extern const QStringList AutoTextoOrdemCompra;
+extern const QStringList ProcessoNotificacao;
+extern const QStringList MarcaEnviada;
+extern const QStringList Relatorio;
+
 } // namespace zelta::purchaseorders::statements
