@@ -174,5 +174,24 @@ TEST_F(PurchaseSending, AMissingPurchaseOrderTextStopsTheSending)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
 }
 
+TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
+{
+    locate(3);
+    QString tick = QStringLiteral("1");
+    EXPECT_THROW(list->cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO"))->onValidate(tick),
+                 data::Abort);
+    QStringList suppliers;
+    responder.onModal(QStringLiteral("F_OrdemCompraDiretaEnviar"), [&](QWidget *window) {
+        EXPECT_EQ(F_OrdemCompraDiretaEnviar, window);
+        data::Query &grid = *static_cast<TF_OrdemCompraDiretaEnviar *>(window)->Q_FornecedorGrid;
+        for (grid.first(); !grid.eof(); grid.next())
+            suppliers << grid.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString();
+        static_cast<TF_OrdemCompraDiretaEnviar *>(window)->B_Sair->click();
+    });
+    list->btnEnviarOrdemCompra->click();
+    EXPECT_EQ(suppliers, QStringList{"QUÍMICA SUL"});
+    EXPECT_EQ(F_OrdemCompraDiretaEnviar, nullptr) << "released after the sending";
+}
+
 } // namespace
 } // namespace zelta::purchaseorders::test
