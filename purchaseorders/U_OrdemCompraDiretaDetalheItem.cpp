@@ -16,6 +16,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/BoundControls.h"
+#include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/PurchaseStatements.h"
 #include "purchaseorders/U_OrdemCompraDireta.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalhe.h"
@@ -77,29 +78,6 @@ bool greaterThan(const sql::Decimal &a, const sql::Decimal &b)
 {
     widgets::Dialogs::message(widgets::MessageKind::Error, text, widgets::Buttons::Ok, Advertencia);
     data::silentAbort();
-}
-
-[[noreturn]] void refuse(const QString &text)
-{
-    widgets::Dialogs::error(text);
-    data::silentAbort();
-}
-
-data::Query *query(QObject *owner, const char *name, const QStringList &lines)
-{
-    auto *made = new data::Query(data::Generation::Second, owner);
-    made->setObjectName(QLatin1String(name));
-    windows::TCF_Global_FormXE::useGlobalConnection(*made);
-    made->sql().setLines(lines);
-    return made;
-}
-
-data::DataSource *source(QObject *owner, const char *name, data::DataSet *dataSet)
-{
-    auto *made = new data::DataSource(owner);
-    made->setObjectName(QLatin1String(name));
-    made->setDataSet(dataSet);
-    return made;
 }
 
 } // namespace
@@ -390,10 +368,7 @@ void TF_OrdemCompraDiretaDetalheItem::rgAplicacaoExit()
 
 void TF_OrdemCompraDiretaDetalheItem::reabreDistribuicao()
 {
-    Q_Distrib->close();
-    Q_Distrib->paramByName(QStringLiteral("ID_ITEM_COMPRA"))
-        .setValue(item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value());
-    Q_Distrib->open();
+    reopen(*Q_Distrib, {{"ID_ITEM_COMPRA", item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value()}});
 }
 
 // A direct-application item shows its lines and gets a new line editor; any other item hides them and
@@ -423,10 +398,7 @@ void TF_OrdemCompraDiretaDetalheItem::abreTotalDistribuicao()
         data::Query &query;
         ~EnableControls() { query.enableControls(); }
     } enableAfterwards{*Q_TotalDistrib};
-    Q_TotalDistrib->close();
-    Q_TotalDistrib->paramByName(QStringLiteral("ID_ITEM_COMPRA"))
-        .setValue(item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value());
-    Q_TotalDistrib->open();
+    reopen(*Q_TotalDistrib, {{"ID_ITEM_COMPRA", item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value()}});
 }
 
 void TF_OrdemCompraDiretaDetalheItem::gravaItem()
@@ -510,14 +482,11 @@ void TF_OrdemCompraDiretaDetalheItem::verificaContaDaLinha(data::DataSet &line)
     m_lineEditor->verifica_conta_contabil(field("CODIGO_EMPENHO").value());
     data::Query &rules = *m_lineEditor->Q_ContaContabil;
     if (rules.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() >= 1) {
-        data::Query allowed(data::Generation::Second);
-        useGlobalConnection(allowed);
-        allowed.sql().setLines(statements::ObjetoCustoDaConta);
-        allowed.paramByName(QStringLiteral("codigo_conta_contabil"))
-            .setValue(rules.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
-        allowed.paramByName(QStringLiteral("codigo_objeto_custo")).setValue(field("CODIGO_OBJETO_CUSTO").value());
-        allowed.open();
-        if (allowed.isEmpty())
+        const auto allowed =
+            openQuery(statements::ObjetoCustoDaConta,
+                      {{"codigo_conta_contabil", rules.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value()},
+                       {"codigo_objeto_custo", field("CODIGO_OBJETO_CUSTO").value()}});
+        if (allowed->isEmpty())
             refuse(
                 QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
     }
@@ -525,13 +494,9 @@ void TF_OrdemCompraDiretaDetalheItem::verificaContaDaLinha(data::DataSet &line)
         field("CODIGO_OBJETO_CUSTO").clear();
     if (field("CODIGO_EMPENHO").isNull())
         return;
-    data::Query valid(data::Generation::Second);
-    useGlobalConnection(valid);
-    valid.sql().setLines(statements::EmpenhoValido);
-    valid.paramByName(QStringLiteral("CODIGO_EMPENHO")).setValue(field("CODIGO_EMPENHO").value());
-    valid.paramByName(QStringLiteral("empresa")).setValue(m_lineEditor->Empresa);
-    valid.open();
-    if (valid.isEmpty())
+    const auto valid = openQuery(statements::EmpenhoValido, {{"CODIGO_EMPENHO", field("CODIGO_EMPENHO").value()},
+                                                             {"empresa", m_lineEditor->Empresa}});
+    if (valid->isEmpty())
         refuse(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
                               "É necessário configurá-la no cadastro de Plano de Contas! "));
 }
@@ -590,13 +555,9 @@ void TF_OrdemCompraDiretaDetalheItem::btnGerarDistribuicaoClick()
     if (!widgets::Dialogs::confirm(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") +
                                    lblTabelaDistribuicao->text() + u'?'))
         return;
-    data::Query block(data::Generation::Second);
-    useGlobalConnection(block);
-    block.sql().setLines(statements::IncluiDistribuicaoTabela);
-    block.paramByName(QStringLiteral("p_id_tabela_rateio")).setValue(table);
-    block.paramByName(QStringLiteral("p_id_item_compra"))
-        .setValue(item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value());
-    block.execSql();
+    executa(statements::IncluiDistribuicaoTabela,
+            {{"p_id_tabela_rateio", table},
+             {"p_id_item_compra", item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value()}});
     reabreDistribuicao();
 }
 
@@ -607,25 +568,17 @@ bool TF_OrdemCompraDiretaDetalheItem::verificaDistribuicao()
         // A closed order's distribution is read, never checked or cleared.
         if (!m_order.permiteAlteracao)
             return true;
-        data::Query distributed(data::Generation::Second);
-        useGlobalConnection(distributed);
-        distributed.sql().setLines(statements::ValorDistribuido);
-        distributed.paramByName(QStringLiteral("ID_ITEM_COMPRA")).setValue(id);
-        distributed.open();
+        const auto distributed = openQuery(statements::ValorDistribuido, {{"ID_ITEM_COMPRA", id}});
         const double total = item().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
-        if (data::floatToText(distributed.fieldByName(QStringLiteral("VALOR")).asFloat()) == data::floatToText(total))
+        if (data::floatToText(distributed->fieldByName(QStringLiteral("VALOR")).asFloat()) == data::floatToText(total))
             return true;
         widgets::Dialogs::error(
             QStringLiteral("Valor da distribuição divergente!") + u'\r' + QStringLiteral("Valor do Item: ") +
             data::formatFloat(QStringLiteral("##,###,###,##0.00"), total) + QStringLiteral(" , Valor distribuido: ") +
-            distributed.fieldByName(QStringLiteral("VALOR_FORMATADO")).asString());
+            distributed->fieldByName(QStringLiteral("VALOR_FORMATADO")).asString());
         return false;
     }
-    data::Query clear(data::Generation::Second);
-    useGlobalConnection(clear);
-    clear.sql().setLines(statements::ExcluiDistribuicao);
-    clear.paramByName(QStringLiteral("ID_ITEM_COMPRA")).setValue(id);
-    clear.execSql();
+    executa(statements::ExcluiDistribuicao, {{"ID_ITEM_COMPRA", id}});
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/BoundControls.h"
+#include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/PurchaseStatements.h"
 #include "purchaseorders/U_OrdemCompraDireta.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
@@ -184,18 +185,14 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbEmpenhoExit(QWidget *)
     }
     if (plano_contas_unificado == 1)
         verifica_conta_contabil(account);
-    data::Query belongs(data::Generation::Second);
-    useGlobalConnection(belongs);
-    belongs.sql().setText(
-        QStringLiteral("SELECT TMP.\"Descrição\", TMP.\"Conta Contábil\" FROM(") +
-        statements::contasDoMaterial(QString(), QStringLiteral(" AND p.codigo_empenho = :empenho "
-                                                               " AND m.codigo_material = :codigo_material ")) +
-        QStringLiteral(" )TMP"));
-    belongs.paramByName(QStringLiteral("empenho")).setValue(account);
-    belongs.paramByName(QStringLiteral("codigo_material"))
-        .setValue(m_itemEditor.item().fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
-    belongs.open();
-    if (belongs.isEmpty()) {
+    const auto belongs = openQuery(
+        {QStringLiteral("SELECT TMP.\"Descrição\", TMP.\"Conta Contábil\" FROM(") +
+         statements::contasDoMaterial(QString(), QStringLiteral(" AND p.codigo_empenho = :empenho "
+                                                                " AND m.codigo_material = :codigo_material ")) +
+         QStringLiteral(" )TMP")},
+        {{"empenho", account},
+         {"codigo_material", m_itemEditor.item().fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()}});
+    if (belongs->isEmpty()) {
         widgets::Dialogs::warning(
             QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar no "
                            "grupo famila deste material! Verifique o cadastro de Conta Contábil!"));
@@ -240,21 +237,17 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbObjCustoExit(QWidget *)
         lineField("DESCRICAO_OBJ").clear();
         return;
     }
-    data::Query costObject(data::Generation::Second);
-    useGlobalConnection(costObject);
-    costObject.sql().setText(statements::ObjetoCusto);
-    costObject.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(code);
-    costObject.open();
+    const auto costObject = openQuery({statements::ObjetoCusto}, {{"CODIGO_OBJETO_CUSTO", code}});
     const auto refuse = [this](const QString &text) {
         widgets::Dialogs::message(widgets::MessageKind::Warning, text, widgets::Buttons::Ok, Advertencia);
         dbObjCusto->setFocus();
     };
-    if (costObject.isEmpty())
+    if (costObject->isEmpty())
         refuse(QStringLiteral("\"Objeto de Custo\" não encontrado!"));
-    else if (costObject.fieldByName(QStringLiteral("ATIVO")).asInteger() != 1)
+    else if (costObject->fieldByName(QStringLiteral("ATIVO")).asInteger() != 1)
         refuse(QStringLiteral("\"Objeto de Custo\" não ativado!"));
     else
-        lineField("DESCRICAO_OBJ").setValue(costObject.fieldByName(QStringLiteral("DESCRICAO")).value());
+        lineField("DESCRICAO_OBJ").setValue(costObject->fieldByName(QStringLiteral("DESCRICAO")).value());
 }
 
 } // namespace zelta::purchaseorders

@@ -16,6 +16,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 #include "purchaseorders/DocumentoOrdemCompra.h"
+#include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/PurchaseStatements.h"
 #include "purchaseorders/U_OrdemCompraDireta.h"
 
@@ -41,29 +42,6 @@ const QString Arquivo = QStringLiteral("ORDEM_COMPRA.PDF");
 constexpr int ProcessoOrdemCompra = 2;
 constexpr int ListaImpressos = 1;
 constexpr int ListaEmails = 2;
-
-[[noreturn]] void stop(const QString &message)
-{
-    widgets::Dialogs::error(message);
-    data::silentAbort();
-}
-
-data::Query *query(QObject *owner, const char *name, const QStringList &lines)
-{
-    auto *made = new data::Query(data::Generation::Second, owner);
-    made->setObjectName(QLatin1String(name));
-    windows::TCF_Global_FormXE::useGlobalConnection(*made);
-    made->sql().setLines(lines);
-    return made;
-}
-
-void reopen(data::Query &query, std::initializer_list<std::pair<const char *, data::Variant>> params)
-{
-    query.close();
-    for (const auto &[name, value] : params)
-        query.paramByName(QLatin1String(name)).setValue(value);
-    query.open();
-}
 
 data::Variant field(data::DataSet &dataSet, const char *name)
 {
@@ -230,7 +208,7 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
         ++counted;
     }
     if (counted == 0)
-        stop(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"));
+        refuse(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"));
     if (emails &&
         widgets::Dialogs::confirm(QStringLiteral("Deseja enviar o E-Mail para todos os fornecedores selecionados ?"))) {
         for (orders.first(); !orders.eof(); orders.next())
@@ -297,20 +275,13 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
                             {"CODIGO_EMPRESA", company}});
     data::Query &dados = *qryDadosEmail;
     if (dados.isEmpty()) {
-        data::Query why(data::Generation::Second);
-        useGlobalConnection(why);
-        why.sql().setLines(statements::AutoTextoOrdemCompra);
-        why.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(company);
-        why.open();
-        if (!why.isEmpty() && why.fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).isNull())
-            stop(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos "
-                                "Parâmetros Materiais. Por favor verifique."));
-        why.close();
-        why.sql().setLines(statements::ProcessoNotificacao);
-        why.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(company);
-        why.open();
-        if (!why.isEmpty() && why.fieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).isNull())
-            stop(QStringLiteral(
+        const auto text = openQuery(statements::AutoTextoOrdemCompra, {{"CODIGO_EMPRESA", company}});
+        if (!text->isEmpty() && text->fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).isNull())
+            refuse(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos "
+                                  "Parâmetros Materiais. Por favor verifique."));
+        const auto process = openQuery(statements::ProcessoNotificacao, {{"CODIGO_EMPRESA", company}});
+        if (!process->isEmpty() && process->fieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).isNull())
+            refuse(QStringLiteral(
                 "ATENÇÃO! Não foi encontrado o cadastro de Processo de Notificação. Por favor verifique."));
         widgets::Dialogs::warning(QStringLiteral("ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique "
                                                  "os parâmetros no Cadastro de Empresa."));
@@ -318,11 +289,11 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
     }
     const QString sender = cmbRemetente->keyValue().trimmed();
     if (sender.isEmpty())
-        stop(QStringLiteral("ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor "
-                            "verifique."));
+        refuse(QStringLiteral("ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor "
+                              "verifique."));
     if (dados.fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).asFloat() <= 0)
-        stop(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. "
-                            "Por favor verifique."));
+        refuse(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. "
+                              "Por favor verifique."));
 
     std::unique_ptr<windows::TF_NotifyXE> notify(windows::createForm<windows::TF_NotifyXE>());
     auto notificacao = std::make_shared<windows::TNotificacoes>();
@@ -373,12 +344,7 @@ QString TF_OrdemCompraDiretaEnviar::emailsEntidade(const data::Variant &IdEntida
 
 void TF_OrdemCompraDiretaEnviar::AtualizarOrdemCompra(double Numero, double Ano)
 {
-    data::Query block(data::Generation::Second);
-    useGlobalConnection(block);
-    block.sql().setLines(statements::MarcaEnviada);
-    block.paramByName(QStringLiteral("ano_ordem_compra")).setValue(Ano);
-    block.paramByName(QStringLiteral("numero_ordem_compra")).setValue(Numero);
-    block.execSql();
+    executa(statements::MarcaEnviada, {{"ano_ordem_compra", Ano}, {"numero_ordem_compra", Numero}});
     if (!F_OrdemCompraDireta)
         return;
     data::Query &list = *F_OrdemCompraDireta->MainTable;
