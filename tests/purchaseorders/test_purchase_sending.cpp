@@ -122,7 +122,7 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
                            "juliana.rocha@quimicasul.example|Ordem de Compra 2024/3 - FRIGORÍFICO ZELTA S.A.|2"}));
     const QString message = value(QStringLiteral("SELECT MENSAGEM FROM ZELTA.NOTIFICACAO WHERE CHAVE = 20243"));
     EXPECT_TRUE(message.contains(QStringLiteral("Prezado(a) JULIANA ROCHA, da QUÍMICA SUL"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("CARLOS MENDES (carlos.mendes@zelta.example)")))
+    EXPECT_TRUE(message.contains(QStringLiteral("ANA PAULA FERREIRA (ana.ferreira@zelta.example)")))
         << message.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT A.NOME_ARQUIVO, SUBSTR(A.ANEXO, 1, 4) FROM ZELTA.NOTIFICACAO_ANEXO A, "
                                   "ZELTA.NOTIFICACAO N WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY N.CHAVE")),
