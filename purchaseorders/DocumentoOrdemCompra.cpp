@@ -7,8 +7,9 @@
 namespace zelta::purchaseorders {
 namespace {
 
-// The document as a report template: the order's header with the company and supplier blocks and the
-// commercial conditions, one line per item, the totals, the observation and the page footer.
+// The document as a report template: the order's header with the company and supplier blocks, the
+// commercial conditions and the installments (sub-report over Q_PagamentoCompra), the delivery and the
+// item titles, one line per item, the totals, the observation and the page footer.
 // clang-format off
 const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relatorio",
  "pageFooter": {"name": "Rodape", "height": 6, "elements": [
@@ -20,10 +21,10 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
    {"type": "system", "name": "sysEmissao", "system": "dateTime", "format": "dd/mm/yyyy hh:nn", "left": 154, "top": 1, "width": 36, "height": 4, "font": {"size": 7}}
  ]},
  "groups": [{"name": "OrdemCompra", "field": "ORDEM_COMPRA", "newPage": true,
-   "header": {"name": "CabecalhoOrdem", "height": 73, "elements": [
+   "header": {"name": "CabecalhoOrdem", "height": 58, "elements": [
      {"type": "image", "name": "imgLogo", "left": 0, "top": 0, "width": 30, "height": 15, "fit": "keepAspect"},
-     {"type": "label", "name": "lblTitulo", "text": "Ordem de Compra Nº", "left": 120, "top": 0, "width": 45, "height": 6, "font": {"size": 12, "bold": true}},
-     {"type": "dataField", "name": "dbOrdemCompra", "field": "ORDEM_COMPRA", "left": 165, "top": 0, "width": 25, "height": 6, "font": {"size": 12, "bold": true}},
+     {"type": "label", "name": "lblTitulo", "text": "Ordem de Compra Nº", "left": 100, "top": 0, "width": 58, "height": 6, "font": {"size": 12, "bold": true}},
+     {"type": "dataField", "name": "dbOrdemCompra", "field": "ORDEM_COMPRA", "left": 158, "top": 0, "width": 32, "height": 6, "font": {"size": 12, "bold": true}},
      {"type": "label", "name": "lblEmissao", "text": "Emissão:", "left": 120, "top": 7, "width": 20, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "dataField", "name": "dbEmissao", "field": "DATA_EMISSAO", "left": 140, "top": 7, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "dd/mm/yyyy"},
      {"type": "dataField", "name": "dbEmpresa", "field": "RAZAO_SOCIAL_EMPRESA", "left": 32, "top": 0, "width": 85, "height": 5, "font": {"size": 10, "bold": true}},
@@ -64,25 +65,18 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
      {"type": "label", "name": "lblPrazo", "text": "Prazo de Entrega:", "left": 95, "top": 49, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "dataField", "name": "dbPrazo", "field": "PREVISAO", "left": 125, "top": 49, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "label", "name": "lblCondicao", "text": "Condições de Pagamento:", "left": 0, "top": 53.5, "width": 38, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbCondicao", "field": "CONDICAO_PAGAMENTO", "left": 38, "top": 53.5, "width": 152, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblLocalEntrega", "text": "Local Entrega:", "left": 0, "top": 58, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbLocalEntrega", "field": "LOCAL_ENTREGA", "left": 30, "top": 58, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblFrete", "text": "Frete:", "left": 95, "top": 58, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbFrete", "field": "TIPO_FRETE", "left": 125, "top": 58, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblTransportadora", "text": "Transportadora:", "left": 0, "top": 62.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbTransportadora", "field": "TRANSPORTADORA", "left": 30, "top": 62.5, "width": 160, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "line", "name": "linItens", "left": 0, "top": 67.5, "width": 190, "height": 0},
-     {"type": "label", "name": "lblTitulo0", "text": "SEQ.", "left": 0, "top": 68, "width": 8, "height": 4.5, "font": {"size": 8, "bold": true}},
-     {"type": "label", "name": "lblTitulo1", "text": "QTDE", "left": 8, "top": 68, "width": 17, "height": 4.5, "font": {"size": 8, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo2", "text": "UND", "left": 26, "top": 68, "width": 9, "height": 4.5, "font": {"size": 8, "bold": true}},
-     {"type": "label", "name": "lblTitulo3", "text": "COD. INTERNO", "left": 35, "top": 68, "width": 18, "height": 4.5, "font": {"size": 8, "bold": true}},
-     {"type": "label", "name": "lblTitulo4", "text": "PRODUTO", "left": 53, "top": 68, "width": 55, "height": 4.5, "font": {"size": 8, "bold": true}},
-     {"type": "label", "name": "lblTitulo5", "text": "MARCA", "left": 108, "top": 68, "width": 22, "height": 4.5, "font": {"size": 8, "bold": true}},
-     {"type": "label", "name": "lblTitulo6", "text": "VALOR UNITÁRIO", "left": 130, "top": 68, "width": 20, "height": 4.5, "font": {"size": 8, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo7", "text": "IPI", "left": 150, "top": 68, "width": 10, "height": 4.5, "font": {"size": 8, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo8", "text": "ST", "left": 160, "top": 68, "width": 12, "height": 4.5, "font": {"size": 8, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo9", "text": "TOTAL", "left": 172, "top": 68, "width": 18, "height": 4.5, "font": {"size": 8, "bold": true}, "align": "right"}
-   ]},
+     {"type": "dataField", "name": "dbCondicao", "field": "CONDICAO_PAGAMENTO", "left": 38, "top": 53.5, "width": 152, "height": 4.5, "font": {"size": 8, "bold": false}}
+   ],
+    "subReports": [
+     {"name": "Parcelas", "left": 38, "pipeline": "Q_PagamentoCompra",
+      "columnHeader": {"name": "TituloParcelas", "height": 4.5, "elements": [
+        {"type": "label", "name": "lblParcelaVencimento", "text": "Data Vencimento", "left": 0, "top": 0, "width": 35, "height": 4.5, "font": {"size": 8, "bold": true}},
+        {"type": "label", "name": "lblParcelaValor", "text": "Valor Parcela", "left": 35, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": true}, "align": "right"}
+      ]},
+      "detail": {"name": "Parcela", "height": 4.5, "elements": [
+        {"type": "dataField", "name": "dbParcelaVencimento", "field": "DATA_VENCIMENTO", "left": 0, "top": 0, "width": 35, "height": 4.5, "font": {"size": 8, "bold": false}},
+        {"type": "dataField", "name": "dbParcelaValor", "field": "VALOR_PARCELA", "left": 35, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00;-#,0.00", "align": "right"}
+      ]}}]},
    "footer": {"name": "RodapeOrdem", "height": 40, "autoHeight": true, "elements": [
      {"type": "line", "name": "linTotais", "left": 0, "top": 0.5, "width": 190, "height": 0},
      {"type": "label", "name": "lblTotal0", "text": "Sub Total:", "left": 135, "top": 1.0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}, "align": "right"},
@@ -104,6 +98,26 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
      {"type": "dataField", "name": "dbUnidadeTotal", "field": "UNIDADE_MEDIDA", "left": 51, "top": 1, "width": 10, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "label", "name": "lblObservacao", "text": "Observação:", "left": 0, "top": 34, "width": 22, "height": 4.5, "font": {"size": 8, "bold": true}},
      {"type": "memo", "name": "dbObservacao", "field": "OBSERVACAO", "left": 22, "top": 34, "width": 168, "height": 4.5, "stretch": true, "font": {"size": 8}}
+   ]}},
+  {"name": "ItensOrdem", "field": "ORDEM_COMPRA",
+   "header": {"name": "CabecalhoItens", "height": 15, "elements": [
+     {"type": "label", "name": "lblLocalEntrega", "text": "Local Entrega:", "left": 0, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbLocalEntrega", "field": "LOCAL_ENTREGA", "left": 30, "top": 0, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblFrete", "text": "Frete:", "left": 95, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbFrete", "field": "TIPO_FRETE", "left": 125, "top": 0, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblTransportadora", "text": "Transportadora:", "left": 0, "top": 4.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbTransportadora", "field": "TRANSPORTADORA", "left": 30, "top": 4.5, "width": 160, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "line", "name": "linItens", "left": 0, "top": 9.5, "width": 190, "height": 0},
+     {"type": "label", "name": "lblTitulo0", "text": "SEQ.", "left": 0, "top": 10, "width": 8, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo1", "text": "QTDE", "left": 8, "top": 10, "width": 17, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo2", "text": "UND", "left": 26, "top": 10, "width": 9, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo3", "text": "COD. INTERNO", "left": 35, "top": 10, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo4", "text": "PRODUTO", "left": 53, "top": 10, "width": 55, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo5", "text": "MARCA", "left": 108, "top": 10, "width": 22, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo6", "text": "VALOR UNITÁRIO", "left": 130, "top": 10, "width": 20, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo7", "text": "IPI", "left": 150, "top": 10, "width": 10, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo8", "text": "ST", "left": 160, "top": 10, "width": 12, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo9", "text": "TOTAL", "left": 172, "top": 10, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"}
    ]}}],
  "detail": {"name": "Item", "height": 5, "elements": [
    {"type": "calc", "name": "dbSequencia", "calc": "count", "field": "CODIGO_MATERIAL", "resetGroup": "OrdemCompra", "left": 0, "top": 0, "width": 8, "height": 4.5, "font": {"size": 8}},

@@ -454,22 +454,8 @@ QString contasDoMaterial(const QString &typeTest, const QString &restriction)
         parts << source.arg(typeTest, restriction) + own;
     return parts.join(QStringLiteral(" UNION "));
 }
-// clang-format on
 
-} // namespace zelta::purchaseorders::statements
-
-namespace zelta::purchaseorders::statements {
-namespace {
-
-QStringList sendingLines(const char *text)
-{
-    return QString::fromUtf8(text).split(u'\n');
-}
-
-} // namespace
-
-// clang-format off
-const QStringList FornecedorGrid = sendingLines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
+const QStringList FornecedorGrid = lines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
        NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
        DECODE(F.FORMA_ENVIO_COTACAO, 'F', 'Impresso', 'W','Web','E-Mail') FORMA_ENVIO,
        DECODE(MIN(O.ENVIADA), 1, 0, 1) ENVIAR_ORDEM
@@ -483,7 +469,7 @@ const QStringList FornecedorGrid = sendingLines(R"SQL(SELECT F.CODIGO_FORNECEDOR
           F.RAZAO_SOCIAL,
           F.FORMA_ENVIO_COTACAO)SQL");
 
-const QStringList Fornecedor = sendingLines(R"SQL(SELECT DISTINCT F.CODIGO_FORNECEDOR,
+const QStringList Fornecedor = lines(R"SQL(SELECT DISTINCT F.CODIGO_FORNECEDOR,
        NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
        F.E_MAIL E_MAIL_FORNECEDOR,
        F.NOME_VENDEDOR,
@@ -501,7 +487,7 @@ const QStringList Fornecedor = sendingLines(R"SQL(SELECT DISTINCT F.CODIGO_FORNE
    AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
  ORDER BY F.CODIGO_FORNECEDOR, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA)SQL");
 
-const QStringList Remetente = sendingLines(R"SQL(SELECT T.*
+const QStringList Remetente = lines(R"SQL(SELECT T.*
    FROM(
         SELECT 1 ORDEM,
                REMETENTE_DEFAULT
@@ -517,7 +503,7 @@ const QStringList Remetente = sendingLines(R"SQL(SELECT T.*
   ) T
 ORDER BY  T.ORDEM)SQL");
 
-const QStringList Entidade = sendingLines(R"SQL(SELECT e.codigo_entidade,
+const QStringList Entidade = lines(R"SQL(SELECT e.codigo_entidade,
        e.nome,
        em.email,
        nvl(em.tipo_mail,'CP') tipo_mail
@@ -527,7 +513,7 @@ const QStringList Entidade = sendingLines(R"SQL(SELECT e.codigo_entidade,
    AND em.id_entidade = e.id_entidade
    AND em.tipo_mail = 'CP')SQL");
 
-const QStringList DadosEmpresa = sendingLines(R"SQL(SELECT EMP.FONE FONE_EMPRESA,
+const QStringList DadosEmpresa = lines(R"SQL(SELECT EMP.FONE FONE_EMPRESA,
        EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
        EMP.ENDERECO || ' ' || EMP.NUMERO ENDERECO_EMPRESA,
        EN.NOME NOME_COMPRADOR,
@@ -542,7 +528,7 @@ const QStringList DadosEmpresa = sendingLines(R"SQL(SELECT EMP.FONE FONE_EMPRESA
    AND FU.USERNAME = USER
    AND EN.ID_ENTIDADE = FU.ID_ENTIDADE)SQL");
 
-const QStringList DadosEmail = sendingLines(R"SQL(SELECT TO_NUMBER(O.ANO_ORDEM_COMPRA || O.NUMERO_ORDEM_COMPRA) ID_ORDEM_COMPRA,
+const QStringList DadosEmail = lines(R"SQL(SELECT TO_NUMBER(O.ANO_ORDEM_COMPRA || O.NUMERO_ORDEM_COMPRA) ID_ORDEM_COMPRA,
        P.ID_AUTO_TEXTO_ORDEM_COMPRA,
        ATXT.ASSUNTO,
        ATXT.MENSAGEM,
@@ -581,7 +567,7 @@ const QStringList AutoTextoOrdemCompra = {
     QStringLiteral(" where CODIGO_EMPRESA = :CODIGO_EMPRESA"),
 };
 
-const QStringList ProcessoNotificacao = sendingLines(R"SQL(SELECT PN.ID_PROCESSO_NOTIFICACAO
+const QStringList ProcessoNotificacao = lines(R"SQL(SELECT PN.ID_PROCESSO_NOTIFICACAO
   FROM ZELTA_MAT.PARAMETRO_MATERIAIS P,
        ZELTA.AUTO_TEXTO ATXT,
        ZELTA.PROCESSO_NOTIFICACAO PN
@@ -601,7 +587,7 @@ const QStringList MarcaEnviada = {
 
 // The approved items of the orders of key list :CHAVE of year :ANO (every number when :NUMERO is 0),
 // with everything the document prints about their order.
-const QStringList Relatorio = sendingLines(R"SQL(SELECT T.*,
+const QStringList Relatorio = lines(R"SQL(SELECT T.*,
        T.TOTAL_ITEM + T.TOTAL_IPI + T.TOTAL_ST + T.FRETE - T.VALOR_DESCONTO + T.VALOR_ACRESCIMO VALOR_TOTAL_ORDEM
   FROM (SELECT O.ANO_ORDEM_COMPRA,
                O.NUMERO_ORDEM_COMPRA,
@@ -687,6 +673,27 @@ const QStringList Relatorio = sendingLines(R"SQL(SELECT T.*,
            AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
            AND O.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, O.NUMERO_ORDEM_COMPRA, :NUMERO)) T
  ORDER BY T.ANO_ORDEM_COMPRA, T.NUMERO_ORDEM_COMPRA, T.CODIGO_MATERIAL)SQL");
+
+// The installments of the same orders: the due date, or the days ("A Vista" for none) when the
+// company prints its payment condition as days.
+const QStringList PagamentoCompra = lines(R"SQL(SELECT P.ANO_ORDEM_COMPRA,
+       P.NUMERO_ORDEM_COMPRA,
+       NVL(F.DIAS, 0) DIAS,
+       P.VALOR_PARCELA,
+       DECODE(NVL(PR.FORMATO_CONDICAO_PAGAMENTO, 0), 0, TO_CHAR(P.DATA_VENCIMENTO, 'DD/MM/RRRR'),
+              DECODE(NVL(F.DIAS, 0), 0, 'A Vista', F.DIAS || ' DIAS')) DATA_VENCIMENTO
+  FROM ZELTA_MAT.PAGAMENTO_ORDEM P,
+       ZELTA_MAT.FORMA_PAGAMENTO F,
+       ZELTA_MAT.ORDEM_COMPRA O,
+       ZELTA_MAT.PARAMETRO_MATERIAIS PR
+ WHERE F.CODIGO_FORMA_PAGAMENTO(+) = P.CODIGO_FORMA_PAGAMENTO
+   AND O.ANO_ORDEM_COMPRA = P.ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = P.NUMERO_ORDEM_COMPRA
+   AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
+   AND P.ANO_ORDEM_COMPRA = :ANO
+   AND P.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+   AND P.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, P.NUMERO_ORDEM_COMPRA, :NUMERO)
+ ORDER BY P.ANO_ORDEM_COMPRA, P.NUMERO_ORDEM_COMPRA, NVL(F.DIAS, 0))SQL");
 // clang-format on
 
 } // namespace zelta::purchaseorders::statements

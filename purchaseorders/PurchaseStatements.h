@@ -68,5 +68,6 @@ extern const QStringList AutoTextoOrdemCompra;
 extern const QStringList ProcessoNotificacao;
 extern const QStringList MarcaEnviada;
 extern const QStringList Relatorio;
+extern const QStringList PagamentoCompra;
 
 } // namespace zelta::purchaseorders::statements

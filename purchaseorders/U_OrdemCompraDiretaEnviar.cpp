@@ -64,6 +64,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     Q_Fornecedor = query(this, "Q_Fornecedor", statements::Fornecedor);
     Q_Fornecedor->setCachedUpdates(true);
     Q_Relatorio = query(this, "Q_Relatorio", statements::Relatorio);
+    Q_PagamentoCompra = query(this, "Q_PagamentoCompra", statements::PagamentoCompra);
     Q_Dados_Empresa = query(this, "Q_Dados_Empresa", statements::DadosEmpresa);
     qryDadosEmail = query(this, "qryDadosEmail", statements::DadosEmail);
     qryRemetente = query(this, "qryRemetente", statements::Remetente);
@@ -72,6 +73,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     qryEntidade = query(this, "qryEntidade", statements::Entidade);
     ui.bind(Q_FornecedorGrid->afterOpen, &W::Q_FornecedorGridAfterOpen);
     m_relatorioRows = std::make_unique<reports::DataSetRowSource>(*Q_Relatorio);
+    m_parcelasRows = std::make_unique<reports::DataSetRowSource>(*Q_PagamentoCompra);
 
     b_Enviar = ui.button(ToolBar1, "b_Enviar", {"&Enviar"}, {"Enviar a(s) orden(s) de compra"}, widgets::Glyph::Ok,
                          &W::b_EnviarClick);
@@ -229,6 +231,7 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
 void TF_OrdemCompraDiretaEnviar::reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave)
 {
     reopen(*Q_Relatorio, {{"CHAVE", chave}, {"NUMERO", numero}, {"ANO", ano}});
+    reopen(*Q_PagamentoCompra, {{"CHAVE", chave}, {"NUMERO", numero}, {"ANO", ano}});
 }
 
 // The current Q_Fornecedor row's order as a PDF, queued for its supplier with the text's tags filled.
@@ -362,6 +365,22 @@ std::unique_ptr<reports::Report> TF_OrdemCompraDiretaEnviar::ppReport1()
 {
     auto report = std::make_unique<reports::Report>(documentoOrdemCompra());
     report->setPipeline(QStringLiteral("Q_Relatorio"), m_relatorioRows.get());
+    report->setPipeline(QStringLiteral("Q_PagamentoCompra"), m_parcelasRows.get(),
+                        {QStringLiteral("Q_Relatorio"),
+                         {{QStringLiteral("ANO_ORDEM_COMPRA"), QStringLiteral("ANO_ORDEM_COMPRA")},
+                          {QStringLiteral("NUMERO_ORDEM_COMPRA"), QStringLiteral("NUMERO_ORDEM_COMPRA")}}});
+    // The installments' columns as the company prints its payment condition: due dates or days, or the
+    // condition's own form.
+    const QString term = Q_Relatorio->isEmpty() ? QString() : field(*Q_Relatorio, "IMPRIME_PRAZO_PGTO_OC").toText();
+    const bool ownForm = !Q_Relatorio->isEmpty() && field(*Q_Relatorio, "FORMATO_CONDICAO_PAGAMENTO").toDouble() == 1;
+    reports::Element &when = *report->element(QStringLiteral("dbParcelaVencimento"));
+    when.field = term == QLatin1String("D") || ownForm ? QStringLiteral("DATA_VENCIMENTO") : QStringLiteral("DIAS");
+    report->element(QStringLiteral("lblParcelaVencimento"))->text = ownForm ? QStringLiteral("Forma Pagamento")
+                                                                    : term == QLatin1String("D")
+                                                                        ? QStringLiteral("Data Vencimento")
+                                                                        : QStringLiteral("Dias Vencimento");
+    report->element(QStringLiteral("lblParcelaValor"))->text =
+        ownForm ? QStringLiteral("Valor") : QStringLiteral("Valor Parcela");
     report->setBeforeGenerate([](reports::Report &document) {
         // ppReport1BeforePrint: the company's logo, the total's caption by currency, the user.
         if (const std::optional<QImage> logo = LogotipoEmpresa()) {

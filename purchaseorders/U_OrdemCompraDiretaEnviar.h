@@ -47,6 +47,7 @@ public:
     data::DataSource *DS_FornecedorGrid;
     data::Query *Q_Fornecedor;
     data::Query *Q_Relatorio;
+    data::Query *Q_PagamentoCompra;
     data::Query *Q_Dados_Empresa;
     data::Query *qryDadosEmail;
     data::Query *qryRemetente;
@@ -85,6 +86,7 @@ private:
     void enviaPorEmail();
 
     std::unique_ptr<reports::DataSetRowSource> m_relatorioRows;
+    std::unique_ptr<reports::DataSetRowSource> m_parcelasRows;
     windows::TCF_PreviewXE *m_preview = nullptr;
 };
 

@@ -113,7 +113,15 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
     });
     window.b_Enviar->click();
     EXPECT_EQ(previewedPages, 1);
-
+    // The previewed order's installments, as its company prints them (due dates).
+    QStringList installments;
+    data::Query &instalmentRows = *window.Q_PagamentoCompra;
+    for (instalmentRows.first(); !instalmentRows.eof(); instalmentRows.next())
+        installments << instalmentRows.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asString() + u'|' +
+                            instalmentRows.fieldByName(QStringLiteral("VALOR_PARCELA")).asString();
+    EXPECT_EQ(installments, rows(QStringLiteral("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') || '|' || VALOR_PARCELA "
+                                                "FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE ANO_ORDEM_COMPRA = 2024 "
+                                                "AND NUMERO_ORDEM_COMPRA = 5")));
     EXPECT_EQ(rows(QStringLiteral("SELECT CHAVE, TABELA, REMETENTE, DESTINATARIO, ASSUNTO, ID_PROCESSO_NOTIFICACAO "
                                   "FROM ZELTA.NOTIFICACAO ORDER BY CHAVE")),
               (QStringList{"20235|ZELTA_MAT.ORDEM_COMPRA|compras@zelta.example|pedidos@quimicasul.example;"
