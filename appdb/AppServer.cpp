@@ -4,6 +4,7 @@
 #include "appdb/InvoicePackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
+#include "appdb/PurchasePackages.h"
 #include "appdb/Scripts.h"
 #include "appdb/SessionPackages.h"
 #include "platform/db/DatabaseError.h"
@@ -78,6 +79,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
     registerPrintPackages(routines());
     registerInvoicePackages(routines());
     registerFinancePackages(routines());
+    registerPurchasePackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

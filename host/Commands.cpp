@@ -180,10 +180,12 @@ const Command kCommands[] = {
     {"orders", "[--modeless]",
      "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots)",
      runOrders},
-    {"purchases", "[--export-order ID] [--walk]",
+    {"purchases", "[--export-order ID] [--walk [--out DIR]]",
      "the direct purchase order list of an export order, or of the session company's last 30 days (--company), "
      "logged in as the export order's purchase tab does; offscreen: a tour of the list and the editor on a pending "
-     "order with each tab and its closing, with screenshots; --walk works on a temporary copy of the database",
+     "order with each tab, its first item's distribution generated from a table and its closing, with screenshots; "
+     "--walk works on a temporary copy of the database (on export order 6 unless told) and then sends the closed order and an approved one "
+     "(printed and e-mailed), printing the queued e-mail and the orders' sending, the attachment into --out DIR",
      runPurchases},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"order-print", "ORDER [--layout A|B] --out FILE.pdf",

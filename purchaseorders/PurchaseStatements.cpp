@@ -319,6 +319,381 @@ const QStringList MembroWorkflow = {
     QStringLiteral("  AND I.ID_WORKFLOW = W.ID_WORKFLOW "),
     QStringLiteral("  AND W.ID_TABELA_BASE = 2 "),
 };
+
+const QStringList Distribuicao = lines(R"SQL(SELECT IT.*,
+       (SELECT X.DESCRICAO
+          FROM ZELTA_GER.OBJETO_CUSTO X
+         WHERE X.CODIGO_OBJETO_CUSTO = IT.CODIGO_OBJETO_CUSTO) DESCRICAO_OBJ,
+       (SELECT X.DESCRICAO
+          FROM ZELTA_GER.EMPENHO X
+         WHERE X.CODIGO_EMPENHO = IT.CODIGO_EMPENHO) DESCRICAO_EMPENHO
+  FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT
+ WHERE IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA)SQL");
+
+const QStringList TotalDistribuicao = lines(R"SQL(SELECT SUM(NVL(X.VALOR_A_DISTRIBUIR, 0) - NVL(X.VALOR_DISTRIBUIDO, 0)) VALOR_A_DISTRIBUIR,
+       SUM(NVL(X.VALOR_DISTRIBUIDO, 0)) VALOR_DISTRIBUIDO
+  FROM (SELECT 0 VALOR_A_DISTRIBUIR, NVL(IT_C.VALOR, 0) VALOR_DISTRIBUIDO
+          FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT_C
+         WHERE IT_C.ID_ITEM_COMPRA = :ID_ITEM_COMPRA
+        UNION ALL
+        SELECT NVL(IT.VALOR_TOTAL, 0) VALOR_A_DISTRIBUIR,
+               0 VALOR_DISTRIBUIDO
+          FROM ZELTA_MAT.ITEM_COMPRA IT
+         WHERE IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA) X)SQL");
+
+const QStringList ValorDistribuido = {
+    QStringLiteral("SELECT TO_CHAR(NVL(SUM(IT.VALOR),0), 'FM999G999G990D00','NLS_NUMERIC_CHARACTERS=,.') VALOR_FORMATADO, ROUND(NVL(SUM(IT.VALOR),0), 2) VALOR "),
+    QStringLiteral("  FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT"),
+    QStringLiteral(" WHERE  IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA"),
+};
+
+const QStringList ExcluiDistribuicao = {
+    QStringLiteral(" BEGIN "),
+    QStringLiteral("   DELETE "),
+    QStringLiteral("     FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT"),
+    QStringLiteral("    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA; "),
+    QStringLiteral("    COMMIT; "),
+    QStringLiteral(" END; "),
+};
+
+const QStringList IncluiDistribuicaoTabela = {
+    QStringLiteral(" begin     "),
+    QStringLiteral("   zelta_ger.pkg_tabela_rateio_item.incluir_distribuicao_compra(:p_id_tabela_rateio, :p_id_item_compra); "),
+    QStringLiteral("   commit; "),
+    QStringLiteral(" end;      "),
+};
+
+const QString PesquisaTabelaRateio =
+    QStringLiteral("SELECT T.ID_TABELA_RATEIO \"Tabela\", T.DESCRICAO \"Descrição\"    FROM ZELTA_GER.TABELA_RATEIO T");
+
+const QStringList ContaContabil = lines(R"SQL(SELECT /*PRG #7575*/ tmp.*,
+       o.descricao
+ FROM(
+SELECT e.codigo_empenho,
+       c.possui_centro_custo,
+       (SELECT COUNT(1) FROM zelta_fis.conta_contabil_objeto_custo co
+         WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,
+       decode((SELECT COUNT(1) FROM zelta_fis.conta_contabil_objeto_custo co
+                WHERE co.codigo_conta_contabil = c.codigo_conta_contabil),1,
+              (SELECT co.codigo_objeto_custo FROM zelta_fis.conta_contabil_objeto_custo co
+                WHERE co.codigo_conta_contabil = c.codigo_conta_contabil),NULL) codigo_objeto_custo,
+       c.codigo_conta_contabil,
+       c.conta
+  FROM zelta_ger.empenho e,
+       zelta_fis.conta_contabil c
+ WHERE e.codigo_empenho = c.conta
+   and e.codigo_empenho = :codigo_empenho
+   AND ((c.codigo_empresa = :codigo_empresa) OR
+               (codigo_empresa IN (SELECT e.codigo_empresa
+                                     FROM zelta_fis.filial e
+                                    WHERE e.codigo_empresa_filial = :codigo_empresa)))
+)tmp,
+ zelta_ger.objeto_custo o
+ WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+))SQL");
+
+const QStringList ObjetoCustoDaConta = {
+    QStringLiteral("SELECT /*PRG #1507*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM ZELTA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 "),
+    QStringLiteral("   AND EXISTS (SELECT 1 FROM zelta_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo = o.codigo_objeto_custo "),
+    QStringLiteral("                  AND co.codigo_conta_contabil = :codigo_conta_contabil)"),
+    QStringLiteral("   AND O.codigo_objeto_custo = :codigo_objeto_custo"),
+};
+
+const QStringList EmpenhoValido = lines(R"SQL(SELECT /*PRG #1754*/ E.CODIGO_EMPENHO
+  FROM ZELTA_GER.EMPENHO E,
+       ZELTA_GER.GRUPO_EMPENHO G,
+       zelta_fis.conta_contabil cc
+ WHERE E.CODIGO_GRUPO_EMPENHO = G.CODIGO_GRUPO_EMPENHO
+   AND E.ATIVO = 1
+   AND E.TIPO_EMPENHO_FINANCEIRO = 1
+   AND G.TIPO IN ('D','I')
+   AND cc.conta = e.codigo_empenho
+   AND g.codigo_grupo_empenho = cc.codigo_grupo_empenho
+   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO
+   AND ((cc.codigo_empresa = :empresa) OR
+        (cc.codigo_empresa IN (SELECT f.codigo_empresa
+                                 FROM zelta_fis.filial f
+                                WHERE f.codigo_empresa_filial = :empresa)))
+   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)SQL");
+
+const QString ObjetoCusto =
+    QStringLiteral("SELECT /*PRG #7575*/ T.CODIGO_OBJETO_CUSTO, T.DESCRICAO, T.ATIVO     FROM ZELTA_GER.OBJETO_CUSTO T     "
+                   "WHERE T.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO     ORDER BY CODIGO_OBJETO_CUSTO");
+
+const QString PesquisaObjetoCusto =
+    QStringLiteral("SELECT T.CODIGO_OBJETO_CUSTO \"Código\", T.DESCRICAO \"Descrição\" FROM ZELTA_GER.OBJETO_CUSTO T "
+                   "WHERE T.ATIVO = 1 ORDER BY \"Código\"");
+
+const QString PesquisaObjetoCustoDaConta =
+    QStringLiteral("SELECT /*PRG #7575*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" "
+                   "FROM ZELTA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 "
+                   "AND EXISTS (SELECT 1 FROM zelta_fis.conta_contabil_objeto_custo co "
+                   "WHERE co.codigo_objeto_custo = o.codigo_objeto_custo AND co.codigo_conta_contabil = ");
+
+QString contasDoMaterial(const QString &typeTest, const QString &restriction)
+{
+    static const QString source = QStringLiteral(
+        "SELECT /*PRG# 5049*/ DISTINCT p.descricao \"Descrição\", p.Codigo_Empenho \"Conta Contábil\" "
+        "  FROM zelta_ger.empenho p, zelta_ger.grupo_empenho ge, zelta_mat.material m, zelta_mat.grupo g "
+        " WHERE p.ativo = 1 "
+        "   AND ge.codigo_grupo_empenho = p.codigo_grupo_empenho %1"
+        "   AND g.codigo_familia = m.codigo_familia "
+        "   AND g.codigo_grupo = m.codigo_grupo %2");
+    const QString sources[] = {
+        QStringLiteral("   AND g.codigo_empenho = p.codigo_empenho "
+                       "   AND g.permite_todas_contas_consumo = 0 "),
+        QStringLiteral("   AND g.codigo_empenho IS NULL "
+                       "   AND g.permite_todas_contas_consumo = 0 "
+                       "   AND EXISTS (SELECT 1 FROM zelta_mat.grupo_objeto_empenho goe "
+                       "                WHERE goe.codigo_familia = g.codigo_familia "
+                       "                  AND goe.codigo_grupo = g.codigo_grupo "
+                       "                  AND goe.codigo_empenho = p.codigo_empenho) "),
+        QStringLiteral("   AND g.permite_todas_contas_consumo = 1 "),
+    };
+    QStringList parts;
+    for (const QString &own : sources)
+        parts << source.arg(typeTest, restriction) + own;
+    return parts.join(QStringLiteral(" UNION "));
+}
+
+const QStringList FornecedorGrid = lines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
+       NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
+       DECODE(F.FORMA_ENVIO_COTACAO, 'F', 'Impresso', 'W','Web','E-Mail') FORMA_ENVIO,
+       DECODE(MIN(O.ENVIADA), 1, 0, 1) ENVIAR_ORDEM
+  FROM ZELTA_MAT.FORNECEDOR F, ZELTA_MAT.ORDEM_COMPRA O
+ WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+   AND O.APROVADO = 'S'
+   AND O.ANO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 21)
+   AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
+ GROUP BY F.CODIGO_FORNECEDOR,
+          F.NOME_FANTASIA,
+          F.RAZAO_SOCIAL,
+          F.FORMA_ENVIO_COTACAO)SQL");
+
+const QStringList Fornecedor = lines(R"SQL(SELECT DISTINCT F.CODIGO_FORNECEDOR,
+       NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
+       F.E_MAIL E_MAIL_FORNECEDOR,
+       F.NOME_VENDEDOR,
+       DECODE(F.FORMA_ENVIO_COTACAO, 'F', 'Impresso', 'W','Web','E-Mail') FORMA_ENVIO,
+       DECODE(O.ENVIADA, 1, 0, 1) ENVIAR_ORDEM,
+       O.CODIGO_EMPRESA,
+       O.ANO_ORDEM_COMPRA,
+       O.NUMERO_ORDEM_COMPRA,
+       F.ID_ENTIDADE,
+       (O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA) ORDEM_COMPRA_FORNECEDOR
+  FROM ZELTA_MAT.FORNECEDOR F, ZELTA_MAT.ORDEM_COMPRA O
+ WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+   AND O.APROVADO = 'S'
+   AND O.ANO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 21)
+   AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
+ ORDER BY F.CODIGO_FORNECEDOR, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA)SQL");
+
+const QStringList Remetente = lines(R"SQL(SELECT T.*
+   FROM(
+        SELECT 1 ORDEM,
+               REMETENTE_DEFAULT
+          FROM ZELTA.PROCESSO_NOTIFICACAO
+         WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO
+          UNION ALL
+        SELECT 2 ORDEM,
+               EM.EMAIL REMETENTE_DEFAULT
+         FROM ZELTA_RH.FUNCIONARIO F ,
+              ZELTA_VEN.ENTIDADE_EMAIL EM
+        WHERE F.ID_ENTIDADE    = EM.ID_ENTIDADE
+          AND TRIM(F.USERNAME)       = TRIM(:USUARIO)
+  ) T
+ORDER BY  T.ORDEM)SQL");
+
+const QStringList Entidade = lines(R"SQL(SELECT e.codigo_entidade,
+       e.nome,
+       em.email,
+       nvl(em.tipo_mail,'CP') tipo_mail
+  FROM zelta_ven.entidade e,
+       zelta_ven.entidade_email em
+ WHERE e.id_entidade = :id_entidade
+   AND em.id_entidade = e.id_entidade
+   AND em.tipo_mail = 'CP')SQL");
+
+const QStringList DadosEmpresa = lines(R"SQL(SELECT EMP.FONE FONE_EMPRESA,
+       EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+       EMP.ENDERECO || ' ' || EMP.NUMERO ENDERECO_EMPRESA,
+       EN.NOME NOME_COMPRADOR,
+       EN.E_MAIL E_MAIL_COMPRADOR,
+       PR.LINK_COTACAO_WEB
+  FROM ZELTA_MAT.PARAMETRO_MATERIAIS PR,
+       ZELTA_FIS.EMPRESA EMP,
+       ZELTA_VEN.ENTIDADE EN,
+       ZELTA_RH.FUNCIONARIO FU
+ WHERE PR.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA
+   AND EMP.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND FU.USERNAME = USER
+   AND EN.ID_ENTIDADE = FU.ID_ENTIDADE)SQL");
+
+const QStringList DadosEmail = lines(R"SQL(SELECT TO_NUMBER(O.ANO_ORDEM_COMPRA || O.NUMERO_ORDEM_COMPRA) ID_ORDEM_COMPRA,
+       P.ID_AUTO_TEXTO_ORDEM_COMPRA,
+       ATXT.ASSUNTO,
+       ATXT.MENSAGEM,
+       PN.REMETENTE_DEFAULT,
+       F.ID_ENTIDADE,
+       F.RAZAO_SOCIAL,
+       F.CGC CLIENTE_CNPJ,
+       PN.ID_PROCESSO_NOTIFICACAO,
+       E.CODIGO_EMPRESA,
+       E.CGC EMPRESA_CNPJ,
+       E.RAZAO_SOCIAL EMPRESA_RAZAO_SOCIAL,
+       E.ENDERECO EMPRESA_ENDERECO,
+       E.CEP EMPRESA_CEP,
+       E.UF EMPRESA_UF,
+       E.CIDADE EMPRESA_CIDADE,
+       P.TAMANHO_MAXIMO_ANEXO
+  FROM ZELTA_MAT.FORNECEDOR F,
+       ZELTA_MAT.ORDEM_COMPRA O,
+       ZELTA_MAT.PARAMETRO_MATERIAIS P,
+       ZELTA_FIS.EMPRESA E,
+       ZELTA.AUTO_TEXTO ATXT,
+       ZELTA.PROCESSO_NOTIFICACAO PN
+ WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+   AND O.APROVADO = 'S'
+   AND F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+   AND F.ID_ENTIDADE = :ID_ENTIDADE
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA = E.CODIGO_EMPRESA
+   AND P.ID_AUTO_TEXTO_ORDEM_COMPRA = ATXT.ID_AUTO_TEXTO(+)
+   AND ATXT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO(+)
+   AND PN.ID_PROCESSO_NOTIFICACAO = 2)SQL");
+
+const QStringList AutoTextoOrdemCompra = {
+    QStringLiteral("select ID_AUTO_TEXTO_ORDEM_COMPRA from ZELTA_MAT.PARAMETRO_MATERIAIS "),
+    QStringLiteral(" where CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+};
+
+const QStringList ProcessoNotificacao = lines(R"SQL(SELECT PN.ID_PROCESSO_NOTIFICACAO
+  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P,
+       ZELTA.AUTO_TEXTO ATXT,
+       ZELTA.PROCESSO_NOTIFICACAO PN
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.ID_AUTO_TEXTO_ORDEM_COMPRA = ATXT.ID_AUTO_TEXTO(+)
+   AND ATXT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO(+)
+   AND PN.ID_PROCESSO_NOTIFICACAO(+) = 2)SQL");
+
+const QStringList MarcaEnviada = {
+    QStringLiteral("BEGIN "),
+    QStringLiteral("  update zelta_mat.ordem_compra "),
+    QStringLiteral("     set enviada = 1, data_envio = trunc(sysdate) "),
+    QStringLiteral("   where ano_ordem_compra    = :ano_ordem_compra "),
+    QStringLiteral("     and numero_ordem_compra = :numero_ordem_compra; "),
+    QStringLiteral("END; "),
+};
+
+// The approved items of the orders of key list :CHAVE of year :ANO (every number when :NUMERO is 0),
+// with everything the document prints about their order.
+const QStringList Relatorio = lines(R"SQL(SELECT T.*,
+       T.TOTAL_ITEM + T.TOTAL_IPI + T.TOTAL_ST + T.FRETE - T.VALOR_DESCONTO + T.VALOR_ACRESCIMO VALOR_TOTAL_ORDEM
+  FROM (SELECT O.ANO_ORDEM_COMPRA,
+               O.NUMERO_ORDEM_COMPRA,
+               O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM_COMPRA,
+               O.DATA_EMISSAO,
+               O.OBSERVACAO,
+               I.QUANTIDADE,
+               I.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA,
+               I.CODIGO_MATERIAL,
+               NVL(ZELTA_MAT.NOME_MATERIAL(I.CODIGO_MATERIAL, O.CODIGO_FORNECEDOR), M.NOME) MATERIAL,
+               I.MARCA,
+               I.VALOR_UNITARIO,
+               NVL(I.PERCENTUAL_IPI, 0) PERCENTUAL_IPI,
+               NVL(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST,
+               ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_IPI, 0) / 100, 2) VALOR_IPI,
+               NVL(I.VALOR_TOTAL, 0) + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)
+                 + NVL(I.VALOR_ICMS_ST, 0) VALOR,
+               (SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
+                 WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                   AND X.APROVADO = 1) TOTAL_ITEM,
+               NVL(O.FRETE, 0) FRETE,
+               NVL(O.IPI, 0) TOTAL_IPI,
+               (SELECT NVL(SUM(X.VALOR_ICMS_ST), 0) FROM ZELTA_MAT.ITEM_COMPRA X
+                 WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                   AND X.APROVADO = 1) TOTAL_ST,
+               DECODE(O.TIPO_DESCONTO, 'V', NVL(O.DESCONTO, 0),
+                      ROUND((SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
+                              WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                                AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND X.APROVADO = 1)
+                            * NVL(O.DESCONTO, 0) / 100, 2)) VALOR_DESCONTO,
+               DECODE(O.TIPO_ACRESCIMO, 'V', NVL(O.ACRESCIMOS, 0),
+                      ROUND((SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
+                              WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                                AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND X.APROVADO = 1)
+                            * NVL(O.ACRESCIMOS, 0) / 100, 2)) VALOR_ACRESCIMO,
+               (SELECT DECODE(COUNT(DISTINCT X.CODIGO_UNIDADE_MEDIDA), 1, SUM(X.QUANTIDADE), NULL)
+                  FROM ZELTA_MAT.ITEM_COMPRA X
+                 WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                   AND X.APROVADO = 1) TOTAL_QUANTIDADE,
+               TO_CHAR(TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO)) || ' Dia(s)' PREVISAO,
+               SUBSTR(ZELTA_MAT.F_CONDICAO_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA), 1, 400) CONDICAO_PAGAMENTO,
+               DECODE(O.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', 'R', 'A Retirar') TIPO_FRETE,
+               NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
+               F.ENDERECO ENDERECO_FORNECEDOR,
+               ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '/', ''), '-', '')) CNPJ_FORNECEDOR,
+               F.INSCRICAO_ESTADUAL IE_FORNECEDOR,
+               F.CIDADE CIDADE_FORNECEDOR,
+               F.CEP CEP_FORNECEDOR,
+               F.FONE FONE_FORNECEDOR,
+               F.FAX FAX_FORNECEDOR,
+               F.NOME_VENDEDOR VENDEDOR,
+               F.E_MAIL E_MAIL_FORNECEDOR,
+               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+               EMP.ENDERECO || ', ' || EMP.NUMERO ENDERECO_EMPRESA,
+               EMP.CIDADE || ' - ' || EMP.UF CIDADE_EMPRESA,
+               EMP.FONE FONE_EMPRESA,
+               ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '')) CNPJ_EMPRESA,
+               IND.DESCRICAO DESCRICAO_MOEDA,
+               LE.DESCRICAO_LOCAL LOCAL_ENTREGA,
+               TR.RAZAO_SOCIAL TRANSPORTADORA,
+               PR.IMPRIME_PRAZO_PGTO_OC,
+               PR.FORMATO_CONDICAO_PAGAMENTO
+          FROM ZELTA_MAT.ORDEM_COMPRA O,
+               ZELTA_MAT.ITEM_COMPRA I,
+               ZELTA_MAT.MATERIAL M,
+               ZELTA_MAT.FORNECEDOR F,
+               ZELTA_FIS.EMPRESA EMP,
+               ZELTA_FIN.INDICE IND,
+               ZELTA_MAT.LOCAL_ENTREGA LE,
+               ZELTA_VEN.TRANSPORTADORA TR,
+               ZELTA_MAT.PARAMETRO_MATERIAIS PR
+         WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+           AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+           AND I.APROVADO = 1
+           AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+           AND F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+           AND EMP.CODIGO_EMPRESA = O.CODIGO_EMPRESA
+           AND IND.CODIGO_INDICE(+) = O.CODIGO_INDICE
+           AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = O.SEQUENCIAL_LOCAL_ENTREGA
+           AND TR.SEQUENCIAL_TRANSPORTADORA(+) = O.SEQUENCIAL_TRANSPORTADORA
+           AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
+           AND O.ANO_ORDEM_COMPRA = :ANO
+           AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+           AND O.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, O.NUMERO_ORDEM_COMPRA, :NUMERO)) T
+ ORDER BY T.ANO_ORDEM_COMPRA, T.NUMERO_ORDEM_COMPRA, T.CODIGO_MATERIAL)SQL");
+
+// The installments of the same orders: the due date, or the days ("A Vista" for none) when the
+// company prints its payment condition as days.
+const QStringList PagamentoCompra = lines(R"SQL(SELECT P.ANO_ORDEM_COMPRA,
+       P.NUMERO_ORDEM_COMPRA,
+       NVL(F.DIAS, 0) DIAS,
+       P.VALOR_PARCELA,
+       DECODE(NVL(PR.FORMATO_CONDICAO_PAGAMENTO, 0), 0, TO_CHAR(P.DATA_VENCIMENTO, 'DD/MM/RRRR'),
+              DECODE(NVL(F.DIAS, 0), 0, 'A Vista', F.DIAS || ' DIAS')) DATA_VENCIMENTO
+  FROM ZELTA_MAT.PAGAMENTO_ORDEM P,
+       ZELTA_MAT.FORMA_PAGAMENTO F,
+       ZELTA_MAT.ORDEM_COMPRA O,
+       ZELTA_MAT.PARAMETRO_MATERIAIS PR
+ WHERE F.CODIGO_FORMA_PAGAMENTO(+) = P.CODIGO_FORMA_PAGAMENTO
+   AND O.ANO_ORDEM_COMPRA = P.ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = P.NUMERO_ORDEM_COMPRA
+   AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
+   AND P.ANO_ORDEM_COMPRA = :ANO
+   AND P.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+   AND P.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, P.NUMERO_ORDEM_COMPRA, :NUMERO)
+ ORDER BY P.ANO_ORDEM_COMPRA, P.NUMERO_ORDEM_COMPRA, NVL(F.DIAS, 0))SQL");
 // clang-format on
 
 } // namespace zelta::purchaseorders::statements

@@ -39,4 +39,35 @@ extern const QStringList AlcadaEspecialUsuario;
 extern const QStringList AlcadaUsuario;
 extern const QStringList MembroWorkflow;
 
+// The financial distribution of a direct-application item.
+extern const QStringList Distribuicao;
+extern const QStringList TotalDistribuicao;
+extern const QStringList ValorDistribuido;
+extern const QStringList ExcluiDistribuicao;
+extern const QStringList IncluiDistribuicaoTabela;
+extern const QString PesquisaTabelaRateio;
+extern const QStringList ContaContabil;
+extern const QStringList ObjetoCustoDaConta;
+extern const QStringList EmpenhoValido;
+extern const QString ObjetoCusto;
+extern const QString PesquisaObjetoCusto;
+// The active cost objects linked to an accounting account (its code appended).
+extern const QString PesquisaObjetoCustoDaConta;
+// The accounts that may pay for a material: the account of its group, those listed for its family and
+// group, or every consumption account. `typeTest` narrows the account groups, `restriction` each source.
+QString contasDoMaterial(const QString &typeTest, const QString &restriction);
+
+// Sending orders to their suppliers.
+extern const QStringList FornecedorGrid;
+extern const QStringList Fornecedor;
+extern const QStringList Remetente;
+extern const QStringList Entidade;
+extern const QStringList DadosEmpresa;
+extern const QStringList DadosEmail;
+extern const QStringList AutoTextoOrdemCompra;
+extern const QStringList ProcessoNotificacao;
+extern const QStringList MarcaEnviada;
+extern const QStringList Relatorio;
+extern const QStringList PagamentoCompra;
+
 } // namespace zelta::purchaseorders::statements

@@ -17,6 +17,7 @@
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/PurchaseStatements.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalhe.h"
+#include "purchaseorders/U_OrdemCompraDiretaEnviar.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -574,7 +575,12 @@ void TF_OrdemCompraDireta::btnEnviarOrdemCompraClick()
         widgets::Dialogs::error(MsgItens);
         data::silentAbort();
     }
-    // The sending window comes with the sending of purchase orders.
+    F_OrdemCompraDiretaEnviar = windows::createForm<TF_OrdemCompraDiretaEnviar>(this);
+    const std::unique_ptr<TF_OrdemCompraDiretaEnviar> release(F_OrdemCompraDiretaEnviar);
+    gravaSelecionados();
+    F_OrdemCompraDiretaEnviar->Q_FornecedorGrid->close();
+    F_OrdemCompraDiretaEnviar->Q_FornecedorGrid->open();
+    F_OrdemCompraDiretaEnviar->showModal();
 }
 
 } // namespace zelta::purchaseorders

@@ -17,6 +17,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/BoundControls.h"
+#include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/PurchaseStatements.h"
 #include "purchaseorders/U_OrdemCompraDireta.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
@@ -93,37 +94,6 @@ const QStringList ItemMoney = {
     QStringLiteral("DESCONTO_PERCENTUAL"),
     QStringLiteral("TOTAL_ITEM"),
 };
-
-[[noreturn]] void refuse(const QString &message)
-{
-    widgets::Dialogs::error(message);
-    data::silentAbort();
-}
-
-data::Query *query(QObject *owner, const char *name, const QStringList &lines)
-{
-    auto *made = new data::Query(data::Generation::Second, owner);
-    made->setObjectName(QLatin1String(name));
-    windows::TCF_Global_FormXE::useGlobalConnection(*made);
-    made->sql().setLines(lines);
-    return made;
-}
-
-data::DataSource *source(QObject *owner, const char *name, data::DataSet *dataSet)
-{
-    auto *made = new data::DataSource(owner);
-    made->setObjectName(QLatin1String(name));
-    made->setDataSet(dataSet);
-    return made;
-}
-
-void reopen(data::Query &query, std::initializer_list<std::pair<const char *, data::Variant>> params)
-{
-    query.close();
-    for (const auto &[name, value] : params)
-        query.paramByName(QLatin1String(name)).setValue(value);
-    query.open();
-}
 
 widgets::LookupComboBox *kindCombo(QWidget *parent, const char *name, data::DataSource *order, const char *column,
                                    data::DataSource *kinds)

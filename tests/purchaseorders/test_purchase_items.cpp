@@ -13,6 +13,15 @@ namespace {
 
 using PurchaseItems = PurchaseTest;
 
+const QString DadosAlterados = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+
+// Leaves the item editor discarding what was typed.
+void discard(widgets::test::Responder &responder, TF_OrdemCompraDiretaDetalheItem &item)
+{
+    responder.answer(DadosAlterados, No);
+    item.B_Sair->click();
+}
+
 // On the next "&Altera" of the list: `action` on the item editor that "Altera Itens Compra" opens on the
 // order's first item.
 void editItem(widgets::test::Responder &responder, const std::function<void(TF_OrdemCompraDiretaDetalheItem &)> &action)
@@ -46,6 +55,9 @@ TEST_F(PurchaseItems, TotalAndIpiFollowTheKindInExactCents)
         {"cents of a third: 1.05",     3,  0.35, 10, "P", 0, 0,   0.11,  10,  1.05},
     };
     // clang-format on
+    // A stock category: the item owes no distribution.
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_MAT.ORDEM_COMPRA SET ID_CATEGORIA_COMPRA_DIRETA = 4 WHERE NUMERO_ORDEM_COMPRA = 1"));
     openList();
     for (const TotalCase &c : cases) {
         SCOPED_TRACE(c.id);
@@ -66,7 +78,7 @@ TEST_F(PurchaseItems, TotalAndIpiFollowTheKindInExactCents)
             EXPECT_DOUBLE_EQ(row.fieldByName(QStringLiteral("VALOR_IPI")).asFloat(), c.valorIpi);
             EXPECT_DOUBLE_EQ(row.fieldByName(QStringLiteral("PERCENTUAL_IPI")).asFloat(), c.percentualIpi);
             EXPECT_DOUBLE_EQ(row.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), c.total); // without ST
-            item.B_Sair->click();
+            discard(responder, item);
         });
         list->btnAltera->click();
     }
@@ -97,7 +109,7 @@ TEST_F(PurchaseItems, TheOrdersCategoryDecidesTheApplication)
                 EXPECT_EQ(item.MainTable->fieldByName(QStringLiteral("TIPO_APLICACAO")).asString(),
                           QLatin1String(c.application));
                 EXPECT_EQ(item.rgAplicacao->isEnabled(), c.choice);
-                item.B_Sair->click();
+                discard(responder, item);
             });
             order.B_Adiciona->click();
             order.B_Sair->click();
@@ -151,7 +163,8 @@ TEST_F(PurchaseItems, DirectApplicationTakesOnlyWhatTheUserMayBuyDirectly)
                                   : text("DESCRICAO_MATERIAL") + u'|' + text("ID_TIPO_MATERIAL_BRC") + u'|' +
                                         text("DESCRICAO_TIPO_MATERIAL_BRC"),
                           QString::fromUtf8(c.found));
-                item.B_Sair->click();
+                row.fieldByName(QStringLiteral("CODIGO_MATERIAL")).clear(); // leaving runs the check again
+                discard(responder, item);
             });
             order.B_Adiciona->click();
         }

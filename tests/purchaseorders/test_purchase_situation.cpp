@@ -18,22 +18,24 @@ TEST_F(PurchaseSituation, EachDemoOrderShowsItsSituation)
     // Order 12: pending, no supplier nor currency yet; it is listed all the same.
     session->execute(QStringLiteral("INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
                                     "NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, WORKFLOW) VALUES (12, 2024, 12, 1, 0)"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO_ORDEM_COMPRA, SITUACAO_COMPRA FROM ZELTA_MAT.V_ORDEM_COMPRA_DIRETA "
-                                  "ORDER BY NUMERO_ORDEM_COMPRA")),
-              (QStringList{
-                  "1|Pendente",
-                  "2|Liberado Aprovação",
-                  "3|Aprovado",
-                  "4|Reprovado",
-                  "5|Aguardando Recebimento", // items never received (Null) are not fully received
-                  "6|Recebimento em Atraso",
-                  "7|Recebimento Parcial",
-                  "8|Recebimento Integral",
-                  "9|Baixadas",
-                  "10|Pendente",
-                  "11|Baixadas",
-                  "12|Pendente",
-              }));
+    EXPECT_EQ(
+        rows(QStringLiteral(
+            "SELECT NUMERO_ORDEM_COMPRA, SITUACAO_COMPRA FROM ZELTA_MAT.V_ORDEM_COMPRA_DIRETA WHERE ANO_ORDEM_COMPRA = 2024 "
+            "ORDER BY NUMERO_ORDEM_COMPRA")),
+        (QStringList{
+            "1|Pendente",
+            "2|Liberado Aprovação",
+            "3|Aprovado",
+            "4|Reprovado",
+            "5|Aguardando Recebimento", // items never received (Null) are not fully received
+            "6|Recebimento em Atraso",
+            "7|Recebimento Parcial",
+            "8|Recebimento Integral",
+            "9|Baixadas",
+            "10|Pendente",
+            "11|Baixadas",
+            "12|Pendente",
+        }));
 }
 
 TEST(PurchaseDueDates, MoveOffWeekendsAndNationalHolidays)

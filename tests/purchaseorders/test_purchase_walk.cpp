@@ -45,6 +45,7 @@ void addItem(widgets::test::Responder &responder, TF_OrdemCompraDiretaDetalhe &e
     responder.onModal(QStringLiteral("F_OrdemCompraDiretaDetalheItem"), [=](QWidget *window) {
         auto &item = *static_cast<TF_OrdemCompraDiretaDetalheItem *>(window);
         data::DataSet &row = *item.MainTable;
+        row.fieldByName(QStringLiteral("TIPO_APLICACAO")).setValue(QStringLiteral("E"));
         row.fieldByName(QStringLiteral("CODIGO_MATERIAL")).setValue(material);
         row.fieldByName(QStringLiteral("QUANTIDADE")).setValue(quantity);
         row.fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).setValue(QStringLiteral("UN"));
@@ -103,7 +104,7 @@ TEST_F(PurchaseWalk, NewOrderIsSavedClosedReopenedAndHandedToTheWorkflow)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, QUANTIDADE_GERADA, TIPO_APLICACAO "
                                   "FROM ZELTA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = %1 ORDER BY CODIGO_MATERIAL")
                        .arg(numero)),
-              (QStringList{"501|100|250|100|A", "505|50|150|50|A"}));
+              (QStringList{"501|100|250|100|E", "505|50|150|50|E"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT VALOR_PARCELA FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = %1 "
                                   "ORDER BY DATA_VENCIMENTO")
                        .arg(numero)),

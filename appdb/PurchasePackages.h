@@ -1,0 +1,15 @@
+// Stand-ins of the server's stored code around direct purchases: the financial distribution of a
+// purchase item generated from a distribution table
+// (ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA), and the texts of the purchase-order
+// document: the supplier's name of a material, an order's payment condition and a formatted CNPJ.
+#pragma once
+
+namespace zelta::db {
+class RoutineRegistry;
+}
+
+namespace zelta::appdb {
+
+void registerPurchasePackages(db::RoutineRegistry &registry);
+
+} // namespace zelta::appdb

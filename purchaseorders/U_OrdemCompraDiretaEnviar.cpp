@@ -1,0 +1,412 @@
+#include "purchaseorders/U_OrdemCompraDiretaEnviar.h"
+
+#include "framework/session/U_ZELTA7.h"
+#include "framework/windows/U_NotifyXE.h"
+#include "framework/windows/U_PreviewXE.h"
+#include "platform/data/Abort.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Param.h"
+#include "platform/data/Query.h"
+#include "platform/reports/DataSetRowSource.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPainter.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LayoutBuilder.h"
+#include "purchaseorders/DocumentoOrdemCompra.h"
+#include "purchaseorders/PurchaseQueries.h"
+#include "purchaseorders/PurchaseStatements.h"
+#include "purchaseorders/U_OrdemCompraDireta.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMenu>
+#include <QToolButton>
+
+#include <utility>
+
+namespace zelta::purchaseorders {
+
+using namespace U_ZELTA7;
+
+TF_OrdemCompraDiretaEnviar *F_OrdemCompraDiretaEnviar = nullptr;
+
+namespace {
+
+const QString Impresso = QStringLiteral("Impresso");
+const QString Arquivo = QStringLiteral("ORDEM_COMPRA.PDF");
+constexpr int ProcessoOrdemCompra = 2;
+constexpr int ListaImpressos = 1;
+constexpr int ListaEmails = 2;
+
+data::Variant field(data::DataSet &dataSet, const char *name)
+{
+    return dataSet.fieldByName(QLatin1String(name)).value();
+}
+
+} // namespace
+
+TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Single_FormXE(owner)
+{
+    using W = TF_OrdemCompraDiretaEnviar;
+    setObjectName(QStringLiteral("F_OrdemCompraDiretaEnviar"));
+    setWindowTitle(QStringLiteral("Enviar Orden(s) de Compra"));
+    widgets::LayoutBuilder ui(this);
+
+    Q_FornecedorGrid = query(this, "Q_FornecedorGrid", statements::FornecedorGrid);
+    Q_FornecedorGrid->setCachedUpdates(true);
+    DS_FornecedorGrid = new data::DataSource(this);
+    DS_FornecedorGrid->setDataSet(Q_FornecedorGrid);
+    Q_Fornecedor = query(this, "Q_Fornecedor", statements::Fornecedor);
+    Q_Fornecedor->setCachedUpdates(true);
+    Q_Relatorio = query(this, "Q_Relatorio", statements::Relatorio);
+    Q_PagamentoCompra = query(this, "Q_PagamentoCompra", statements::PagamentoCompra);
+    Q_Dados_Empresa = query(this, "Q_Dados_Empresa", statements::DadosEmpresa);
+    qryDadosEmail = query(this, "qryDadosEmail", statements::DadosEmail);
+    qryRemetente = query(this, "qryRemetente", statements::Remetente);
+    DS_Remetente = new data::DataSource(this);
+    DS_Remetente->setDataSet(qryRemetente);
+    qryEntidade = query(this, "qryEntidade", statements::Entidade);
+    ui.bind(Q_FornecedorGrid->afterOpen, &W::Q_FornecedorGridAfterOpen);
+    m_relatorioRows = std::make_unique<reports::DataSetRowSource>(*Q_Relatorio);
+    m_parcelasRows = std::make_unique<reports::DataSetRowSource>(*Q_PagamentoCompra);
+
+    b_Enviar = ui.button(ToolBar1, "b_Enviar", {"&Enviar"}, {"Enviar a(s) orden(s) de compra"}, widgets::Glyph::Ok,
+                         &W::b_EnviarClick);
+    b_SelecionarTodos =
+        ui.button(ToolBar1, "b_SelecionarTodos", {"Se&lecionar Todos"}, {"Selecionar todos os fornecedores"},
+                  widgets::Glyph::Edit, &W::b_SelecionarTodosClick);
+    Enviar1 = ui.item(Main_PopupMenu, "Enviar1", {"&Enviar"}, Qt::CTRL | Qt::Key_E, &W::Enviar1Click);
+    SelecionarTodos1 = ui.item(Main_PopupMenu, "SelecionarTodos1", {"Se&lecionar Todos"}, Qt::CTRL | Qt::Key_L,
+                               &W::SelecionarTodos1Click);
+
+    QFrame *sender = widgets::panel(this, "pnlRemetente", Qt::Horizontal);
+    cmbRemetente = widgets::labelled<widgets::LookupComboBox>(sender, "cmbRemetente", "Remetente", 300);
+    cmbRemetente->setListSource(DS_Remetente, QStringLiteral("REMETENTE_DEFAULT"), QStringLiteral("REMETENTE_DEFAULT"));
+    cxGridFornecedor = widgets::make<widgets::Grid>(this, "cxGridFornecedor");
+    widgets::place(this, cxGridFornecedor, 1);
+    DBTVFornecedor = new widgets::GridView(this, QStringLiteral("DBTVFornecedor"));
+    DBTVFornecedor->setDataSource(DS_FornecedorGrid);
+    // clang-format off
+    widgets::addColumns(DBTVFornecedor, {
+        {"CODIGO_FORNECEDOR",       "Código",         70, {}, true},
+        {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor",    300, {}, true},
+        {"FORMA_ENVIO",             "Formato Envio", 110},
+        {"ENVIAR_ORDEM",            "Enviar",         60},
+    });
+    // clang-format on
+    widgets::GridColumn *form = DBTVFornecedor->columnByField(QStringLiteral("FORMA_ENVIO"));
+    form->setEditor(widgets::ColumnEditor::DropDown);
+    form->setDropDownItems({Impresso, QStringLiteral("E-Mail"), QStringLiteral("Web")},
+                           {Impresso, QStringLiteral("E-Mail"), QStringLiteral("Web")});
+    form->onValidate = [this](QString &text) { DBTVFornecedorFORMATO_ENVIOPropertiesValidate(text); };
+    widgets::GridColumn *send = DBTVFornecedor->columnByField(QStringLiteral("ENVIAR_ORDEM"));
+    send->setEditor(widgets::ColumnEditor::CheckBox);
+    send->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    send->onValidate = [this](QString &text) { DBTVFornecedorENVIAR_ORDEMPropertiesValidate(text); };
+    DBTVFornecedor->columnByField(QStringLiteral("CODIGO_FORNECEDOR"))
+        ->setFooterSummary({widgets::SummaryKind::Count, QStringLiteral("0")});
+    DBTVFornecedor->setShowFooter(true);
+    DBTVFornecedor->setAllowInsert(false);
+    DBTVFornecedor->setAllowDelete(false);
+    cxGridFornecedor->setRootView(DBTVFornecedor);
+    ui.bind(OnShow, &W::FormShow);
+    resize(620, 400);
+}
+
+TF_OrdemCompraDiretaEnviar::~TF_OrdemCompraDiretaEnviar()
+{
+    if (F_OrdemCompraDiretaEnviar == this)
+        F_OrdemCompraDiretaEnviar = nullptr;
+}
+
+void TF_OrdemCompraDiretaEnviar::FormShow()
+{
+    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+    Sair1->setText(QStringLiteral("&Sair"));
+    DBTVFornecedor->columnByField(QStringLiteral("FORMA_ENVIO"))->setCaption(QStringLiteral("Formato Envio"));
+    reopen(*qryRemetente, {{"ID_PROCESSO", ProcessoOrdemCompra}, {"USUARIO", UsuarioBanco().trimmed()}});
+    if (!qryRemetente->isEmpty())
+        cmbRemetente->setKeyValue(qryRemetente->fieldByName(QStringLiteral("REMETENTE_DEFAULT")).asString());
+}
+
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterOpen(data::DataSet &)
+{
+    Q_Fornecedor->close();
+    Q_Fornecedor->open();
+}
+
+// The grid's row and every order of its supplier take the new value; nothing is stored.
+void TF_OrdemCompraDiretaEnviar::copiaParaOrdens(const char *column, const QString &value)
+{
+    const data::Variant supplier = field(*Q_FornecedorGrid, "CODIGO_FORNECEDOR");
+    data::Query &orders = *Q_Fornecedor;
+    for (orders.first(); !orders.eof(); orders.next()) {
+        if (field(orders, "CODIGO_FORNECEDOR").toText() != supplier.toText())
+            continue;
+        orders.edit();
+        orders.fieldByName(QLatin1String(column)).setValue(value);
+        orders.post();
+    }
+    if (!Q_FornecedorGrid->isEditing())
+        Q_FornecedorGrid->edit();
+    Q_FornecedorGrid->fieldByName(QLatin1String(column)).setValue(value);
+    Q_FornecedorGrid->post();
+}
+
+void TF_OrdemCompraDiretaEnviar::DBTVFornecedorENVIAR_ORDEMPropertiesValidate(QString &text)
+{
+    copiaParaOrdens("ENVIAR_ORDEM", text == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+    data::silentAbort(); // posted already
+}
+
+void TF_OrdemCompraDiretaEnviar::DBTVFornecedorFORMATO_ENVIOPropertiesValidate(QString &text)
+{
+    copiaParaOrdens("FORMA_ENVIO", text);
+    data::silentAbort();
+}
+
+void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick()
+{
+    for (data::Query *rows : {Q_Fornecedor, Q_FornecedorGrid}) {
+        for (rows->first(); !rows->eof(); rows->next()) {
+            rows->edit();
+            rows->fieldByName(QStringLiteral("ENVIAR_ORDEM")).setValue(1);
+            rows->post();
+        }
+        rows->first();
+    }
+}
+
+void TF_OrdemCompraDiretaEnviar::SelecionarTodos1Click()
+{
+    b_SelecionarTodos->click();
+}
+
+void TF_OrdemCompraDiretaEnviar::Enviar1Click()
+{
+    b_Enviar->click();
+}
+
+// Printed orders go to key list 1 and are previewed; e-mailed ones (E-Mail and Web) to key list 2, each
+// written as a PDF and queued.
+void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
+{
+    LimpaClausulaIn(ListaImpressos);
+    LimpaClausulaIn(ListaEmails);
+    data::Query &orders = *Q_Fornecedor;
+    int counted = 0;
+    bool emails = false;
+    for (orders.first(); !orders.eof(); orders.next()) {
+        if (orders.fieldByName(QStringLiteral("ENVIAR_ORDEM")).asInteger() != 1)
+            continue;
+        const bool printed = orders.fieldByName(QStringLiteral("FORMA_ENVIO")).asString() == Impresso;
+        GravaClausulaIn(printed ? ListaImpressos : ListaEmails, field(orders, "NUMERO_ORDEM_COMPRA"));
+        emails = emails || !printed;
+        ++counted;
+    }
+    if (counted == 0)
+        refuse(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"));
+    if (emails &&
+        widgets::Dialogs::confirm(QStringLiteral("Deseja enviar o E-Mail para todos os fornecedores selecionados ?"))) {
+        for (orders.first(); !orders.eof(); orders.next())
+            if (orders.fieldByName(QStringLiteral("ENVIAR_ORDEM")).asInteger() == 1 &&
+                orders.fieldByName(QStringLiteral("FORMA_ENVIO")).asString() != Impresso)
+                enviaPorEmail();
+    }
+    orders.last();
+    reabreRelatorio(field(orders, "ANO_ORDEM_COMPRA"), 0, ListaImpressos);
+    if (Q_Relatorio->isEmpty())
+        return;
+    std::unique_ptr<reports::Report> report = ppReport1();
+    delete std::exchange(m_preview, windows::createForm<windows::TCF_PreviewXE>(this));
+    m_preview->Execute(report.get());
+    delete std::exchange(m_preview, nullptr);
+}
+
+void TF_OrdemCompraDiretaEnviar::reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave)
+{
+    reopen(*Q_Relatorio, {{"CHAVE", chave}, {"NUMERO", numero}, {"ANO", ano}});
+    reopen(*Q_PagamentoCompra, {{"CHAVE", chave}, {"NUMERO", numero}, {"ANO", ano}});
+}
+
+// The current Q_Fornecedor row's order as a PDF, queued for its supplier with the text's tags filled.
+void TF_OrdemCompraDiretaEnviar::enviaPorEmail()
+{
+    data::Query &order = *Q_Fornecedor;
+    reopen(*Q_Dados_Empresa, {{"CODIGO_EMPRESA", field(order, "CODIGO_EMPRESA")}});
+    reabreRelatorio(field(order, "ANO_ORDEM_COMPRA"), field(order, "NUMERO_ORDEM_COMPRA"), ListaEmails);
+    std::unique_ptr<reports::Report> report = ppReport1();
+    QString error;
+    if (!reports::writePdf(report->generate(), Arquivo, &error))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, error).toStdString());
+
+    auto entidade = std::make_shared<windows::TEntidade>();
+    entidade->idEntidade = field(order, "ID_ENTIDADE");
+    const auto empresa = [this](const char *name) { return field(*Q_Dados_Empresa, name); };
+    // clang-format off
+    const std::pair<const char *, data::Variant> tags[] = {
+        {"<LISTA_ANEXO>",             Arquivo},
+        {"<NUMERO_ORDEM_COMPRA>",     field(order, "ORDEM_COMPRA_FORNECEDOR")},
+        {"<LINK_COTACAO>",            empresa("LINK_COTACAO_WEB")},
+        {"<NOME_COMPRADOR>",          empresa("NOME_COMPRADOR")},
+        {"<E_MAIL_COMPRADOR>",        empresa("E_MAIL_COMPRADOR")},
+        {"<RAZAO_SOCIAL_EMPRESA>",    empresa("RAZAO_SOCIAL_EMPRESA")},
+        {"<ENDERECO_EMPRESA>",        empresa("ENDERECO_EMPRESA")},
+        {"<FONE_EMPRESA>",            empresa("FONE_EMPRESA")},
+        {"<RAZAO_SOCIAL_FORNECEDOR>", field(order, "RAZAO_SOCIAL_FORNECEDOR")},
+        {"<NOME_VENDEDOR>",           field(order, "NOME_VENDEDOR")},
+    };
+    // clang-format on
+    for (const auto &[tag, value] : tags)
+        entidade->adicionarTag(QString::fromLatin1(tag), value);
+    enviaNotificacao(entidade, Arquivo);
+}
+
+void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade,
+                                                  const QString &Arquivo)
+{
+    data::Query &order = *Q_Fornecedor;
+    const data::Variant company = field(order, "CODIGO_EMPRESA");
+    reopen(*qryDadosEmail, {{"ANO_ORDEM_COMPRA", field(order, "ANO_ORDEM_COMPRA")},
+                            {"NUMERO_ORDEM_COMPRA", field(order, "NUMERO_ORDEM_COMPRA")},
+                            {"ID_ENTIDADE", Entidade->idEntidade},
+                            {"CODIGO_EMPRESA", company}});
+    data::Query &dados = *qryDadosEmail;
+    if (dados.isEmpty()) {
+        const auto text = openQuery(statements::AutoTextoOrdemCompra, {{"CODIGO_EMPRESA", company}});
+        if (!text->isEmpty() && text->fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).isNull())
+            refuse(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos "
+                                  "Parâmetros Materiais. Por favor verifique."));
+        const auto process = openQuery(statements::ProcessoNotificacao, {{"CODIGO_EMPRESA", company}});
+        if (!process->isEmpty() && process->fieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).isNull())
+            refuse(QStringLiteral(
+                "ATENÇÃO! Não foi encontrado o cadastro de Processo de Notificação. Por favor verifique."));
+        widgets::Dialogs::warning(QStringLiteral("ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique "
+                                                 "os parâmetros no Cadastro de Empresa."));
+        data::silentAbort();
+    }
+    const QString sender = cmbRemetente->keyValue().trimmed();
+    if (sender.isEmpty())
+        refuse(QStringLiteral("ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor "
+                              "verifique."));
+    if (dados.fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).asFloat() <= 0)
+        refuse(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. "
+                              "Por favor verifique."));
+
+    std::unique_ptr<windows::TF_NotifyXE> notify(windows::createForm<windows::TF_NotifyXE>());
+    auto notificacao = std::make_shared<windows::TNotificacoes>();
+    notificacao->chave = field(dados, "ID_ORDEM_COMPRA");
+    notificacao->tabela = QStringLiteral("ZELTA_MAT.ORDEM_COMPRA");
+    notificacao->remetente = sender;
+    notificacao->destinatario = emailsEntidade(Entidade->idEntidade);
+    notificacao->assunto = field(dados, "ASSUNTO");
+    notificacao->mensagem = field(dados, "MENSAGEM");
+    notificacao->nome = field(dados, "RAZAO_SOCIAL");
+    notificacao->codigoEmpresa = field(dados, "CODIGO_EMPRESA");
+    notificacao->idProcesso = field(dados, "ID_PROCESSO_NOTIFICACAO");
+    notificacao->Entidade = Entidade;
+    QString leftOut;
+    if (!Arquivo.isEmpty()) {
+        const double limit = dados.fieldByName(QStringLiteral("TAMANHO_MAXIMO_ANEXO")).asFloat();
+        auto anexo = std::make_shared<windows::TAnexo>();
+        anexo->caminhoArquivo = Arquivo;
+        anexo->nomeArquivo = QFileInfo(Arquivo).fileName();
+        anexo->tamanhoArquivo = notify->getTamanhoArquivoFormatado(Arquivo);
+        anexo->idEntidade = 0;
+        if (double(notify->TamanhoArquivoBytes(Arquivo)) > limit * 1048576)
+            leftOut = QStringLiteral("ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.\r"
+                                     "Os Arquivos abaixo não serão anexados.\rArquivo: %2 Ordem Compra: %3")
+                          .arg(data::Variant(limit).toText(), anexo->nomeArquivo.toText(),
+                               field(order, "ORDEM_COMPRA_FORNECEDOR").toText());
+        else
+            notificacao->ListaAnexos.add(anexo->nomeArquivo.toText(), anexo);
+    }
+    windows::ListaNotificacoes lista;
+    lista.add(notificacao->chave.toText(), notificacao);
+    const bool queued = notify->notificar(lista);
+    if (!leftOut.isEmpty())
+        widgets::Dialogs::warning(leftOut);
+    if (!queued)
+        widgets::Dialogs::error(
+            QStringLiteral("ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."));
+}
+
+QString TF_OrdemCompraDiretaEnviar::emailsEntidade(const data::Variant &IdEntidade)
+{
+    reopen(*qryEntidade, {{"id_entidade", IdEntidade}});
+    QStringList emails;
+    for (qryEntidade->first(); !qryEntidade->eof(); qryEntidade->next())
+        emails << qryEntidade->fieldByName(QStringLiteral("EMAIL")).asString();
+    return emails.join(u';');
+}
+
+void TF_OrdemCompraDiretaEnviar::AtualizarOrdemCompra(double Numero, double Ano)
+{
+    executa(statements::MarcaEnviada, {{"ano_ordem_compra", Ano}, {"numero_ordem_compra", Numero}});
+    if (!F_OrdemCompraDireta)
+        return;
+    data::Query &list = *F_OrdemCompraDireta->MainTable;
+    if (!list.isActive() || list.isEmpty() ||
+        list.fieldByName(QStringLiteral("SITUACAO_COMPRA")).asString() != QLatin1String("Aprovado"))
+        return;
+    // Only what the list shows changes: the situation is derived by the view.
+    list.edit();
+    list.fieldByName(QStringLiteral("SITUACAO_COMPRA")).setValue(situacao::AguardandoRecebimento);
+    list.post();
+    list.commitUpdates();
+}
+
+std::unique_ptr<reports::Report> TF_OrdemCompraDiretaEnviar::ppReport1()
+{
+    auto report = std::make_unique<reports::Report>(documentoOrdemCompra());
+    report->setPipeline(QStringLiteral("Q_Relatorio"), m_relatorioRows.get());
+    report->setPipeline(QStringLiteral("Q_PagamentoCompra"), m_parcelasRows.get(),
+                        {QStringLiteral("Q_Relatorio"),
+                         {{QStringLiteral("ANO_ORDEM_COMPRA"), QStringLiteral("ANO_ORDEM_COMPRA")},
+                          {QStringLiteral("NUMERO_ORDEM_COMPRA"), QStringLiteral("NUMERO_ORDEM_COMPRA")}}});
+    // The installments' columns as the company prints its payment condition: due dates or days, or the
+    // condition's own form.
+    const QString term = Q_Relatorio->isEmpty() ? QString() : field(*Q_Relatorio, "IMPRIME_PRAZO_PGTO_OC").toText();
+    const bool ownForm = !Q_Relatorio->isEmpty() && field(*Q_Relatorio, "FORMATO_CONDICAO_PAGAMENTO").toDouble() == 1;
+    reports::Element &when = *report->element(QStringLiteral("dbParcelaVencimento"));
+    when.field = term == QLatin1String("D") || ownForm ? QStringLiteral("DATA_VENCIMENTO") : QStringLiteral("DIAS");
+    report->element(QStringLiteral("lblParcelaVencimento"))->text = ownForm ? QStringLiteral("Forma Pagamento")
+                                                                    : term == QLatin1String("D")
+                                                                        ? QStringLiteral("Data Vencimento")
+                                                                        : QStringLiteral("Dias Vencimento");
+    report->element(QStringLiteral("lblParcelaValor"))->text =
+        ownForm ? QStringLiteral("Valor") : QStringLiteral("Valor Parcela");
+    report->setBeforeGenerate([](reports::Report &document) {
+        // ppReport1BeforePrint: the company's logo, the total's caption by currency, the user.
+        if (const std::optional<QImage> logo = LogotipoEmpresa()) {
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            if (logo->save(&png, "PNG"))
+                document.element(QStringLiteral("imgLogo"))->image = png.data();
+        }
+        document.element(QStringLiteral("lblNomeUsuario"))->text = UsuarioBanco();
+    });
+    report->setBeforePrint(QStringLiteral("RodapeOrdem"), [](reports::BandEvent &event) {
+        const QString currency = event.value(QStringLiteral("DESCRICAO_MOEDA")).toText();
+        event.element(QStringLiteral("lblTotalOrdem"))->text =
+            currency == QLatin1String("DOLAR")     ? QStringLiteral("Total USD:")
+            : currency == QLatin1String("GUARANI") ? QStringLiteral("Total GS:")
+                                                   : QStringLiteral("Total:");
+        // The quantity total only when every item of the order has the same unit.
+        const bool oneUnit = !event.value(QStringLiteral("TOTAL_QUANTIDADE")).isNull();
+        for (const char *name : {"lblQuantidadeTotal", "dbQuantidadeTotal", "dbUnidadeTotal"})
+            event.element(QLatin1String(name))->visible = oneUnit;
+    });
+    report->setAfterPrint(QStringLiteral("CabecalhoOrdem"), [this](reports::BandEvent &event) {
+        AtualizarOrdemCompra(event.value(QStringLiteral("NUMERO_ORDEM_COMPRA")).toDouble(),
+                             event.value(QStringLiteral("ANO_ORDEM_COMPRA")).toDouble());
+    });
+    return report;
+}
+
+} // namespace zelta::purchaseorders

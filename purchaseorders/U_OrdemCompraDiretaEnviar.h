@@ -1,0 +1,96 @@
+// TF_OrdemCompraDiretaEnviar: sends the ticked approved purchase orders to their suppliers. A supplier
+// gets its orders printed (previewed, from which the user prints) or e-mailed (the document written as a
+// PDF and queued, with the purchase-order text, in the notification queue). Every order whose document
+// is produced is marked as sent.
+#pragma once
+
+#include "framework/windows/C_Single_FormXE.h"
+
+#include <memory>
+
+class QAction;
+class QToolButton;
+
+namespace zelta::data {
+class DataSet;
+class DataSource;
+class Query;
+class Variant;
+} // namespace zelta::data
+
+namespace zelta::reports {
+class DataSetRowSource;
+class Report;
+} // namespace zelta::reports
+
+namespace zelta::widgets {
+class Grid;
+class GridView;
+class LookupComboBox;
+} // namespace zelta::widgets
+
+namespace zelta::windows {
+class TEntidade;
+class TCF_PreviewXE;
+} // namespace zelta::windows
+
+namespace zelta::purchaseorders {
+
+class TF_OrdemCompraDiretaEnviar : public windows::TCF_Single_FormXE
+{
+    Q_OBJECT
+public:
+    explicit TF_OrdemCompraDiretaEnviar(QWidget *owner = nullptr);
+    ~TF_OrdemCompraDiretaEnviar() override;
+
+    data::Query *Q_FornecedorGrid;
+    data::DataSource *DS_FornecedorGrid;
+    data::Query *Q_Fornecedor;
+    data::Query *Q_Relatorio;
+    data::Query *Q_PagamentoCompra;
+    data::Query *Q_Dados_Empresa;
+    data::Query *qryDadosEmail;
+    data::Query *qryRemetente;
+    data::DataSource *DS_Remetente;
+    data::Query *qryEntidade;
+    widgets::LookupComboBox *cmbRemetente;
+    widgets::Grid *cxGridFornecedor;
+    widgets::GridView *DBTVFornecedor;
+    QToolButton *b_Enviar;
+    QToolButton *b_SelecionarTodos;
+    QAction *Enviar1;
+    QAction *SelecionarTodos1;
+    // The preview of the printed orders, owned by this window while it shows.
+    windows::TCF_PreviewXE *preview() const { return m_preview; }
+
+    void FormShow();
+    virtual void Q_FornecedorGridAfterOpen(data::DataSet &DataSet);
+    void DBTVFornecedorENVIAR_ORDEMPropertiesValidate(QString &text);
+    void DBTVFornecedorFORMATO_ENVIOPropertiesValidate(QString &text);
+    virtual void b_SelecionarTodosClick();
+    virtual void SelecionarTodos1Click();
+    virtual void b_EnviarClick();
+    virtual void Enviar1Click();
+    // Queues the e-mail of the current Q_Fornecedor row with the file `Arquivo` attached.
+    void enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade, const QString &Arquivo);
+    QString emailsEntidade(const data::Variant &IdEntidade);
+    void AtualizarOrdemCompra(double Numero, double Ano);
+
+    // The purchase-order document over Q_Relatorio; its group header marks each order sent.
+    std::unique_ptr<reports::Report> ppReport1();
+
+private:
+    // Every Q_Fornecedor row of the grid's current supplier gets `value` in `field`, and so does the grid.
+    void copiaParaOrdens(const char *field, const QString &value);
+    void reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave);
+    void enviaPorEmail();
+
+    std::unique_ptr<reports::DataSetRowSource> m_relatorioRows;
+    std::unique_ptr<reports::DataSetRowSource> m_parcelasRows;
+    windows::TCF_PreviewXE *m_preview = nullptr;
+};
+
+// The one instance while a sending is on screen.
+extern TF_OrdemCompraDiretaEnviar *F_OrdemCompraDiretaEnviar;
+
+} // namespace zelta::purchaseorders

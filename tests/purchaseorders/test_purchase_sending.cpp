@@ -1,0 +1,205 @@
+// Sending purchase orders: the suppliers of the ticked orders (by the year and number lists, so an
+// approved order of a ticked year and number shows too), the send form and tick copied to every order
+// of a supplier, e-mailed orders written as a PDF and queued with the purchase-order text, printed ones
+// previewed, and every order produced marked as sent.
+#include "framework/session/U_ZELTA7.h"
+#include "framework/windows/PreviewViewer.h"
+#include "framework/windows/U_PreviewXE.h"
+#include "platform/data/Abort.h"
+#include "platform/data/Field.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/GridView.h"
+#include "purchaseorders/U_OrdemCompraDiretaEnviar.h"
+#include "tests/purchaseorders/PurchaseFixture.h"
+
+#include <QDir>
+
+namespace zelta::purchaseorders::test {
+namespace {
+
+const QString EmailQuestion = QStringLiteral("Deseja enviar o E-Mail para todos os fornecedores selecionados ?");
+
+class PurchaseSending : public PurchaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PurchaseTest::SetUp();
+        m_previous = QDir::currentPath();
+        QDir::setCurrent(m_folder.path()); // the PDF of each e-mail is written to the current folder
+        openList();
+    }
+
+    void TearDown() override
+    {
+        sending.reset();
+        QDir::setCurrent(m_previous);
+        PurchaseTest::TearDown();
+    }
+
+    // The sending window over the ticked orders (year, number), as the list's send button makes it.
+    TF_OrdemCompraDiretaEnviar &openSending(const QList<std::pair<int, int>> &ticked)
+    {
+        U_ZELTA7::LimpaClausulaIn(20);
+        U_ZELTA7::LimpaClausulaIn(21);
+        for (const auto &[year, number] : ticked) {
+            U_ZELTA7::GravaClausulaIn(20, number);
+            U_ZELTA7::GravaClausulaIn(21, year);
+        }
+        sending.reset(windows::createForm<TF_OrdemCompraDiretaEnviar>(list.get()));
+        sending->Q_FornecedorGrid->open();
+        sending->runOnShow();
+        return *sending;
+    }
+
+    QStringList orders()
+    {
+        QStringList result;
+        data::Query &rows = *sending->Q_Fornecedor;
+        for (rows.first(); !rows.eof(); rows.next())
+            result << QStringLiteral("%1|%2|%3|%4")
+                          .arg(rows.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString(),
+                               rows.fieldByName(QStringLiteral("ORDEM_COMPRA_FORNECEDOR")).asString(),
+                               rows.fieldByName(QStringLiteral("FORMA_ENVIO")).asString(),
+                               rows.fieldByName(QStringLiteral("ENVIAR_ORDEM")).asString());
+        return result;
+    }
+
+    // Sets a grid cell of supplier `supplier` as the user does.
+    void setCell(int supplier, const char *column, const QString &value)
+    {
+        ASSERT_TRUE(
+            sending->Q_FornecedorGrid->locate(QStringLiteral("CODIGO_FORNECEDOR"), data::Variant(double(supplier))));
+        QString text = value;
+        EXPECT_THROW(sending->DBTVFornecedor->columnByField(QLatin1String(column))->onValidate(text), data::Abort);
+    }
+
+    QStringList sent()
+    {
+        return rows(QStringLiteral("SELECT ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA || '|' || ENVIADA || '|' || "
+                                   "TO_CHAR(DATA_ENVIO, 'DD/MM/YYYY') FROM ZELTA_MAT.ORDEM_COMPRA "
+                                   "WHERE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) IN ((2023, 5), (2024, 3), (2024, 5)) "
+                                   "ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"));
+    }
+
+    std::unique_ptr<TF_OrdemCompraDiretaEnviar> sending;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSent)
+{
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_ENVIO = NULL WHERE NUMERO_ORDEM_COMPRA = 5"));
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    EXPECT_EQ(window.cmbRemetente->keyValue(), QStringLiteral("compras@zelta.example"));
+    // 2024/5 was not ticked: its year and number were. It was sent already, so it starts unticked.
+    EXPECT_EQ(orders(), (QStringList{"321|2024/5|Impresso|0", "322|2023/5|Web|1", "322|2024/3|Web|1"}));
+    setCell(321, "ENVIAR_ORDEM", QStringLiteral("1"));
+    setCell(322, "FORMA_ENVIO", QStringLiteral("E-Mail"));
+    EXPECT_EQ(orders(), (QStringList{"321|2024/5|Impresso|1", "322|2023/5|E-Mail|1", "322|2024/3|E-Mail|1"}));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT FORMA_ENVIO_COTACAO FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 322")),
+        QStringLiteral("W"))
+        << "the grid's changes are not stored";
+
+    responder.answer(EmailQuestion, Yes);
+    int previewedPages = 0;
+    responder.onModal(QStringLiteral("CF_PreviewXE"), [&](QWidget *preview) {
+        previewedPages = static_cast<windows::TCF_PreviewXE *>(preview)->ppViewer1->pageCount();
+        static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click();
+    });
+    window.b_Enviar->click();
+    EXPECT_EQ(previewedPages, 1);
+    // The previewed order's installments, as its company prints them (due dates).
+    QStringList installments;
+    data::Query &instalmentRows = *window.Q_PagamentoCompra;
+    for (instalmentRows.first(); !instalmentRows.eof(); instalmentRows.next())
+        installments << instalmentRows.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asString() + u'|' +
+                            instalmentRows.fieldByName(QStringLiteral("VALOR_PARCELA")).asString();
+    EXPECT_EQ(installments, rows(QStringLiteral("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') || '|' || VALOR_PARCELA "
+                                                "FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE ANO_ORDEM_COMPRA = 2024 "
+                                                "AND NUMERO_ORDEM_COMPRA = 5")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CHAVE, TABELA, REMETENTE, DESTINATARIO, ASSUNTO, ID_PROCESSO_NOTIFICACAO "
+                                  "FROM ZELTA.NOTIFICACAO ORDER BY CHAVE")),
+              (QStringList{"20235|ZELTA_MAT.ORDEM_COMPRA|compras@zelta.example|pedidos@quimicasul.example;"
+                           "juliana.rocha@quimicasul.example|Ordem de Compra 2023/5 - FRIGORÍFICO ZELTA S.A.|2",
+                           "20243|ZELTA_MAT.ORDEM_COMPRA|compras@zelta.example|pedidos@quimicasul.example;"
+                           "juliana.rocha@quimicasul.example|Ordem de Compra 2024/3 - FRIGORÍFICO ZELTA S.A.|2"}));
+    const QString message = value(QStringLiteral("SELECT MENSAGEM FROM ZELTA.NOTIFICACAO WHERE CHAVE = 20243"));
+    EXPECT_TRUE(message.contains(QStringLiteral("Prezado(a) JULIANA ROCHA, da QUÍMICA SUL"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("ANA PAULA FERREIRA (ana.ferreira@zelta.example)")))
+        << message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT A.NOME_ARQUIVO, SUBSTR(A.ANEXO, 1, 4) FROM ZELTA.NOTIFICACAO_ANEXO A, "
+                                  "ZELTA.NOTIFICACAO N WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY N.CHAVE")),
+              (QStringList{"ORDEM_COMPRA.PDF|%PDF", "ORDEM_COMPRA.PDF|%PDF"}));
+    EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|15/05/2024"}));
+}
+
+TEST_F(PurchaseSending, NothingTickedIsRefusedAndDecliningTheEmailsOnlyPreviewsThePrintedOnes)
+{
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    setCell(322, "ENVIAR_ORDEM", QStringLiteral("0"));
+    responder.answer(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"),
+                     Ok);
+    window.b_Enviar->click();
+
+    window.b_SelecionarTodos->click();
+    responder.answer(EmailQuestion, No);
+    responder.onModal(QStringLiteral("CF_PreviewXE"),
+                      [](QWidget *preview) { static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click(); });
+    window.b_Enviar->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+    EXPECT_EQ(sent(), (QStringList{"2023/5|0|", "2024/3|0|", "2024/5|1|15/05/2024"}));
+}
+
+TEST_F(PurchaseSending, AnAttachmentAboveTheLimitIsLeftOutAndTheUserTold)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = 0.001 WHERE CODIGO_EMPRESA = 1"));
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
+    responder.answer(EmailQuestion, Yes);
+    responder.answer(QStringLiteral("ATENÇÃO: Cada arquivo anexado deverá ter no máximo 0,001 Mb.\rOs Arquivos abaixo "
+                                    "não serão anexados.\rArquivo: ORDEM_COMPRA.PDF Ordem Compra: 2024/3"),
+                     Ok);
+    window.b_Enviar->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("0"));
+}
+
+TEST_F(PurchaseSending, AMissingPurchaseOrderTextStopsTheSending)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = NULL WHERE CODIGO_EMPRESA = 1"));
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
+    responder.answer(EmailQuestion, Yes);
+    responder.answer(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos "
+                                    "Parâmetros Materiais. Por favor verifique."),
+                     Ok);
+    window.b_Enviar->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+}
+
+TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
+{
+    locate(3);
+    QString tick = QStringLiteral("1");
+    EXPECT_THROW(list->cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO"))->onValidate(tick),
+                 data::Abort);
+    QStringList suppliers;
+    responder.onModal(QStringLiteral("F_OrdemCompraDiretaEnviar"), [&](QWidget *window) {
+        EXPECT_EQ(F_OrdemCompraDiretaEnviar, window);
+        data::Query &grid = *static_cast<TF_OrdemCompraDiretaEnviar *>(window)->Q_FornecedorGrid;
+        for (grid.first(); !grid.eof(); grid.next())
+            suppliers << grid.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString();
+        static_cast<TF_OrdemCompraDiretaEnviar *>(window)->B_Sair->click();
+    });
+    list->btnEnviarOrdemCompra->click();
+    EXPECT_EQ(suppliers, QStringList{"QUÍMICA SUL"});
+    EXPECT_EQ(F_OrdemCompraDiretaEnviar, nullptr) << "released after the sending";
+}
+
+} // namespace
+} // namespace zelta::purchaseorders::test
