@@ -1,5 +1,6 @@
 #include "appdb/AppServer.h"
 
+#include "appdb/FinancePackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/Scripts.h"
@@ -74,6 +75,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
 {
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
     registerPrintPackages(routines());
+    registerFinancePackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

@@ -321,6 +321,14 @@ SELECT /*PRG# 7549*/ c.id_invoice "Código", c.Numero_Invoice "Invoice" FROM ZEL
   where c.codigo_empresa = decode(:codigo_empresa, 0, c.codigo_empresa, :codigo_empresa) and c.ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO
 /
 
+-- id: movement-parameters — export-integration and liquidation parameters of the movement's company
+SELECt p.utiliza_integracao_duza ,
+P.DUZA_PERMITE_EDITAR_CONTRATO,
+NVL(P.UTILIZA_LIQ_INVOICE_CONTRATO,0) UTILIZA_LIQ_INVOICE_CONTRATO
+from zelta_ven.parametro_exportacao p
+where p.codigo_empresa = :codigo_empresa
+/
+
 -- id: next-sequence-contract-movement — next exchange-contract movement id
 -- fill: the sequence of the exchange-contract movements
 SELECT zelta_fin.sq_movimento_contrato_cambio.NEXTVAL SEQUENCIAL FROM DUAL

@@ -1,0 +1,28 @@
+// The statement texts of the exchange-contract movement windows, sent exactly as written. The lookup texts
+// carry %1 (and %2) where the windows write numbers in.
+#pragma once
+
+#include <QString>
+
+namespace zelta::exportorders::statements {
+
+extern const QString Movimentos;
+extern const QString InsereMovimento;
+extern const QString AlteraMovimento;
+extern const QString ExcluiMovimento;
+extern const QString EmpresasMovimento;
+extern const QString SaldosMovimento;
+extern const QString InvoiceMovimento;
+extern const QString CotacaoMoeda;
+extern const QString ContratoMovimento;
+extern const QString TaxaContratoMovimento;
+extern const QString PesquisaContrato;
+extern const QString PesquisaInvoice;
+extern const QString PesquisaInvoiceModoInvoice;
+extern const QString PesquisaNotaFiscal;
+extern const QString NotaFiscalMovimento;
+extern const QString NotaFiscalConferencia;
+extern const QString ContratoConferencia;
+extern const QString ParametroMovimento;
+
+} // namespace zelta::exportorders::statements
