@@ -51,7 +51,7 @@ Value invoiceBalance(Session &session, double movement, double invoice, const Va
     db::Binds binds{{QStringLiteral("INVOICE"), invoice}, {QStringLiteral("MOVIMENTO"), movement}};
     if (!date.isNull()) {
         sql += QStringLiteral(" AND NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) <= :DATA");
-        binds.set(QStringLiteral("DATA"), date);
+        binds.set(QStringLiteral("DATA"), date.toDateTime());
     }
     return Value(value.toDouble() - session.selectValue(sql, binds).toDouble());
 }
@@ -98,9 +98,10 @@ void registerFinancePackages(db::RoutineRegistry &registry)
         const Value date = argument(arguments, 1);
         if (index.isNull() || date.isNull())
             return Value();
-        return session.selectValue(QStringLiteral("SELECT MAX(VALOR) FROM ZELTA_FIN.MOVIMENTO_INDICE "
-                                                  " WHERE CODIGO_INDICE = :INDICE AND TRUNC(DATA) = TRUNC(:DATA)"),
-                                   {{QStringLiteral("INDICE"), index.toDouble()}, {QStringLiteral("DATA"), date}});
+        return session.selectValue(
+            QStringLiteral("SELECT MAX(VALOR) FROM ZELTA_FIN.MOVIMENTO_INDICE "
+                           " WHERE CODIGO_INDICE = :INDICE AND TRUNC(DATA) = TRUNC(:DATA)"),
+            {{QStringLiteral("INDICE"), index.toDouble()}, {QStringLiteral("DATA"), date.toDateTime()}});
     });
 
     // VALOR_RECEBIMENTO_MOEDA(receipt): the receipt's amount in foreign currency; Null when none.

@@ -46,7 +46,7 @@ bool maiorQueZero(const data::Field &field)
 // A number as the messages write it: plain, without thousands separator ("1000.01").
 QString textoSimples(const data::Field &field)
 {
-    return QString::number(field.asFloat(), 'f', -1);
+    return QString::number(field.asFloat(), 'g', 15);
 }
 
 } // namespace
