@@ -4,6 +4,7 @@
 #include "host/DemoList.h"
 #include "host/HostSession.h"
 #include "host/Listing.h"
+#include "host/Movements.h"
 #include "host/Orders.h"
 #include "host/PrintCommands.h"
 #include "host/Screenshots.h"
@@ -155,8 +156,9 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao"}) {
+    for (const char *name :
+         {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
+          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaMovimentoContratoCambio"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -175,6 +177,10 @@ const Command kCommands[] = {
     {"orders", "[--modeless]",
      "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots)",
      runOrders},
+    {"movements", "[--from DD/MM/YYYY] [--to DD/MM/YYYY]",
+     "the exchange-contract movement list of the session's company, the last 30 days or the given period "
+     "(offscreen: the list and the editor on a linked and on a liquidated movement, with screenshots)",
+     runMovements},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "

@@ -15,6 +15,7 @@ using LibExitFn = void (*)();
 using TextFn = int (*)(char *, int);
 using DemoClientListFn = void *(*)();
 using DemoListingFn = int (*)(void *, const char *);
+using MovementListFn = void *(*)();
 
 const QString InsertRow =
     QStringLiteral("INSERT INTO zelta.zelta_session (NAME, N_VALUE, C_VALUE) VALUES (:NAME, :N_VALUE, :C_VALUE)");
@@ -99,6 +100,14 @@ std::unique_ptr<QWidget> HostSession::demoClientList() const
 {
     std::unique_ptr<QWidget> list(
         static_cast<QWidget *>(m_library->resolve<DemoClientListFn>("ZeltaDemoClientList")()));
+    throwLastError();
+    return list;
+}
+
+std::unique_ptr<QWidget> HostSession::movementList() const
+{
+    std::unique_ptr<QWidget> list(
+        static_cast<QWidget *>(m_library->resolve<MovementListFn>("ZeltaMovimentoContratoCambio")()));
     throwLastError();
     return list;
 }

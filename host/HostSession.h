@@ -40,6 +40,9 @@ public:
     std::unique_ptr<QWidget> demoClientList() const;
     // Prints the grid of that list as a listing into the PDF `file` (ZeltaDemoListing); returns the pages.
     int demoListing(QWidget *clientList, const QString &file) const;
+    // The library's exchange-contract movement list (ZeltaMovimentoContratoCambio), not shown yet; delete it
+    // before this session.
+    std::unique_ptr<QWidget> movementList() const;
 
 private:
     void writeSessionRows(const HostContext &context, const QString &password);

@@ -38,6 +38,10 @@ ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime);
 // The export order list: the first argument is not used; a non-zero `modal` shows it modally (after the
 // clock check), else it stays open, hidden when closed, until LibExit.
 ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void *unused, int modal);
+// The exchange-contract movement list in list mode (a QWidget), created but not shown: showing it lists the
+// session company's movements of the last 30 days. The caller owns it and deletes it before LibExit. Null
+// when it cannot be made (the last error says why).
+ZELTA_EXPORT void *ZeltaMovimentoContratoCambio();
 
 ZELTA_EXPORT void *ZeltaDemoClientList();
 // Prints the grid of a client list made by ZeltaDemoClientList as a listing into the PDF file `pdfPath`

@@ -1,4 +1,5 @@
-// The export of the export sales order window.
+// The exports of the export sales order window and of the exchange-contract movement list.
+#include "exportorders/U_MovimentoContratoCambio.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "framework/windows/Form.h"
 #include "library/ExportBoundary.h"
@@ -16,4 +17,12 @@ ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void * /*unused*/, int modal)
         F_OrdemVendaExportacao = zelta::windows::createForm<TF_OrdemVendaExportacao>();
         zelta::library::AbreOrdemVendaExportacao(F_OrdemVendaExportacao, modal != 0);
     });
+}
+
+ZELTA_EXPORT void *ZeltaMovimentoContratoCambio()
+{
+    zelta::exportorders::TF_MovimentoContratoCambio *list = nullptr;
+    atExportBoundary("ZeltaMovimentoContratoCambio",
+                     [&list] { list = zelta::windows::createForm<zelta::exportorders::TF_MovimentoContratoCambio>(); });
+    return static_cast<QWidget *>(list);
 }
