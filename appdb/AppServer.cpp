@@ -1,6 +1,7 @@
 #include "appdb/AppServer.h"
 
 #include "appdb/FinancePackages.h"
+#include "appdb/InvoicePackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/Scripts.h"
@@ -76,6 +77,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
     registerPrintPackages(routines());
     registerFinancePackages(routines());
+    registerInvoicePackages(routines());
 }
 
 const ServerSettings &AppServer::settings()
@@ -94,6 +96,7 @@ void AppServer::createSchema(db::Session &session)
         try {
             for (const QString &script : schemaScripts())
                 runScript(session, script);
+            exec(db, invoiceHistoryTriggers());
             session.commit();
         } catch (...) {
             session.rollback();

@@ -384,6 +384,7 @@ private:
                                              " ID_SITUACAO_INVOICE, MODO_TRANSPORTE, PORTO_ORIGEM)"
                                              " VALUES (:ID, :ORDEM, :NUMERO, :EMPRESA, :SITUACAO, :MODO, 1)"),
                               binds);
+            addFollowUp(invoice, shipment, binds.value(QStringLiteral("SITUACAO")).toInteger());
             for (int c = 0; c < containers; ++c)
                 addContainer(invoice, shipment, lines, double(invoices * containers));
             if (invoice % 3 == 0)
@@ -415,6 +416,53 @@ private:
                            "ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, "
                            "ADIANTAMENTO) VALUES (:ID, :CONTRATO, :INVOICE, :EMPRESA, :DATA, :VALOR, 0)"),
             binds);
+    }
+
+    // The invoice's history up to its situation, a courier shipment once it left "EM ABERTO", and a planned
+    // freight expense where the company has the account. Drawn from the invoice's id, so that the random
+    // sequence of the rest of the set stays as it was.
+    void addFollowUp(qint64 invoice, const Shipment &shipment, qint64 situation)
+    {
+        const auto addEntry = [&](qint64 state, int days, const char *text) {
+            db::Binds entry;
+            entry.set(QStringLiteral("ID"), next("SQ_ORDEM_VENDA_HISTORICO"));
+            entry.set(QStringLiteral("INVOICE"), invoice);
+            entry.set(QStringLiteral("SITUACAO"), state);
+            entry.set(QStringLiteral("DATA"), shipment.created.addDays(days));
+            entry.set(QStringLiteral("DESCRICAO"), QString::fromUtf8(text));
+            m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_HISTORICO (ID_ORDEM_VENDA_HISTORICO, "
+                                             "ID_INVOICE, ID_SITUACAO_INVOICE, DATA, DESCRICAO, DATA_CRIACAO, "
+                                             "USUARIO_CRIACAO) VALUES (:ID, :INVOICE, :SITUACAO, :DATA, :DESCRICAO, "
+                                             ":DATA, 'VENDAS')"),
+                              entry);
+        };
+        addEntry(1, 1, "INVOICE EMITIDA");
+        if (situation > 1) {
+            addEntry(situation, 20 + int(invoice % 10), situation == 2 ? "EMBARQUE CONFIRMADO" : "CÂMBIO LIQUIDADO");
+            db::Binds sending;
+            sending.set(QStringLiteral("ID"), next("SQ_INVOICE_ENVIO_BANCO"));
+            sending.set(QStringLiteral("INVOICE"), invoice);
+            sending.set(QStringLiteral("COURRIER"), QStringLiteral("DHL %1").arg(4470000000 + invoice));
+            m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.INVOICE_ENVIO_BANCO (ID_INVOICE_ENVIO_BANCO, "
+                                             "ID_INVOICE, NUMERO_COURRIER, DETALHES) VALUES (:ID, :INVOICE, "
+                                             ":COURRIER, 'ORIGINAIS')"),
+                              sending);
+        }
+        const int account = shipment.company == 1 ? 101 : shipment.company == 2 ? 201 : 0;
+        if (account == 0)
+            return;
+        db::Binds planned;
+        planned.set(QStringLiteral("ID"), next("SQ_INVOICE_DESPESA_PREVISAO"));
+        planned.set(QStringLiteral("INVOICE"), invoice);
+        planned.set(QStringLiteral("EMPRESA"), shipment.company);
+        planned.set(QStringLiteral("CONTA"), account);
+        planned.set(QStringLiteral("DATA"), shipment.created.addDays(15));
+        planned.set(QStringLiteral("VALOR"), 1500.0 + double(invoice % 7) * 250);
+        m_session.execute(QStringLiteral("INSERT INTO ZELTA_VEN.INVOICE_DESPESA_PREVISAO (ID_INVOICE_DESPESA_PREVISAO, "
+                                         "ID_INVOICE, CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL, DATA_CRIACAO, "
+                                         "DATA_PREVISAO, USUARIO_CRIACAO, VALOR) VALUES (:ID, :INVOICE, :EMPRESA, "
+                                         ":CONTA, :DATA, :DATA, 'VENDAS', :VALOR)"),
+                          planned);
     }
 
     // A container with its share of every item. Containers of closed orders, and some of open ones, are

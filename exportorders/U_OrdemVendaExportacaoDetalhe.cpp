@@ -144,6 +144,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     ui.page(PageControl2, "TabExigencias", {"Exigências"});
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildInvoicesTab();
+    bindInvoiceLevel();
     buildTabTable();
 
     FirstTabField = DBEdit1;

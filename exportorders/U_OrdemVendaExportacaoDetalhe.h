@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace zelta::data {
 class DataSet;
+class UpdateSql;
 class DataSource;
 class Query;
 } // namespace zelta::data
@@ -33,6 +34,7 @@ class RadioGroup;
 namespace zelta::exportorders {
 
 class TF_OrdemVendaExportacao;
+class TF_OrdemVendaExportacaoDetalheInvoice;
 
 class TF_OrdemVendaExportacaoDetalhe : public windows::TF_DetailGrid5
 {
@@ -127,6 +129,23 @@ public:
     // The transport captions of the invoice grid by the current invoice's mode (sea, air, road).
     void AtualizaTitulosTransporte();
 
+    // Invoice level (U_OrdemVendaExportacaoDetalheInvoicesEdicao.cpp): Q_Invoice's update object and
+    // events, the totals recalculated from the containers, and the tab's add, change and delete, each
+    // of which asks the focused view (a container branch adds itself there).
+    data::UpdateSql *Upd_Invoice;
+    TF_OrdemVendaExportacaoDetalheInvoice &invoiceWindow() const;
+    virtual void Q_InvoiceBeforeInsert(data::DataSet &DataSet);
+    virtual void Q_InvoiceAfterInsert(data::DataSet &DataSet);
+    virtual void Q_InvoiceBeforePost(data::DataSet &DataSet);
+    virtual void Q_InvoiceAfterPost(data::DataSet &DataSet);
+    virtual void Q_InvoiceAfterDelete(data::DataSet &DataSet);
+    virtual void Q_InvoiceBeforeEdit(data::DataSet &DataSet);
+    virtual void Q_InvoiceAfterEdit(data::DataSet &DataSet);
+    void RecalculaTotalInvoice();
+    virtual void b_adicionaClick();
+    virtual void b_modificaClick();
+    virtual void b_excluiClick();
+
     QString numeroProformaOld;
     bool vUtilizaAprovacaoWorkflow = false;
     bool vUtilizaProcessoAceiteWEB = false;
@@ -148,6 +167,11 @@ public:
 private:
     void buildTabTable();
     void buildInvoicesTab();
+    void bindInvoiceLevel();
+    void numeraInvoice();
+    void perguntaCalculoComissao();
+    void defaultsFromLatestInvoice();
+    void saveOrderAndKeepEditing();
     void abreInvoices();
     void setInvoiceValueCaptions();
     void rebuildTypeChoices();

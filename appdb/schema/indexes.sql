@@ -20,6 +20,9 @@ CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_PEDIDO ON ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_
 /
 CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ORDEM ON ZELTA_PCP.LOTE_ENTRADA (ID_ORDEM_VENDA)
 /
+-- The automatic invoice numbering asks, after each increment, whether the number formed already exists.
+CREATE INDEX ZELTA_VEN.IX_INVOICE_NUMERO ON ZELTA_VEN.INVOICE (NUMERO_INVOICE)
+/
 
 -- The exchange-contract movements of an invoice and of a contract (the balances and the invoice's lists).
 CREATE INDEX ZELTA_FIN.IX_MOV_CONTRATO_CAMBIO_INVOICE ON ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_INVOICE)

@@ -39,9 +39,9 @@ TEST_F(InvoicesTab, ShowsTheInvoicesWithTheirTotalsAndTheOrdersCurrencies)
                          .join(u'|');
         // Company 1 prices on the FOB base: freight per unit times quantity; the sale value takes the shipped
         // quantity, or the line's quantity when nothing was shipped; the national value is the billed note.
-        EXPECT_EQ(shown,
-                  (QStringList{"40/24|Marítimo|12.500,00|7.850,00|196.250,00|carrier",
-                               "41/24|Aéreo|13.500,00|137.700,00|0,00|carrier", "42/24|Rodoviário|0,00|0,00|0,00|-"}));
+        EXPECT_EQ(shown, (QStringList{"40/24|Marítimo|12.500,00|7.850,00|196.250,00|carrier",
+                                      "41/24|Aéreo|13.500,00|137.700,00|0,00|carrier",
+                                      "42/24|Rodoviário|0,00|0,00|0,00|carrier"}));
         widgets::GridColumn *sale = detail.DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_VENDA"));
         EXPECT_EQ(detail.DTVInvoice->footerText(sale), QStringLiteral("145.550,00"));
         EXPECT_FALSE(detail.DTVInvoice->columnByField(QStringLiteral("ID_INVOICE"))->isVisible());
@@ -118,6 +118,8 @@ TEST_F(InvoicesTab, DuzaCompanyOffersChangeOnlyWithInvoices)
 {
     session->execute(QStringLiteral(
         "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_INVOICE = 0 WHERE CODIGO_EMPRESA = 3"));
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.CONTAINER WHERE ID_INVOICE IN (5, 6)"));
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 4"));
     openList();
     list->DBLookupComboBox1->setKeyValue(QStringLiteral("3"));
     emit list->DBLookupComboBox1->closedUp();

@@ -143,6 +143,16 @@ TEST_F(OrderSchema, GeneratedOrdersCarryTheirBillingLabelsAndImporters)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE > 105"
                     " AND EXISTS (SELECT 1 FROM ZELTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE)"),
               4);
+    // Every generated invoice has its history, ending in the invoice's own situation; shipped ones a sending.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE >= 1000 AND NOT EXISTS"
+                    " (SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H WHERE H.ID_INVOICE = I.ID_INVOICE"
+                    " AND H.ID_SITUACAO_INVOICE = I.ID_SITUACAO_INVOICE)"),
+              0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE >= 1000 AND I.ID_SITUACAO_INVOICE > 1"
+              " AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.INVOICE_ENVIO_BANCO E WHERE E.ID_INVOICE = I.ID_INVOICE)"),
+        0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE_DESPESA_PREVISAO WHERE ID_INVOICE >= 1000"), 0);
 
     TF_OrdemVendaExportacao &window = openList();
     window.RdBtnAmbas->click();

@@ -327,6 +327,293 @@ SELECT ZELTA_VEN.SQ_ORDEM_VENDA_HISTORICO.NEXTVAL SEQUENCIAL FROM DUAL
 SELECT zelta_ven.sq_invoice_despesa_previsao.NEXTVAL SEQUENCIAL FROM DUAL
 /
 
+-- id: invoice-insert-forwarder — insert of an invoice with its forwarder (invoice update object)
+insert /*PROG# 7313*/ into zelta_ven.invoice
+  (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, NUMERO_RESERVA, NOME_NAVIO, DEAD_LINE_CARGA, NUMERO_BL, DATA_BL, DATA_EXPECTATIVA_SAIDA, DATA_EXPECTATIVA_CHEGADA, DADOS_BANCO, NUMERO_CONTRATO, DATA_TAXA_CAMBIO, VALOR_TAXA_CAMBIO, BANCO_CO_RESPONSAVEL, NUMERO_SD, NUMERO_RE, MODO_TRANSPORTE, ID_COMPANHIA_TRANSPORTE, PORTO_ORIGEM, PORTO_DESTINO, OBSERVACAO, DATA_SD, DATA_AVERBACAO_SD, DATA_APROVACAO_DOCUMENTO, DATA_ASSINATURA_DOCUMENTO, CODIGO_EMPRESA_FATURAMENTO, DEAD_LINE_DRAFT, PERCENTUAL_COMISSAO, TIPO_COMISSAO, DADOS_BANCO_COMISSAO, CODIGO_AGENTE, TIPO_DECLARACAO_EXP, NUMERO_DECLARACAO_EXP, DATA_DECLARACAO_EXP, DATA_ENTREGA_DOCUMENTO, VALOR_PREVISTO, NUMERO_RUC, CODIGO_DESPACHANTE)
+values
+  (:ID_INVOICE, :NUMERO_INVOICE, :ID_ORDEM_VENDA, :NUMERO_RESERVA, :NOME_NAVIO, :DEAD_LINE_CARGA, :NUMERO_BL, :DATA_BL, :DATA_EXPECTATIVA_SAIDA, :DATA_EXPECTATIVA_CHEGADA, :DADOS_BANCO, :NUMERO_CONTRATO, :DATA_TAXA_CAMBIO, :VALOR_TAXA_CAMBIO, :BANCO_CO_RESPONSAVEL, :NUMERO_SD, :NUMERO_RE, :MODO_TRANSPORTE, :ID_COMPANHIA_TRANSPORTE, :PORTO_ORIGEM, :PORTO_DESTINO, :OBSERVACAO, :DATA_SD, :DATA_AVERBACAO_SD, :DATA_APROVACAO_DOCUMENTO, :DATA_ASSINATURA_DOCUMENTO, :CODIGO_EMPRESA_FATURAMENTO, :DEAD_LINE_DRAFT, :PERCENTUAL_COMISSAO, :TIPO_COMISSAO, :DADOS_BANCO_COMISSAO, :CODIGO_AGENTE, :TIPO_DECLARACAO_EXP, :NUMERO_DECLARACAO_EXP, :DATA_DECLARACAO_EXP, :DATA_ENTREGA_DOCUMENTO, :VALOR_PREVISTO, :NUMERO_RUC, :CODIGO_DESPACHANTE)
+/
+
+-- id: invoice-update-forwarder — update of an invoice with its forwarder (invoice update object)
+update /*PROG# 7313*/ zelta_ven.invoice
+set
+  ID_INVOICE = :ID_INVOICE,
+  NUMERO_INVOICE = :NUMERO_INVOICE,
+  ID_ORDEM_VENDA = :ID_ORDEM_VENDA,
+  NUMERO_RESERVA = :NUMERO_RESERVA,
+  NOME_NAVIO = :NOME_NAVIO,
+  DEAD_LINE_CARGA = :DEAD_LINE_CARGA,
+  NUMERO_BL = :NUMERO_BL,
+  DATA_BL = :DATA_BL,
+  DATA_EXPECTATIVA_SAIDA = :DATA_EXPECTATIVA_SAIDA,
+  DATA_EXPECTATIVA_CHEGADA = :DATA_EXPECTATIVA_CHEGADA,
+  DADOS_BANCO = :DADOS_BANCO,
+  NUMERO_CONTRATO = :NUMERO_CONTRATO,
+  DATA_TAXA_CAMBIO = :DATA_TAXA_CAMBIO,
+  VALOR_TAXA_CAMBIO = :VALOR_TAXA_CAMBIO,
+  BANCO_CO_RESPONSAVEL = :BANCO_CO_RESPONSAVEL,
+  NUMERO_SD = :NUMERO_SD,
+  NUMERO_RE = :NUMERO_RE,
+  MODO_TRANSPORTE = :MODO_TRANSPORTE,
+  ID_COMPANHIA_TRANSPORTE = :ID_COMPANHIA_TRANSPORTE,
+  PORTO_ORIGEM = :PORTO_ORIGEM,
+  PORTO_DESTINO = :PORTO_DESTINO,
+  OBSERVACAO = :OBSERVACAO,
+  DATA_SD = :DATA_SD,
+  DATA_AVERBACAO_SD = :DATA_AVERBACAO_SD,
+  DATA_APROVACAO_DOCUMENTO = :DATA_APROVACAO_DOCUMENTO,
+  DATA_ASSINATURA_DOCUMENTO = :DATA_ASSINATURA_DOCUMENTO,
+  CODIGO_EMPRESA_FATURAMENTO = :CODIGO_EMPRESA_FATURAMENTO,
+  DEAD_LINE_DRAFT = :DEAD_LINE_DRAFT,
+  PERCENTUAL_COMISSAO = :PERCENTUAL_COMISSAO,
+  TIPO_COMISSAO = :TIPO_COMISSAO,
+  DADOS_BANCO_COMISSAO = :DADOS_BANCO_COMISSAO,
+  CODIGO_AGENTE = :CODIGO_AGENTE,
+  TIPO_DECLARACAO_EXP = :TIPO_DECLARACAO_EXP,
+  NUMERO_DECLARACAO_EXP = :NUMERO_DECLARACAO_EXP,
+  DATA_DECLARACAO_EXP = :DATA_DECLARACAO_EXP,
+  DATA_ENTREGA_DOCUMENTO = :DATA_ENTREGA_DOCUMENTO,
+  VALOR_PREVISTO = :VALOR_PREVISTO,
+  NUMERO_RUC = :NUMERO_RUC,
+  CODIGO_DESPACHANTE = :CODIGO_DESPACHANTE
+where
+  ID_INVOICE = :OLD_ID_INVOICE
+/
+
+-- id: invoice-number-take — block that advances the invoice number of a company and keeps the number it produced for this session, with its own commit
+Begin
+   UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO 
+      SET ULTIMO_NUMERO_INVOICE = NVL(ULTIMO_NUMERO_INVOICE, 0) + 1
+    WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA;
+   DELETE FROM ZELTA.ZELTA_SESSION WHERE NAME = 'ULTIMO_NUMERO_INVOICE';
+   INSERT INTO ZELTA.ZELTA_SESSION (NAME, N_VALUE)
+   SELECT 'ULTIMO_NUMERO_INVOICE', ULTIMO_NUMERO_INVOICE
+     FROM ZELTA_VEN.PARAMETRO_EXPORTACAO
+    WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA;
+Commit;
+end;
+/
+
+-- id: invoice-number-taken — the invoice number this session's last increment produced
+SELECT N_VALUE ULTIMO_NUMERO_INVOICE FROM ZELTA.ZELTA_SESSION WHERE NAME = 'ULTIMO_NUMERO_INVOICE'
+/
+
+-- id: invoice-number-exists-own — invoice that already carries the number formed from this session's increment
+SELECT 1 existe 
+  FROM zelta_ven.invoice i 
+ WHERE i.numero_invoice = :numero_invoice 
+/
+
+-- id: invoice-totals-per-order — sale, national and freight totals of the invoice: product lines per container and notes once per sales order
+ select /*PRG# 7313*/ 
+        sum(v.valor_total) valor_total, 
+        (select nvl(sum(n.valor_total), 0) 
+           from zelta_mat.nota_saida n 
+          where n.sequencial_pedido in (select c2.sequencial_pedido 
+                                          from zelta_ven.container c2 
+                                         where c2.id_invoice = :id_invoice)) valor_total_nf, 
+        decode(:utiliza_valor_base_fob, 1, sum(v.valor_frete_item), sum(v.valor_frete_container)) valor_frete 
+  from ( 
+  select 
+         c.id_container, 
+         c.valor_frete valor_frete_container, 
+         sum(cp.quantidade * cp.valor) valor_total, 
+         sum(cp.quantidade * cp.valor_frete) valor_frete_item 
+    from zelta_ven.container_produto cp, 
+         zelta_ven.container c 
+   where cp.id_container (+) = c.id_container 
+     and c.id_invoice        = :id_invoice 
+ group by c.id_container, 
+         c.valor_frete 
+        ) v 
+/
+
+-- id: invoice-billed-commission — billed containers of the invoice whose commission counts, with the agent's commission calculations, newest first
+SELECT /*PROG# 7313*/ c.id_container, 
+       h.liberou_comissao_bloqueada, 
+       h.id_historico_calculo_comissao, 
+       h.data_fechamento 
+  FROM zelta_ven.container c, 
+       zelta_ven.invoice i, 
+       zelta_ven.ordem_venda o, 
+       zelta_fin.historico_calculo_comissao h 
+ WHERE c.id_invoice = i.id_invoice 
+   AND i.id_ordem_venda = o.id_ordem_venda 
+   AND c.situacao = 'F' 
+   AND NVL(o.tipo_comissao, ' ') <> 'S' 
+   AND NVL(i.tipo_comissao, ' ') <> 'S' 
+   AND o.codigo_empresa = :codigo_empresa 
+   AND h.codigo_representante (+) = i.codigo_agente 
+   AND i.id_invoice = :id_invoice 
+ ORDER BY h.data_fechamento DESC, h.id_historico_calculo_comissao DESC
+/
+
+-- id: default-agent — the company's default commission agent
+SELECT codigo_agente_padrao FROM zelta_ven.parametro_exportacao WHERE codigo_empresa = :codigo_empresa
+/
+
+-- id: invoice-order-summary — the order summary of the invoice window
+SELECT /*PRG #7309*/ o.id_ordem_venda, 
+       o.descricao, 
+       o.codigo_empresa || ' - ' || e.razao_social empresa, 
+       o.numero_referencia_frigorifico, 
+       o.numero_referencia_cliente, 
+       o.shipping_marks 
+  FROM zelta_ven.ordem_venda o, 
+       zelta_fis.empresa e 
+ WHERE e.codigo_empresa = o.codigo_empresa 
+   AND o.id_ordem_venda = :id_ordem_venda
+/
+
+-- id: export-declaration-types — the kinds of export declaration
+SELECT 0 "Código", 'Declaração de Exportação' "Descrição" FROM DUAL 
+UNION ALL 
+SELECT 1, 'Declaração Simplificada de Exportação' FROM DUAL 
+UNION ALL 
+SELECT 2, 'Declaração Única de Exportação' FROM DUAL
+/
+
+-- id: invoice-carrier-lookup — carriers of the transport mode (lookup)
+SELECT /*PROG# 7309*/ Id_Companhia_Transporte "Código", descricao "Companhia de Transporte" FROM zelta_ven.companhia_transporte WHERE tipo = 'M'
+/
+
+-- id: invoice-port-lookup — ports of the transport mode (lookup)
+SELECT /*PROG# 7309*/ sequencial_porto "Código", descricao "Porto" FROM zelta_ven.porto WHERE modo_transporte = 'M'
+/
+
+-- id: invoice-forwarder-lookup — forwarders of the invoice (lookup)
+SELECT /*PRG# 7309*/ F.codigo_fornecedor "Código", F.razao_social "Razão Social" FROM zelta_mat.fornecedor F, zelta_ven.v_entidade E WHERE F.id_entidade = E.id_entidade
+/
+
+-- id: invoice-agent-lookup — commission agents of the invoice (lookup)
+SELECT /*PRG# 7313*/ R.codigo_representante "Código", R.razao_social "Razão Social" FROM zelta_fin.representante R, zelta_ven.v_entidade E WHERE R.id_entidade = E.id_entidade ORDER BY R.razao_social
+/
+
+-- id: invoice-history-by-date — history entries of the invoice, by date
+SELECT /*PRG #7309*/ ovh.*,
+       s.descricao descricao_situacao
+  FROM zelta_ven.ordem_venda_historico ovh
+      ,zelta_ven.situacao_invoice s
+ WHERE ovh.id_situacao_invoice = s.id_situacao_invoice(+)
+   AND ovh.id_invoice          = :id_invoice
+ ORDER BY ovh.data
+/
+
+-- id: invoice-situation-lookup — situations of an invoice (lookup)
+SELECT /*PRG #8120*/ s.id_situacao_invoice "Código", s.descricao "Descrição" FROM zelta_ven.situacao_invoice s
+/
+
+-- id: invoice-generated-orders — sales orders generated for the invoice's containers, with their items
+SELECT /*PRG #7309*/ DISTINCT g.* 
+  FROM ( 
+        SELECT c.id_container, c.numero_container, ns.nota_saida, p.data_emissao, p.sequencial_romaneio, 
+               cp.codigo_empresa, p.sequencial_pedido, 
+               p.codigo_representante, r.razao_social razao_social_representante, 
+               p.codigo_cliente, cl.razao_social razao_social_cliente, 
+               ip.sequencial_item_pedido, ip.sequencial_produto, pr.codigo_produto, pr.descricao descricao_produto, 
+               ip.quantidade, ip.quantidade_expedido, ip.quantidade_peso, ip.tipo_unidade_medida 
+          FROM zelta_ven.container c, zelta_ven.container_produto cp, zelta_ven.pedido p, 
+               zelta_ven.item_pedido ip, zelta_ven.produto pr, zelta_mat.nota_saida ns, 
+               zelta_fin.representante r, zelta_fin.cliente cl 
+         WHERE cp.id_container = c.id_container 
+           AND p.sequencial_pedido = cp.sequencial_pedido 
+           AND ip.sequencial_item_pedido = cp.sequencial_item_pedido 
+           AND pr.sequencial_produto = ip.sequencial_produto 
+           AND ns.sequencial_pedido (+) = p.sequencial_pedido 
+           AND r.codigo_representante (+) = p.codigo_representante 
+           AND cl.codigo_cliente (+) = p.codigo_cliente 
+           AND c.id_invoice = :id_invoice 
+        UNION 
+        SELECT c.id_container, c.numero_container, ns.nota_saida, p.data_emissao, p.sequencial_romaneio, 
+               p.codigo_empresa, p.sequencial_pedido, 
+               p.codigo_representante, r.razao_social razao_social_representante, 
+               p.codigo_cliente, cl.razao_social razao_social_cliente, 
+               ip.sequencial_item_pedido, ip.sequencial_produto, pr.codigo_produto, pr.descricao descricao_produto, 
+               ip.quantidade, ip.quantidade_expedido, ip.quantidade_peso, ip.tipo_unidade_medida 
+          FROM zelta_ven.container c, zelta_ven.pedido p, zelta_ven.item_pedido ip, zelta_ven.produto pr, 
+               zelta_mat.nota_saida ns, zelta_fin.representante r, zelta_fin.cliente cl 
+         WHERE p.sequencial_pedido = c.sequencial_pedido 
+           AND ip.sequencial_pedido = p.sequencial_pedido 
+           AND pr.sequencial_produto = ip.sequencial_produto 
+           AND ns.sequencial_pedido (+) = p.sequencial_pedido 
+           AND r.codigo_representante (+) = p.codigo_representante 
+           AND cl.codigo_cliente (+) = p.codigo_cliente 
+           AND c.id_invoice = :id_invoice 
+       ) g 
+ ORDER BY g.data_emissao
+/
+
+-- id: invoice-planned-expenses — planned expenses of the invoice
+SELECT /*PRG #7309*/ d.*, 
+       cc.codigo_conta_contabil || ' - ' || cc.descricao conta_contabil, 
+       e.razao_social, 
+       cc.conta, 
+       cc.descricao descricao_conta_contabil 
+  FROM zelta_ven.invoice_despesa_previsao d, 
+       zelta_fis.conta_contabil cc, 
+       zelta_fis.empresa e 
+ WHERE cc.codigo_conta_contabil (+) = d.codigo_conta_contabil 
+   AND e.codigo_empresa (+) = d.codigo_empresa 
+   AND d.id_invoice = :id_invoice 
+ ORDER BY d.codigo_conta_contabil
+/
+
+-- id: expense-account-lookup — accounts a planned expense may use (lookup)
+SELECT Conta "Conta", Classificacao "Classificação", Descricao "Descrição" 
+  FROM zelta_fis.conta_contabil 
+ WHERE ativa = 1 
+   AND (codigo_empresa = :codigo_empresa 
+        OR codigo_empresa IN (SELECT e.codigo_empresa FROM zelta_fis.filial e WHERE e.codigo_empresa_filial = :codigo_empresa)) 
+   AND zelta_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 
+ ORDER BY Classificacao
+/
+
+-- id: invoice-realised-expenses — incoming notes' costs allocated to the invoice
+SELECT /*PRG #7309*/ cc.codigo_empresa, 
+       ne.nota_entrada, 
+       ne.sequencial_nota_entrada, 
+       ne.data_entrada, 
+       f.razao_social, 
+       NVL(ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE(N.ID_INVOICE,CC.CODIGO_CONTA_CONTABIL,NE.SEQUENCIAL_NOTA_ENTRADA),0) valor, 
+       cc.codigo_conta_contabil || ' - ' || cc.descricao conta_contabil, 
+       cc.codigo_conta_contabil 
+  FROM zelta_mat.nota_entrada_invoice n, 
+       zelta_mat.nota_entrada ne, 
+       zelta_mat.nota_entrada_custo nc, 
+       zelta_fis.conta_contabil cc, 
+       zelta_mat.fornecedor f 
+ WHERE ne.sequencial_nota_entrada = n.sequencial_nota_entrada 
+   AND nc.sequencial_nota_entrada = ne.sequencial_nota_entrada 
+   AND cc.codigo_conta_contabil = nc.codigo_conta_contabil 
+   AND f.codigo_fornecedor (+) = ne.codigo_fornecedor 
+   AND n.id_invoice = :id_invoice 
+ ORDER BY cc.codigo_conta_contabil
+/
+
+-- id: invoice-expense-summary — planned against realised expenses of the invoice per account
+SELECT /*PRG #7309*/ t.codigo_conta_contabil, 
+       t.codigo_conta_contabil || ' - ' || cc.descricao conta_contabil, 
+       SUM(t.previsto) previsto, 
+       SUM(t.realizado) realizado, 
+       SUM(t.previsto) - SUM(t.realizado) diferenca 
+  FROM ( 
+        SELECT d.codigo_conta_contabil, NVL(d.valor, 0) previsto, 0 realizado 
+          FROM zelta_ven.invoice_despesa_previsao d 
+         WHERE d.id_invoice = :id_invoice 
+        UNION ALL 
+        SELECT nc.codigo_conta_contabil, 0 previsto, 
+               NVL(ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE(N.ID_INVOICE,NC.CODIGO_CONTA_CONTABIL,NC.SEQUENCIAL_NOTA_ENTRADA),0) realizado 
+          FROM zelta_mat.nota_entrada_invoice n, 
+               zelta_mat.nota_entrada_custo nc 
+         WHERE nc.sequencial_nota_entrada = n.sequencial_nota_entrada 
+           AND n.id_invoice = :id_invoice 
+       ) t, 
+       zelta_fis.conta_contabil cc 
+ WHERE cc.codigo_conta_contabil (+) = t.codigo_conta_contabil 
+ GROUP BY t.codigo_conta_contabil, cc.descricao 
+ ORDER BY t.codigo_conta_contabil
+/
+
 -- id: container-insert — insert of a container (container update object)
 -- fill: assembled from the column list in its order in the update object's layout
 insert /*PROG# 7313*/ into zelta_ven.container

@@ -22,7 +22,6 @@ const std::map<std::string, std::string> &knownFailures()
 {
     static const std::map<std::string, std::string> failures = [] {
         const std::pair<const char *, std::vector<const char *>> gaps[] = {
-            {"ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {"expense-account"}},
             {"ZELTA_GER.PKG_TABELA_RATEIO_ITEM", {"distribution-from-table"}},
             {"ZELTA_VEN.NOTAS_PEDIDO", {"container-release-state"}},
             {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},

@@ -1,0 +1,105 @@
+#include "appdb/InvoicePackages.h"
+
+#include "platform/db/Server.h"
+#include "platform/db/Session.h"
+#include "platform/sql/Catalog.h"
+
+namespace zelta::appdb {
+namespace {
+
+using db::Session;
+using db::Value;
+
+Value argument(const QList<Value> &arguments, int index)
+{
+    return index < arguments.size() ? arguments[index] : Value();
+}
+
+// The cost of one account on an incoming note, shared among the invoices linked to the note in
+// proportion to their planned value (equal shares when none has one). Null when the note is not linked
+// to the invoice or has no cost of that account.
+Value allocatedExpense(Session &session, const QList<Value> &arguments)
+{
+    const Value invoice = argument(arguments, 0);
+    const Value account = argument(arguments, 1);
+    const Value note = argument(arguments, 2);
+    if (invoice.isNull() || account.isNull() || note.isNull())
+        return {};
+    const db::Binds binds{{QStringLiteral("NOTA"), note.toDouble()},
+                          {QStringLiteral("CONTA"), account.toDouble()},
+                          {QStringLiteral("INVOICE"), invoice.toDouble()}};
+    db::Cursor shares = session.select(
+        QStringLiteral("SELECT SUM(C.VALOR), "
+                       "       (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
+                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA), "
+                       "       (SELECT SUM(NVL(I.VALOR_PREVISTO, 0)) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
+                       "               ZELTA_VEN.INVOICE I "
+                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE), "
+                       "       (SELECT NVL(MAX(I.VALOR_PREVISTO), 0) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
+                       "               ZELTA_VEN.INVOICE I "
+                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE "
+                       "           AND L.ID_INVOICE = :INVOICE), "
+                       "       (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
+                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND L.ID_INVOICE = :INVOICE) "
+                       "  FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C "
+                       " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.CODIGO_CONTA_CONTABIL = :CONTA"),
+        binds);
+    if (!shares.next() || shares.value(0).isNull() || shares.value(4).toDouble() == 0)
+        return {};
+    const double cost = shares.value(0).toDouble();
+    const double linked = shares.value(1).toDouble();
+    const double plannedTotal = shares.value(2).toDouble();
+    const double planned = shares.value(3).toDouble();
+    return plannedTotal > 0 ? cost * planned / plannedTotal : cost / linked;
+}
+
+// 1 when another account of the same company is classified under this one ("1.2" under "1"), else 0.
+Value accountHasChildren(Session &session, const QList<Value> &arguments)
+{
+    const Value account = argument(arguments, 0);
+    if (account.isNull())
+        return 0;
+    const Value children = session.selectValue(
+        QStringLiteral("SELECT COUNT(1) FROM ZELTA_FIS.CONTA_CONTABIL P, ZELTA_FIS.CONTA_CONTABIL F "
+                       " WHERE P.CODIGO_CONTA_CONTABIL = :CONTA "
+                       "   AND F.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
+                       "   AND F.CODIGO_CONTA_CONTABIL <> P.CODIGO_CONTA_CONTABIL "
+                       "   AND SUBSTR(F.CLASSIFICACAO, 1, LENGTH(P.CLASSIFICACAO) + 1) = P.CLASSIFICACAO || '.'"),
+        {{QStringLiteral("CONTA"), account.toDouble()}});
+    return children.toDouble() > 0 ? 1 : 0;
+}
+
+} // namespace
+
+void registerInvoicePackages(db::RoutineRegistry &registry)
+{
+    registry.addFunction(QStringLiteral("ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE"), allocatedExpense);
+    registry.addFunction(QStringLiteral("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), accountHasChildren);
+}
+
+// After every insert, update and delete of a history entry its invoice takes the situation of its
+// entry with the latest date (the highest id among equal dates); with no entry left it keeps its own.
+QString invoiceHistoryTriggers()
+{
+    const QString history = sql::sqliteName(QStringLiteral("ZELTA_VEN.ORDEM_VENDA_HISTORICO"));
+    const QString invoice = sql::sqliteName(QStringLiteral("ZELTA_VEN.INVOICE"));
+    const QString update =
+        QStringLiteral("UPDATE \"%1\" SET ID_SITUACAO_INVOICE = "
+                       "(SELECT H.ID_SITUACAO_INVOICE FROM \"%2\" H WHERE H.ID_INVOICE = %3.ID_INVOICE "
+                       "ORDER BY H.DATA IS NULL, H.DATA DESC, H.ID_ORDEM_VENDA_HISTORICO DESC LIMIT 1) "
+                       "WHERE ID_INVOICE = %3.ID_INVOICE "
+                       "AND EXISTS (SELECT 1 FROM \"%2\" H WHERE H.ID_INVOICE = %3.ID_INVOICE);")
+            .arg(invoice, history);
+    const auto trigger = [&](const char *name, const char *event, const QStringList &rows) {
+        QString body;
+        for (const QString &row : rows)
+            body += update.arg(row);
+        return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON \"%3\" BEGIN %4 END;")
+            .arg(QLatin1String(name), QLatin1String(event), history, body);
+    };
+    return trigger("TRG_HISTORICO_INVOICE_INS", "INSERT", {QStringLiteral("NEW")}) +
+           trigger("TRG_HISTORICO_INVOICE_UPD", "UPDATE", {QStringLiteral("OLD"), QStringLiteral("NEW")}) +
+           trigger("TRG_HISTORICO_INVOICE_DEL", "DELETE", {QStringLiteral("OLD")});
+}
+
+} // namespace zelta::appdb

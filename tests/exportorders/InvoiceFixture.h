@@ -1,0 +1,105 @@
+// The invoice tests' set-up on the order fixture: the lookup dialog the windows share, and steps that open
+// the invoice window from the "Invoices" tab of an order (new invoice, or a change of one invoice).
+#pragma once
+
+#include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "framework/windows/C_PesquisaGlobal5.h"
+#include "platform/data/Query.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+#include "tests/exportorders/OrderFixture.h"
+
+#include <QTabWidget>
+
+#include <memory>
+
+namespace zelta::exportorders::test {
+
+using Invoice = TF_OrdemVendaExportacaoDetalheInvoice;
+using Detail = TF_OrdemVendaExportacaoDetalhe;
+
+class InvoiceTest : public OrderTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        if (!windows::F_PesquisaGlobal5) {
+            lookup.reset(new windows::TF_PesquisaGlobal5);
+            windows::F_PesquisaGlobal5 = lookup.get();
+        }
+    }
+    void TearDown() override
+    {
+        if (lookup)
+            windows::F_PesquisaGlobal5 = nullptr;
+        lookup.reset();
+        OrderTest::TearDown();
+    }
+
+    // The next lookup dialog returns the row whose first column is `key`.
+    void pickInLookup(const QString &key)
+    {
+        responder.onModal(QStringLiteral("F_PesquisaGlobal5"), [key](QWidget *window) {
+            auto *dialog = static_cast<windows::TF_PesquisaGlobal5 *>(window);
+            data::Query &rows = *dialog->Query;
+            ASSERT_TRUE(rows.locate(rows.field(0).fieldName(), data::Variant(key))) << key.toStdString();
+            dialog->B_OK->click();
+        });
+    }
+
+    // Opens the order's "Invoices" tab and runs `action` on the detail window.
+    void onInvoicesTab(qint64 order, const std::function<void(Detail &)> &action)
+    {
+        openList();
+        const QString company = session
+                                    ->selectValue(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA "
+                                                                 "WHERE ID_ORDEM_VENDA = :O"),
+                                                  {{QStringLiteral("O"), order}})
+                                    .toText();
+        list->DBLookupComboBox1->setKeyValue(company);
+        emit list->DBLookupComboBox1->closedUp();
+        editOrder(order, [&](Detail &detail) {
+            detail.PageControl1->setCurrentWidget(detail.TabInvoices);
+            action(detail);
+            if (detail.isVisible())
+                detail.B_Sair->click();
+        });
+    }
+
+    // The next modal invoice window runs `action`, which must close it.
+    void onInvoiceWindow(const std::function<void(Invoice &)> &action)
+    {
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"),
+                          [action](QWidget *window) { action(*static_cast<Invoice *>(window)); });
+    }
+
+    // "Altera Item" on one invoice of the tab.
+    static void changeInvoice(Detail &detail, qint64 invoice)
+    {
+        ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(double(invoice))));
+        detail.b_modifica->click();
+    }
+
+    static data::Field &invoiceField(Invoice &window, const char *name)
+    {
+        return window.MainTable->fieldByName(QLatin1String(name));
+    }
+
+    QString value(const QString &sql) { return session->selectValue(sql).toText(); }
+
+    // The last invoice number given by a company's counter.
+    QString counter(int company)
+    {
+        return session
+            ->selectValue(QStringLiteral("SELECT ULTIMO_NUMERO_INVOICE FROM ZELTA_VEN.PARAMETRO_EXPORTACAO WHERE "
+                                         "CODIGO_EMPRESA = :E"),
+                          {{QStringLiteral("E"), company}})
+            .toText();
+    }
+
+    std::unique_ptr<windows::TF_PesquisaGlobal5> lookup;
+};
+
+} // namespace zelta::exportorders::test
