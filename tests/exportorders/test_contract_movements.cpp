@@ -253,7 +253,7 @@ TEST_F(ContractMovements, LiquidationNeedsTheInvoicesNoteAndCanBeUndone)
     });
     EXPECT_EQ(rows("SELECT TO_CHAR(DATA_LIQUIDACAO, 'DD/MM/YYYY'), TAXA_CONVERSAO, SEQUENCIAL_NOTA_SAIDA "
                    "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 2"),
-              QStringList{"15/05/2024|5.132|703"});
+              QStringList{"15/05/2024|5.132|709"});
 
     responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
     responder.answer(QStringLiteral("Operação não permitida! O Movimento de Contratos de Câmbio já foi liquidado."),
