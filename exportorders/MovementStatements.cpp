@@ -259,4 +259,60 @@ NVL(P.UTILIZA_LIQ_INVOICE_CONTRATO,0) UTILIZA_LIQ_INVOICE_CONTRATO
 from zelta_ven.parametro_exportacao p
 where p.codigo_empresa = :codigo_empresa)SQL");
 
+// invoice-advances
+const QString AdiantamentosInvoice = QStringLiteral(
+    R"SQL(SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA, T.DATA_CRIACAO,
+       T.USUARIO_CRIACAO, NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, T.VALOR, T.ADIANTAMENTO,
+       T.OBSERVACAO, T.DATA_LIQUIDACAO, C.NUMERO_CONTRATO, C.CODIGO_BANCO, B.NOME NOME_BANCO,
+       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,
+       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO T, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.BANCO B
+ WHERE T.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND C.CODIGO_BANCO = B.CODIGO_BANCO
+   AND T.ID_INVOICE = :ID_INVOICE
+   AND T.ADIANTAMENTO = 1)SQL");
+
+// invoice-applications
+const QString AplicacoesInvoice = QStringLiteral(
+    R"SQL(SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA, T.DATA_CRIACAO,
+       T.USUARIO_CRIACAO, NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, T.VALOR, T.ADIANTAMENTO,
+       T.OBSERVACAO, T.DATA_LIQUIDACAO, C.NUMERO_CONTRATO, C.CODIGO_BANCO, B.NOME NOME_BANCO,
+       C.VALOR_CAMBIO VALOR_TAXA, (T.VALOR * C.VALOR_CAMBIO) VALOR_REAIS,
+       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,
+       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO T, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.BANCO B
+ WHERE T.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND C.CODIGO_BANCO = B.CODIGO_BANCO
+   AND T.ID_INVOICE = :ID_INVOICE
+   AND T.ADIANTAMENTO = 0)SQL");
+
+// invoice-contract-totals
+const QString TotalContratosInvoice = QStringLiteral(R"SQL(SELECT NVL(:valor_adiantamento, 0) valor_adiantamento,
+       NVL(:valor_invoice - :valor_adiantamento, 0) valor_liquido,
+       NVL((:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100, 0) valor_comissao,
+       NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100, 0) valor_total,
+       NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100 - :valor_aplicacao, 0) valor_saldo
+  FROM DUAL)SQL");
+
+// invoice-movement-insert
+const QString InsereMovimentoInvoice = QStringLiteral(R"SQL(insert into zelta_fin.movimento_contrato_cambio
+  (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, ADIANTAMENTO, OBSERVACAO)
+values
+  (:ID_MOVIMENTO_CONTRATO_CAMBIO, :ID_CONTRATO_CAMBIO, :ID_INVOICE, :CODIGO_EMPRESA, :DATA_MOVIMENTO, :VALOR, :ADIANTAMENTO, :OBSERVACAO))SQL");
+
+// invoice-movement-update
+const QString AlteraMovimentoInvoice = QStringLiteral(R"SQL(update zelta_fin.movimento_contrato_cambio
+set
+  ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO,
+  DATA_MOVIMENTO = :DATA_MOVIMENTO,
+  VALOR = :VALOR,
+  OBSERVACAO = :OBSERVACAO
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
+
+// invoice-movement-delete
+const QString ExcluiMovimentoInvoice = QStringLiteral(R"SQL(delete from zelta_fin.movimento_contrato_cambio
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
+
 } // namespace zelta::exportorders::statements

@@ -24,5 +24,12 @@ extern const QString NotaFiscalMovimento;
 extern const QString NotaFiscalConferencia;
 extern const QString ContratoConferencia;
 extern const QString ParametroMovimento;
+// The invoice window's "Contrato de Câmbio" tab.
+extern const QString AdiantamentosInvoice;
+extern const QString AplicacoesInvoice;
+extern const QString TotalContratosInvoice;
+extern const QString InsereMovimentoInvoice;
+extern const QString AlteraMovimentoInvoice;
+extern const QString ExcluiMovimentoInvoice;
 
 } // namespace zelta::exportorders::statements

@@ -34,6 +34,12 @@ TEST(MovementStatements, EachTextIsTheCorpusTextOfItsId)
         {"movement-note-check", s::NotaFiscalConferencia},
         {"movement-contract-check", s::ContratoConferencia},
         {"movement-parameters", s::ParametroMovimento},
+        {"invoice-advances", s::AdiantamentosInvoice},
+        {"invoice-applications", s::AplicacoesInvoice},
+        {"invoice-contract-totals", s::TotalContratosInvoice},
+        {"invoice-movement-insert", s::InsereMovimentoInvoice},
+        {"invoice-movement-update", s::AlteraMovimentoInvoice},
+        {"invoice-movement-delete", s::ExcluiMovimentoInvoice},
     };
     for (const auto &[id, text] : texts) {
         ASSERT_TRUE(corpus.count(id)) << id;

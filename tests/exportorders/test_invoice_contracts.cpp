@@ -1,0 +1,110 @@
+// The invoice window's "Contrato de Câmbio" tab: the advances and applications of the demo invoice, the
+// totals of the value panel, and the movement windows driven from the side buttons.
+#include "exportorders/MovementStatements.h"
+#include "exportorders/U_MovimentoContratoCambioDetalhe.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
+#include "tests/exportorders/InvoiceFixture.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace zelta::exportorders::test {
+namespace {
+
+using widgets::ModalResult::Ok;
+
+using InvoiceContracts = InvoiceTest;
+
+// V the invoice's value, A the advances, P the order's commission percentage, B the applications.
+TEST_F(InvoiceContracts, TotalsOfTheInvoiceFromItsValueAdvancesCommissionAndApplications)
+{
+    struct Case
+    {
+        db::Value v, a, p, b;
+        const char *expected; // advance|net|commission|total|balance
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1000.0, 200.0, 1.5, 300.0, "200|800|12|788|488"},
+        {1000.0, 0.0,   0.0, 0.0,   "0|1000|0|1000|1000"},
+        {{},     200.0, 1.5, 300.0, "200|0|0|0|0"},       // no value: every expression Null, shown as 0
+        {1000.0, 200.0, {},  300.0, "200|800|0|0|0"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        db::Cursor row =
+            session->select(statements::TotalContratosInvoice, {{QStringLiteral("valor_invoice"), c.v},
+                                                                {QStringLiteral("valor_adiantamento"), c.a},
+                                                                {QStringLiteral("percentual_comissao"), c.p},
+                                                                {QStringLiteral("valor_aplicacao"), c.b}});
+        ASSERT_TRUE(row.next());
+        QStringList values;
+        for (int i = 0; i < row.columnCount(); ++i)
+            values << row.value(i).toText();
+        EXPECT_EQ(values.join(u'|'), QLatin1String(c.expected));
+    }
+}
+
+// Invoice 40/24: the liquidated advance of 50 000 and the linked application of 100 000 at 5.02; the invoice
+// list values it at 7 850.00, so nothing is left to apply and no new movement may be added.
+TEST_F(InvoiceContracts, DemoInvoiceListsItsMovementsAndRefusesANewOneWithoutBalance)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            EXPECT_EQ(window.Q_Adiantamento->recordCount(), 1);
+            EXPECT_EQ(window.Q_Aplicacao->fieldByName(QStringLiteral("NUMERO_CONTRATO")).asString(),
+                      QStringLiteral("240005678"));
+            EXPECT_EQ(window.Q_Aplicacao->fieldByName(QStringLiteral("VALOR_REAIS")).displayText(),
+                      QStringLiteral("502.000,00"));
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblAdiantamento"))->text(),
+                      QStringLiteral("50.000,00"));
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblValorLíquido"))->text(),
+                      QStringLiteral("-42.150,00"));
+            EXPECT_FALSE(window.pnlBotoesAplicacao->isHidden());
+
+            responder.answer(QStringLiteral("Operação não permitida! A Invoice não possui Saldo."), Ok);
+            window.btnIncluirAplicacoesContratoClick();
+            responder.answer(
+                QStringLiteral("Operação não permitida! O Movimento de Contratos de Câmbio já foi liquidado."), Ok);
+            window.btnExcluirAdiantamentoContratoClick();
+
+            // "Altera Item" on the application: the editor in invoice mode, the invoice above the contract.
+            responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [](QWidget *shown) {
+                auto &editor = *static_cast<TF_MovimentoContratoCambioDetalhe *>(shown);
+                auto *rows = qobject_cast<QBoxLayout *>(editor.pnlInvoice->parentWidget()->layout());
+                EXPECT_LT(rows->indexOf(editor.pnlInvoice), rows->indexOf(editor.pnlContrato));
+                EXPECT_TRUE(editor.DBEdit2->isReadOnly());
+                EXPECT_EQ(editor.MainTable->fieldByName(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO")).asString(),
+                          QStringLiteral("2"));
+                editor.B_Sair->click();
+            });
+            window.btnAlterarAplicacoesContratoClick();
+            EXPECT_TRUE(responder.allAnswered());
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 1);
+    });
+}
+
+// A company that does not link contracts from the invoice sees the lists without their buttons.
+TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_VINC_CONTRATO_INVOICE = NULL "
+                                    "WHERE CODIGO_EMPRESA = 1"));
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            EXPECT_TRUE(window.pnlBotoesAdiantamento->isHidden());
+            EXPECT_TRUE(window.pnlBotoesAplicacao->isHidden());
+            EXPECT_EQ(window.Q_Aplicacao->recordCount(), 1);
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 1);
+    });
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
