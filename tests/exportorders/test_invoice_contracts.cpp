@@ -89,6 +89,50 @@ TEST_F(InvoiceContracts, DemoInvoiceListsItsMovementsAndRefusesANewOneWithoutBal
     });
 }
 
+// "Inclui Item" under the applications of invoice 41/24 (worth 137 700.00, 19 500 applied): the editor opens
+// with the invoice fixed, the ACE contract is chosen, the value is proposed from the balances, one above the
+// contract's balance is refused, and the stored movement shows in the list and in the balance to apply.
+TEST_F(InvoiceContracts, NewApplicationThroughTheMovementWindows)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_FIN.CONTRATO_CAMBIO SET VALOR_CONTRATO = 150000 "
+                                    "WHERE ID_CONTRATO_CAMBIO = 2")); // 50 000 left after the demo's application
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            EXPECT_EQ(window.Q_Aplicacao->recordCount(), 1);
+            responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [this](QWidget *shown) {
+                auto &editor = *static_cast<TF_MovimentoContratoCambioDetalhe *>(shown);
+                data::Query &movement = *editor.MainTable;
+                EXPECT_EQ(movement.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("41/24"));
+                EXPECT_TRUE(editor.DBEdit2->isReadOnly());
+                movement.fieldByName(QStringLiteral("ID_CONTRATO_CAMBIO")).setValue(2.0);
+                editor.DBEdit1Exit();
+                EXPECT_EQ(movement.fieldByName(QStringLiteral("VALOR")).asFloat(),
+                          50000); // under the invoice's 118 200
+                movement.fieldByName(QStringLiteral("VALOR")).setValue(50000.5);
+                responder.answer(QStringLiteral("O  valor vinculado (50000.5)ultrapassa o Saldo disponível do "
+                                                "Contrato (50000)."),
+                                 Ok);
+                editor.B_Grava->click();
+                movement.fieldByName(QStringLiteral("VALOR")).setValue(30000.0);
+                editor.B_Grava->click();
+            });
+            window.btnIncluirAplicacoesContratoClick();
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_EQ(window.Q_Aplicacao->recordCount(), 2);
+            // 137 700 less 1.5 % commission, less 19 500 and 30 000 applied.
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblSaldoaAplicar"))->text(),
+                      QStringLiteral("86.134,50"));
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 2);
+    });
+    EXPECT_EQ(
+        rows("SELECT ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, ADIANTAMENTO, VALOR, TO_CHAR(DATA_MOVIMENTO, 'DD/MM/YYYY') "
+             "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE = 2 AND VALOR = 30000"),
+        QStringList{"2|1|0|30000|15/05/2024"});
+}
+
 // A company that does not link contracts from the invoice sees the lists without their buttons.
 TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
 {
