@@ -176,6 +176,8 @@ public:
     QToolButton *btnIncluirAdiantamentoContrato, *btnExcluirAdiantamentoContrato, *btnAlteraAdiantamentoContrato;
     QToolButton *btnIncluirAplicacoesContrato, *btnExcluirAplicacoesContrato, *btnAlterarAplicacoesContrato;
     void AtualizaTotais();
+    // The integration queue's contract-editing flag: the add and delete buttons of both lists.
+    void habilitaContratosDUZA(bool permite);
     void btnIncluirAdiantamentoContratoClick();
     void btnExcluirAdiantamentoContratoClick();
     void btnAlteraAdiantamentoContratoClick();

@@ -196,6 +196,13 @@ void TF_OrdemVendaExportacaoDetalheInvoice::abreContratosCambio()
     AtualizaTotais();
 }
 
+void TF_OrdemVendaExportacaoDetalheInvoice::habilitaContratosDUZA(bool permite)
+{
+    for (QToolButton *button : {btnIncluirAdiantamentoContrato, btnExcluirAdiantamentoContrato,
+                                btnIncluirAplicacoesContrato, btnExcluirAplicacoesContrato})
+        button->setEnabled(permite);
+}
+
 void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais()
 {
     const double adiantamento = somaRodape(DTVAdiantamento, *Q_Adiantamento);

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -131,6 +132,26 @@ TEST_F(InvoiceContracts, NewApplicationThroughTheMovementWindows)
         rows("SELECT ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, ADIANTAMENTO, VALOR, TO_CHAR(DATA_MOVIMENTO, 'DD/MM/YYYY') "
              "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE = 2 AND VALOR = 30000"),
         QStringList{"2|1|0|30000|15/05/2024"});
+}
+
+// Company 3 integrates with DUZA without contract editing: adding and deleting movements is locked there,
+// changing them is not.
+TEST_F(InvoiceContracts, IntegrationLockTakesTheAddAndDeleteButtons)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_VINC_CONTRATO_INVOICE = 1 "
+                                    "WHERE CODIGO_EMPRESA = 3"));
+    onInvoicesTab(OrderDuzaDone, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            for (QToolButton *button : {window.btnIncluirAdiantamentoContrato, window.btnExcluirAdiantamentoContrato,
+                                        window.btnIncluirAplicacoesContrato, window.btnExcluirAplicacoesContrato})
+                EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            EXPECT_TRUE(window.btnAlterarAplicacoesContrato->isEnabled());
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
+        changeInvoice(detail, 5);
+    });
 }
 
 // A company that does not link contracts from the invoice sees the lists without their buttons.
