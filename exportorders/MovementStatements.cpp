@@ -315,4 +315,23 @@ const QString ExcluiMovimentoInvoice = QStringLiteral(R"SQL(delete from zelta_fi
 where
   ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
 
+// order-exchange-contracts
+const QString ContratosCambioOrdem =
+    QStringLiteral(R"SQL(SELECT TMP.*, ROUND((TMP.VALOR_LIQUIDACAO_MOEDA - TMP.VALOR_ORIGINAL),2) VARIACAO_CAMBIO
+  FROM (SELECT --PRG# 7313
+               NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) data_movimento, I.numero_invoice, I.Id_Invoice, M.valor,
+               M.adiantamento, C.numero_contrato, C.valor_cambio valor_taxa, (M.valor * C.valor_cambio) valor_reais,
+               B.nome nome_banco, SUM(M.valor) OVER () valor_total_aplicado, M.DATA_LIQUIDACAO,
+               DECODE(M.DATA_LIQUIDACAO, NULL, 0, M.VALOR) VALOR_LIQUIDACAO_MOV,
+               (M.VALOR * C.VALOR_CAMBIO) VALOR_ORIGINAL,
+               zelta_fin.pkg_recebimento_fatura.valor_recebimento_moeda(R.SEQUENCIAL_RECEBIMENTO_FATURA) VALOR_LIQUIDACAO_MOEDA
+          FROM zelta_fin.movimento_contrato_cambio M, zelta_ven.invoice I, zelta_fin.contrato_cambio C,
+               zelta_fin.banco B, zelta_fin.recebimento_fatura R
+         WHERE M.id_invoice = I.id_invoice
+           AND M.id_contrato_cambio = C.id_contrato_cambio
+           AND C.codigo_banco = B.codigo_banco (+)
+           AND M.id_movimento_contrato_cambio = R.id_movimento_contrato_cambio (+)
+           AND I.id_ordem_venda = :id_ordem_Venda) TMP
+ ORDER BY TMP.numero_invoice, TMP.data_movimento)SQL");
+
 } // namespace zelta::exportorders::statements

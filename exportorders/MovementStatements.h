@@ -31,5 +31,7 @@ extern const QString TotalContratosInvoice;
 extern const QString InsereMovimentoInvoice;
 extern const QString AlteraMovimentoInvoice;
 extern const QString ExcluiMovimentoInvoice;
+// The detail window's "Financeiro" tab.
+extern const QString ContratosCambioOrdem;
 
 } // namespace zelta::exportorders::statements

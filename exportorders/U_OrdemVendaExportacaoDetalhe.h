@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTabWidget;
 
 namespace zelta::data {
@@ -164,7 +165,18 @@ public:
     QString TempZelta;
     bool obrigaInformarProforma = false;
 
+    // "Financeiro" (U_OrdemVendaExportacaoDetalheFinanceiro.cpp): the exchange contracts of the order's invoices
+    // and the sale value still to be covered by them.
+    data::Query *Q_ContratoCambio;
+    data::DataSource *DS_ContratoCambio;
+    widgets::Grid *cxGridContratoCambio;
+    widgets::GridView *DTVContratoCambio;
+    QLabel *lbSaldoAplicacaoContrato;
+    void Q_ContratoCambioAfterOpen(data::DataSet &DataSet);
+    void abreContratoCambio();
+
 private:
+    void buildFinanceTab();
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();

@@ -154,6 +154,27 @@ TEST_F(InvoiceContracts, IntegrationLockTakesTheAddAndDeleteButtons)
     });
 }
 
+// "Financeiro" lists the movements of all the order's invoices: the advance liquidated at 4.985 against the
+// contract's 4.95 gains 1 750.00, and the invoices' sale value (145 550.00) is 23 950.00 short of the 169 500
+// linked.
+TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVariation)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [](Detail &detail) {
+        detail.PageControl1->setCurrentWidget(detail.TabFinanceiro);
+        data::Query &contracts = *detail.Q_ContratoCambio;
+        QStringList shown;
+        for (contracts.first(); !contracts.eof(); contracts.next())
+            shown << QStringList{contracts.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(),
+                                 contracts.fieldByName(QStringLiteral("VALOR")).displayText(),
+                                 contracts.fieldByName(QStringLiteral("VALOR_REAIS")).displayText(),
+                                 contracts.fieldByName(QStringLiteral("VARIACAO_CAMBIO")).asString()}
+                         .join(u'|');
+        EXPECT_EQ(shown, (QStringList{"40/24|50.000,00|247.500,00|1750", "40/24|100.000,00|502.000,00|",
+                                      "41/24|19.500,00|97.110,00|"}));
+        EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("-23.950,00"));
+    });
+}
+
 // A company that does not link contracts from the invoice sees the lists without their buttons.
 TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
 {

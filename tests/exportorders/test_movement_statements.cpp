@@ -40,6 +40,7 @@ TEST(MovementStatements, EachTextIsTheCorpusTextOfItsId)
         {"invoice-movement-insert", s::InsereMovimentoInvoice},
         {"invoice-movement-update", s::AlteraMovimentoInvoice},
         {"invoice-movement-delete", s::ExcluiMovimentoInvoice},
+        {"order-exchange-contracts", s::ContratosCambioOrdem},
     };
     for (const auto &[id, text] : texts) {
         ASSERT_TRUE(corpus.count(id)) << id;
