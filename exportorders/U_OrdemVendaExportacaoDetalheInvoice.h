@@ -246,6 +246,8 @@ private:
     // Start-up: both lists reopened, their buttons and new-row lines by the company's linking right, totals.
     void abreContratosCambio();
     enum class MovementAction { New, Change, Delete };
+    void incluiMovimento(data::Query &list, bool adiantamento);
+    void excluiMovimento(data::Query &list, bool adiantamento);
     // Runs the movement windows in invoice mode on `list` (advances or applications), then reopens it.
     void movimentaContrato(data::Query &list, bool adiantamento, MovementAction action);
     void reopenFollowUpLists();

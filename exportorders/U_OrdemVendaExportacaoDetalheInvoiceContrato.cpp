@@ -223,20 +223,12 @@ void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais()
 
 void TF_OrdemVendaExportacaoDetalheInvoice::btnIncluirAdiantamentoContratoClick()
 {
-    if (numero(Q_Total->fieldByName(QStringLiteral("valor_saldo"))) <= 0) {
-        widgets::Dialogs::error(SemSaldo);
-        return;
-    }
-    movimentaContrato(*Q_Adiantamento, true, MovementAction::New);
+    incluiMovimento(*Q_Adiantamento, true);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::btnIncluirAplicacoesContratoClick()
 {
-    if (numero(Q_Total->fieldByName(QStringLiteral("valor_saldo"))) <= 0) {
-        widgets::Dialogs::error(SemSaldo);
-        return;
-    }
-    movimentaContrato(*Q_Aplicacao, false, MovementAction::New);
+    incluiMovimento(*Q_Aplicacao, false);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::btnAlteraAdiantamentoContratoClick()
@@ -253,24 +245,34 @@ void TF_OrdemVendaExportacaoDetalheInvoice::btnAlterarAplicacoesContratoClick()
 
 void TF_OrdemVendaExportacaoDetalheInvoice::btnExcluirAdiantamentoContratoClick()
 {
-    if (Q_Adiantamento->isEmpty())
-        return;
-    if (!Q_Adiantamento->fieldByName(QStringLiteral("DATA_LIQUIDACAO")).isNull()) {
-        widgets::Dialogs::error(JaLiquidado);
-        return;
-    }
-    movimentaContrato(*Q_Adiantamento, true, MovementAction::Delete);
+    excluiMovimento(*Q_Adiantamento, true);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::btnExcluirAplicacoesContratoClick()
 {
-    if (Q_Aplicacao->isEmpty())
+    excluiMovimento(*Q_Aplicacao, false);
+}
+
+// A new movement only while the invoice has a balance to apply.
+void TF_OrdemVendaExportacaoDetalheInvoice::incluiMovimento(data::Query &list, bool adiantamento)
+{
+    if (numero(Q_Total->fieldByName(QStringLiteral("valor_saldo"))) <= 0) {
+        widgets::Dialogs::error(SemSaldo);
         return;
-    if (!Q_Aplicacao->fieldByName(QStringLiteral("DATA_LIQUIDACAO")).isNull()) {
+    }
+    movimentaContrato(list, adiantamento, MovementAction::New);
+}
+
+// A liquidated movement is not deleted.
+void TF_OrdemVendaExportacaoDetalheInvoice::excluiMovimento(data::Query &list, bool adiantamento)
+{
+    if (list.isEmpty())
+        return;
+    if (!list.fieldByName(QStringLiteral("DATA_LIQUIDACAO")).isNull()) {
         widgets::Dialogs::error(JaLiquidado);
         return;
     }
-    movimentaContrato(*Q_Aplicacao, false, MovementAction::Delete);
+    movimentaContrato(list, adiantamento, MovementAction::Delete);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::movimentaContrato(data::Query &list, bool adiantamento,
