@@ -1,7 +1,7 @@
 #include "appdb/AppServer.h"
 
-#include "appdb/InvoicePackages.h"
 #include "appdb/FinancePackages.h"
+#include "appdb/InvoicePackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/Scripts.h"
@@ -76,8 +76,8 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
 {
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
     registerPrintPackages(routines());
-    registerInvoicePackages(routines());
     registerFinancePackages(routines());
+    registerInvoicePackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

@@ -4,6 +4,7 @@
 #include "host/DemoList.h"
 #include "host/HostSession.h"
 #include "host/Listing.h"
+#include "host/Movements.h"
 #include "host/Orders.h"
 #include "host/PrintCommands.h"
 #include "host/Purchases.h"
@@ -159,10 +160,9 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name :
-         {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList",
-          "ZeltaOrderPrint"}) {
+    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
+                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao",
+                             "ZeltaPurchaseOrderList", "ZeltaOrderPrint", "ZeltaMovimentoContratoCambio"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -186,6 +186,10 @@ const Command kCommands[] = {
      "logged in as the export order's purchase tab does; offscreen: a tour of the list and the editor on a pending "
      "order with each tab and its closing, with screenshots; --walk works on a temporary copy of the database",
      runPurchases},
+    {"movements", "[--from DD/MM/YYYY] [--to DD/MM/YYYY]",
+     "the exchange-contract movement list of the session's company, the last 30 days or the given period "
+     "(offscreen: the list and the editor on a linked and on a liquidated movement, with screenshots)",
+     runMovements},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"order-print", "ORDER [--layout A|B] --out FILE.pdf",
      "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's)",
