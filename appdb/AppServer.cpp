@@ -77,9 +77,9 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
 {
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
     registerPrintPackages(routines());
-    registerInvoicePackages(routines());
     registerFinancePackages(routines());
     registerPurchasePackages(routines());
+    registerInvoicePackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

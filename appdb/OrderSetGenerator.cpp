@@ -418,7 +418,35 @@ private:
             addFollowUp(invoice, shipment, binds.value(QStringLiteral("SITUACAO")).toInteger());
             for (int c = 0; c < containers; ++c)
                 addContainer(invoice, shipment, lines, double(invoices * containers));
+            if (invoice % 3 == 0)
+                addContractMovement(invoice, shipment);
         }
+    }
+
+    // Every third invoice takes an application on its company's first exchange contract, ten days after the
+    // order; drawn from the invoice's id so the rest of the set stays as it was.
+    void addContractMovement(qint64 invoice, const Shipment &shipment)
+    {
+        const qint64 contract =
+            m_session
+                .selectValue(QStringLiteral("SELECT MIN(ID_CONTRATO_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO "
+                                            " WHERE CODIGO_EMPRESA = :EMPRESA"),
+                             {{QStringLiteral("EMPRESA"), shipment.company}})
+                .toInteger();
+        if (contract == 0)
+            return;
+        db::Binds binds;
+        binds.set(QStringLiteral("ID"), next("ZELTA_FIN.SQ_MOVIMENTO_CONTRATO_CAMBIO"));
+        binds.set(QStringLiteral("CONTRATO"), contract);
+        binds.set(QStringLiteral("INVOICE"), invoice);
+        binds.set(QStringLiteral("EMPRESA"), shipment.company);
+        binds.set(QStringLiteral("DATA"), QDateTime(shipment.created.date().addDays(10), QTime()));
+        binds.set(QStringLiteral("VALOR"), 1000 + (invoice % 10) * 100);
+        m_session.execute(
+            QStringLiteral("INSERT INTO ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, "
+                           "ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, "
+                           "ADIANTAMENTO) VALUES (:ID, :CONTRATO, :INVOICE, :EMPRESA, :DATA, :VALOR, 0)"),
+            binds);
     }
 
     // The invoice's history up to its situation, a courier shipment once it left "EM ABERTO", and a planned

@@ -157,6 +157,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildOrderPrint();
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildInvoicesTab();
+    buildFinanceTab();
     bindInvoiceLevel();
     buildTabTable();
 
@@ -185,7 +186,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabTable()
         {TabProdutos, &W::abriuProdutosInvoice, {postOrder}, {}},
         {TabInvoices, &W::abriuInvoice, {}, {[this] { abreInvoices(); }}},
         {TabLinhaProducao, &W::abriuProducao, {}, {}},
-        {TabFinanceiro, &W::abriuFinanceiro, {}, {}},
+        {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] { abreContratoCambio(); }}},
         {TabDocumento, &W::abriuDocumentos, {}, {}},
         {TabDocsAnexos, &W::abriuDocsAnexos, {}, {}},
         {tabOrdensPagamento, nullptr, {}, {}},

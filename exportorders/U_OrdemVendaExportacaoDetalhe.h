@@ -15,6 +15,7 @@
 #include <vector>
 
 class QGroupBox;
+class QLabel;
 class QTabWidget;
 
 namespace zelta::data {
@@ -248,6 +249,16 @@ public:
     QString TempZelta;
     bool obrigaInformarProforma = false;
 
+    // "Financeiro" (U_OrdemVendaExportacaoDetalheFinanceiro.cpp): the exchange contracts of the order's invoices
+    // and the sale value still to be covered by them.
+    data::Query *Q_ContratoCambio;
+    data::DataSource *DS_ContratoCambio;
+    widgets::Grid *cxGridContratoCambio;
+    widgets::GridView *DTVContratoCambio;
+    QLabel *lbSaldoAplicacaoContrato;
+    void Q_ContratoCambioAfterOpen(data::DataSet &DataSet);
+    void abreContratoCambio();
+
 private:
     void buildSaleTab();
     void buildDuzaQueue();
@@ -257,6 +268,7 @@ private:
     void partyExit(int party);
     void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);
     void showAddress(QGroupBox *box);
+    void buildFinanceTab();
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();

@@ -138,6 +138,7 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(TF_
     tabDespesas = ui.page(PageControl1, "tabDespesas", {"Despesas"});
     buildGeneralTab();
     buildCommissionTab();
+    buildContractTab();
     buildFollowUpTabs();
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
 
@@ -351,6 +352,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow()
     cxGridResumoDespesas->expandAll();
     lockPortsTakenFromProforma();
     DTVEnvioBanco->setEditable(duzaAllowsEditing());
+    abreContratosCambio();
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormActivate()

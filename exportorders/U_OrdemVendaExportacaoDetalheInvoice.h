@@ -165,6 +165,26 @@ public:
     widgets::Grid *cxGridResumoDespesas;
     widgets::GridView *cxGridDBResumoDespesas;
 
+    // "Contrato de Câmbio" (U_OrdemVendaExportacaoDetalheInvoiceContrato.cpp): the invoice's advances and
+    // applications, changed through the movement windows, and the totals of the "Geral" value panel.
+    data::Query *Q_Adiantamento, *Q_Aplicacao, *Q_Total;
+    data::UpdateSql *Upd_Adiantamento, *Upd_Aplicacao;
+    data::DataSource *DS_Adiantamento, *DS_Aplicacao, *DS_Total;
+    widgets::Grid *cxGridAdiantamento, *cxGridAplicacao;
+    widgets::GridView *DTVAdiantamento, *DTVAplicacao;
+    QFrame *pnlBotoesAdiantamento, *pnlBotoesAplicacao;
+    QToolButton *btnIncluirAdiantamentoContrato, *btnExcluirAdiantamentoContrato, *btnAlteraAdiantamentoContrato;
+    QToolButton *btnIncluirAplicacoesContrato, *btnExcluirAplicacoesContrato, *btnAlterarAplicacoesContrato;
+    void AtualizaTotais();
+    // The integration queue's contract-editing flag: the add and delete buttons of both lists.
+    void habilitaContratosDUZA(bool permite);
+    void btnIncluirAdiantamentoContratoClick();
+    void btnExcluirAdiantamentoContratoClick();
+    void btnAlteraAdiantamentoContratoClick();
+    void btnIncluirAplicacoesContratoClick();
+    void btnExcluirAplicacoesContratoClick();
+    void btnAlterarAplicacoesContratoClick();
+
     TF_OrdemVendaExportacaoDetalhe &detalhe() const { return m_detail; }
 
     static const QString ComagInativo;
@@ -222,6 +242,14 @@ private:
     void buildGeneralTab();
     void buildCommissionTab();
     void buildFollowUpTabs();
+    void buildContractTab();
+    // Start-up: both lists reopened, their buttons and new-row lines by the company's linking right, totals.
+    void abreContratosCambio();
+    enum class MovementAction { New, Change, Delete };
+    void incluiMovimento(data::Query &list, bool adiantamento);
+    void excluiMovimento(data::Query &list, bool adiantamento);
+    // Runs the movement windows in invoice mode on `list` (advances or applications), then reopens it.
+    void movimentaContrato(data::Query &list, bool adiantamento, MovementAction action);
     void reopenFollowUpLists();
     data::Query &invoice() const { return m_invoices; }
     data::Query &order() const;

@@ -349,6 +349,7 @@ void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick()
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
     window.Parametro_DUZA = 0;
     window.habilitaEdicaoDUZA(true);
+    window.habilitaContratosDUZA(true);
     window.NovoRegistro(*Q_Invoice);
 }
 
@@ -363,6 +364,8 @@ void TF_OrdemVendaExportacaoDetalhe::b_modificaClick()
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
     window.Parametro_DUZA = duza;
     window.habilitaEdicaoDUZA(duza == 0 || field(*Q_ParametroExportacao, "DUZA_PERMITE_EDITAR_INVOICE").asFloat() == 1);
+    window.habilitaContratosDUZA(duza == 0 ||
+                                 field(*Q_ParametroExportacao, "DUZA_PERMITE_EDITAR_CONTRATO").asFloat() == 1);
     if (duza != 0)
         saveOrderAndKeepEditing();
     window.AlteraRegistro(*Q_Invoice);

@@ -4,6 +4,7 @@
 #include "host/DemoList.h"
 #include "host/HostSession.h"
 #include "host/Listing.h"
+#include "host/Movements.h"
 #include "host/Orders.h"
 #include "host/PrintCommands.h"
 #include "host/Purchases.h"
@@ -161,7 +162,7 @@ int runExports(HostContext &context)
     int missing = 0;
     for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
                              "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao",
-                             "ZeltaPurchaseOrderList", "ZeltaOrderPrint"}) {
+                             "ZeltaPurchaseOrderList", "ZeltaOrderPrint", "ZeltaMovimentoContratoCambio"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -187,6 +188,10 @@ const Command kCommands[] = {
      "--walk works on a temporary copy of the database (on export order 6 unless told) and then sends the closed order and an approved one "
      "(printed and e-mailed), printing the queued e-mail and the orders' sending, the attachment into --out DIR",
      runPurchases},
+    {"movements", "[--from DD/MM/YYYY] [--to DD/MM/YYYY]",
+     "the exchange-contract movement list of the session's company, the last 30 days or the given period "
+     "(offscreen: the list and the editor on a linked and on a liquidated movement, with screenshots)",
+     runMovements},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
     {"order-print", "ORDER [--layout A|B] --out FILE.pdf",
      "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's)",

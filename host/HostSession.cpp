@@ -16,6 +16,7 @@ using TextFn = int (*)(char *, int);
 using DemoClientListFn = void *(*)();
 using DemoListingFn = int (*)(void *, const char *);
 using PurchaseOrderListFn = void *(*)(double, int);
+using MovementListFn = void *(*)();
 
 const QString InsertRow =
     QStringLiteral("INSERT INTO zelta.zelta_session (NAME, N_VALUE, C_VALUE) VALUES (:NAME, :N_VALUE, :C_VALUE)");
@@ -108,6 +109,14 @@ std::unique_ptr<QWidget> HostSession::purchaseOrderList(double exportOrder, int 
 {
     std::unique_ptr<QWidget> list(static_cast<QWidget *>(
         m_library->resolve<PurchaseOrderListFn>("ZeltaPurchaseOrderList")(exportOrder, company)));
+    throwLastError();
+    return list;
+}
+
+std::unique_ptr<QWidget> HostSession::movementList() const
+{
+    std::unique_ptr<QWidget> list(
+        static_cast<QWidget *>(m_library->resolve<MovementListFn>("ZeltaMovimentoContratoCambio")()));
     throwLastError();
     return list;
 }

@@ -45,6 +45,9 @@ public:
     int demoListing(QWidget *clientList, const QString &file) const;
     // Prints an export order's confirmation into the PDF `file` (ZeltaOrderPrint); returns the pages.
     int orderPrint(qint64 order, const QString &layout, const QString &file) const;
+    // The library's exchange-contract movement list (ZeltaMovimentoContratoCambio), not shown yet; delete it
+    // before this session.
+    std::unique_ptr<QWidget> movementList() const;
 
 private:
     void writeSessionRows(const HostContext &context, const QString &password);

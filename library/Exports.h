@@ -42,6 +42,10 @@ ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void *unused, int modal);
 // `pdfPath` (UTF-8), in `layout` "A" (A4) or "B" (letter), or the configuration's when null or empty.
 // Returns the number of pages, or -1 (the last error says why).
 ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char *pdfPath);
+// The exchange-contract movement list in list mode (a QWidget), created but not shown: showing it lists the
+// session company's movements of the last 30 days. The caller owns it and deletes it before LibExit. Null
+// when it cannot be made (the last error says why).
+ZELTA_EXPORT void *ZeltaMovimentoContratoCambio();
 
 ZELTA_EXPORT void *ZeltaDemoClientList();
 // Prints the grid of a client list made by ZeltaDemoClientList as a listing into the PDF file `pdfPath`

@@ -1,4 +1,5 @@
-// The export of the export sales order window.
+// The exports of the export sales order window and of the exchange-contract movement list.
+#include "exportorders/U_MovimentoContratoCambio.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaImpressao.h"
 #include "framework/windows/Form.h"
@@ -37,4 +38,12 @@ ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char
         pages = document.pageCount();
     });
     return pages;
+}
+
+ZELTA_EXPORT void *ZeltaMovimentoContratoCambio()
+{
+    zelta::exportorders::TF_MovimentoContratoCambio *list = nullptr;
+    atExportBoundary("ZeltaMovimentoContratoCambio",
+                     [&list] { list = zelta::windows::createForm<zelta::exportorders::TF_MovimentoContratoCambio>(); });
+    return static_cast<QWidget *>(list);
 }

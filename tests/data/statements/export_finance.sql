@@ -321,6 +321,14 @@ SELECT /*PRG# 7549*/ c.id_invoice "Código", c.Numero_Invoice "Invoice" FROM ZEL
   where c.codigo_empresa = decode(:codigo_empresa, 0, c.codigo_empresa, :codigo_empresa) and c.ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO
 /
 
+-- id: movement-parameters — export-integration and liquidation parameters of the movement's company
+SELECt p.utiliza_integracao_duza ,
+P.DUZA_PERMITE_EDITAR_CONTRATO,
+NVL(P.UTILIZA_LIQ_INVOICE_CONTRATO,0) UTILIZA_LIQ_INVOICE_CONTRATO
+from zelta_ven.parametro_exportacao p
+where p.codigo_empresa = :codigo_empresa
+/
+
 -- id: next-sequence-contract-movement — next exchange-contract movement id
 -- fill: the sequence of the exchange-contract movements
 SELECT zelta_fin.sq_movimento_contrato_cambio.NEXTVAL SEQUENCIAL FROM DUAL
@@ -458,4 +466,23 @@ SELECT TMP.VALOR_ESTIMADO_PREVISTO
                       AND EM.TIPO = 'C'
                     ), 0) VALOR_MOV_CREDITO
           FROM DUAL) TMP
+/
+
+-- id: order-exchange-contracts — the exchange-contract movements of every invoice of the order with their exchange variation
+SELECT TMP.*, ROUND((TMP.VALOR_LIQUIDACAO_MOEDA - TMP.VALOR_ORIGINAL),2) VARIACAO_CAMBIO
+  FROM (SELECT --PRG# 7313
+               NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) data_movimento, I.numero_invoice, I.Id_Invoice, M.valor,
+               M.adiantamento, C.numero_contrato, C.valor_cambio valor_taxa, (M.valor * C.valor_cambio) valor_reais,
+               B.nome nome_banco, SUM(M.valor) OVER () valor_total_aplicado, M.DATA_LIQUIDACAO,
+               DECODE(M.DATA_LIQUIDACAO, NULL, 0, M.VALOR) VALOR_LIQUIDACAO_MOV,
+               (M.VALOR * C.VALOR_CAMBIO) VALOR_ORIGINAL,
+               zelta_fin.pkg_recebimento_fatura.valor_recebimento_moeda(R.SEQUENCIAL_RECEBIMENTO_FATURA) VALOR_LIQUIDACAO_MOEDA
+          FROM zelta_fin.movimento_contrato_cambio M, zelta_ven.invoice I, zelta_fin.contrato_cambio C,
+               zelta_fin.banco B, zelta_fin.recebimento_fatura R
+         WHERE M.id_invoice = I.id_invoice
+           AND M.id_contrato_cambio = C.id_contrato_cambio
+           AND C.codigo_banco = B.codigo_banco (+)
+           AND M.id_movimento_contrato_cambio = R.id_movimento_contrato_cambio (+)
+           AND I.id_ordem_venda = :id_ordem_Venda) TMP
+ ORDER BY TMP.numero_invoice, TMP.data_movimento
 /

@@ -1223,3 +1223,39 @@ DELETE /*PROG# 7537*/ ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER
 -- fill: the sequence named by the criteria window
 SELECT ZELTA_VEN.SQ_CRITERIO_EXP_CONTAINER.NEXTVAL SEQUENCIAL FROM DUAL
 /
+
+-- id: invoice-advances — the invoice's exchange-contract advances with contract and bank
+SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA, T.DATA_CRIACAO,
+       T.USUARIO_CRIACAO, NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, T.VALOR, T.ADIANTAMENTO,
+       T.OBSERVACAO, T.DATA_LIQUIDACAO, C.NUMERO_CONTRATO, C.CODIGO_BANCO, B.NOME NOME_BANCO,
+       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,
+       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO T, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.BANCO B
+ WHERE T.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND C.CODIGO_BANCO = B.CODIGO_BANCO
+   AND T.ID_INVOICE = :ID_INVOICE
+   AND T.ADIANTAMENTO = 1
+/
+
+-- id: invoice-applications — the invoice's exchange-contract applications with rate and national value
+SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA, T.DATA_CRIACAO,
+       T.USUARIO_CRIACAO, NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, T.VALOR, T.ADIANTAMENTO,
+       T.OBSERVACAO, T.DATA_LIQUIDACAO, C.NUMERO_CONTRATO, C.CODIGO_BANCO, B.NOME NOME_BANCO,
+       C.VALOR_CAMBIO VALOR_TAXA, (T.VALOR * C.VALOR_CAMBIO) VALOR_REAIS,
+       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,
+       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO T, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.BANCO B
+ WHERE T.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND C.CODIGO_BANCO = B.CODIGO_BANCO
+   AND T.ID_INVOICE = :ID_INVOICE
+   AND T.ADIANTAMENTO = 0
+/
+
+-- id: invoice-contract-totals — advance, net value, commission, total and balance to apply of the invoice
+SELECT NVL(:valor_adiantamento, 0) valor_adiantamento,
+       NVL(:valor_invoice - :valor_adiantamento, 0) valor_liquido,
+       NVL((:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100, 0) valor_comissao,
+       NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100, 0) valor_total,
+       NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100 - :valor_aplicacao, 0) valor_saldo
+  FROM DUAL
+/

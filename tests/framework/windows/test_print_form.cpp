@@ -227,7 +227,7 @@ TEST_F(SpreadsheetExport, RowsGoUnderAHeaderAsTypedCellsOnTheReportSheet)
     EXPECT_EQ(cellFormats(file).value(cells[QStringLiteral("B2")].style), QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(cells[QStringLiteral("C2")].type, QString());
     EXPECT_EQ(cells[QStringLiteral("C2")].value, QStringLiteral("4.9712"));
-    EXPECT_EQ(cells.count(), 3 * 6);
+    EXPECT_EQ(cells.count(), 3 * 10); // the header and the demo's nine rates
     EXPECT_TRUE(zipEntry(file, QStringLiteral("xl/worksheets/sheet2.xml")).contains("<sheetData/>"));
 }
 

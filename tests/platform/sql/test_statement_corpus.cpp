@@ -22,9 +22,6 @@ const std::map<std::string, std::string> &knownFailures()
 {
     static const std::map<std::string, std::string> failures = [] {
         const std::pair<const char *, std::vector<const char *>> gaps[] = {
-            {"ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO",
-             {"movement-balances", "movement-invoice-balance", "movement-contract-lookup"}},
-            {"ZELTA_FIN.VALOR_INDICE", {"currency-rate", "movement-note-lookup", "discount-rate-today"}},
             {"ZELTA_VEN.NOTAS_PEDIDO", {"container-release-state"}},
             {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
             {"ZELTA_VEN.PKG_CONTAINER",

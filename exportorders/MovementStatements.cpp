@@ -1,0 +1,337 @@
+#include "exportorders/MovementStatements.h"
+
+namespace zelta::exportorders::statements {
+
+// contract-movements
+const QString Movimentos = QStringLiteral(R"SQL(SELECT * FROM(
+SELECT M.ID_MOVIMENTO_CONTRATO_CAMBIO, M.ID_CONTRATO_CAMBIO, M.ID_INVOICE, M.CODIGO_EMPRESA, M.DATA_CRIACAO,
+       M.USUARIO_CRIACAO, NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) DATA_MOVIMENTO, M.VALOR, M.ADIANTAMENTO,
+       M.OBSERVACAO, M.DATA_LIQUIDACAO, I.NUMERO_INVOICE, IND.CIFRA,
+       DECODE(C.OPERACAO,'P', 'Pronto', 'C', 'ACC', 'E', 'ACE')  || ' - ' || C.NUMERO_CONTRATO NUMERO_CONTRATO,
+       O.NUMERO_REFERENCIA_FRIGORIFICO ORDEM_VENDA, IND.CODIGO_INDICE,
+       DECODE(M.TAXA_CONVERSAO, NULL, (SELECT MI.VALOR FROM ZELTA_FIN.MOVIMENTO_INDICE MI WHERE MI.CODIGO_INDICE = IND.CODIGO_INDICE AND MI.DATA = M.DATA_LIQUIDACAO), M.TAXA_CONVERSAO) TAXA_CONVERSAO,
+       M.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA,
+       decode(nvl(NS.NOTA_SAIDA,0),0,'','NF: '||NS.NOTA_SAIDA||' Serie: '||NS.SERIE||' Valor: '||INDN.CIFRA||' '||TO_CHAR(NS.VALOR_TOTAL, 'fm9G999G999G999D99')) DESC_NOTA_SAIDA
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M, ZELTA_VEN.INVOICE I, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.INDICE IND,
+       ZELTA_VEN.ORDEM_VENDA O, ZELTA_MAT.NOTA_SAIDA NS, ZELTA_FIN.INDICE INDN
+ WHERE M.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, M.CODIGO_EMPRESA, :CODIGO_EMPRESA)
+   AND NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) BETWEEN :DATA_INICIAL AND :DATA_FINAL
+   AND M.ID_INVOICE = I.ID_INVOICE
+   AND C.MOEDA = IND.CODIGO_INDICE (+)
+   AND M.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND M.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA(+)
+   AND NS.CODIGO_INDICE = INDN.CODIGO_INDICE (+)
+   AND I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA
+  ))SQL");
+
+// contract-movement-insert
+const QString InsereMovimento = QStringLiteral(R"SQL(insert into /*PROG# 7548*/  ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO
+  (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, ADIANTAMENTO, DATA_LIQUIDACAO, TAXA_CONVERSAO, SEQUENCIAL_NOTA_SAIDA)
+values
+  (:ID_MOVIMENTO_CONTRATO_CAMBIO, :ID_CONTRATO_CAMBIO, :ID_INVOICE, :CODIGO_EMPRESA, :DATA_MOVIMENTO, :VALOR, :ADIANTAMENTO, :DATA_LIQUIDACAO, :TAXA_CONVERSAO, :SEQUENCIAL_NOTA_SAIDA))SQL");
+
+// contract-movement-update
+const QString AlteraMovimento = QStringLiteral(R"SQL(update /*PROG# 7548*/ ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO
+set
+  ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO,
+  ID_INVOICE = :ID_INVOICE,
+  DATA_MOVIMENTO = :DATA_MOVIMENTO,
+  VALOR = :VALOR,
+  ADIANTAMENTO = :ADIANTAMENTO,
+  DATA_LIQUIDACAO = :DATA_LIQUIDACAO,
+  TAXA_CONVERSAO = :TAXA_CONVERSAO,
+  SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
+
+// contract-movement-delete
+const QString ExcluiMovimento = QStringLiteral(R"SQL(delete /*PROG# 7548*/ from ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
+
+// movement-companies
+const QString EmpresasMovimento = QStringLiteral(R"SQL(select * from(
+select codigo_empresa,
+       uf,
+       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social
+from zelta_fis.empresa
+where zelta.permissao_empresa(empresa.codigo_empresa) = 1
+)order by razao_social)SQL");
+
+// movement-balances
+const QString SaldosMovimento = QStringLiteral(
+    R"SQL(SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE_FINANC(:ID_MOVIMENTO_CONTRATO_CAMBIO, :ID_INVOICE, :DATA_MOVIMENTO) VALOR_SALDO_FINANCEIRO,
+       ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(:ID_MOVIMENTO_CONTRATO_CAMBIO, :ID_CONTRATO_CAMBIO) VALOR_SALDO_CONTRATO,
+       ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(:ID_INVOICE, :ID_MOVIMENTO_CONTRATO_CAMBIO) VALOR_SALDO_APLICACAO
+  FROM DUAL T)SQL");
+
+// movement-invoice-balance
+const QString InvoiceMovimento = QStringLiteral(R"SQL(SELECT I.NUMERO_INVOICE
+      ,CASE WHEN :CADASTRO_INVOICE = 1 THEN 1 ELSE ROUND(ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(:ID_MOVIMENTO_CONTRATO_CAMBIO, I.ID_INVOICE, :DATA, :OPERCAO) ,2) END SALDO
+  FROM ZELTA_VEN.INVOICE I, ZELTA_VEN.ORDEM_VENDA O
+ WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA
+   AND I.ID_INVOICE = :ID_INVOICE)SQL");
+
+// currency-rate
+const QString CotacaoMoeda =
+    QStringLiteral(R"SQL(SELECT ZELTA_FIN.VALOR_INDICE(:INDICE, :DATA_LIQUIDACAO) VALOR FROM DUAL)SQL");
+
+// movement-contract
+const QString ContratoMovimento = QStringLiteral(
+    R"SQL(SELECT DECODE(CC.OPERACAO,'P', 'Pronto', 'C', 'ACC', 'E', 'ACE')  || ' - ' || CC.NUMERO_CONTRATO NUMERO_CONTRATO,
+       I.CIFRA, I.CODIGO_INDICE
+  FROM ZELTA_FIN.CONTRATO_CAMBIO CC,
+       ZELTA_FIN.INDICE I
+ WHERE I.CODIGO_INDICE (+) = CC.MOEDA
+   AND CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND CC.ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO)SQL");
+
+// movement-contract-rate
+const QString TaxaContratoMovimento = QStringLiteral(R"SQL(SELECT CC.VALOR_CAMBIO,
+       DECODE(CC.OPERACAO,'P', 'Pronto', 'C', 'ACC', 'E', 'ACE')  || ' - ' || CC.NUMERO_CONTRATO NUMERO_CONTRATO,
+       I.CIFRA, I.CODIGO_INDICE
+  FROM ZELTA_FIN.CONTRATO_CAMBIO CC,
+       ZELTA_FIN.INDICE I
+ WHERE I.CODIGO_INDICE (+) = CC.MOEDA
+   AND CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND CC.ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO)SQL");
+
+// movement-contract-lookup
+const QString PesquisaContrato = QStringLiteral(
+    R"SQL(SELECT T.ID_CONTRATO_CAMBIO "Código", T.CONTRATO "Contrato", TO_CHAR(TRUNC(T.SALDO,2),'FM9999999999999990.00') "Saldo"
+  FROM ( SELECT /*PRG# 7549*/ c.ID_CONTRATO_CAMBIO ,DECODE(C.OPERACAO,'P', 'Pronto', 'C', 'ACC', 'E', 'ACE') || ' - ' || C.NUMERO_CONTRATO CONTRATO
+         ,ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(%1 ,C.ID_CONTRATO_CAMBIO) Saldo
+         FROM ZELTA_FIN.Contrato_Cambio c where c.codigo_empresa = %2 ) T WHERE T.Saldo > 0)SQL");
+
+// movement-invoice-lookup
+const QString PesquisaInvoice = QStringLiteral(
+    R"SQL(select t.id_invoice "Código" , Numero_Invoice "Invoice" from ( SELECT /*PRG# 7549*/ c.id_invoice , c.Numero_Invoice
+  FROM ZELTA_VEN.INVOICE c, ZELTA_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA = C.ID_ORDEM_VENDA AND ( (O.CODIGO_EMPRESA = %1) OR
+  (O.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA
+  FROM ZELTA_FIS.FILIAL E
+  WHERE E.CODIGO_EMPRESA_FILIAL = %1 ) ) )
+  ) t
+  order by Numero_Invoice)SQL");
+
+// movement-invoice-lookup-invoice-mode
+const QString PesquisaInvoiceModoInvoice = QStringLiteral(
+    R"SQL(SELECT /*PRG# 7549*/ c.id_invoice "Código", c.Numero_Invoice "Invoice" FROM ZELTA_VEN.INVOICE c, zelta_ven.Ordem_Venda o
+  WHERE c.id_ordem_venda = o.Id_Ordem_Venda AND ( (O.CODIGO_EMPRESA = %1)  OR
+  (O.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA
+  FROM ZELTA_FIS.FILIAL E
+  WHERE E.CODIGO_EMPRESA_FILIAL = %1) ) ))SQL");
+
+// movement-note-lookup
+const QString PesquisaNotaFiscal = QStringLiteral(
+    R"SQL( SELECT NS.NOTA_SAIDA "Número" , NS.SERIE "Série" , NS.DATA_EMISSAO "Data Emissão" , IND.CIFRA "Moeda" , NS.VALOR_TOTAL "Valor Nota" ,
+   decode(DEcode(c.cambio, 'N', C.valor_taxa_cambio, case when (o.codigo_moeda = e.codigo_indice) and (o.codigo_moeda = e.codigo_indice) THEN 1 ELSE zelta_fin.valor_indice(o.codigo_moeda, NS.DATA_EMISSAO)end)
+   ,0,1,DEcode(c.cambio, 'N', C.valor_taxa_cambio, case when (o.codigo_moeda = e.codigo_indice) and (o.codigo_moeda = e.codigo_indice) THEN 1 ELSE zelta_fin.valor_indice(O.Codigo_Moeda, NS.DATA_EMISSAO)end)) "Valor Taxa Cambio"
+   FROM ZELTA_MAT.NOTA_SAIDA NS, ZELTA_VEN.PEDIDO P, ZELTA_VEN.CONTAINER C, ZELTA_FIN.INDICE IND, ZELTA_VEN.INVOICE I, ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIS.EMPRESA E
+   WHERE I.ID_INVOICE = C.ID_INVOICE AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND NS.CODIGO_INDICE = IND.CODIGO_INDICE (+) AND I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND I.ID_INVOICE = %1
+   UNION ALL
+ SELECT NSR.NOTA_SAIDA "Número" ,
+   NSR.SERIE "Série" ,
+   NSR.DATA_EMISSAO "Data Emissão" ,
+   IND.CIFRA "Moeda" ,
+   NSR.VALOR_TOTAL "Valor Nota" ,
+   decode(DEcode(c.cambio, 'N', C.valor_taxa_cambio,
+   case when (o.codigo_moeda = e.codigo_indice) and
+   (o.codigo_moeda = e.codigo_indice) THEN 1 ELSE
+   zelta_fin.valor_indice(o.codigo_moeda, NSR.DATA_EMISSAO)end)
+   ,0,1,DEcode(c.cambio, 'N', C.valor_taxa_cambio,
+   case when (o.codigo_moeda = e.codigo_indice) and
+   (o.codigo_moeda = e.codigo_indice) THEN 1 ELSE
+   zelta_fin.valor_indice(O.Codigo_Moeda, NSR.DATA_EMISSAO)end))
+   "Valor Taxa Cambio"
+   FROM ZELTA_MAT.NOTA_SAIDA NS,
+   ZELTA_VEN.PEDIDO P,
+   ZELTA_VEN.CONTAINER C,
+   ZELTA_VEN.INVOICE I,
+   ZELTA_VEN.BOLETIM_OCORRENCIA_DEV BO,
+   ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO RA,
+   ZELTA_FIN.INDICE IND,
+   ZELTA_MAT.NOTA_SAIDA NSR,
+   ZELTA_VEN.ORDEM_VENDA O,
+   ZELTA_FIS.EMPRESA E
+   WHERE I.ID_INVOICE = C.ID_INVOICE
+   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND P.SEQUENCIAL_PEDIDO = BO.SEQUENCIAL_PEDIDO
+   AND RA.ID_BOLETIM_OCORRENCIA_DEV = BO.ID_BOLETIM_OCORRENCIA_DEV
+   AND RA.Sequencial_Pedido = NSR.Sequencial_Pedido
+   AND NSR.CODIGO_INDICE = IND.CODIGO_INDICE (+)
+   AND I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA
+   AND P.CODIGO_EMPRESA = E.CODIGO_EMPRESA
+   AND I.ID_INVOICE = %1)SQL");
+
+// movement-note
+const QString NotaFiscalMovimento = QStringLiteral(R"SQL( SELECT NS.SEQUENCIAL_NOTA_SAIDA ,
+   NS.NOTA_SAIDA ,
+   'NF: '||NS.NOTA_SAIDA||' Serie: '||NS.SERIE||' Valor: '||IND.CIFRA||' '||TO_CHAR(NS.VALOR_TOTAL, 'fm9G999G999G999D99')  DESC_NOTA_SAIDA,
+   NS.VALOR_TOTAL ,
+   C.VALOR_TAXA_CAMBIO
+   FROM ZELTA_MAT.NOTA_SAIDA NS,
+   ZELTA_VEN.PEDIDO P,
+   ZELTA_VEN.CONTAINER C,
+   ZELTA_VEN.INVOICE I,
+   ZELTA_FIN.INDICE IND
+   WHERE I.ID_INVOICE = C.ID_INVOICE
+   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND NS.CODIGO_INDICE = IND.CODIGO_INDICE
+   AND I.ID_INVOICE = :ID_INVOICE
+   AND NS.NOTA_SAIDA = :NOTA_SAIDA
+   UNION ALL
+ SELECT NSR.SEQUENCIAL_NOTA_SAIDA ,
+   NSR.NOTA_SAIDA ,
+   'NF: '||NSR.NOTA_SAIDA||' Serie: '||NSR.SERIE||' Valor: '||IND.CIFRA||' '||TO_CHAR(NSR.VALOR_TOTAL, 'fm9G999G999G999D99') DESC_NOTA_SAIDA,
+   NSR.VALOR_TOTAL ,
+   C.VALOR_TAXA_CAMBIO
+   FROM ZELTA_MAT.NOTA_SAIDA NS,
+   ZELTA_VEN.PEDIDO P,
+   ZELTA_VEN.CONTAINER C,
+   ZELTA_VEN.INVOICE I,
+   ZELTA_VEN.BOLETIM_OCORRENCIA_DEV BO,
+   ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO RA,
+   ZELTA_MAT.NOTA_SAIDA NSR,
+   ZELTA_FIN.INDICE IND
+   WHERE I.ID_INVOICE = C.ID_INVOICE
+   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND P.SEQUENCIAL_PEDIDO = BO.SEQUENCIAL_PEDIDO
+   AND RA.ID_BOLETIM_OCORRENCIA_DEV = BO.ID_BOLETIM_OCORRENCIA_DEV
+   AND RA.Sequencial_Pedido = NSR.Sequencial_Pedido
+   AND NSR.CODIGO_INDICE = IND.CODIGO_INDICE
+   AND I.ID_INVOICE = :ID_INVOICE
+   AND NSR.NOTA_SAIDA = :NOTA_SAIDA)SQL");
+
+// movement-note-check
+const QString NotaFiscalConferencia = QStringLiteral(R"SQL( SELECT NS.SEQUENCIAL_NOTA_SAIDA ,
+   NS.NOTA_SAIDA ,
+   'NF: '||NS.NOTA_SAIDA||' Serie: '||NS.SERIE||' Valor: '||IND.CIFRA||' '||NS.VALOR_TOTAL  DESC_NOTA_SAIDA,
+   NS.VALOR_TOTAL ,
+   C.VALOR_TAXA_CAMBIO
+   FROM ZELTA_MAT.NOTA_SAIDA NS,
+   ZELTA_VEN.PEDIDO P,
+   ZELTA_VEN.CONTAINER C,
+   ZELTA_VEN.INVOICE I,
+   ZELTA_FIN.INDICE IND
+   WHERE I.ID_INVOICE = C.ID_INVOICE
+   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND NS.CODIGO_INDICE = IND.CODIGO_INDICE
+   AND I.ID_INVOICE = :ID_INVOICE
+   AND NS.NOTA_SAIDA = :NOTA_SAIDA
+   UNION ALL
+ SELECT NSR.SEQUENCIAL_NOTA_SAIDA ,
+   NSR.NOTA_SAIDA ,
+   'NF: '||NSR.NOTA_SAIDA||' Serie: '||NSR.SERIE||' Valor: '||IND.CIFRA||' '||NSR.VALOR_TOTAL DESC_NOTA_SAIDA,
+   NSR.VALOR_TOTAL ,
+   C.VALOR_TAXA_CAMBIO
+   FROM ZELTA_MAT.NOTA_SAIDA NS,
+   ZELTA_VEN.PEDIDO P,
+   ZELTA_VEN.CONTAINER C,
+   ZELTA_VEN.INVOICE I,
+   ZELTA_VEN.BOLETIM_OCORRENCIA_DEV BO,
+   ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO RA,
+   ZELTA_MAT.NOTA_SAIDA NSR,
+   ZELTA_FIN.INDICE IND
+   WHERE I.ID_INVOICE = C.ID_INVOICE
+   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND P.SEQUENCIAL_PEDIDO = BO.SEQUENCIAL_PEDIDO
+   AND RA.ID_BOLETIM_OCORRENCIA_DEV = BO.ID_BOLETIM_OCORRENCIA_DEV
+   AND RA.Sequencial_Pedido = NSR.Sequencial_Pedido
+   AND NSR.CODIGO_INDICE = IND.CODIGO_INDICE
+   AND I.ID_INVOICE = :ID_INVOICE
+   AND NSR.NOTA_SAIDA = :NOTA_SAIDA)SQL");
+
+// movement-contract-check
+const QString ContratoConferencia = QStringLiteral(
+    R"SQL( SELECT /*PRG# 7548*/ c.ID_CONTRATO_CAMBIO "Código", DECODE(C.OPERACAO,'P', 'Pronto', 'C', 'ACC', 'E', 'ACE')  || ' - ' || C.NUMERO_CONTRATO "Contrato" FROM ZELTA_FIN.Contrato_Cambio c
+  where c.codigo_empresa = decode(:codigo_empresa, 0, c.codigo_empresa, :codigo_empresa) and c.ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO)SQL");
+
+// movement-parameters
+const QString ParametroMovimento = QStringLiteral(R"SQL(SELECt p.utiliza_integracao_duza ,
+P.DUZA_PERMITE_EDITAR_CONTRATO,
+NVL(P.UTILIZA_LIQ_INVOICE_CONTRATO,0) UTILIZA_LIQ_INVOICE_CONTRATO
+from zelta_ven.parametro_exportacao p
+where p.codigo_empresa = :codigo_empresa)SQL");
+
+// invoice-advances
+const QString AdiantamentosInvoice = QStringLiteral(
+    R"SQL(SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA, T.DATA_CRIACAO,
+       T.USUARIO_CRIACAO, NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, T.VALOR, T.ADIANTAMENTO,
+       T.OBSERVACAO, T.DATA_LIQUIDACAO, C.NUMERO_CONTRATO, C.CODIGO_BANCO, B.NOME NOME_BANCO,
+       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,
+       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO T, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.BANCO B
+ WHERE T.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND C.CODIGO_BANCO = B.CODIGO_BANCO
+   AND T.ID_INVOICE = :ID_INVOICE
+   AND T.ADIANTAMENTO = 1)SQL");
+
+// invoice-applications
+const QString AplicacoesInvoice = QStringLiteral(
+    R"SQL(SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA, T.DATA_CRIACAO,
+       T.USUARIO_CRIACAO, NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, T.VALOR, T.ADIANTAMENTO,
+       T.OBSERVACAO, T.DATA_LIQUIDACAO, C.NUMERO_CONTRATO, C.CODIGO_BANCO, B.NOME NOME_BANCO,
+       C.VALOR_CAMBIO VALOR_TAXA, (T.VALOR * C.VALOR_CAMBIO) VALOR_REAIS,
+       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,
+       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO
+  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO T, ZELTA_FIN.CONTRATO_CAMBIO C, ZELTA_FIN.BANCO B
+ WHERE T.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO
+   AND C.CODIGO_BANCO = B.CODIGO_BANCO
+   AND T.ID_INVOICE = :ID_INVOICE
+   AND T.ADIANTAMENTO = 0)SQL");
+
+// invoice-contract-totals
+const QString TotalContratosInvoice = QStringLiteral(R"SQL(SELECT NVL(:valor_adiantamento, 0) valor_adiantamento,
+       NVL(:valor_invoice - :valor_adiantamento, 0) valor_liquido,
+       NVL((:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100, 0) valor_comissao,
+       NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100, 0) valor_total,
+       NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100 - :valor_aplicacao, 0) valor_saldo
+  FROM DUAL)SQL");
+
+// invoice-movement-insert
+const QString InsereMovimentoInvoice = QStringLiteral(R"SQL(insert into zelta_fin.movimento_contrato_cambio
+  (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, ADIANTAMENTO, OBSERVACAO)
+values
+  (:ID_MOVIMENTO_CONTRATO_CAMBIO, :ID_CONTRATO_CAMBIO, :ID_INVOICE, :CODIGO_EMPRESA, :DATA_MOVIMENTO, :VALOR, :ADIANTAMENTO, :OBSERVACAO))SQL");
+
+// invoice-movement-update
+const QString AlteraMovimentoInvoice = QStringLiteral(R"SQL(update zelta_fin.movimento_contrato_cambio
+set
+  ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO,
+  DATA_MOVIMENTO = :DATA_MOVIMENTO,
+  VALOR = :VALOR,
+  OBSERVACAO = :OBSERVACAO
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
+
+// invoice-movement-delete
+const QString ExcluiMovimentoInvoice = QStringLiteral(R"SQL(delete from zelta_fin.movimento_contrato_cambio
+where
+  ID_MOVIMENTO_CONTRATO_CAMBIO = :OLD_ID_MOVIMENTO_CONTRATO_CAMBIO)SQL");
+
+// order-exchange-contracts
+const QString ContratosCambioOrdem =
+    QStringLiteral(R"SQL(SELECT TMP.*, ROUND((TMP.VALOR_LIQUIDACAO_MOEDA - TMP.VALOR_ORIGINAL),2) VARIACAO_CAMBIO
+  FROM (SELECT --PRG# 7313
+               NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) data_movimento, I.numero_invoice, I.Id_Invoice, M.valor,
+               M.adiantamento, C.numero_contrato, C.valor_cambio valor_taxa, (M.valor * C.valor_cambio) valor_reais,
+               B.nome nome_banco, SUM(M.valor) OVER () valor_total_aplicado, M.DATA_LIQUIDACAO,
+               DECODE(M.DATA_LIQUIDACAO, NULL, 0, M.VALOR) VALOR_LIQUIDACAO_MOV,
+               (M.VALOR * C.VALOR_CAMBIO) VALOR_ORIGINAL,
+               zelta_fin.pkg_recebimento_fatura.valor_recebimento_moeda(R.SEQUENCIAL_RECEBIMENTO_FATURA) VALOR_LIQUIDACAO_MOEDA
+          FROM zelta_fin.movimento_contrato_cambio M, zelta_ven.invoice I, zelta_fin.contrato_cambio C,
+               zelta_fin.banco B, zelta_fin.recebimento_fatura R
+         WHERE M.id_invoice = I.id_invoice
+           AND M.id_contrato_cambio = C.id_contrato_cambio
+           AND C.codigo_banco = B.codigo_banco (+)
+           AND M.id_movimento_contrato_cambio = R.id_movimento_contrato_cambio (+)
+           AND I.id_ordem_venda = :id_ordem_Venda) TMP
+ ORDER BY TMP.numero_invoice, TMP.data_movimento)SQL");
+
+} // namespace zelta::exportorders::statements

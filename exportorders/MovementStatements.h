@@ -1,0 +1,37 @@
+// The statement texts of the exchange-contract movement windows, sent exactly as written. The lookup texts
+// carry %1 (and %2) where the windows write numbers in.
+#pragma once
+
+#include <QString>
+
+namespace zelta::exportorders::statements {
+
+extern const QString Movimentos;
+extern const QString InsereMovimento;
+extern const QString AlteraMovimento;
+extern const QString ExcluiMovimento;
+extern const QString EmpresasMovimento;
+extern const QString SaldosMovimento;
+extern const QString InvoiceMovimento;
+extern const QString CotacaoMoeda;
+extern const QString ContratoMovimento;
+extern const QString TaxaContratoMovimento;
+extern const QString PesquisaContrato;
+extern const QString PesquisaInvoice;
+extern const QString PesquisaInvoiceModoInvoice;
+extern const QString PesquisaNotaFiscal;
+extern const QString NotaFiscalMovimento;
+extern const QString NotaFiscalConferencia;
+extern const QString ContratoConferencia;
+extern const QString ParametroMovimento;
+// The invoice window's "Contrato de Câmbio" tab.
+extern const QString AdiantamentosInvoice;
+extern const QString AplicacoesInvoice;
+extern const QString TotalContratosInvoice;
+extern const QString InsereMovimentoInvoice;
+extern const QString AlteraMovimentoInvoice;
+extern const QString ExcluiMovimentoInvoice;
+// The detail window's "Financeiro" tab.
+extern const QString ContratosCambioOrdem;
+
+} // namespace zelta::exportorders::statements

@@ -1,0 +1,72 @@
+// TF_MovimentoContratoCambio: the exchange-contract movements of a company and a period (list mode), or
+// of one invoice when the invoice window drives it (invoice mode, CadastroInvoice). It owns the movement
+// dataset with its save and delete checks; New, Change and Delete run on its one editor,
+// TF_MovimentoContratoCambioDetalhe.
+#pragma once
+
+#include "framework/windows/C_EntryGrid5.h"
+#include "platform/data/Variant.h"
+
+namespace zelta::widgets {
+class DateEdit;
+class Grid;
+class GridView;
+class LookupComboBox;
+} // namespace zelta::widgets
+
+namespace zelta::exportorders {
+
+class TF_MovimentoContratoCambioDetalhe;
+
+class TF_MovimentoContratoCambio : public windows::TF_EntryGrid5
+{
+    Q_OBJECT
+public:
+    explicit TF_MovimentoContratoCambio(QWidget *owner = nullptr);
+    ~TF_MovimentoContratoCambio() override;
+
+    data::Query *Q_Empresa;
+    data::DataSource *DS_Empresa;
+    QFrame *pnlFiltro;
+    widgets::LookupComboBox *DBLookupComboBox1;
+    widgets::DateEdit *cxDateEdit1;
+    widgets::DateEdit *cxDateEdit2;
+    widgets::Grid *cxGrid1;
+    widgets::GridView *cxGrid1DBTableView1;
+
+    // Set by the opener before it calls a button handler; FormCreate gives the defaults.
+    bool CadastroInvoice = false;
+    QString OperacaoContrato = QStringLiteral("C");
+    double vId_Invoice = 0;
+    bool vAdiantamentoInvoice = false;
+    bool vPermitirLiquidar = false;
+
+    void FormCreate() override;
+    void FormDestroy() override;
+    void FormShow() override;
+    void B_LocalizaClick() override;
+    virtual void B_NovoClick();
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void DBLookupComboBox1CloseUp();
+    void cxDateEdit2Exit();
+    virtual void MainTableAfterInsert(data::DataSet &DataSet);
+    void MainTableAfterOpen(data::DataSet &DataSet) override;
+    virtual void MainTableBeforePost(data::DataSet &DataSet);
+    virtual void MainTableBeforeDelete(data::DataSet &DataSet);
+    // Lays the editor out for invoice mode: the invoice row above the contract row, the invoice fixed.
+    void InverterCamposInvoiceContratoCambio();
+
+    // The company the box shows (the current row of Q_Empresa); Null when none.
+    data::Variant empresaEscolhida() const;
+
+private:
+    void grdDblClick();
+    // Save step 6: the NF of the movement looked up among the invoice's notes.
+    void conferirNotaFiscal(data::DataSet &DataSet);
+};
+
+// The editor of the newest list window (its FormCreate sets it).
+extern TF_MovimentoContratoCambioDetalhe *F_MovimentoContratoCambioDetalhe;
+
+} // namespace zelta::exportorders

@@ -1,0 +1,344 @@
+// The invoice window's "Contrato de Câmbio" tab: the invoice's exchange-contract advances and applications,
+// added, changed and deleted through the movement windows in invoice mode, and the totals of the value
+// panel of "Geral" (advance, net value, commission, total and the balance still to apply).
+#include "exportorders/MovementStatements.h"
+#include "exportorders/U_MovimentoContratoCambio.h"
+#include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "framework/session/U_ZELTA.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSql.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/ValueEdits.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QToolButton>
+
+#include <memory>
+
+namespace zelta::exportorders {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcContratos, "zelta.exportorders.contratos")
+
+using W = TF_OrdemVendaExportacaoDetalheInvoice;
+
+const QString SemSaldo = QStringLiteral("Operação não permitida! A Invoice não possui Saldo.");
+const QString JaLiquidado =
+    QStringLiteral("Operação não permitida! O Movimento de Contratos de Câmbio já foi liquidado.");
+
+// The value panel's labels of "Geral" and the totals they show.
+struct TotalLabel
+{
+    const char *label, *column;
+};
+// clang-format off
+constexpr TotalLabel TotalLabels[] = {
+    {"lblAdiantamento",  "valor_adiantamento"},
+    {"lblValorLíquido",  "valor_liquido"},
+    {"lblComissão",      "valor_comissao"},
+    {"lblValorTotal",    "valor_total"},
+    {"lblSaldoaAplicar", "valor_saldo"},
+};
+// clang-format on
+
+data::Field &field(data::DataSet &dataSet, const char *name)
+{
+    return dataSet.fieldByName(QLatin1String(name));
+}
+
+double numero(const data::Field &field)
+{
+    return field.isNull() ? 0.0 : field.asFloat();
+}
+
+// The footer sum of a grid's VALOR column: 0 for an empty list, a Null sum or a sum that cannot be read.
+double somaRodape(widgets::GridView *view, data::Query &list)
+{
+    try {
+        if (!list.isActive() || list.isEmpty())
+            return 0;
+        const QVariant sum = view->footerValue(view->columnByField(QStringLiteral("VALOR")));
+        return sum.isValid() && !sum.isNull() ? sum.toDouble() : 0;
+    } catch (const std::exception &error) {
+        qCWarning(lcContratos) << "footer sum of" << view->objectName() << "not read:" << error.what();
+        return 0;
+    }
+}
+
+} // namespace
+
+void TF_OrdemVendaExportacaoDetalheInvoice::buildContractTab()
+{
+    widgets::LayoutBuilder ui(this);
+    struct Lista
+    {
+        const char *group, *title, *query, *update, *source, *grid, *view, *panel;
+        const QString &sql;
+        data::Query *&dataset;
+        data::UpdateSql *&updates;
+        data::DataSource *&dataSource;
+        widgets::Grid *&gridWidget;
+        widgets::GridView *&gridView;
+        QFrame *&buttons;
+    };
+    const Lista listas[] = {
+        {"gbAdiantamento", "A&diantamentos Contrato Câmbio", "Q_Adiantamento", "Upd_Adiantamento", "DS_Adiantamento",
+         "cxGridAdiantamento", "DTVAdiantamento", "pnlBotoesAdiantamento", statements::AdiantamentosInvoice,
+         Q_Adiantamento, Upd_Adiantamento, DS_Adiantamento, cxGridAdiantamento, DTVAdiantamento, pnlBotoesAdiantamento},
+        {"gbAplicacao", "&Aplicações Contrato Câmbio", "Q_Aplicacao", "Upd_Aplicacao", "DS_Aplicacao",
+         "cxGridAplicacao", "DTVAplicacao", "pnlBotoesAplicacao", statements::AplicacoesInvoice, Q_Aplicacao,
+         Upd_Aplicacao, DS_Aplicacao, cxGridAplicacao, DTVAplicacao, pnlBotoesAplicacao},
+    };
+    for (const Lista &lista : listas) {
+        auto *group = new QGroupBox(QString::fromUtf8(lista.title), tabContratoCambio);
+        group->setObjectName(QLatin1String(lista.group));
+        new QHBoxLayout(group);
+        widgets::place(tabContratoCambio, group, 1);
+        lista.dataset = makeQuery(lista.query, lista.sql);
+        lista.dataset->setCachedUpdates(true);
+        lista.updates = ui.component<data::UpdateSql>(QLatin1String(lista.update));
+        lista.updates->setInsertSql(statements::InsereMovimentoInvoice);
+        lista.updates->setModifySql(statements::AlteraMovimentoInvoice);
+        lista.updates->setDeleteSql(statements::ExcluiMovimentoInvoice);
+        lista.dataset->setUpdateObject(lista.updates);
+        lista.dataSource = ui.component<data::DataSource>(QLatin1String(lista.source));
+        lista.dataSource->setDataSet(lista.dataset);
+        lista.gridWidget = widgets::make<widgets::Grid>(group, QLatin1String(lista.grid));
+        widgets::place(group, lista.gridWidget, 1);
+        lista.gridView = new widgets::GridView(this, QLatin1String(lista.view));
+        lista.gridView->setDataSource(lista.dataSource);
+        lista.gridView->setAllowInsert(false);
+        lista.gridView->setAllowDelete(false);
+        lista.gridView->setEditable(false);
+        lista.gridWidget->setRootView(lista.gridView);
+        lista.buttons = widgets::panel(group, QLatin1String(lista.panel), Qt::Vertical);
+    }
+    widgets::addColumns(DTVAdiantamento, {
+                                             {"DATA_MOVIMENTO", "Data", 80, "dd/mm/yyyy", true},
+                                             {"CODIGO_BANCO", "Banco", 60, {}, true},
+                                             {"NOME_BANCO", "Nome", 180, {}, true},
+                                             {"NUMERO_CONTRATO", "Contrato Câmbio", 110, {}, true},
+                                             {"VALOR", "Valor", 100, ",0.00;(,0.00)", true},
+                                             {"OBSERVACAO", "Observação", 200, {}, true},
+                                         });
+    widgets::addColumns(DTVAplicacao, {
+                                          {"DATA_MOVIMENTO", "Data", 80, "dd/mm/yyyy", true},
+                                          {"CODIGO_BANCO", "Banco", 60, {}, true},
+                                          {"NOME_BANCO", "Nome", 180, {}, true},
+                                          {"NUMERO_CONTRATO", "Contrato Câmbio", 110, {}, true},
+                                          {"VALOR_TAXA", "Taxa", 70, {}, true},
+                                          {"VALOR", "Valor", 100, {}, true},
+                                          {"VALOR_REAIS", "Valor (R$)", 110, {}, true},
+                                          {"OBSERVACAO", "Observação", 200, {}, true},
+                                      });
+    const widgets::Summary sum{widgets::SummaryKind::Sum, QStringLiteral(",0.00")};
+    DTVAdiantamento->columnByField(QStringLiteral("VALOR"))->setFooterSummary(sum);
+    DTVAplicacao->columnByField(QStringLiteral("VALOR"))->setFooterSummary(sum);
+    DTVAplicacao->columnByField(QStringLiteral("VALOR_REAIS"))->setFooterSummary(sum);
+    for (widgets::GridView *view : {DTVAdiantamento, DTVAplicacao}) {
+        widgets::GridColumn *note = view->columnByField(QStringLiteral("OBSERVACAO"));
+        note->setEditor(widgets::ColumnEditor::PopupMemo);
+    }
+
+    // The side panels: "Inclui Item", "Exclui Item", "Altera Item".
+    const auto button = [&ui](QFrame *panel, const char *name, const char *caption, void (W::*handler)()) {
+        QToolButton *made = widgets::toolButton(panel, QLatin1String(name), QString::fromUtf8(caption));
+        ui.bind(made, handler);
+        return made;
+    };
+    btnIncluirAdiantamentoContrato = button(pnlBotoesAdiantamento, "btnIncluirAdiantamentoContrato", "Inclui Item",
+                                            &W::btnIncluirAdiantamentoContratoClick);
+    btnExcluirAdiantamentoContrato = button(pnlBotoesAdiantamento, "btnExcluirAdiantamentoContrato", "Exclui Item",
+                                            &W::btnExcluirAdiantamentoContratoClick);
+    btnAlteraAdiantamentoContrato = button(pnlBotoesAdiantamento, "btnAlteraAdiantamentoContrato", "Altera Item",
+                                           &W::btnAlteraAdiantamentoContratoClick);
+    btnIncluirAplicacoesContrato = button(pnlBotoesAplicacao, "btnIncluirAplicacoesContrato", "Inclui Item",
+                                          &W::btnIncluirAplicacoesContratoClick);
+    btnExcluirAplicacoesContrato = button(pnlBotoesAplicacao, "btnExcluirAplicacoesContrato", "Exclui Item",
+                                          &W::btnExcluirAplicacoesContratoClick);
+    btnAlterarAplicacoesContrato = button(pnlBotoesAplicacao, "btnAlterarAplicacoesContrato", "Altera Item",
+                                          &W::btnAlterarAplicacoesContratoClick);
+
+    Q_Total = makeQuery("Q_Total", statements::TotalContratosInvoice);
+    DS_Total = ui.component<data::DataSource>("DS_Total");
+    DS_Total->setDataSet(Q_Total);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::abreContratosCambio()
+{
+    const QString mask = field(exportParameters(), "MASCARA_CONTRATO_CAMBIO").asString().trimmed();
+    for (data::Query *list : {Q_Adiantamento, Q_Aplicacao}) {
+        list->close();
+        list->paramByName(QStringLiteral("ID_INVOICE")).setValue(invoiceId());
+        list->open();
+        list->fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
+        list->fieldByName(QStringLiteral("NUMERO_CONTRATO")).setEditMask(mask);
+    }
+    Q_Aplicacao->fieldByName(QStringLiteral("VALOR_REAIS")).setDisplayFormat(QStringLiteral(",0.00"));
+    Q_Aplicacao->fieldByName(QStringLiteral("VALOR_TAXA")).setDisplayFormat(QStringLiteral(",0.0000"));
+    const bool vincula = field(exportParameters(), "PERMITE_VINC_CONTRATO_INVOICE").asFloat() == 1;
+    for (QFrame *panel : {pnlBotoesAdiantamento, pnlBotoesAplicacao}) {
+        panel->setEnabled(vincula);
+        panel->setVisible(vincula);
+    }
+    AtualizaTotais();
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::habilitaContratosDUZA(bool permite)
+{
+    for (QToolButton *button : {btnIncluirAdiantamentoContrato, btnExcluirAdiantamentoContrato,
+                                btnIncluirAplicacoesContrato, btnExcluirAplicacoesContrato})
+        button->setEnabled(permite);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais()
+{
+    const double adiantamento = somaRodape(DTVAdiantamento, *Q_Adiantamento);
+    const double aplicacao = somaRodape(DTVAplicacao, *Q_Aplicacao);
+    Q_Total->close();
+    Q_Total->paramByName(QStringLiteral("valor_adiantamento")).setValue(adiantamento);
+    Q_Total->paramByName(QStringLiteral("valor_invoice")).setValue(numero(field(invoice(), "VALOR_MOEDA_VENDA")));
+    Q_Total->paramByName(QStringLiteral("percentual_comissao")).setValue(numero(field(order(), "PERCENTUAL_COMISSAO")));
+    Q_Total->paramByName(QStringLiteral("valor_aplicacao")).setValue(aplicacao);
+    Q_Total->open();
+    for (const TotalLabel &entry : TotalLabels) {
+        data::Field &total = Q_Total->fieldByName(QLatin1String(entry.column));
+        total.setDisplayFormat(QStringLiteral(",0.00"));
+        if (auto *label = findChild<QLabel *>(QString::fromUtf8(entry.label)))
+            label->setText(total.displayText());
+    }
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::btnIncluirAdiantamentoContratoClick()
+{
+    incluiMovimento(*Q_Adiantamento, true);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::btnIncluirAplicacoesContratoClick()
+{
+    incluiMovimento(*Q_Aplicacao, false);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::btnAlteraAdiantamentoContratoClick()
+{
+    if (!Q_Adiantamento->isEmpty())
+        movimentaContrato(*Q_Adiantamento, true, MovementAction::Change);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::btnAlterarAplicacoesContratoClick()
+{
+    if (!Q_Aplicacao->isEmpty())
+        movimentaContrato(*Q_Aplicacao, false, MovementAction::Change);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::btnExcluirAdiantamentoContratoClick()
+{
+    excluiMovimento(*Q_Adiantamento, true);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::btnExcluirAplicacoesContratoClick()
+{
+    excluiMovimento(*Q_Aplicacao, false);
+}
+
+// A new movement only while the invoice has a balance to apply.
+void TF_OrdemVendaExportacaoDetalheInvoice::incluiMovimento(data::Query &list, bool adiantamento)
+{
+    if (numero(Q_Total->fieldByName(QStringLiteral("valor_saldo"))) <= 0) {
+        widgets::Dialogs::error(SemSaldo);
+        return;
+    }
+    movimentaContrato(list, adiantamento, MovementAction::New);
+}
+
+// A liquidated movement is not deleted.
+void TF_OrdemVendaExportacaoDetalheInvoice::excluiMovimento(data::Query &list, bool adiantamento)
+{
+    if (list.isEmpty())
+        return;
+    if (!list.fieldByName(QStringLiteral("DATA_LIQUIDACAO")).isNull()) {
+        widgets::Dialogs::error(JaLiquidado);
+        return;
+    }
+    movimentaContrato(list, adiantamento, MovementAction::Delete);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::movimentaContrato(data::Query &list, bool adiantamento,
+                                                              MovementAction action)
+{
+    // An invoice being typed is stored first, so that the movement has its invoice.
+    if (invoice().isEditing()) {
+        Grava();
+        if (!invoice().isEditing())
+            invoice().edit();
+    }
+    // Whatever happens below, the list is read again and the totals follow it.
+    struct Reabre
+    {
+        TF_OrdemVendaExportacaoDetalheInvoice &window;
+        data::Query &list;
+        ~Reabre()
+        {
+            try {
+                list.close();
+                list.open();
+                window.AtualizaTotais();
+            } catch (const std::exception &error) {
+                qCWarning(lcContratos) << "contract list not reopened:" << error.what();
+            }
+        }
+    } reabre{*this, list};
+
+    const std::unique_ptr<TF_MovimentoContratoCambio> movements(windows::createForm<TF_MovimentoContratoCambio>(this));
+    movements->CadastroInvoice = true;
+    movements->vId_Invoice = invoiceId();
+    movements->vAdiantamentoInvoice = adiantamento;
+    movements->vPermitirLiquidar = field(exportParameters(), "PERMITE_LIQ_CONTRATO_INVOICE").asFloat() == 1;
+
+    // Only integers formatted from numbers go into the text.
+    const auto inteiro = [](double value) { return QString::number(qint64(value)); };
+    data::Query &table = *movements->MainTable;
+    table.close();
+    table.sql().addLine(QStringLiteral("WHERE ID_INVOICE = ") + inteiro(invoiceId()));
+    movements->Q_Empresa->close();
+    movements->Q_Empresa->open();
+    const double empresa = numero(field(order(), "CODIGO_EMPRESA"));
+    movements->DBLookupComboBox1->setKeyValue(inteiro(empresa));
+    QDate inicio, fim;
+    if (!list.isEmpty()) {
+        inicio = field(list, "MENOR_DATA_MOVIMENTO").asDateTime().date();
+        fim = field(list, "MAIOR_DATA_MOVIMENTO").asDateTime().date();
+        table.sql().addLine(QStringLiteral("AND ID_MOVIMENTO_CONTRATO_CAMBIO = ") +
+                            inteiro(numero(field(list, "ID_MOVIMENTO_CONTRATO_CAMBIO"))));
+        table.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(0.0);
+    } else {
+        fim = U_ZELTA::DataServidor().date();
+        inicio = fim.addDays(-30);
+        table.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    }
+    movements->cxDateEdit1->setDate(inicio);
+    movements->cxDateEdit2->setDate(fim);
+    table.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(inicio, QTime()));
+    table.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(fim, QTime()));
+    table.open();
+    movements->InverterCamposInvoiceContratoCambio();
+    switch (action) {
+    case MovementAction::New: movements->B_NovoClick(); break;
+    case MovementAction::Change: movements->B_AlteraClick(); break;
+    case MovementAction::Delete: movements->B_ExcluiClick(); break;
+    }
+}
+
+} // namespace zelta::exportorders

@@ -1,0 +1,379 @@
+// The exchange-contract movements: the balance stand-ins on the demo invoice, the movement list over a
+// company and a period, the editor's save checks, proposals, rates, locks and the liquidation's undo.
+#include "exportorders/U_MovimentoContratoCambio.h"
+#include "exportorders/U_MovimentoContratoCambioDetalhe.h"
+#include "framework/windows/C_PesquisaGlobal5.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ValueEdits.h"
+#include "tests/exportorders/OrderFixture.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace zelta::exportorders::test {
+namespace {
+
+using widgets::ModalResult::Ok;
+using widgets::ModalResult::Yes;
+
+const QString PostLiquidacaoSemNota = QStringLiteral(
+    "Operação não permitida!  Para a Liquidação precisa ser Informado o Número da Nota Fiscal. Por favor verifique!");
+
+class ContractMovements : public OrderTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        if (!windows::F_PesquisaGlobal5) {
+            windows::F_PesquisaGlobal5 = new windows::TF_PesquisaGlobal5;
+            ownLookup = true;
+        }
+    }
+    void TearDown() override
+    {
+        movements.reset();
+        if (ownLookup)
+            delete std::exchange(windows::F_PesquisaGlobal5, nullptr);
+        OrderTest::TearDown();
+    }
+
+    // The list window in list mode over `company` and the period.
+    TF_MovimentoContratoCambio &openMovements(int company = 1, QDate from = {2024, 3, 1}, QDate to = {2024, 5, 31})
+    {
+        movements.reset(windows::createForm<TF_MovimentoContratoCambio>());
+        movements->show();
+        movements->DBLookupComboBox1->setKeyValue(QString::number(company));
+        movements->cxDateEdit1->setDate(from);
+        movements->cxDateEdit2->setDate(to);
+        movements->B_Localiza->click();
+        return *movements;
+    }
+
+    void onEditor(const std::function<void(TF_MovimentoContratoCambioDetalhe &)> &action)
+    {
+        responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [action](QWidget *window) {
+            action(*static_cast<TF_MovimentoContratoCambioDetalhe *>(window));
+        });
+    }
+
+    void editMovement(int id, const std::function<void(TF_MovimentoContratoCambioDetalhe &)> &action)
+    {
+        ASSERT_TRUE(
+            movements->MainTable->locate(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO"), data::Variant(double(id))));
+        onEditor(action);
+        movements->B_Altera->click();
+    }
+
+    data::Field &field(const char *name) { return movements->MainTable->fieldByName(QLatin1String(name)); }
+
+    // Clicks "&Grava" expecting the refusal `text` (an error box); the movement stays in editing.
+    void refusedWith(TF_MovimentoContratoCambioDetalhe &editor, const QString &text)
+    {
+        SCOPED_TRACE(text.toStdString());
+        responder.answer(text, Ok);
+        editor.B_Grava->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(movements->MainTable->isEditing());
+    }
+
+    QString value(const QString &sql) { return session->selectValue(sql).toText(); }
+
+    std::unique_ptr<TF_MovimentoContratoCambio> movements;
+    bool ownLookup = false;
+};
+
+// Invoice 40/24 is worth 196 250.00 (25 000 kg at 7.85); it has an advance of 50 000 linked on 15/03 and an
+// application of 100 000 linked on 02/04; contract 1 holds 500 000, contract 6 holds 20 000 of which 19 500
+// went to invoice 41/24.
+TEST_F(ContractMovements, StandInsGiveTheBalancesOfTheDemoInvoice)
+{
+    struct Case
+    {
+        const char *expression;
+        const char *expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"RETORNA_SALDO_CONTRATO(0, 1)", "450000"},
+        {"RETORNA_SALDO_CONTRATO(1, 1)", "500000"},
+        {"RETORNA_SALDO_CONTRATO(0, 6)", "500"},
+        {"RETORNA_SALDO_CONTRATO(0, 99)", ""},
+        {"RETORNA_SALDO_INVOICE_FINANC(0, 1, TO_DATE('14/03/2024', 'DD/MM/YYYY'))", "196250"},
+        {"RETORNA_SALDO_INVOICE_FINANC(0, 1, TO_DATE('20/03/2024', 'DD/MM/YYYY'))", "146250"},
+        {"RETORNA_SALDO_INVOICE_FINANC(0, 1, TO_DATE('02/04/2024', 'DD/MM/YYYY'))", "46250"},
+        {"RETORNA_SALDO_INVOICE_FINANC(2, 1, TO_DATE('15/05/2024', 'DD/MM/YYYY'))", "146250"},
+        {"RETORNA_SALDO_INVOICE(0, 1, TO_DATE('15/05/2024', 'DD/MM/YYYY'), 'C')", "46250"},
+        {"RETORNA_SALDO_APLICACAO(1, 0)", "46250"},
+        {"RETORNA_SALDO_APLICACAO(1, 1)", "96250"},
+        {"RETORNA_SALDO_APLICACAO(4, 0)", "39250"}, // no container line: the planned value
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(value(QStringLiteral("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.%1 FROM DUAL")
+                            .arg(QLatin1String(c.expression))),
+                  QLatin1String(c.expected))
+            << c.expression;
+    EXPECT_EQ(value("SELECT ZELTA_FIN.VALOR_INDICE(2, TO_DATE('20/03/2024 16:00', 'DD/MM/YYYY HH24:MI')) FROM DUAL"),
+              "4.985");
+    EXPECT_EQ(value("SELECT ZELTA_FIN.VALOR_INDICE(2, TO_DATE('21/03/2024', 'DD/MM/YYYY')) FROM DUAL"), "");
+    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA(1) FROM DUAL"), "249250");
+    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA(2) FROM DUAL"), "");
+}
+
+TEST_F(ContractMovements, ListShowsACompanysMovementsOfThePeriod)
+{
+    TF_MovimentoContratoCambio &list = openMovements();
+    const auto listed = [&list] {
+        QStringList rows;
+        data::Query &table = *list.MainTable;
+        for (table.first(); !table.eof(); table.next())
+            rows << QStringList{table.fieldByName(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO")).asString(),
+                                table.fieldByName(QStringLiteral("NUMERO_CONTRATO")).asString(),
+                                table.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(),
+                                table.fieldByName(QStringLiteral("TAXA_CONVERSAO")).displayText(),
+                                table.fieldByName(QStringLiteral("NOTA_SAIDA")).asString()}
+                        .join(u'|');
+        rows.sort();
+        return rows;
+    };
+    EXPECT_EQ(listed(), (QStringList{"1|ACC - 240001234|40/24|4,9850|15880", "2|ACE - 240005678|40/24||",
+                                     "3|ACC - 240006666|41/24||"}));
+    widgets::GridColumn *valor = list.cxGrid1DBTableView1->columnByField(QStringLiteral("VALOR"));
+    EXPECT_EQ(list.cxGrid1DBTableView1->footerText(valor), QStringLiteral("169.500,00"));
+    EXPECT_FALSE(list.B_Print->isVisibleTo(&list));
+
+    // The company box and the second date refresh the list.
+    list.cxDateEdit1->setDate(QDate(2024, 2, 1));
+    list.DBLookupComboBox1->setKeyValue(QStringLiteral("2"));
+    emit list.DBLookupComboBox1->closedUp();
+    EXPECT_EQ(listed(), QStringList{"4|ACC - 240007070|7/24||"});
+    list.cxDateEdit2->setDate(QDate(2024, 2, 10));
+    list.cxDateEdit2->onExit(list.cxDateEdit2);
+    EXPECT_TRUE(list.MainTable->isEmpty());
+}
+
+// A new movement in list mode: the value proposed from the balances, then each save check in its order,
+// each refusal leaving the movement in editing, until a valid one is stored.
+TEST_F(ContractMovements, NewMovementIsCheckedInOrderBeforeItIsStored)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE, "
+                                    "VALOR_PREVISTO) VALUES (91, 1, '91/24', 600)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE, "
+                                    "VALOR_PREVISTO) VALUES (92, 1, '92/24', 0)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, "
+                                    "NUMERO_CONTRATO, OPERACAO, MOEDA, VALOR_CAMBIO, VALOR_CONTRATO) "
+                                    "VALUES (8, 1, '240008888', 'E', 2, 5, 1000)"));
+    openMovements();
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        EXPECT_EQ(field("CODIGO_EMPRESA").asString(), QStringLiteral("1"));
+        EXPECT_EQ(field("DATA_MOVIMENTO").asDateTime(), QDateTime(QDate(2024, 5, 15), QTime()));
+        EXPECT_TRUE(editor.SpeedButton2->isEnabled());
+        EXPECT_FALSE(editor.B_DesfazLiquidacao->isEnabled());
+
+        field("ID_INVOICE").setValue(91.0);
+        editor.DBEdit2Exit();
+        EXPECT_EQ(field("NUMERO_INVOICE").asString(), QStringLiteral("91/24"));
+        refusedWith(editor, QStringLiteral("Não Informado um Contrato de Câmbio, por favor verifique!"));
+        // Company 3's contract: the field's exit refuses it, and so does the save when the exit did not run.
+        field("ID_CONTRATO_CAMBIO").setValue(5.0);
+        responder.answer(QStringLiteral("Contrato Câmbio não localizado. Por favor verifique."), Ok);
+        editor.B_Grava->click();
+        EXPECT_EQ(editor.Label6->text(), QStringLiteral("Valor"));
+        editor.setActiveControl(editor.DBEdit3);
+        refusedWith(editor, QStringLiteral("Este Contrato de Câmbio não pertence à empresa selecionada! "));
+
+        field("ID_CONTRATO_CAMBIO").setValue(8.0);
+        editor.DBEdit1Exit();
+        EXPECT_EQ(field("NUMERO_CONTRATO").asString(), QStringLiteral("ACE - 240008888"));
+        EXPECT_EQ(editor.Label6->text(), QStringLiteral("Valor (US$)"));
+        EXPECT_EQ(field("VALOR").asString(), QStringLiteral("600")); // the invoice's 600 under the contract's 1 000
+        EXPECT_EQ(editor.Q_Total->fieldByName(QStringLiteral("VALOR_SALDO_CONTRATO")).displayText(),
+                  QStringLiteral("1.000,00"));
+
+        field("DATA_LIQUIDACAO").setValue(QDateTime(QDate(2024, 5, 14), QTime()));
+        refusedWith(editor, QStringLiteral("Operação não permitida!  A Data Liquidação deverá ser maior ou igual a "
+                                           "Data de Movimento. Por favor verifique!"));
+        field("DATA_LIQUIDACAO").setValue(QDateTime(QDate(2024, 5, 15), QTime()));
+        refusedWith(editor, PostLiquidacaoSemNota);
+        field("DATA_LIQUIDACAO").clear();
+        field("DATA_MOVIMENTO").clear();
+        refusedWith(
+            editor,
+            QStringLiteral("Operação não permitida!  A Data Vinculação tem que ser preenchida. Por favor verifique!"));
+        field("DATA_MOVIMENTO").setValue(QDateTime(QDate(2024, 5, 15), QTime()));
+
+        field("VALOR").setValue(1000.01);
+        refusedWith(editor,
+                    QStringLiteral("O  valor vinculado (1000.01)ultrapassa o Saldo disponível do Contrato (1000)."));
+        field("ID_INVOICE").setValue(92.0); // worth nothing
+        field("VALOR").setValue(1.0);
+        refusedWith(editor, QStringLiteral("A Invoice não possui saldo a ser vinculado."));
+        field("ID_INVOICE").setValue(91.0);
+        field("VALOR").setValue(0.0);
+        refusedWith(editor, QStringLiteral("Informe o Valor Maior que 0."));
+
+        // An unknown note is warned about and dropped; the movement is stored without it.
+        field("VALOR").setValue(600.0);
+        field("NOTA_SAIDA").setValue(99999.0);
+        responder.answer(QStringLiteral("Nota Fiscal não localizada. Por favor verifique."), Ok);
+        editor.B_Grava->click();
+    });
+    movements->B_Novo->click();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(rows("SELECT ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, TO_CHAR(DATA_MOVIMENTO, 'DD/MM/YYYY'), "
+                   "VALOR, ADIANTAMENTO, SEQUENCIAL_NOTA_SAIDA, NVL2(DATA_CRIACAO, 'criado', '-'), USUARIO_CRIACAO "
+                   "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE = 91"),
+              QStringList{"8|91|1|15/05/2024|600|0||criado|ZELTA"});
+}
+
+// Liquidating the application of invoice 40/24 (link 02/04/2024) in list mode, then undoing it and deleting it.
+TEST_F(ContractMovements, LiquidationNeedsTheInvoicesNoteAndCanBeUndone)
+{
+    openMovements();
+    editMovement(2, [this](TF_MovimentoContratoCambioDetalhe &editor) {
+        EXPECT_FALSE(editor.DBEdit1->isReadOnly() && editor.SpeedButton1->isEnabled());
+        EXPECT_FALSE(editor.cxDBDateEdit2->isReadOnly());
+        // "31/12/2000" leaves the rate; a real day takes the dollar's rate of that day.
+        field("DATA_LIQUIDACAO").setValue(QDateTime(QDate(2000, 12, 31), QTime()));
+        editor.cxDBDateEdit2Exit();
+        EXPECT_TRUE(field("TAXA_CONVERSAO").isNull());
+        field("DATA_LIQUIDACAO").setValue(QDateTime(QDate(2024, 5, 15), QTime()));
+        editor.cxDBDateEdit2Exit();
+        EXPECT_DOUBLE_EQ(field("TAXA_CONVERSAO").asFloat(), 5.132);
+
+        refusedWith(editor, PostLiquidacaoSemNota);
+        field("NOTA_SAIDA").setValue(3311.0); // the branch's note, not of this invoice
+        responder.answer(QStringLiteral("Nota Fiscal não localizada. Por favor verifique."), Ok);
+        refusedWith(editor, PostLiquidacaoSemNota);
+        field("NOTA_SAIDA").setValue(15912.0); // the note of the order that re-invoices the returned one
+        editor.B_Grava->click();
+    });
+    EXPECT_EQ(rows("SELECT TO_CHAR(DATA_LIQUIDACAO, 'DD/MM/YYYY'), TAXA_CONVERSAO, SEQUENCIAL_NOTA_SAIDA "
+                   "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 2"),
+              QStringList{"15/05/2024|5.132|709"});
+
+    responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
+    responder.answer(QStringLiteral("Operação não permitida! O Movimento de Contratos de Câmbio já foi liquidado."),
+                     Ok);
+    movements->B_Exclui->click();
+    EXPECT_TRUE(responder.allAnswered());
+
+    editMovement(2, [this](TF_MovimentoContratoCambioDetalhe &editor) {
+        // A liquidated movement in list mode: only the undo is offered, whatever the integration flag.
+        EXPECT_TRUE(editor.B_DesfazLiquidacao->isEnabled());
+        EXPECT_FALSE(editor.B_Grava->isEnabled());
+        EXPECT_FALSE(editor.edtCotacao->isEnabled());
+        responder.answer(QStringLiteral("Deseja Desfazer a Liquidação do Movimento de Contrato de Câmbio?"), Yes);
+        editor.B_DesfazLiquidacao->click();
+        EXPECT_EQ(value("SELECT NVL(TO_CHAR(DATA_LIQUIDACAO), '-') FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO "
+                        "WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 2"),
+                  QStringLiteral("-"));
+        EXPECT_FALSE(editor.B_DesfazLiquidacao->isEnabled());
+        EXPECT_FALSE(editor.cxDBDateEdit2->isReadOnly());
+        editor.B_Sair->click();
+    });
+    responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
+    movements->B_Exclui->click();
+    EXPECT_EQ(value("SELECT COUNT(1) FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 2"),
+              QStringLiteral("0"));
+}
+
+// Editing an unliquidated movement checks the balances again, also after the empty liquidation date
+// was entered and left.
+TEST_F(ContractMovements, ChangedMovementIsCheckedAgainstTheContractsBalance)
+{
+    openMovements();
+    editMovement(3, [this](TF_MovimentoContratoCambioDetalhe &editor) {
+        editor.cxDBDateEdit2Enter();
+        editor.cxDBDateEdit2Exit();
+        field("VALOR").setValue(20000.01);
+        refusedWith(editor,
+                    QStringLiteral("O  valor vinculado (20000.01)ultrapassa o Saldo disponível do Contrato (20000)."));
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+        editor.B_Sair->click();
+    });
+}
+
+// The branch liquidates at the contract's own rate (5.05), not at the dollar's rate of the day (5.132).
+TEST_F(ContractMovements, BranchLiquidatesAtTheContractsRate)
+{
+    openMovements(2, {2024, 2, 1});
+    editMovement(4, [this](TF_MovimentoContratoCambioDetalhe &editor) {
+        field("DATA_LIQUIDACAO").setValue(QDateTime(QDate(2024, 5, 15), QTime()));
+        editor.cxDBDateEdit2Exit();
+        EXPECT_DOUBLE_EQ(field("TAXA_CONVERSAO").asFloat(), 5.05);
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+        editor.B_Sair->click();
+    });
+}
+
+// Company 3 integrates with DUZA; with contract editing off, the movement's controls are locked, the note is not.
+TEST_F(ContractMovements, IntegrationLockLeavesOnlyTheNoteUsable)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_CONTRATO = 0 WHERE CODIGO_EMPRESA = 3"));
+    openMovements(3);
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        const std::initializer_list<QWidget *> locked{editor.DBEdit1,       editor.DBEdit2,       editor.DBEdit3,
+                                                      editor.cxDBDateEdit1, editor.cxDBDateEdit2, editor.SpeedButton1,
+                                                      editor.SpeedButton2,  editor.DBCheckBox1,   editor.B_Novo,
+                                                      editor.B_Grava,       editor.edtCotacao};
+        for (QWidget *control : locked)
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_FALSE(editor.Grava1->isEnabled());
+        EXPECT_TRUE(editor.edtNotaFiscal->isEnabled());
+        EXPECT_TRUE(editor.btnNotaFiscal->isEnabled());
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+        editor.B_Sair->click();
+    });
+    movements->B_Novo->click();
+}
+
+// Invoice mode as the invoice window drives it: the invoice row first and fixed, F3 on its disabled lookup
+// does nothing, and a liquidated movement of a company that does not liquidate from the invoice cannot be
+// undone there.
+TEST_F(ContractMovements, InvoiceModeFixesTheInvoiceAndFollowsTheLiquidationRight)
+{
+    movements.reset(windows::createForm<TF_MovimentoContratoCambio>());
+    TF_MovimentoContratoCambio &list = *movements;
+    list.CadastroInvoice = true;
+    list.vId_Invoice = 1;
+    list.vAdiantamentoInvoice = true;
+    list.vPermitirLiquidar = false;
+    list.MainTable->close();
+    list.MainTable->sql().addLine(QStringLiteral("WHERE ID_INVOICE = 1"));
+    list.Q_Empresa->open();
+    list.DBLookupComboBox1->setKeyValue(QStringLiteral("1"));
+    list.MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(0.0);
+    list.MainTable->paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(QDate(2024, 3, 15), QTime()));
+    list.MainTable->paramByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(QDate(2024, 4, 2), QTime()));
+    list.MainTable->open();
+    list.InverterCamposInvoiceContratoCambio();
+
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        auto *rows = qobject_cast<QBoxLayout *>(editor.pnlInvoice->parentWidget()->layout());
+        EXPECT_LT(rows->indexOf(editor.pnlInvoice), rows->indexOf(editor.pnlContrato));
+        EXPECT_LT(rows->indexOf(editor.pnlSaldoInvoice), rows->indexOf(editor.pnlSaldoContrato));
+        EXPECT_TRUE(editor.DBEdit2->isReadOnly());
+        EXPECT_FALSE(editor.SpeedButton2->isEnabled());
+        EXPECT_EQ(field("ID_INVOICE").asString(), QStringLiteral("1"));
+        EXPECT_EQ(field("NUMERO_INVOICE").asString(), QStringLiteral("40/24"));
+        EXPECT_EQ(field("ADIANTAMENTO").asString(), QStringLiteral("1"));
+        widgets::test::keyClick(editor.DBEdit2, Qt::Key_F3); // no lookup dialog
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+        editor.B_Sair->click();
+    });
+    list.B_NovoClick();
+
+    editMovement(1, [](TF_MovimentoContratoCambioDetalhe &editor) {
+        EXPECT_FALSE(editor.B_DesfazLiquidacao->isEnabled());
+        EXPECT_TRUE(editor.cxDBDateEdit2->isReadOnly() || !editor.cxDBDateEdit2->isEnabled());
+        editor.B_Sair->click();
+    });
+}
+
+} // namespace
+} // namespace zelta::exportorders::test

@@ -1,0 +1,196 @@
+// The invoice window's "Contrato de Câmbio" tab: the advances and applications of the demo invoice, the
+// totals of the value panel, and the movement windows driven from the side buttons.
+#include "exportorders/MovementStatements.h"
+#include "exportorders/U_MovimentoContratoCambioDetalhe.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
+#include "tests/exportorders/InvoiceFixture.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace zelta::exportorders::test {
+namespace {
+
+using widgets::ModalResult::Ok;
+
+using InvoiceContracts = InvoiceTest;
+
+// V the invoice's value, A the advances, P the order's commission percentage, B the applications.
+TEST_F(InvoiceContracts, TotalsOfTheInvoiceFromItsValueAdvancesCommissionAndApplications)
+{
+    struct Case
+    {
+        db::Value v, a, p, b;
+        const char *expected; // advance|net|commission|total|balance
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1000.0, 200.0, 1.5, 300.0, "200|800|12|788|488"},
+        {1000.0, 0.0,   0.0, 0.0,   "0|1000|0|1000|1000"},
+        {{},     200.0, 1.5, 300.0, "200|0|0|0|0"},       // no value: every expression Null, shown as 0
+        {1000.0, 200.0, {},  300.0, "200|800|0|0|0"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        db::Cursor row =
+            session->select(statements::TotalContratosInvoice, {{QStringLiteral("valor_invoice"), c.v},
+                                                                {QStringLiteral("valor_adiantamento"), c.a},
+                                                                {QStringLiteral("percentual_comissao"), c.p},
+                                                                {QStringLiteral("valor_aplicacao"), c.b}});
+        ASSERT_TRUE(row.next());
+        QStringList values;
+        for (int i = 0; i < row.columnCount(); ++i)
+            values << row.value(i).toText();
+        EXPECT_EQ(values.join(u'|'), QLatin1String(c.expected));
+    }
+}
+
+// Invoice 40/24: the liquidated advance of 50 000 and the linked application of 100 000 at 5.02; the invoice
+// list values it at 7 850.00, so nothing is left to apply and no new movement may be added.
+TEST_F(InvoiceContracts, DemoInvoiceListsItsMovementsAndRefusesANewOneWithoutBalance)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            EXPECT_EQ(window.Q_Adiantamento->recordCount(), 1);
+            EXPECT_EQ(window.Q_Aplicacao->fieldByName(QStringLiteral("NUMERO_CONTRATO")).asString(),
+                      QStringLiteral("240005678"));
+            EXPECT_EQ(window.Q_Aplicacao->fieldByName(QStringLiteral("VALOR_REAIS")).displayText(),
+                      QStringLiteral("502.000,00"));
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblAdiantamento"))->text(),
+                      QStringLiteral("50.000,00"));
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblValorLíquido"))->text(),
+                      QStringLiteral("-42.150,00"));
+            EXPECT_FALSE(window.pnlBotoesAplicacao->isHidden());
+
+            responder.answer(QStringLiteral("Operação não permitida! A Invoice não possui Saldo."), Ok);
+            window.btnIncluirAplicacoesContratoClick();
+            responder.answer(
+                QStringLiteral("Operação não permitida! O Movimento de Contratos de Câmbio já foi liquidado."), Ok);
+            window.btnExcluirAdiantamentoContratoClick();
+
+            // "Altera Item" on the application: the editor in invoice mode, the invoice above the contract.
+            responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [](QWidget *shown) {
+                auto &editor = *static_cast<TF_MovimentoContratoCambioDetalhe *>(shown);
+                auto *rows = qobject_cast<QBoxLayout *>(editor.pnlInvoice->parentWidget()->layout());
+                EXPECT_LT(rows->indexOf(editor.pnlInvoice), rows->indexOf(editor.pnlContrato));
+                EXPECT_TRUE(editor.DBEdit2->isReadOnly());
+                EXPECT_EQ(editor.MainTable->fieldByName(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO")).asString(),
+                          QStringLiteral("2"));
+                editor.B_Sair->click();
+            });
+            window.btnAlterarAplicacoesContratoClick();
+            EXPECT_TRUE(responder.allAnswered());
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 1);
+    });
+}
+
+// "Inclui Item" under the applications of invoice 41/24 (worth 137 700.00, 19 500 applied): the editor opens
+// with the invoice fixed, the ACE contract is chosen, the value is proposed from the balances, one above the
+// contract's balance is refused, and the stored movement shows in the list and in the balance to apply.
+TEST_F(InvoiceContracts, NewApplicationThroughTheMovementWindows)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_FIN.CONTRATO_CAMBIO SET VALOR_CONTRATO = 150000 "
+                                    "WHERE ID_CONTRATO_CAMBIO = 2")); // 50 000 left after the demo's application
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            EXPECT_EQ(window.Q_Aplicacao->recordCount(), 1);
+            responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [this](QWidget *shown) {
+                auto &editor = *static_cast<TF_MovimentoContratoCambioDetalhe *>(shown);
+                data::Query &movement = *editor.MainTable;
+                EXPECT_EQ(movement.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("41/24"));
+                EXPECT_TRUE(editor.DBEdit2->isReadOnly());
+                movement.fieldByName(QStringLiteral("ID_CONTRATO_CAMBIO")).setValue(2.0);
+                editor.DBEdit1Exit();
+                EXPECT_EQ(movement.fieldByName(QStringLiteral("VALOR")).asFloat(),
+                          50000); // under the invoice's 118 200
+                movement.fieldByName(QStringLiteral("VALOR")).setValue(50000.5);
+                responder.answer(QStringLiteral("O  valor vinculado (50000.5)ultrapassa o Saldo disponível do "
+                                                "Contrato (50000)."),
+                                 Ok);
+                editor.B_Grava->click();
+                movement.fieldByName(QStringLiteral("VALOR")).setValue(30000.0);
+                editor.B_Grava->click();
+            });
+            window.btnIncluirAplicacoesContratoClick();
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_EQ(window.Q_Aplicacao->recordCount(), 2);
+            // 137 700 less 1.5 % commission, less 19 500 and 30 000 applied.
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblSaldoaAplicar"))->text(),
+                      QStringLiteral("86.134,50"));
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 2);
+    });
+    EXPECT_EQ(
+        rows("SELECT ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, ADIANTAMENTO, VALOR, TO_CHAR(DATA_MOVIMENTO, 'DD/MM/YYYY') "
+             "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE = 2 AND VALOR = 30000"),
+        QStringList{"2|1|0|30000|15/05/2024"});
+}
+
+// Company 3 integrates with DUZA; with contract editing off, adding and deleting movements is locked there,
+// changing them is not.
+TEST_F(InvoiceContracts, IntegrationLockTakesTheAddAndDeleteButtons)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_VINC_CONTRATO_INVOICE = 1, "
+                                    "DUZA_PERMITE_EDITAR_CONTRATO = 0 WHERE CODIGO_EMPRESA = 3"));
+    onInvoicesTab(OrderDuzaDone, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            for (QToolButton *button : {window.btnIncluirAdiantamentoContrato, window.btnExcluirAdiantamentoContrato,
+                                        window.btnIncluirAplicacoesContrato, window.btnExcluirAplicacoesContrato})
+                EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            EXPECT_TRUE(window.btnAlterarAplicacoesContrato->isEnabled());
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        responder.answer(QStringLiteral("Agente Padrão não parametrizado no Parametros de Exportação!"), Ok);
+        changeInvoice(detail, 5);
+    });
+}
+
+// "Financeiro" lists the movements of all the order's invoices: the advance liquidated at 4.985 against the
+// contract's 4.95 gains 1 750.00, and the invoices' sale value (145 550.00) is 23 950.00 short of the 169 500
+// linked.
+TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVariation)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [](Detail &detail) {
+        detail.PageControl1->setCurrentWidget(detail.TabFinanceiro);
+        data::Query &contracts = *detail.Q_ContratoCambio;
+        QStringList shown;
+        for (contracts.first(); !contracts.eof(); contracts.next())
+            shown << QStringList{contracts.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(),
+                                 contracts.fieldByName(QStringLiteral("VALOR")).displayText(),
+                                 contracts.fieldByName(QStringLiteral("VALOR_REAIS")).displayText(),
+                                 contracts.fieldByName(QStringLiteral("VARIACAO_CAMBIO")).asString()}
+                         .join(u'|');
+        EXPECT_EQ(shown, (QStringList{"40/24|50.000,00|247.500,00|1750", "40/24|100.000,00|502.000,00|",
+                                      "41/24|19.500,00|97.110,00|"}));
+        EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("-23.950,00"));
+    });
+}
+
+// A company that does not link contracts from the invoice sees the lists without their buttons.
+TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_VINC_CONTRATO_INVOICE = NULL "
+                                    "WHERE CODIGO_EMPRESA = 1"));
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            EXPECT_TRUE(window.pnlBotoesAdiantamento->isHidden());
+            EXPECT_TRUE(window.pnlBotoesAplicacao->isHidden());
+            EXPECT_EQ(window.Q_Aplicacao->recordCount(), 1);
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 1);
+    });
+}
+
+} // namespace
+} // namespace zelta::exportorders::test

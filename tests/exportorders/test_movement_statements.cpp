@@ -1,0 +1,52 @@
+// The movement windows send their statements as the statement files hold them: each constant, with the
+// numbers a lookup writes in, equals the text of its id.
+#include "exportorders/MovementStatements.h"
+#include "tests/support/StatementFiles.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace zelta::exportorders::test {
+namespace {
+
+TEST(MovementStatements, EachTextIsTheCorpusTextOfItsId)
+{
+    namespace s = statements;
+    std::map<std::string, std::string> corpus;
+    for (const CorpusStatement &statement : loadStatements(ZELTA_TEST_DATA "/statements"))
+        corpus[statement.id] = statement.text;
+    const std::pair<const char *, QString> texts[] = {
+        {"contract-movements", s::Movimentos},
+        {"contract-movement-insert", s::InsereMovimento},
+        {"contract-movement-update", s::AlteraMovimento},
+        {"contract-movement-delete", s::ExcluiMovimento},
+        {"movement-companies", s::EmpresasMovimento},
+        {"movement-balances", s::SaldosMovimento},
+        {"movement-invoice-balance", s::InvoiceMovimento},
+        {"currency-rate", s::CotacaoMoeda},
+        {"movement-contract", s::ContratoMovimento},
+        {"movement-contract-rate", s::TaxaContratoMovimento},
+        {"movement-contract-lookup", s::PesquisaContrato.arg(9).arg(1)},
+        {"movement-invoice-lookup", s::PesquisaInvoice.arg(1)},
+        {"movement-invoice-lookup-invoice-mode", s::PesquisaInvoiceModoInvoice.arg(1)},
+        {"movement-note-lookup", s::PesquisaNotaFiscal.arg(345)},
+        {"movement-note", s::NotaFiscalMovimento},
+        {"movement-note-check", s::NotaFiscalConferencia},
+        {"movement-contract-check", s::ContratoConferencia},
+        {"movement-parameters", s::ParametroMovimento},
+        {"invoice-advances", s::AdiantamentosInvoice},
+        {"invoice-applications", s::AplicacoesInvoice},
+        {"invoice-contract-totals", s::TotalContratosInvoice},
+        {"invoice-movement-insert", s::InsereMovimentoInvoice},
+        {"invoice-movement-update", s::AlteraMovimentoInvoice},
+        {"invoice-movement-delete", s::ExcluiMovimentoInvoice},
+        {"order-exchange-contracts", s::ContratosCambioOrdem},
+    };
+    for (const auto &[id, text] : texts) {
+        ASSERT_TRUE(corpus.count(id)) << id;
+        EXPECT_EQ(text.toStdString(), corpus[id]) << id;
+    }
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
