@@ -116,6 +116,14 @@ int runDemo(HostContext &context)
         {"session take-over and the error window", runSessionAndError, {}},
         {"the demo client list and its editor", runDemoList, {}},
         {"the export order list and an order's detail window", runOrders, {}},
+        {"the direct purchase orders of export order 6, their editor and a sending (on a copy of the database)",
+         runPurchases,
+         {QStringLiteral("--export-order"), QStringLiteral("6"), QStringLiteral("--walk"), QStringLiteral("--out"),
+          outputDir.absolutePath()}},
+        {"the exchange-contract movements of March to May 2024",
+         runMovements,
+         {QStringLiteral("--from"), QStringLiteral("01/03/2024"), QStringLiteral("--to"),
+          QStringLiteral("31/05/2024")}},
         {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
         {"export order 1's confirmation",
          runOrderPrint,
@@ -172,7 +180,8 @@ int runExports(HostContext &context)
 
 const Command kCommands[] = {
     {"demo", "",
-     "a tour: session take-over and error window, client list and editor, listing PDF, plant prints as PDFs (default)",
+     "a tour: session take-over and error window, client list and editor, export orders, purchase orders and a "
+     "sending, exchange-contract movements, listing and order confirmation PDFs, plant prints as PDFs (default)",
      runDemo},
     {"session", "", "hand the session to the library and show what it took over", runSession},
     {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},

@@ -124,6 +124,7 @@ void RadioGroup::rebuild()
         auto *button = new QRadioButton(m_items[i], this);
         m_buttons->addButton(button, i);
         grid->addWidget(button, i % rows, i / rows);
+        button->show(); // a group already on screen would show it only from the event loop
     }
     setItemIndex(m_index);
 }

@@ -40,6 +40,18 @@ TEST(RadioGroup, ItemsFillColumnsTopToBottom)
     }
 }
 
+// Choices rebuilt while the group is on screen (a window's start-up) show at once, without waiting for the
+// event loop, so that what is painted or grabbed right after has them.
+TEST(RadioGroup, ChoicesRebuiltOnAShownGroupAreVisible)
+{
+    RadioGroup group(QStringLiteral("Tipo"));
+    group.setItems({QStringLiteral("A"), QStringLiteral("B")});
+    group.show();
+    group.setItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(group.button(i)->isVisible()) << "item " << i;
+}
+
 TEST(RadioGroup, ValuesAndTheTwoSignals)
 {
     RadioGroup group(QStringLiteral("Categoria"));
