@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 
 namespace zelta::host {
 namespace {
@@ -142,7 +143,13 @@ int runDemo(HostContext &context)
     for (const DemoStep &step : steps) {
         context.out << Qt::endl << "== " << step.title << Qt::endl;
         context.options.arguments = step.arguments;
-        status = std::max(status, step.run(context));
+        // A step that fails says why and the tour goes on with the next one.
+        try {
+            status = std::max(status, step.run(context));
+        } catch (const std::exception &error) {
+            context.err << "zelta-host: " << step.title << ": " << error.what() << Qt::endl;
+            status = 1;
+        }
     }
     context.options.arguments = ownArguments;
     return status;

@@ -43,6 +43,8 @@ inline HostRun runHost(const QStringList &args, const QString &password = DemoPa
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), serverSettings());
+    // The library's own connections enable the database role with the role's password, as scripts/demo sets it.
+    env.insert(QStringLiteral("ZELTA_ROLE_PASSWORD"), QStringLiteral("HostTestRole1"));
     env.remove(QStringLiteral("ZELTA_PASSWORD"));
     if (!password.isNull())
         env.insert(QStringLiteral("ZELTA_PASSWORD"), password);
