@@ -50,12 +50,31 @@ QString configuredLayout()
 
 } // namespace
 
-reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout)
+namespace {
+
+// Runs `use` on the chosen layout of the order's confirmation, with its data open in a list and detail window
+// of the session's company that are never shown.
+template<typename Use> auto withOrderReport(qint64 idOrdemVenda, const QString &layout, Use use)
 {
     const std::unique_ptr<TF_OrdemVendaExportacao> list(windows::createForm<TF_OrdemVendaExportacao>());
     TF_OrdemVendaExportacaoDetalhe &detail = *list->detalhe();
     openReportData(detail, data::Variant(double(idOrdemVenda)));
-    return chooseLayout(detail, layout.isEmpty() ? configuredLayout() : layout).generate();
+    return use(chooseLayout(detail, layout.isEmpty() ? configuredLayout() : layout), *list);
+}
+
+} // namespace
+
+reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout)
+{
+    return withOrderReport(idOrdemVenda, layout, [](reports::Report &report, QWidget &) { return report.generate(); });
+}
+
+void VisualizaOrdemVenda(qint64 idOrdemVenda, const QString &layout)
+{
+    withOrderReport(idOrdemVenda, layout, [](reports::Report &report, QWidget &owner) {
+        const std::unique_ptr<windows::TF_Preview> preview(windows::createForm<windows::TF_Preview>(&owner));
+        preview->Execute(&report);
+    });
 }
 
 reports::Report &TF_OrdemVendaImpressao::layout() const

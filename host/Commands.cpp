@@ -209,8 +209,9 @@ const Command kCommands[] = {
      "(offscreen: the list and the editor on a linked and on a liquidated movement, with screenshots)",
      runMovements},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
-    {"order-print", "ORDER [--layout A|B] --out FILE.pdf",
-     "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's)",
+    {"order-print", "ORDER [--layout A|B] [--out FILE.pdf]",
+     "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's); "
+     "without --out shown in the preview window (offscreen: each page saved as a PNG)",
      runOrderPrint},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "

@@ -132,8 +132,9 @@ int HostSession::orderPrint(qint64 order, const QString &layout, const QString &
 {
     using OrderPrintFn = int (*)(long long, const char *, const char *);
     const QByteArray layoutText = layout.toUtf8();
+    const QByteArray fileText = file.toUtf8();
     const int pages = m_library->resolve<OrderPrintFn>("ZeltaOrderPrint")(
-        order, layout.isEmpty() ? nullptr : layoutText.constData(), file.toUtf8().constData());
+        order, layout.isEmpty() ? nullptr : layoutText.constData(), file.isEmpty() ? nullptr : fileText.constData());
     throwLastError();
     return pages;
 }

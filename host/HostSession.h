@@ -43,7 +43,8 @@ public:
     std::unique_ptr<QWidget> purchaseOrderList(double exportOrder, int company) const;
     // Prints the grid of that list as a listing into the PDF `file` (ZeltaDemoListing); returns the pages.
     int demoListing(QWidget *clientList, const QString &file) const;
-    // Prints an export order's confirmation into the PDF `file` (ZeltaOrderPrint); returns the pages.
+    // Prints an export order's confirmation into the PDF `file` (ZeltaOrderPrint); returns the pages. With an
+    // empty `file` it shows the confirmation in the library's preview window instead (returns 0).
     int orderPrint(qint64 order, const QString &layout, const QString &file) const;
     // The library's exchange-contract movement list (ZeltaMovimentoContratoCambio), not shown yet; delete it
     // before this session.

@@ -2,9 +2,13 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/Screenshots.h"
 #include "platform/data/Query.h"
+#include "platform/widgets/ScriptedResponder.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace zelta::host {
 namespace {
@@ -13,6 +17,27 @@ namespace {
 QString outputFile(const QStringList &arguments)
 {
     return arguments.size() == 2 && arguments[0] == QLatin1String("--out") ? arguments[1] : QString();
+}
+
+// Without a display nobody turns the pages: each page of the preview window is saved as a PNG, then it closes.
+void previewPageByPage(widgets::ScriptedResponder &responder, HostContext &context)
+{
+    responder.onModal(QStringLiteral("F_Preview"), [&context](QWidget *preview) {
+        auto &next = libraryComponent<QAbstractButton>(preview, "SpeedButton5");
+        const auto &pageNumber = libraryComponent<QLineEdit>(preview, "NumEdit1");
+        int page = 0;
+        for (QString shown; pageNumber.text() != shown;) { // the last page is reached when "next" changes nothing
+            shown = pageNumber.text();
+            ++page;
+            QCoreApplication::processEvents();
+            if (context.screenshots)
+                context.screenshots->saveVisibleWindows();
+            next.click();
+            QCoreApplication::processEvents();
+        }
+        context.out << "preview: " << page << (page == 1 ? " page" : " pages") << " shown" << Qt::endl;
+        preview->close();
+    });
 }
 
 } // namespace
@@ -60,13 +85,23 @@ int runOrderPrint(HostContext &context)
         else
             understood = false;
     }
-    if (!understood || file.isEmpty()) {
-        context.err << "zelta-host: order-print needs ORDER [--layout A|B] --out FILE.pdf" << Qt::endl;
+    if (!understood) {
+        context.err << "zelta-host: order-print needs ORDER [--layout A|B] [--out FILE.pdf]" << Qt::endl;
         return 2;
     }
     ensureDatabase(context);
     HostSession session(context);
     try {
+        if (file.isEmpty() && context.options.offscreen) {
+            widgets::ScriptedResponder responder;
+            previewPageByPage(responder, context);
+            session.orderPrint(order, layout, {});
+            return 0;
+        }
+        if (file.isEmpty()) { // a person reads the preview and closes it
+            session.orderPrint(order, layout, {});
+            return 0;
+        }
         const int pages = session.orderPrint(order, layout, file);
         context.out << "order " << order << ": " << pages << (pages == 1 ? " page" : " pages") << " written to " << file
                     << Qt::endl;

@@ -40,7 +40,8 @@ ZELTA_EXPORT int ZeltaSetWorkstationClock(const char *dateTime);
 ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void *unused, int modal);
 // Prints the order confirmation of export order `order` of the session's company into the PDF file
 // `pdfPath` (UTF-8), in `layout` "A" (A4) or "B" (letter), or the configuration's when null or empty.
-// Returns the number of pages, or -1 (the last error says why).
+// Returns the number of pages, or -1 (the last error says why). Without `pdfPath` (null) it shows the
+// confirmation in the preview window, modally, and returns 0.
 ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char *pdfPath);
 // The exchange-contract movement list in list mode (a QWidget), created but not shown: showing it lists the
 // session company's movements of the last 30 days. The caller owns it and deletes it before LibExit. Null

@@ -31,6 +31,11 @@ ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char
         const QString chosen = layout ? QString::fromUtf8(layout) : QString();
         if (!chosen.isEmpty() && chosen != QLatin1String("A") && chosen != QLatin1String("B"))
             throw std::invalid_argument("the layout is A or B");
+        if (!pdfPath) {
+            zelta::exportorders::VisualizaOrdemVenda(order, chosen);
+            pages = 0;
+            return;
+        }
         const zelta::reports::RenderedDocument document = zelta::exportorders::ImprimeOrdemVenda(order, chosen);
         QString error;
         if (!zelta::reports::writePdf(document, QString::fromUtf8(pdfPath), &error))

@@ -1,5 +1,8 @@
-// zelta-host order-print ORDER [--layout A|B] --out FILE.pdf: an export order's confirmation, read back.
+// zelta-host order-print ORDER [--layout A|B] [--out FILE.pdf]: an export order's confirmation, read back, or its
+// preview (offscreen: a PNG of every page).
 #include "HostProcess.h"
+
+#include <QDir>
 
 namespace zelta::host::testing {
 namespace {
@@ -30,11 +33,23 @@ TEST(OrderPrintCommand, BothLayoutsOfOrderOneAreWritten)
     }
 }
 
+TEST(OrderPrintCommand, WithoutAFileThePreviewShowsEveryPage)
+{
+    QTemporaryDir dir;
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shots,
+                 QStringLiteral("order-print"), QStringLiteral("1")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("preview: 2 pages shown"))) << run.out.toStdString();
+    EXPECT_GE(QDir(shots).entryList({QStringLiteral("*-F_Preview.png")}).size(), 2);
+}
+
 TEST(OrderPrintCommand, BadArgumentsSayWhatItNeeds)
 {
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("demo.db"));
-    for (const QStringList &arguments : {QStringList{"order-print"}, QStringList{"order-print", "1"},
+    for (const QStringList &arguments : {QStringList{"order-print"}, QStringList{"order-print", "1", "--out"},
                                          QStringList{"order-print", "x", "--out", "a.pdf"},
                                          QStringList{"order-print", "1", "--layout", "C", "--out", "a.pdf"}}) {
         const HostRun run = runHost(QStringList{QStringLiteral("--db"), db} + arguments);
