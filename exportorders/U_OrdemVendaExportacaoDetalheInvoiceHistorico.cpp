@@ -21,7 +21,8 @@ TF_OrdemVendaExportacaoDetalheInvoiceHistorico *F_OrdemVendaExportacaoDetalheInv
 
 namespace {
 constexpr int Contendo = 3;
-}
+constexpr int DescricaoMaxima = 256; // the width of the history's DESCRICAO column
+} // namespace
 
 TF_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheInvoiceHistorico(
     QWidget *owner, data::DataSource *history)
@@ -41,6 +42,7 @@ TF_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheIn
         ->bind(history, QStringLiteral("DESCRICAO_SITUACAO"));
     mmDescricao = widgets::labelled<widgets::Memo>(this, "mmDescricao", "Descrição");
     mmDescricao->bind(history, QStringLiteral("DESCRICAO"));
+    mmDescricao->setMaxLength(DescricaoMaxima);
     ui.bind(btnSituacao, &W::btnSituacaoClick);
     dbSituacao->onExit = [this](QWidget *) { dbSituacaoExit(); };
     FirstTabField = edtData;

@@ -93,6 +93,8 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoiceLevel()
     ui.bind(b_adiciona, &W::b_adicionaClick);
     ui.bind(b_modifica, &W::b_modificaClick);
     ui.bind(b_exclui, &W::b_excluiClick);
+    // The grid's Enter moves to the next cell, so its change item takes Alt+Enter instead.
+    Modifica1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
     // The menu twins click their buttons only while those are enabled.
     widgets::attachPopupMenu(cxGrid1, PopupMenu2);
     for (auto [item, button] :

@@ -10,6 +10,7 @@
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/InvoiceFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -372,6 +373,30 @@ TEST_F(InvoiceLevel, TabDeleteFollowsTheUsersDeleteRight)
     });
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE = 4")),
               QStringLiteral("1"));
+}
+
+// The invoice grid's change item takes Alt+Enter: a plain Enter in the grid opens no invoice.
+TEST_F(InvoiceLevel, AltEnterInTheGridChangesTheFocusedInvoice)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        widgets::test::activate(&detail);
+        ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(2.0)));
+        widgets::test::focus(detail.cxGrid1);
+        QWidget *grid = QApplication::focusWidget();
+        ASSERT_TRUE(grid && detail.cxGrid1->isAncestorOf(grid));
+        widgets::test::keyClick(grid, Qt::Key_Return);
+
+        int changed = 0;
+        onInvoiceWindow([&changed](Invoice &window) {
+            ++changed;
+            EXPECT_EQ(invoiceField(window, "ID_INVOICE").asString(), QStringLiteral("2"));
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        widgets::test::keyClick(grid, Qt::Key_Return, Qt::AltModifier);
+        EXPECT_EQ(changed, 1);
+        EXPECT_TRUE(responder.allAnswered());
+    });
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace zelta::exportorders::test {
@@ -87,6 +88,15 @@ TEST_F(InvoiceWindow, HistoryEntryNeedsASituationAndTheInvoiceFollowsItsLatestEn
                       (QStringList{"EM ABERTO", "EMBARCADA"}));
             responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceHistorico"), [this](QWidget *w) {
                 auto &history = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceHistorico *>(w);
+                // The description takes no more than its column's 256 characters.
+                history.MainTable->fieldByName(QStringLiteral("DESCRICAO")).setAsString(QString(255, u'A'));
+                widgets::test::activate(&history);
+                widgets::test::focus(history.mmDescricao);
+                history.mmDescricao->moveCursor(QTextCursor::End);
+                widgets::test::keyClicks(history.mmDescricao, QStringLiteral("BC"));
+                EXPECT_EQ(history.mmDescricao->toPlainText(), QString(255, u'A') + u'B');
+                widgets::test::focus(history.edtData);
+                EXPECT_EQ(history.MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString().size(), 256);
                 history.MainTable->fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("PAGO"));
                 history.MainTable->fieldByName(QStringLiteral("DATA")).setAsDateTime(FixtureNow);
                 responder.answer(QStringLiteral("É obrigatório informar a situação da Invoice!"), Ok);
