@@ -334,4 +334,54 @@ const QString ContratosCambioOrdem =
            AND I.id_ordem_venda = :id_ordem_Venda) TMP
  ORDER BY TMP.numero_invoice, TMP.data_movimento)SQL");
 
+namespace {
+// The company group of :codigo_empresa: the company, its head office and every branch of that head office.
+const QString GrupoEmpresa = QStringLiteral(R"SQL(
+   AND (   C.codigo_empresa = :codigo_empresa
+        OR C.codigo_empresa IN (SELECT f.codigo_empresa FROM zelta_fis.filial f WHERE f.codigo_empresa_filial = :codigo_empresa)
+        OR C.codigo_empresa IN (SELECT r.codigo_empresa_filial FROM zelta_fis.filial r
+                                 WHERE r.codigo_empresa IN (SELECT f.codigo_empresa FROM zelta_fis.filial f
+                                                             WHERE f.codigo_empresa_filial = :codigo_empresa))))SQL");
+const QString ContratoDaLinha = QStringLiteral(R"SQL( WHERE C.codigo_banco = :codigo_banco
+   AND C.numero_contrato = :numero_contrato)SQL");
+} // namespace
+
+// invoice-grid-bank-lookup
+const QString PesquisaBancoContrato =
+    QStringLiteral(R"SQL(SELECT /*PRG# 7309*/ codigo_banco "Código", nome "Nome" FROM zelta_fin.banco)SQL");
+
+// invoice-grid-contract-lookup
+const QString PesquisaContratoBanco =
+    QStringLiteral(
+        R"SQL(SELECT /*PRG# 7309*/ c.numero_contrato "Número", DECODE(C.OPERACAO,'P', 'Pronto', 'C', 'ACC', 'E', 'ACE') "Operação"
+  FROM ZELTA_FIN.Contrato_Cambio C
+ WHERE C.codigo_banco = :codigo_banco)SQL") +
+    GrupoEmpresa;
+
+// invoice-grid-contract-of-bank
+const QString ContratoDoBanco = QStringLiteral(R"SQL(SELECT /*PRG# 7309*/ C.valor_cambio, B.nome nome_banco
+  FROM zelta_fin.contrato_cambio C, zelta_fin.banco B
+ WHERE C.codigo_banco = B.codigo_banco
+   AND C.numero_contrato = :numero_contrato
+   AND C.codigo_banco = :codigo_banco)SQL");
+
+// invoice-grid-typed-contract: among the contracts of the company and of the branches of its head office
+const QString ContratoDigitado = QStringLiteral(R"SQL(SELECT /*PRG# 7309*/ C.valor_cambio, B.nome nome_banco
+  FROM zelta_fin.contrato_cambio C, zelta_fin.banco B
+ WHERE C.codigo_banco = B.codigo_banco
+   AND C.numero_contrato = :numero_contrato
+   AND (   C.codigo_empresa = :codigo_empresa
+        OR C.codigo_empresa IN (SELECT r.codigo_empresa_filial FROM zelta_fis.filial r
+                                 WHERE r.codigo_empresa IN (SELECT f.codigo_empresa FROM zelta_fis.filial f
+                                                             WHERE f.codigo_empresa_filial = :codigo_empresa))))SQL");
+
+// invoice-grid-advance-contract
+const QString ContratoAdiantamento =
+    QStringLiteral("SELECT /*PRG# 7309*/ id_contrato_cambio FROM zelta_fin.contrato_cambio C ") + ContratoDaLinha +
+    GrupoEmpresa;
+
+// invoice-grid-application-contract
+const QString ContratoAplicacao = QStringLiteral("select /*PRG# 7309*/ C.id_contrato_cambio, C.valor_cambio ") +
+                                  QStringLiteral(" from zelta_fin.contrato_cambio C ") + ContratoDaLinha + GrupoEmpresa;
+
 } // namespace zelta::exportorders::statements

@@ -31,6 +31,14 @@ extern const QString TotalContratosInvoice;
 extern const QString InsereMovimentoInvoice;
 extern const QString AlteraMovimentoInvoice;
 extern const QString ExcluiMovimentoInvoice;
+// Rows typed into the tab's grids: the bank and contract lookups (integers formatted into :codigo_empresa and
+// :codigo_banco), the contract read for a typed number, and the contract a row names.
+extern const QString PesquisaBancoContrato;
+extern const QString PesquisaContratoBanco;
+extern const QString ContratoDoBanco;
+extern const QString ContratoDigitado;
+extern const QString ContratoAdiantamento;
+extern const QString ContratoAplicacao;
 // The detail window's "Financeiro" tab.
 extern const QString ContratosCambioOrdem;
 

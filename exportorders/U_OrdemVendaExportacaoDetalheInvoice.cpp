@@ -599,8 +599,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::habilitaEdicaoDUZA(bool permite)
         control->setEnabled(permite);
     for (QAction *item : std::initializer_list<QAction *>{Novo1, Grava1})
         item->setEnabled(permite);
-    for (QAction *item : PopupEnvioBanco->actions())
-        item->setEnabled(permite);
+    for (QMenu *menu : {PopupEnvioBanco, PopupAplicacao})
+        for (QAction *item : menu->actions())
+            item->setEnabled(permite);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::habilitaEmpresaFaturamento(bool habilita)

@@ -184,6 +184,19 @@ public:
     void btnIncluirAplicacoesContratoClick();
     void btnExcluirAplicacoesContratoClick();
     void btnAlterarAplicacoesContratoClick();
+    // Rows typed straight into the two grids (when the company links contracts from the invoice).
+    QMenu *PopupAdiantamento, *PopupAplicacao;
+    void Q_AdiantamentoAfterInsert(data::DataSet &DataSet);
+    void Q_AplicacaoAfterInsert(data::DataSet &DataSet);
+    void Q_AdiantamentoBeforePost(data::DataSet &DataSet);
+    void Q_AplicacaoBeforePost(data::DataSet &DataSet);
+    // "Banco" of either grid: the lookup (button or F3) and a typed code.
+    void bancoButtonClick(data::Query &list);
+    void bancoValidate(data::Query &list, QString &text);
+    // "Contrato Câmbio" of either grid: the lookup among the contracts of the row's bank.
+    void contratoButtonClick(data::Query &list);
+    void DTVAplicacaoNUMERO_CONTRATOPropertiesValidate(QString &text);
+    void DTVAplicacaoVALORPropertiesValidate(QString &text);
 
     TF_OrdemVendaExportacaoDetalhe &detalhe() const { return m_detail; }
 
@@ -250,6 +263,10 @@ private:
     void excluiMovimento(data::Query &list, bool adiantamento);
     // Runs the movement windows in invoice mode on `list` (advances or applications), then reopens it.
     void movimentaContrato(data::Query &list, bool adiantamento, MovementAction action);
+    // The grid rows' defaults and the contract they name, found before the row is stored.
+    void novaLinhaContrato(data::Query &list, bool adiantamento);
+    void localizaContrato(data::Query &list, bool adiantamento);
+    void ligaDigitacaoContratos();
     void reopenFollowUpLists();
     data::Query &invoice() const { return m_invoices; }
     data::Query &order() const;

@@ -1,12 +1,15 @@
 // The invoice window's "Contrato de Câmbio" tab: the invoice's exchange-contract advances and applications,
-// added, changed and deleted through the movement windows in invoice mode, and the totals of the value
-// panel of "Geral" (advance, net value, commission, total and the balance still to apply).
+// added, changed and deleted through the movement windows in invoice mode or typed straight into the two
+// grids, and the totals of the value panel of "Geral" (advance, net value, commission, total and the balance
+// still to apply).
 #include "exportorders/MovementStatements.h"
 #include "exportorders/U_MovimentoContratoCambio.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "framework/session/U_ZELTA.h"
+#include "framework/windows/C_PesquisaGlobal5.h"
+#include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
@@ -22,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QToolButton>
 
 #include <memory>
@@ -37,6 +41,12 @@ using W = TF_OrdemVendaExportacaoDetalheInvoice;
 const QString SemSaldo = QStringLiteral("Operação não permitida! A Invoice não possui Saldo.");
 const QString JaLiquidado =
     QStringLiteral("Operação não permitida! O Movimento de Contratos de Câmbio já foi liquidado.");
+const QString ContratoInexistente = QStringLiteral("Contrato Câmbio inexistente !");
+const QString InformeBanco = QStringLiteral("Informe o Banco do Contrato de Câmbio!");
+const QString NovaLinha = QStringLiteral("Clique aqui para incluir um novo Registro");
+constexpr int Contendo = 3;
+// The notes of a movement hold at most this many characters.
+constexpr qsizetype TamanhoObservacao = 1000;
 
 // The value panel's labels of "Geral" and the totals they show.
 struct TotalLabel
@@ -61,6 +71,39 @@ data::Field &field(data::DataSet &dataSet, const char *name)
 double numero(const data::Field &field)
 {
     return field.isNull() ? 0.0 : field.asFloat();
+}
+
+// Only integers formatted from numbers go into a statement's text.
+QString inteiro(double value)
+{
+    return QString::number(qint64(value));
+}
+
+// A one-row read of the contract tables, parameters bound by name.
+struct Leitura
+{
+    data::Query query{data::Generation::First};
+    Leitura(const QString &sql, std::initializer_list<std::pair<const char *, data::Variant>> params)
+    {
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.sql().setText(sql);
+        for (const auto &[name, value] : params)
+            query.paramByName(QLatin1String(name)).setValue(value);
+        query.open();
+    }
+};
+
+// An application's national value: its value at its contract's rate.
+void valorReais(data::DataSet &row)
+{
+    field(row, "VALOR_REAIS").setValue(numero(field(row, "VALOR")) * numero(field(row, "VALOR_TAXA")));
+}
+
+// A cell typed into a row puts the row into editing first.
+void emEdicao(data::DataSet &row)
+{
+    if (!row.isEditing())
+        row.edit();
 }
 
 // The footer sum of a grid's VALOR column: 0 for an empty list, a Null sum or a sum that cannot be read.
@@ -126,31 +169,28 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildContractTab()
         lista.buttons = widgets::panel(group, QLatin1String(lista.panel), Qt::Vertical);
     }
     widgets::addColumns(DTVAdiantamento, {
-                                             {"DATA_MOVIMENTO", "Data", 80, "dd/mm/yyyy", true},
-                                             {"CODIGO_BANCO", "Banco", 60, {}, true},
+                                             {"DATA_MOVIMENTO", "Data", 80, "dd/mm/yyyy"},
+                                             {"CODIGO_BANCO", "Banco", 60},
                                              {"NOME_BANCO", "Nome", 180, {}, true},
-                                             {"NUMERO_CONTRATO", "Contrato Câmbio", 110, {}, true},
-                                             {"VALOR", "Valor", 100, ",0.00;(,0.00)", true},
-                                             {"OBSERVACAO", "Observação", 200, {}, true},
+                                             {"NUMERO_CONTRATO", "Contrato Câmbio", 110},
+                                             {"VALOR", "Valor", 100, ",0.00;(,0.00)"},
+                                             {"OBSERVACAO", "Observação", 200},
                                          });
     widgets::addColumns(DTVAplicacao, {
-                                          {"DATA_MOVIMENTO", "Data", 80, "dd/mm/yyyy", true},
-                                          {"CODIGO_BANCO", "Banco", 60, {}, true},
+                                          {"DATA_MOVIMENTO", "Data", 80, "dd/mm/yyyy"},
+                                          {"CODIGO_BANCO", "Banco", 60},
                                           {"NOME_BANCO", "Nome", 180, {}, true},
-                                          {"NUMERO_CONTRATO", "Contrato Câmbio", 110, {}, true},
+                                          {"NUMERO_CONTRATO", "Contrato Câmbio", 110},
                                           {"VALOR_TAXA", "Taxa", 70, {}, true},
-                                          {"VALOR", "Valor", 100, {}, true},
+                                          {"VALOR", "Valor", 100},
                                           {"VALOR_REAIS", "Valor (R$)", 110, {}, true},
-                                          {"OBSERVACAO", "Observação", 200, {}, true},
+                                          {"OBSERVACAO", "Observação", 200},
                                       });
     const widgets::Summary sum{widgets::SummaryKind::Sum, QStringLiteral(",0.00")};
     DTVAdiantamento->columnByField(QStringLiteral("VALOR"))->setFooterSummary(sum);
     DTVAplicacao->columnByField(QStringLiteral("VALOR"))->setFooterSummary(sum);
     DTVAplicacao->columnByField(QStringLiteral("VALOR_REAIS"))->setFooterSummary(sum);
-    for (widgets::GridView *view : {DTVAdiantamento, DTVAplicacao}) {
-        widgets::GridColumn *note = view->columnByField(QStringLiteral("OBSERVACAO"));
-        note->setEditor(widgets::ColumnEditor::PopupMemo);
-    }
+    ligaDigitacaoContratos();
 
     // The side panels: "Inclui Item", "Exclui Item", "Altera Item".
     const auto button = [&ui](QFrame *panel, const char *name, const char *caption, void (W::*handler)()) {
@@ -188,10 +228,17 @@ void TF_OrdemVendaExportacaoDetalheInvoice::abreContratosCambio()
     }
     Q_Aplicacao->fieldByName(QStringLiteral("VALOR_REAIS")).setDisplayFormat(QStringLiteral(",0.00"));
     Q_Aplicacao->fieldByName(QStringLiteral("VALOR_TAXA")).setDisplayFormat(QStringLiteral(",0.0000"));
+    // Rows are typed into the grids only where the company links contracts from the invoice, and their cells
+    // edited only where the integration queue lets the invoice be changed.
     const bool vincula = field(exportParameters(), "PERMITE_VINC_CONTRATO_INVOICE").asFloat() == 1;
     for (QFrame *panel : {pnlBotoesAdiantamento, pnlBotoesAplicacao}) {
         panel->setEnabled(vincula);
         panel->setVisible(vincula);
+    }
+    for (widgets::GridView *view : {DTVAdiantamento, DTVAplicacao}) {
+        view->setNewItemRow(vincula, NovaLinha);
+        view->setAllowInsert(vincula);
+        view->setEditable(vincula && duzaAllowsEditing());
     }
     AtualizaTotais();
 }
@@ -307,8 +354,6 @@ void TF_OrdemVendaExportacaoDetalheInvoice::movimentaContrato(data::Query &list,
     movements->vAdiantamentoInvoice = adiantamento;
     movements->vPermitirLiquidar = field(exportParameters(), "PERMITE_LIQ_CONTRATO_INVOICE").asFloat() == 1;
 
-    // Only integers formatted from numbers go into the text.
-    const auto inteiro = [](double value) { return QString::number(qint64(value)); };
     data::Query &table = *movements->MainTable;
     table.close();
     table.sql().addLine(QStringLiteral("WHERE ID_INVOICE = ") + inteiro(invoiceId()));
@@ -339,6 +384,200 @@ void TF_OrdemVendaExportacaoDetalheInvoice::movimentaContrato(data::Query &list,
     case MovementAction::Change: movements->B_AlteraClick(); break;
     case MovementAction::Delete: movements->B_ExcluiClick(); break;
     }
+}
+
+// Typing rows straight into the two grids: the lists' handlers, the lookups of "Banco" and "Contrato Câmbio",
+// the checked cells of the applications, the 1000-character notes and the grids' pop-up menus.
+void TF_OrdemVendaExportacaoDetalheInvoice::ligaDigitacaoContratos()
+{
+    widgets::LayoutBuilder ui(this);
+    struct Grade
+    {
+        data::Query *list;
+        widgets::GridView *view;
+        widgets::Grid *grid;
+        void (W::*afterInsert)(data::DataSet &);
+        void (W::*beforePost)(data::DataSet &);
+        const char *menu, *adiciona, *exclui;
+        QMenu *&popup;
+    };
+    const Grade grades[] = {
+        {Q_Adiantamento, DTVAdiantamento, cxGridAdiantamento, &W::Q_AdiantamentoAfterInsert,
+         &W::Q_AdiantamentoBeforePost, "PopupAdiantamento", "AdicionaAdiantamento1", "ExcluiAdiantamento1",
+         PopupAdiantamento},
+        {Q_Aplicacao, DTVAplicacao, cxGridAplicacao, &W::Q_AplicacaoAfterInsert, &W::Q_AplicacaoBeforePost,
+         "PopupAplicacao", "AdicionaAplicacao1", "ExcluiAplicacao1", PopupAplicacao},
+    };
+    for (const Grade &grade : grades) {
+        data::Query &list = *grade.list;
+        ui.bind(list.afterInsert, grade.afterInsert);
+        ui.bind(list.beforePost, grade.beforePost);
+        // The change is written at once, and the totals follow it.
+        const auto grava = [this](data::DataSet &dataSet) {
+            auto &query = static_cast<data::Query &>(dataSet);
+            query.applyUpdates();
+            query.commitUpdates();
+            AtualizaTotais();
+        };
+        list.afterPost = grava;
+        list.afterDelete = grava;
+
+        grade.view->setEnterMovesToNextCell(true);
+        widgets::GridColumn *banco = grade.view->columnByField(QStringLiteral("CODIGO_BANCO"));
+        banco->setEditor(widgets::ColumnEditor::Button);
+        connect(banco, &widgets::GridColumn::buttonClicked, this, [this, &list](int) { bancoButtonClick(list); });
+        banco->onValidate = [this, &list](QString &text) { bancoValidate(list, text); };
+        widgets::GridColumn *contrato = grade.view->columnByField(QStringLiteral("NUMERO_CONTRATO"));
+        contrato->setEditor(widgets::ColumnEditor::Button);
+        connect(contrato, &widgets::GridColumn::buttonClicked, this, [this, &list](int) { contratoButtonClick(list); });
+        widgets::GridColumn *note = grade.view->columnByField(QStringLiteral("OBSERVACAO"));
+        note->setEditor(widgets::ColumnEditor::PopupMemo);
+        note->onValidate = [](QString &text) { text.truncate(TamanhoObservacao); };
+
+        // "Adiciona" and "Exclui" of the grid's pop-up menu run nothing.
+        grade.popup = widgets::popupMenu(this, QLatin1String(grade.menu));
+        ui.item(grade.popup, QLatin1String(grade.adiciona), {"Adiciona"}, Qt::Key_Insert);
+        ui.item(grade.popup, QLatin1String(grade.exclui), {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
+        widgets::attachPopupMenu(grade.grid, grade.popup);
+    }
+    DTVAplicacao->columnByField(QStringLiteral("NUMERO_CONTRATO"))->onValidate = [this](QString &text) {
+        DTVAplicacaoNUMERO_CONTRATOPropertiesValidate(text);
+    };
+    DTVAplicacao->columnByField(QStringLiteral("VALOR"))->onValidate = [this](QString &text) {
+        DTVAplicacaoVALORPropertiesValidate(text);
+    };
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::Q_AdiantamentoAfterInsert(data::DataSet &)
+{
+    novaLinhaContrato(*Q_Adiantamento, true);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoAfterInsert(data::DataSet &)
+{
+    novaLinhaContrato(*Q_Aplicacao, false);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::Q_AdiantamentoBeforePost(data::DataSet &)
+{
+    localizaContrato(*Q_Adiantamento, true);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoBeforePost(data::DataSet &)
+{
+    localizaContrato(*Q_Aplicacao, false);
+}
+
+// A new advance proposes the order's preferred contract.
+void TF_OrdemVendaExportacaoDetalheInvoice::novaLinhaContrato(data::Query &list, bool adiantamento)
+{
+    field(list, "ID_MOVIMENTO_CONTRATO_CAMBIO")
+        .setValue(U_ZELTA::ProximaSequencia(QStringLiteral("zelta_fin.sq_movimento_contrato_cambio")));
+    field(list, "CODIGO_EMPRESA").setValue(field(order(), "CODIGO_EMPRESA").value());
+    field(list, "ADIANTAMENTO").setValue(adiantamento ? 1.0 : 0.0);
+    field(list, "ID_INVOICE").setValue(invoiceId());
+    field(list, "VALOR").setValue(0.0);
+    if (!adiantamento || field(order(), "NUMERO_CONTRATO_PREFERENCIA").asString().trimmed().isEmpty())
+        return;
+    field(list, "CODIGO_BANCO").setValue(field(order(), "CODIGO_BANCO_PREFERENCIA").value());
+    field(list, "NOME_BANCO").setValue(field(order(), "NOME_BANCO_PREFERENCIA").value());
+    field(list, "NUMERO_CONTRATO").setValue(field(order(), "NUMERO_CONTRATO_PREFERENCIA").value());
+}
+
+// The row's bank and number name one contract of the company group (of the row's company for an advance, of
+// the order's for an application); a row naming none is not stored.
+void TF_OrdemVendaExportacaoDetalheInvoice::localizaContrato(data::Query &list, bool adiantamento)
+{
+    if (invoice().state() == data::DataSetState::Insert) {
+        Grava();
+        Altera();
+    }
+    const data::Variant empresa =
+        adiantamento ? field(list, "CODIGO_EMPRESA").value() : field(order(), "CODIGO_EMPRESA").value();
+    Leitura contrato(adiantamento ? statements::ContratoAdiantamento : statements::ContratoAplicacao,
+                     {{"codigo_banco", field(list, "CODIGO_BANCO").value()},
+                      {"numero_contrato", field(list, "NUMERO_CONTRATO").value()},
+                      {"codigo_empresa", empresa}});
+    const bool achou = !contrato.query.isEmpty();
+    field(list, "ID_CONTRATO_CAMBIO")
+        .setValue(achou ? field(contrato.query, "ID_CONTRATO_CAMBIO").value() : data::Variant::null());
+    if (!adiantamento) {
+        field(list, "VALOR_TAXA")
+            .setValue(achou ? field(contrato.query, "VALOR_CAMBIO").value() : data::Variant::null());
+        valorReais(list);
+    }
+    if (!achou) {
+        widgets::Dialogs::error(ContratoInexistente);
+        data::silentAbort();
+    }
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::bancoButtonClick(data::Query &list)
+{
+    const data::Variant chosen =
+        windows::F_PesquisaGlobal5->Open(statements::PesquisaBancoContrato, 1, 1, Contendo, windows::pgWordSearch, {});
+    if (chosen.isNull())
+        return;
+    emEdicao(list);
+    field(list, "CODIGO_BANCO").setValue(chosen);
+    field(list, "NOME_BANCO")
+        .setValue(U_ZELTA::BuscaValor(QStringLiteral("zelta_fin.banco"), QStringLiteral("nome"),
+                                      QStringLiteral("codigo_banco"), {}, chosen));
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::bancoValidate(data::Query &list, QString &text)
+{
+    emEdicao(list);
+    data::Field &banco = field(list, "CODIGO_BANCO");
+    banco.setText(text);
+    field(list, "NOME_BANCO")
+        .setValue(U_ZELTA::BuscaValor(QStringLiteral("zelta_fin.banco"), QStringLiteral("nome"),
+                                      QStringLiteral("codigo_banco"), {}, banco.value()));
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::contratoButtonClick(data::Query &list)
+{
+    const data::Field &banco = field(list, "CODIGO_BANCO");
+    if (banco.isNull()) {
+        widgets::Dialogs::warning(InformeBanco, QStringLiteral("Atenção"));
+        return;
+    }
+    QString sql = statements::PesquisaContratoBanco;
+    sql.replace(QStringLiteral(":codigo_empresa"), inteiro(numero(field(order(), "CODIGO_EMPRESA"))));
+    sql.replace(QStringLiteral(":codigo_banco"), inteiro(banco.asFloat()));
+    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(sql, 1, 1, Contendo, windows::pgWordSearch, {});
+    if (chosen.isNull())
+        return;
+    emEdicao(list);
+    field(list, "NUMERO_CONTRATO").setValue(chosen);
+    if (&list != Q_Aplicacao)
+        return;
+    Leitura contrato(statements::ContratoDoBanco, {{"numero_contrato", chosen}, {"codigo_banco", banco.value()}});
+    field(list, "VALOR_TAXA").setValue(field(contrato.query, "VALOR_CAMBIO").value());
+    valorReais(list);
+    field(list, "NOME_BANCO").setValue(field(contrato.query, "NOME_BANCO").value());
+}
+
+// A typed number reads the contract among the order's company and the branches of its head office; the row
+// is checked again against the whole company group when it is stored.
+void TF_OrdemVendaExportacaoDetalheInvoice::DTVAplicacaoNUMERO_CONTRATOPropertiesValidate(QString &text)
+{
+    data::Query &row = *Q_Aplicacao;
+    emEdicao(row);
+    field(row, "NUMERO_CONTRATO").setText(text);
+    Leitura contrato(statements::ContratoDigitado, {{"numero_contrato", field(row, "NUMERO_CONTRATO").value()},
+                                                    {"codigo_empresa", field(order(), "CODIGO_EMPRESA").value()}});
+    const bool achou = !contrato.query.isEmpty();
+    field(row, "VALOR_TAXA").setValue(achou ? numero(field(contrato.query, "VALOR_CAMBIO")) : 0.0);
+    valorReais(row);
+    field(row, "NOME_BANCO").setValue(achou ? field(contrato.query, "NOME_BANCO").asString() : QString());
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::DTVAplicacaoVALORPropertiesValidate(QString &text)
+{
+    emEdicao(*Q_Aplicacao);
+    field(*Q_Aplicacao, "VALOR").setText(text);
+    valorReais(*Q_Aplicacao);
 }
 
 } // namespace zelta::exportorders

@@ -4,12 +4,16 @@
 #include "exportorders/U_MovimentoContratoCambioDetalhe.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/GridView.h"
 #include "tests/exportorders/InvoiceFixture.h"
+#include "tests/platform/widgets/WidgetTesting.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -17,6 +21,27 @@ namespace {
 using widgets::ModalResult::Ok;
 
 using InvoiceContracts = InvoiceTest;
+
+// A new row through a click on the grid's new-row line (its first line).
+void insertRow(widgets::Grid &grid)
+{
+    QTreeView *tree = grid.tree();
+    widgets::test::mouseClick(tree->viewport(), tree->visualRect(grid.model()->index(0, 0)).center());
+}
+
+// Writes `text` into a cell of the grid's current record, as a closed cell editor does.
+void typeCell(widgets::Grid &grid, const char *fieldName, const QString &text)
+{
+    widgets::GridModel &model = *grid.model();
+    const auto column = model.columns().indexOf(grid.rootView()->columnByField(QLatin1String(fieldName)));
+    const QModelIndex cell = model.recordIndex(grid.rootView()->source()->currentRow(), int(column));
+    EXPECT_TRUE(model.setData(cell, text, Qt::EditRole)) << fieldName;
+}
+
+QString text(data::DataSet &row, const char *fieldName)
+{
+    return row.fieldByName(QLatin1String(fieldName)).asString();
+}
 
 // V the invoice's value, A the advances, P the order's commission percentage, B the applications.
 TEST_F(InvoiceContracts, TotalsOfTheInvoiceFromItsValueAdvancesCommissionAndApplications)
@@ -190,6 +215,89 @@ TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
         });
         changeInvoice(detail, 1);
     });
+}
+
+// Invoice 41/24 of company 1: an application typed into the grid takes the bank's name, the rate of the typed
+// contract and its national value, and is written at once; a contract of company 3 (outside company 1's group)
+// is refused and nothing is written. The notes keep 1000 characters.
+TEST_F(InvoiceContracts, ApplicationTypedIntoTheGridIsWrittenAndAnUnknownContractRefused)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            window.PageControl1->setCurrentWidget(window.tabContratoCambio);
+            data::Query &row = *window.Q_Aplicacao;
+            EXPECT_EQ(window.DTVAplicacao->newItemPrompt(),
+                      QStringLiteral("Clique aqui para incluir um novo Registro"));
+            insertRow(*window.cxGridAplicacao);
+            ASSERT_EQ(row.state(), data::DataSetState::Insert);
+            EXPECT_EQ(QStringList({text(row, "CODIGO_EMPRESA"), text(row, "ADIANTAMENTO"), text(row, "ID_INVOICE"),
+                                   text(row, "VALOR"), text(row, "CODIGO_BANCO")})
+                          .join(u'|'),
+                      QStringLiteral("1|0|2|0|"));
+            typeCell(*window.cxGridAplicacao, "CODIGO_BANCO", QStringLiteral("1"));
+            EXPECT_EQ(text(row, "NOME_BANCO"), QStringLiteral("BANCO DO BRASIL S.A."));
+            typeCell(*window.cxGridAplicacao, "VALOR", QStringLiteral("1000"));
+            typeCell(*window.cxGridAplicacao, "NUMERO_CONTRATO", QStringLiteral("240004444"));
+            EXPECT_EQ(row.fieldByName(QStringLiteral("VALOR_REAIS")).asFloat(), 4970);
+            typeCell(*window.cxGridAplicacao, "OBSERVACAO", QString(1200, u'x'));
+            EXPECT_EQ(text(row, "OBSERVACAO").size(), 1000);
+            row.post();
+            EXPECT_EQ(row.state(), data::DataSetState::Browse);
+            // 137 700 less 1.5 % commission, less 19 500 and 1 000 applied.
+            EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblSaldoaAplicar"))->text(),
+                      QStringLiteral("115.134,50"));
+
+            insertRow(*window.cxGridAplicacao);
+            typeCell(*window.cxGridAplicacao, "CODIGO_BANCO", QStringLiteral("1"));
+            typeCell(*window.cxGridAplicacao, "NUMERO_CONTRATO", QStringLiteral("240003333"));
+            EXPECT_EQ(row.fieldByName(QStringLiteral("VALOR_TAXA")).asFloat(), 0);
+            typeCell(*window.cxGridAplicacao, "VALOR", QStringLiteral("500"));
+            responder.answer(QStringLiteral("Contrato Câmbio inexistente !"), Ok);
+            EXPECT_ANY_THROW(row.post());
+            EXPECT_EQ(row.state(), data::DataSetState::Insert);
+            row.cancel();
+            EXPECT_TRUE(responder.allAnswered());
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 2);
+    });
+    EXPECT_EQ(
+        rows("SELECT ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, ADIANTAMENTO, VALOR, LENGTH(OBSERVACAO) "
+             "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE = 2 AND ID_MOVIMENTO_CONTRATO_CAMBIO >= 1000"),
+        QStringList{"4|1|0|1000|1000"});
+}
+
+// A new advance proposes the order's preferred contract (240001234 at Banco do Brasil) and is stored with it;
+// the contract lookup asks for the bank first when the row has none.
+TEST_F(InvoiceContracts, AdvanceTypedIntoTheGridTakesTheOrdersPreferredContract)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            window.PageControl1->setCurrentWidget(window.tabContratoCambio);
+            data::Query &row = *window.Q_Adiantamento;
+            insertRow(*window.cxGridAdiantamento);
+            EXPECT_EQ(QStringList({text(row, "CODIGO_BANCO"), text(row, "NOME_BANCO"), text(row, "NUMERO_CONTRATO"),
+                                   text(row, "ADIANTAMENTO")})
+                          .join(u'|'),
+                      QStringLiteral("1|BANCO DO BRASIL S.A.|240001234|1"));
+            typeCell(*window.cxGridAdiantamento, "VALOR", QStringLiteral("2500"));
+            row.post();
+
+            insertRow(*window.cxGridAdiantamento);
+            row.fieldByName(QStringLiteral("CODIGO_BANCO")).clear();
+            responder.answer(QStringLiteral("Informe o Banco do Contrato de Câmbio!"), Ok);
+            emit window.DTVAdiantamento->columnByField(QStringLiteral("NUMERO_CONTRATO"))->buttonClicked(0);
+            EXPECT_TRUE(responder.allAnswered());
+            row.cancel();
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 2);
+    });
+    EXPECT_EQ(rows("SELECT ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, VALOR FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO "
+                   "WHERE ID_INVOICE = 2 AND ADIANTAMENTO = 1"),
+              QStringList{"1|1|2500"});
 }
 
 } // namespace
