@@ -252,6 +252,25 @@ TEST_F(PurchaseSending, TheDocumentEndsWithTheConditionsOrTheElectronicSignature
     EXPECT_TRUE(documentTexts(2024, 5).contains(QStringLiteral("ANA PAULA FERREIRA (ZELTA) - 08/05/2024 09:00")));
 }
 
+TEST_F(PurchaseSending, TheDocumentShowsWhereToDeliver)
+{
+    openSending({{2024, 3}});
+    const QStringList texts = documentTexts(2024, 3);
+    const QList<std::pair<QString, QString>> expected{
+        {QStringLiteral("Local Entrega:"), QStringLiteral("ALMOXARIFADO CENTRAL")},
+        {QStringLiteral("Endereço Entrega:"), QStringLiteral("RODOVIA BR-163, KM 12")},
+        {QStringLiteral("Bairro Entrega:"), QStringLiteral("DISTRITO INDUSTRIAL")},
+        {QStringLiteral("Estado Entrega:"), QStringLiteral("MS")},
+        {QStringLiteral("Município Entrega:"), QStringLiteral("CAMPO GRANDE")},
+        {QStringLiteral("Cep Entrega:"), QStringLiteral("79114-000")},
+    };
+    for (const auto &[caption, value] : expected) {
+        const qsizetype at = texts.indexOf(caption);
+        ASSERT_GE(at, 0) << caption.toStdString();
+        EXPECT_EQ(texts.value(at + 1), value) << caption.toStdString();
+    }
+}
+
 TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
 {
     locate(3);
