@@ -252,11 +252,12 @@ TEST_F(PurchaseSending, TheDocumentEndsWithTheConditionsOrTheElectronicSignature
     EXPECT_TRUE(documentTexts(2024, 5).contains(QStringLiteral("ANA PAULA FERREIRA (ZELTA) - 08/05/2024 09:00")));
 }
 
-TEST_F(PurchaseSending, TheDocumentShowsWhereToDeliver)
+TEST_F(PurchaseSending, TheDocumentShowsThePurchaseProcessAndWhereToDeliver)
 {
     openSending({{2024, 3}});
     const QStringList texts = documentTexts(2024, 3);
     const QList<std::pair<QString, QString>> expected{
+        {QStringLiteral("Processo de Compra:"), QStringLiteral("2024/12")},
         {QStringLiteral("Local Entrega:"), QStringLiteral("ALMOXARIFADO CENTRAL")},
         {QStringLiteral("Endereço Entrega:"), QStringLiteral("RODOVIA BR-163, KM 12")},
         {QStringLiteral("Bairro Entrega:"), QStringLiteral("DISTRITO INDUSTRIAL")},
