@@ -9,7 +9,8 @@ namespace {
 
 // The document as a report template: the order's header with the company and supplier blocks, the
 // commercial conditions and the installments (sub-report over Q_PagamentoCompra), the delivery and the
-// item titles, one line per item, the totals, the observation and the page footer.
+// item titles, one line per item, the totals and the page footer. The blocks below the totals are
+// added in code (addEndBlocks).
 // clang-format off
 const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relatorio",
  "pageFooter": {"name": "Rodape", "height": 6, "elements": [
@@ -95,29 +96,39 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
      {"type": "dataField", "name": "dbTotalOrdem", "field": "VALOR_TOTAL_ORDEM", "left": 165, "top": 28, "width": 25, "height": 4.5, "font": {"size": 8, "bold": true}, "format": "#,0.00;-#,0.00", "align": "right"},
      {"type": "label", "name": "lblQuantidadeTotal", "text": "Quantidade Total:", "left": 0, "top": 1, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "calc", "name": "dbQuantidadeTotal", "calc": "sum", "field": "QUANTIDADE", "resetGroup": "OrdemCompra", "format": "#,0.###", "left": 30, "top": 1, "width": 20, "height": 4.5, "align": "right", "font": {"size": 8}},
-     {"type": "dataField", "name": "dbUnidadeTotal", "field": "UNIDADE_MEDIDA", "left": 51, "top": 1, "width": 10, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblObservacao", "text": "Observação:", "left": 0, "top": 34, "width": 22, "height": 4.5, "font": {"size": 8, "bold": true}},
-     {"type": "memo", "name": "dbObservacao", "field": "OBSERVACAO", "left": 22, "top": 34, "width": 168, "height": 4.5, "stretch": true, "font": {"size": 8}}
+     {"type": "dataField", "name": "dbUnidadeTotal", "field": "UNIDADE_MEDIDA", "left": 51, "top": 1, "width": 10, "height": 4.5, "font": {"size": 8, "bold": false}}
    ]}},
   {"name": "ItensOrdem", "field": "ORDEM_COMPRA",
-   "header": {"name": "CabecalhoItens", "height": 15, "elements": [
-     {"type": "label", "name": "lblLocalEntrega", "text": "Local Entrega:", "left": 0, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbLocalEntrega", "field": "LOCAL_ENTREGA", "left": 30, "top": 0, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblFrete", "text": "Frete:", "left": 95, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbFrete", "field": "TIPO_FRETE", "left": 125, "top": 0, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblTransportadora", "text": "Transportadora:", "left": 0, "top": 4.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbTransportadora", "field": "TRANSPORTADORA", "left": 30, "top": 4.5, "width": 160, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "line", "name": "linItens", "left": 0, "top": 9.5, "width": 190, "height": 0},
-     {"type": "label", "name": "lblTitulo0", "text": "SEQ.", "left": 0, "top": 10, "width": 8, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo1", "text": "QTDE", "left": 8, "top": 10, "width": 17, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo2", "text": "UND", "left": 26, "top": 10, "width": 9, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo3", "text": "COD. INTERNO", "left": 35, "top": 10, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo4", "text": "PRODUTO", "left": 53, "top": 10, "width": 55, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo5", "text": "MARCA", "left": 108, "top": 10, "width": 22, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo6", "text": "VALOR UNITÁRIO", "left": 130, "top": 10, "width": 20, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo7", "text": "IPI", "left": 150, "top": 10, "width": 10, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo8", "text": "ST", "left": 160, "top": 10, "width": 12, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
-     {"type": "label", "name": "lblTitulo9", "text": "TOTAL", "left": 172, "top": 10, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"}
+   "header": {"name": "CabecalhoItens", "height": 28.5, "elements": [
+     {"type": "label", "name": "lblProcesso", "text": "Processo de Compra:", "left": 0, "top": 0, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbProcesso", "field": "PROCESSO", "left": 30, "top": 0, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblLocalEntrega", "text": "Local Entrega:", "left": 0, "top": 4.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbLocalEntrega", "field": "LOCAL_ENTREGA", "left": 30, "top": 4.5, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblEnderecoEntrega", "text": "Endereço Entrega:", "left": 95, "top": 4.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbEnderecoEntrega", "field": "ENDERECO_ENTREGA", "left": 125, "top": 4.5, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblBairroEntrega", "text": "Bairro Entrega:", "left": 0, "top": 9, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbBairroEntrega", "field": "BAIRRO_ENTREGA", "left": 30, "top": 9, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblEstadoEntrega", "text": "Estado Entrega:", "left": 95, "top": 9, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbEstadoEntrega", "field": "ESTADO_ENTREGA", "left": 125, "top": 9, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblMunicipioEntrega", "text": "Município Entrega:", "left": 0, "top": 13.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbMunicipioEntrega", "field": "MUNICIPIO_ENTREGA", "left": 30, "top": 13.5, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblCepEntrega", "text": "Cep Entrega:", "left": 95, "top": 13.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbCepEntrega", "field": "CEP_ENTREGA", "left": 125, "top": 13.5, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblFrete", "text": "Frete:", "left": 0, "top": 18, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbFrete", "field": "TIPO_FRETE", "left": 30, "top": 18, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblTransportadora", "text": "Transportadora:", "left": 95, "top": 18, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbTransportadora", "field": "TRANSPORTADORA", "left": 125, "top": 18, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "line", "name": "linItens", "left": 0, "top": 23, "width": 190, "height": 0},
+     {"type": "label", "name": "lblTitulo0", "text": "SEQ.", "left": 0, "top": 23.5, "width": 8, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo1", "text": "QTDE", "left": 8, "top": 23.5, "width": 17, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo2", "text": "UND", "left": 26, "top": 23.5, "width": 9, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo3", "text": "COD. INTERNO", "left": 35, "top": 23.5, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo4", "text": "PRODUTO", "left": 53, "top": 23.5, "width": 55, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo5", "text": "MARCA", "left": 108, "top": 23.5, "width": 22, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo6", "text": "VALOR UNITÁRIO", "left": 130, "top": 23.5, "width": 20, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo7", "text": "IPI", "left": 150, "top": 23.5, "width": 10, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo8", "text": "ST", "left": 160, "top": 23.5, "width": 12, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo9", "text": "TOTAL", "left": 172, "top": 23.5, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"}
    ]}}],
  "detail": {"name": "Item", "height": 5, "elements": [
    {"type": "calc", "name": "dbSequencia", "calc": "count", "field": "CODIGO_MATERIAL", "resetGroup": "OrdemCompra", "left": 0, "top": 0, "width": 8, "height": 4.5, "font": {"size": 8}},
@@ -133,6 +144,112 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
  ]}})JSON";
 // clang-format on
 
+using reports::Band;
+using reports::Element;
+using reports::SubReport;
+
+constexpr double LineHeight = 4.5;
+constexpr double PageWidth = 190;
+
+Element label(const QString &name, const QString &text, double left, double top, double width, bool bold = false)
+{
+    Element e = Element::label(name, text, left, top, width, LineHeight);
+    e.font.pointSize = 8;
+    e.font.bold = bold;
+    return e;
+}
+
+// A text that wraps and grows its band, from a field of the given pipeline.
+Element memo(const QString &name, const QString &pipeline, const QString &field, double left, double top, double width)
+{
+    Element e = Element::dataField(name, field, left, top, width, LineHeight);
+    e.kind = reports::ElementKind::Memo;
+    e.pipeline = pipeline;
+    e.stretch = true;
+    e.font.pointSize = 8;
+    return e;
+}
+
+Element line(const QString &name, double left, double top, double width)
+{
+    Element e = Element::label(name, QString(), left, top, width, 0);
+    e.kind = reports::ElementKind::Line;
+    return e;
+}
+
+Band band(const QString &name, std::vector<Element> elements)
+{
+    Band b;
+    b.name = name;
+    b.height = LineHeight;
+    b.autoHeight = true;
+    b.elements = std::move(elements);
+    return b;
+}
+
+// "Observação:" and the order's observation on one line (QR_Obs), closing each end block.
+std::vector<Element> observation(const QString &block, double top)
+{
+    return {
+        label("lblObservacao" + block, QStringLiteral("Observação:"), 0, top, 22, true),
+        memo("dbObservacao" + block, QStringLiteral("QR_Obs"), QStringLiteral("OBSERVACAO"), 22, top, PageWidth - 22)};
+}
+
+// The supply conditions over one of the two conditions pipelines: the heading, one row per
+// condition with the line beside the rows, then the signature area and the observation.
+SubReport conditionsBlock(const QString &block, const QString &pipeline)
+{
+    SubReport sub;
+    sub.name = "Condicoes" + block;
+    sub.body.pipeline = pipeline;
+    sub.body.title =
+        band("TituloCondicoes" + block,
+             {label("lblCondicoesGerais" + block, QStringLiteral("LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"),
+                    0, 1, PageWidth, true)});
+    Element rule = line("linCondicao" + block, 0, 0, 0); // beside the rows, down the whole row
+    rule.stretchToBand = true;
+    sub.body.detail =
+        band("Condicao" + block,
+             {rule, memo("dbCondicao" + block, QString(), QStringLiteral("CONDICAO"), 2, 0, PageWidth - 2)});
+    Band signatures =
+        band("Assinaturas" + block, {label("lblData" + block, QStringLiteral("Data"), 10, 8, 40),
+                                     label("lblGerente" + block, QStringLiteral("Gerente"), 75, 8, 40),
+                                     label("lblAprovacao" + block, QStringLiteral("Aprovação"), 140, 8, 40)});
+    for (const double left : {0.0, 65.0, 130.0})
+        signatures.elements.push_back(
+            line(QStringLiteral("linAssinatura%1%2").arg(block).arg(int(left)), left, 7.5, 55));
+    for (Element &e : observation(block, 13))
+        signatures.elements.push_back(std::move(e));
+    sub.body.summary = std::move(signatures);
+    return sub;
+}
+
+// The approvers and the buyer of the order, then its observation.
+SubReport signatureBlock()
+{
+    SubReport sub;
+    sub.name = QStringLiteral("AssinaturaEletronica");
+    const QString data = QStringLiteral("Q_Relatorio");
+    sub.body.detail = band(
+        QStringLiteral("Assinatura"),
+        {label(QStringLiteral("lblAprovadoPor"), QStringLiteral("Aprovado eletronicamente por:"), 0, 1, 45, true),
+         memo(QStringLiteral("dbUsuarioAprovacao"), data, QStringLiteral("USUARIO_APROVACAO"), 45, 1, PageWidth - 45),
+         label(QStringLiteral("lblComprador"), QStringLiteral("Comprador(a):"), 0, 6, 45, true),
+         memo(QStringLiteral("dbFantasia"), data, QStringLiteral("FANTASIA"), 45, 6, PageWidth - 45)});
+    sub.body.summary = band(QStringLiteral("ObservacaoAssinatura"), observation(QStringLiteral("Assinatura"), 0));
+    return sub;
+}
+
+// Below the totals: the conditions of a special approval limit, the ordinary conditions, or the
+// electronic signature; the order footer's code shows the one that applies.
+void addEndBlocks(reports::ReportDefinition &definition)
+{
+    Band *footer = reports::findBand(definition, QStringLiteral("RodapeOrdem"));
+    footer->subReports.push_back(conditionsBlock(QStringLiteral("FE"), QStringLiteral("Q_CondicaoFE")));
+    footer->subReports.push_back(conditionsBlock(QStringLiteral("F"), QStringLiteral("Q_CondicaoF")));
+    footer->subReports.push_back(signatureBlock());
+}
+
 } // namespace
 
 reports::ReportDefinition documentoOrdemCompra()
@@ -140,6 +257,7 @@ reports::ReportDefinition documentoOrdemCompra()
     reports::TemplateResult parsed = reports::parseTemplate(QByteArray(Template));
     if (!parsed)
         throw std::logic_error(("purchase-order document: " + parsed.error).toStdString());
+    addEndBlocks(*parsed.definition);
     return *parsed.definition;
 }
 

@@ -593,7 +593,7 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                O.NUMERO_ORDEM_COMPRA,
                O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM_COMPRA,
                O.DATA_EMISSAO,
-               O.OBSERVACAO,
+               O.CODIGO_EMPRESA,
                I.QUANTIDADE,
                I.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA,
                I.CODIGO_MATERIAL,
@@ -629,6 +629,9 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                    AND X.APROVADO = 1) TOTAL_QUANTIDADE,
                TO_CHAR(TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO)) || ' Dia(s)' PREVISAO,
                SUBSTR(ZELTA_MAT.F_CONDICAO_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA), 1, 400) CONDICAO_PAGAMENTO,
+               (SELECT MAX(PC.ANO_PROCESSO || '/' || PC.NUMERO_PROCESSO) FROM ZELTA_MAT.PROCESSO_COMPRA PC
+                 WHERE PC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                   AND PC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) PROCESSO,
                DECODE(O.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', 'R', 'A Retirar') TIPO_FRETE,
                NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
                F.ENDERECO ENDERECO_FORNECEDOR,
@@ -647,9 +650,25 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '')) CNPJ_EMPRESA,
                IND.DESCRICAO DESCRICAO_MOEDA,
                LE.DESCRICAO_LOCAL LOCAL_ENTREGA,
+               LE.ENDERECO ENDERECO_ENTREGA,
+               LE.BAIRRO BAIRRO_ENTREGA,
+               LE.UF ESTADO_ENTREGA,
+               LE.CIDADE MUNICIPIO_ENTREGA,
+               LE.CEP CEP_ENTREGA,
                TR.RAZAO_SOCIAL TRANSPORTADORA,
                PR.IMPRIME_PRAZO_PGTO_OC,
-               PR.FORMATO_CONDICAO_PAGAMENTO
+               PR.FORMATO_CONDICAO_PAGAMENTO,
+               (SELECT WM_CONCAT(FU.NOME || ' (' || H.USERNAME || ') - '
+                                 || TO_CHAR(O.DATA_APROVADO, 'DD/MM/YYYY HH24:MI'))
+                  FROM ZELTA_GER.HISTORICO_WORKFLOW H, ZELTA_RH.FUNCIONARIO FU
+                 WHERE H.ID_TABELA_BASE = 2
+                   AND H.RESPOSTA = 'A'
+                   AND H.CHAVE = O.SEQUENCIAL_ORDEM_COMPRA
+                   AND FU.USERNAME = H.USERNAME) USUARIO_APROVACAO,
+               (SELECT MAX(EN.NOME)
+                  FROM ZELTA_RH.FUNCIONARIO FU, ZELTA_VEN.ENTIDADE EN
+                 WHERE FU.USERNAME = O.USUARIO_CRIACAO
+                   AND EN.ID_ENTIDADE = FU.ID_ENTIDADE) FANTASIA
           FROM ZELTA_MAT.ORDEM_COMPRA O,
                ZELTA_MAT.ITEM_COMPRA I,
                ZELTA_MAT.MATERIAL M,
@@ -694,6 +713,41 @@ const QStringList PagamentoCompra = lines(R"SQL(SELECT P.ANO_ORDEM_COMPRA,
    AND P.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
    AND P.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, P.NUMERO_ORDEM_COMPRA, :NUMERO)
  ORDER BY P.ANO_ORDEM_COMPRA, P.NUMERO_ORDEM_COMPRA, NVL(F.DIAS, 0))SQL");
+
+// The company's supply conditions, when a special approval limit that prints them covers the family
+// and group of one of the order's items.
+const QStringList CondicaoFE = lines(R"SQL(SELECT DISTINCT SUBSTR(C.CODIGO || ' - ' || C.DESCRICAO, 1, 255) CONDICAO
+  FROM ZELTA_MAT.CONDICOES_COMPRA C
+ WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND EXISTS (SELECT 1
+                 FROM ZELTA_MAT.ALCADA_ESPECIAL AE,
+                      ZELTA_MAT.ITEM_COMPRA I,
+                      ZELTA_MAT.MATERIAL M
+                WHERE AE.CODIGO_EMPRESA = C.CODIGO_EMPRESA
+                  AND AE.IMPRIME_CONDICOES = 1
+                  AND I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+                  AND I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+                  AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                  AND AE.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+                  AND AE.CODIGO_GRUPO = M.CODIGO_GRUPO)
+ ORDER BY 1)SQL");
+
+// The company's supply conditions, when one of its ordinary approval limits prints them.
+const QStringList CondicaoF = lines(R"SQL(SELECT DISTINCT SUBSTR(C.CODIGO || ' - ' || C.DESCRICAO, 1, 255) CONDICAO
+  FROM ZELTA_MAT.CONDICOES_COMPRA C
+ WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND EXISTS (SELECT 1
+                 FROM ZELTA_MAT.ALCADA A
+                WHERE A.CODIGO_EMPRESA = C.CODIGO_EMPRESA
+                  AND A.IMPRIME = 1)
+ ORDER BY 1)SQL");
+
+// The order's observation on one line: line feeds (and the returns before them) become blanks.
+const QStringList Obs = lines(R"SQL(SELECT REPLACE(REPLACE(O.OBSERVACAO, CHR(13), ''), CHR(10), ' ') OBSERVACAO
+  FROM ZELTA_MAT.ORDEM_COMPRA O
+ WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+   AND O.OBSERVACAO IS NOT NULL)SQL");
 // clang-format on
 
 } // namespace zelta::purchaseorders::statements

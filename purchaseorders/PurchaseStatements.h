@@ -69,5 +69,8 @@ extern const QStringList ProcessoNotificacao;
 extern const QStringList MarcaEnviada;
 extern const QStringList Relatorio;
 extern const QStringList PagamentoCompra;
+extern const QStringList CondicaoFE;
+extern const QStringList CondicaoF;
+extern const QStringList Obs;
 
 } // namespace zelta::purchaseorders::statements

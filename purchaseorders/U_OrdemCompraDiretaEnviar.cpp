@@ -65,6 +65,9 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     Q_Fornecedor->setCachedUpdates(true);
     Q_Relatorio = query(this, "Q_Relatorio", statements::Relatorio);
     Q_PagamentoCompra = query(this, "Q_PagamentoCompra", statements::PagamentoCompra);
+    Q_CondicaoFE = query(this, "Q_CondicaoFE", statements::CondicaoFE);
+    Q_CondicaoF = query(this, "Q_CondicaoF", statements::CondicaoF);
+    QR_Obs = query(this, "QR_Obs", statements::Obs);
     Q_Dados_Empresa = query(this, "Q_Dados_Empresa", statements::DadosEmpresa);
     qryDadosEmail = query(this, "qryDadosEmail", statements::DadosEmail);
     qryRemetente = query(this, "qryRemetente", statements::Remetente);
@@ -74,6 +77,9 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     ui.bind(Q_FornecedorGrid->afterOpen, &W::Q_FornecedorGridAfterOpen);
     m_relatorioRows = std::make_unique<reports::DataSetRowSource>(*Q_Relatorio);
     m_parcelasRows = std::make_unique<reports::DataSetRowSource>(*Q_PagamentoCompra);
+    m_condicoesFERows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoFE);
+    m_condicoesFRows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoF);
+    m_obsRows = std::make_unique<reports::DataSetRowSource>(*QR_Obs);
 
     b_Enviar = ui.button(ToolBar1, "b_Enviar", {"&Enviar"}, {"Enviar a(s) orden(s) de compra"}, widgets::Glyph::Ok,
                          &W::b_EnviarClick);
@@ -391,22 +397,47 @@ std::unique_ptr<reports::Report> TF_OrdemCompraDiretaEnviar::ppReport1()
         }
         document.element(QStringLiteral("lblNomeUsuario"))->text = UsuarioBanco();
     });
-    report->setBeforePrint(QStringLiteral("RodapeOrdem"), [](reports::BandEvent &event) {
-        const QString currency = event.value(QStringLiteral("DESCRICAO_MOEDA")).toText();
-        event.element(QStringLiteral("lblTotalOrdem"))->text =
-            currency == QLatin1String("DOLAR")     ? QStringLiteral("Total USD:")
-            : currency == QLatin1String("GUARANI") ? QStringLiteral("Total GS:")
-                                                   : QStringLiteral("Total:");
-        // The quantity total only when every item of the order has the same unit.
-        const bool oneUnit = !event.value(QStringLiteral("TOTAL_QUANTIDADE")).isNull();
-        for (const char *name : {"lblQuantidadeTotal", "dbQuantidadeTotal", "dbUnidadeTotal"})
-            event.element(QLatin1String(name))->visible = oneUnit;
-    });
+    report->setPipeline(QStringLiteral("Q_CondicaoFE"), m_condicoesFERows.get());
+    report->setPipeline(QStringLiteral("Q_CondicaoF"), m_condicoesFRows.get());
+    report->setPipeline(QStringLiteral("QR_Obs"), m_obsRows.get());
+    report->setBeforePrint(QStringLiteral("RodapeOrdem"),
+                           [this](reports::BandEvent &event) { rodapeOrdemBeforePrint(event); });
     report->setAfterPrint(QStringLiteral("CabecalhoOrdem"), [this](reports::BandEvent &event) {
         AtualizarOrdemCompra(event.value(QStringLiteral("NUMERO_ORDEM_COMPRA")).toDouble(),
                              event.value(QStringLiteral("ANO_ORDEM_COMPRA")).toDouble());
     });
     return report;
+}
+
+void TF_OrdemCompraDiretaEnviar::rodapeOrdemBeforePrint(reports::BandEvent &event)
+{
+    const QString currency = event.value(QStringLiteral("DESCRICAO_MOEDA")).toText();
+    event.element(QStringLiteral("lblTotalOrdem"))->text =
+        currency == QLatin1String("DOLAR")     ? QStringLiteral("Total USD:")
+        : currency == QLatin1String("GUARANI") ? QStringLiteral("Total GS:")
+                                               : QStringLiteral("Total:");
+    // The quantity total only when every item of the order has the same unit.
+    const bool oneUnit = !event.value(QStringLiteral("TOTAL_QUANTIDADE")).isNull();
+    for (const char *name : {"lblQuantidadeTotal", "dbQuantidadeTotal", "dbUnidadeTotal"})
+        event.element(QLatin1String(name))->visible = oneUnit;
+    const auto order = [&event](const char *name) {
+        return data::Variant::fromValue(event.value(QLatin1String(name)));
+    };
+    reopen(*Q_CondicaoFE, {{"ANO_ORDEM_COMPRA", order("ANO_ORDEM_COMPRA")},
+                           {"NUMERO_ORDEM_COMPRA", order("NUMERO_ORDEM_COMPRA")},
+                           {"CODIGO_EMPRESA", order("CODIGO_EMPRESA")}});
+    reopen(*Q_CondicaoF, {{"CODIGO_EMPRESA", order("CODIGO_EMPRESA")}});
+    reopen(*QR_Obs,
+           {{"ANO_ORDEM_COMPRA", order("ANO_ORDEM_COMPRA")}, {"NUMERO_ORDEM_COMPRA", order("NUMERO_ORDEM_COMPRA")}});
+    // A special limit's conditions take the place of the ordinary ones; the electronic signature
+    // prints only when the order has no conditions to print. Ordinary conditions without rows print
+    // nothing (no heading, signature area or second observation beside the electronic signature).
+    reports::ReportDefinition &document = event.report().definition();
+    reports::findSubReport(document, QStringLiteral("CondicoesFE"))->visible = !Q_CondicaoFE->isEmpty();
+    reports::findSubReport(document, QStringLiteral("CondicoesF"))->visible =
+        Q_CondicaoFE->isEmpty() && !Q_CondicaoF->isEmpty();
+    reports::findSubReport(document, QStringLiteral("AssinaturaEletronica"))->visible =
+        Q_CondicaoFE->isEmpty() && Q_CondicaoF->isEmpty();
 }
 
 } // namespace zelta::purchaseorders

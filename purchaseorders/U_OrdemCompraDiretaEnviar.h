@@ -19,6 +19,7 @@ class Variant;
 } // namespace zelta::data
 
 namespace zelta::reports {
+class BandEvent;
 class DataSetRowSource;
 class Report;
 } // namespace zelta::reports
@@ -48,6 +49,9 @@ public:
     data::Query *Q_Fornecedor;
     data::Query *Q_Relatorio;
     data::Query *Q_PagamentoCompra;
+    data::Query *Q_CondicaoFE;
+    data::Query *Q_CondicaoF;
+    data::Query *QR_Obs;
     data::Query *Q_Dados_Empresa;
     data::Query *qryDadosEmail;
     data::Query *qryRemetente;
@@ -84,9 +88,14 @@ private:
     void copiaParaOrdens(const char *field, const QString &value);
     void reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave);
     void enviaPorEmail();
+    // ppGroupFooterBand1BeforePrint: the totals' captions and the end block that applies to the order.
+    void rodapeOrdemBeforePrint(reports::BandEvent &event);
 
     std::unique_ptr<reports::DataSetRowSource> m_relatorioRows;
     std::unique_ptr<reports::DataSetRowSource> m_parcelasRows;
+    std::unique_ptr<reports::DataSetRowSource> m_condicoesFERows;
+    std::unique_ptr<reports::DataSetRowSource> m_condicoesFRows;
+    std::unique_ptr<reports::DataSetRowSource> m_obsRows;
     windows::TCF_PreviewXE *m_preview = nullptr;
 };
 

@@ -7,8 +7,10 @@
 #include "framework/windows/U_PreviewXE.h"
 #include "platform/data/Abort.h"
 #include "platform/data/Field.h"
+#include "platform/reports/Report.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/GridView.h"
+#include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/U_OrdemCompraDiretaEnviar.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 
@@ -80,6 +82,20 @@ protected:
                                    "TO_CHAR(DATA_ENVIO, 'DD/MM/YYYY') FROM ZELTA_MAT.ORDEM_COMPRA "
                                    "WHERE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) IN ((2023, 5), (2024, 3), (2024, 5)) "
                                    "ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"));
+    }
+
+    // The texts of the document of one order, rendered as the sending window prints it.
+    QStringList documentTexts(int year, int number)
+    {
+        U_ZELTA7::LimpaClausulaIn(1);
+        U_ZELTA7::GravaClausulaIn(1, number);
+        for (data::Query *query : {sending->Q_Relatorio, sending->Q_PagamentoCompra})
+            reopen(*query, {{"CHAVE", 1}, {"NUMERO", number}, {"ANO", year}});
+        const reports::RenderedDocument document = sending->ppReport1()->generate();
+        QStringList texts;
+        for (int page = 1; page <= document.pageCount(); ++page)
+            texts += document.pageTexts(page);
+        return texts;
     }
 
     std::unique_ptr<TF_OrdemCompraDiretaEnviar> sending;
@@ -180,6 +196,80 @@ TEST_F(PurchaseSending, AMissingPurchaseOrderTextStopsTheSending)
                      Ok);
     window.b_Enviar->click();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+}
+
+// Below the totals the document prints the supply conditions of a special approval limit covering one
+// of the order's items, else those of an ordinary limit that prints them, else the electronic signature;
+// each block ends with the order's observation on one line.
+TEST_F(PurchaseSending, TheDocumentEndsWithTheConditionsOrTheElectronicSignature)
+{
+    const QString heading = QStringLiteral("LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO");
+    const QStringList conditions{QStringLiteral("1 - A NOTA FISCAL DEVE CITAR O NÚMERO DA ORDEM DE COMPRA."),
+                                 QStringLiteral("2 - RECEBIMENTO DE SEGUNDA A SEXTA, DAS 7H ÀS 16H.")};
+    const QString signedBy = QStringLiteral("Aprovado eletronicamente por:");
+    // A condition entered twice prints once.
+    session->execute(QStringLiteral("INSERT INTO ZELTA_MAT.CONDICOES_COMPRA (CODIGO_EMPRESA, CODIGO, DESCRICAO) "
+                                    "VALUES (1, 2, 'RECEBIMENTO DE SEGUNDA A SEXTA, DAS 7H ÀS 16H.')"));
+    session->execute(QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET OBSERVACAO = 'ENTREGAR NO PORTÃO 2' || CHR(13) "
+                                    "|| CHR(10) || 'HORÁRIO COMERCIAL' WHERE SEQUENCIAL_ORDEM_COMPRA IN (3, 5)"));
+    openSending({{2024, 3}});
+    struct Case
+    {
+        int number; // of 2024; 2024/3 buys a cleaning product (family 20, group 1), 2024/5 a film
+        int ordinaryPrints;
+        int specialPrints;
+        bool conditionsShown;
+    };
+    for (const Case &c :
+         {Case{3, 1, 1, true}, Case{3, 0, 1, true}, Case{3, 0, 0, false}, Case{5, 1, 1, true}, Case{5, 0, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "2024/" << c.number << " limits print " << c.ordinaryPrints << "/"
+                                        << c.specialPrints);
+        session->execute(QStringLiteral("UPDATE ZELTA_MAT.ALCADA SET IMPRIME = %1").arg(c.ordinaryPrints));
+        session->execute(
+            QStringLiteral("UPDATE ZELTA_MAT.ALCADA_ESPECIAL SET IMPRIME_CONDICOES = %1").arg(c.specialPrints));
+        const QStringList texts = documentTexts(2024, c.number);
+        const qsizetype at = texts.indexOf(heading);
+        if (c.conditionsShown) {
+            ASSERT_GE(at, 0) << texts.join(u'|').toStdString();
+            EXPECT_EQ(texts.mid(at + 1, 2), conditions);
+            EXPECT_EQ(texts.count(conditions[1]), 1);
+            EXPECT_EQ(texts.count(heading), 1) << "one conditions block only";
+            for (const char *signature : {"Data", "Gerente", "Aprovação"})
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(signature))) << signature;
+            EXPECT_FALSE(texts.contains(signedBy));
+        } else {
+            EXPECT_EQ(at, -1);
+            EXPECT_TRUE(texts.contains(signedBy));
+            EXPECT_TRUE(texts.contains(QStringLiteral("Comprador(a):")));
+            EXPECT_TRUE(texts.contains(QStringLiteral("ANA PAULA FERREIRA"))) << "the buyer who created the order";
+        }
+        const qsizetype observation = texts.indexOf(QStringLiteral("Observação:"));
+        ASSERT_GE(observation, 0);
+        EXPECT_EQ(texts.value(observation + 1), QStringLiteral("ENTREGAR NO PORTÃO 2 HORÁRIO COMERCIAL"));
+        EXPECT_EQ(texts.count(QStringLiteral("Observação:")), 1);
+    }
+    // Only the approvals of the order's workflow are named, with the order's approval time.
+    EXPECT_TRUE(documentTexts(2024, 5).contains(QStringLiteral("ANA PAULA FERREIRA (ZELTA) - 08/05/2024 09:00")));
+}
+
+TEST_F(PurchaseSending, TheDocumentShowsThePurchaseProcessAndWhereToDeliver)
+{
+    openSending({{2024, 3}});
+    const QStringList texts = documentTexts(2024, 3);
+    const QList<std::pair<QString, QString>> expected{
+        {QStringLiteral("Processo de Compra:"), QStringLiteral("2024/12")},
+        {QStringLiteral("Local Entrega:"), QStringLiteral("ALMOXARIFADO CENTRAL")},
+        {QStringLiteral("Endereço Entrega:"), QStringLiteral("RODOVIA BR-163, KM 12")},
+        {QStringLiteral("Bairro Entrega:"), QStringLiteral("DISTRITO INDUSTRIAL")},
+        {QStringLiteral("Estado Entrega:"), QStringLiteral("MS")},
+        {QStringLiteral("Município Entrega:"), QStringLiteral("CAMPO GRANDE")},
+        {QStringLiteral("Cep Entrega:"), QStringLiteral("79114-000")},
+    };
+    for (const auto &[caption, value] : expected) {
+        const qsizetype at = texts.indexOf(caption);
+        ASSERT_GE(at, 0) << caption.toStdString();
+        EXPECT_EQ(texts.value(at + 1), value) << caption.toStdString();
+    }
 }
 
 TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
