@@ -144,9 +144,11 @@ FieldDef fieldDef(Generation generation, const db::ColumnInfo &column, int obser
 
 // Whether a column's field waits on rows not read yet: its declared type does not say what it
 // holds and no value told it so far, or it holds text whose width only the longest value tells.
+// A text expression whose width the statement tells is a string field of that width at once.
 bool definedByRows(Generation generation, const db::ColumnInfo &column, int observedCell)
 {
-    if (declaredDataType(generation, column, parseDeclaredType(column.declaredType)) != DataType::Unknown)
+    if (declaredDataType(generation, column, parseDeclaredType(column.declaredType)) != DataType::Unknown ||
+        column.size > 0)
         return false;
     const auto cell = CellType(observedCell);
     return cell == CellType::Null || (cell == CellType::Text && column.size <= 0);

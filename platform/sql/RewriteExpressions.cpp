@@ -17,8 +17,12 @@
 //         d || 'x' -> ORA_CONCAT(ORA_TO_CHAR(d), 'x');  UPPER(d) -> ORA_UPPER(ORA_TO_CHAR(d))
 //       A number on a side of LIKE is compared as Oracle's text of it (0.5 as ".5", 1.0 as "1"):
 //         n LIKE '1%' -> ORA_TO_CHAR(n) LIKE '1%'
-//   E8  The width of a text result: RPAD/LPAD to a literal length n and CAST AS VARCHAR2(n) are n
-//       wide (the dataset layer sizes string fields by it).
+//   E8  The width of a text result (the dataset layer sizes string fields by it, and without it reads
+//       every row to find the longest value): RPAD/LPAD to a literal length n and CAST AS VARCHAR2(n)
+//       are n wide; a literal is as wide as its text; || is the sum of its operands' widths; DECODE,
+//       CASE and NVL are as wide as their widest result; TO_CHAR of a date in a format of fixed-width
+//       elements is as wide as that format. NULL is 0 wide; a part of unknown width leaves the whole
+//       unknown.
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Diagnostics.h"
 #include "platform/sql/Passes.h"
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace zelta::sql {
 
@@ -46,8 +51,11 @@ protected:
             if (e->token >= 0 && m_tokens[e->token].length == 2) { // E1
                 e->kind = ExprKind::Null;
                 e->text = QStringLiteral("NULL");
+            } else {
+                e->width = literalWidth(e); // E8
             }
             break;
+        case ExprKind::Case: e->width = widestResult(e); break; // E8
         case ExprKind::Like:
             for (std::size_t i = 0; i < 2; ++i)
                 e->args[i] = likeOperand(e->args[i]); // E7
@@ -110,6 +118,7 @@ private:
             c->args.insert(c->args.end(), right->args.begin(), right->args.end());
         else
             c->args.push_back(dateAsText(right));
+        c->width = totalWidth(c->args); // E8
         return c;
     }
 
@@ -127,8 +136,106 @@ private:
             for (Expr *&argument : e->args)
                 argument = dateAsText(argument); // E7
         }
-        e->width = padWidth(e); // E8
+        e->width = builtinWidth(e); // E8
         return e;
+    }
+
+    // --- E8: text widths -------------------------------------------------------------------------
+
+    // The width of an operand of a text result: 0 for NULL, nullopt when not known.
+    static std::optional<int> partWidth(const Expr *e)
+    {
+        if (e->kind == ExprKind::Null)
+            return 0;
+        const int width = inferWidth(e);
+        return width > 0 ? std::optional<int>(width) : std::nullopt;
+    }
+
+    // The widest of `parts`, 0 when one is not known (or all are NULL).
+    static int widestOf(const std::vector<const Expr *> &parts)
+    {
+        int widest = 0;
+        for (const Expr *part : parts) {
+            const std::optional<int> width = partWidth(part);
+            if (!width)
+                return 0;
+            widest = std::max(widest, *width);
+        }
+        return widest;
+    }
+
+    static int widestResult(const Expr *e)
+    {
+        std::vector<const Expr *> results;
+        for (const WhenClause &when : e->whens)
+            results.push_back(when.result);
+        if (e->elseResult)
+            results.push_back(e->elseResult);
+        return widestOf(results);
+    }
+
+    static int totalWidth(const std::vector<Expr *> &parts)
+    {
+        int total = 0;
+        for (const Expr *part : parts) {
+            const std::optional<int> width = partWidth(part);
+            if (!width)
+                return 0;
+            total += *width;
+        }
+        return total;
+    }
+
+    // A plain literal 'text' (quotes doubled inside): its number of characters.
+    int literalWidth(const Expr *e) const
+    {
+        if (e->token < 0)
+            return 0;
+        const QStringView text = m_tokens.textOf(e->token);
+        if (text.size() < 2 || !text.startsWith(u'\'') || !text.endsWith(u'\''))
+            return 0;
+        return int(text.size() - 2 - text.mid(1, text.size() - 2).count(u"''"));
+    }
+
+    int builtinWidth(const Expr *e) const
+    {
+        const QLatin1String name(e->builtin->oracleName);
+        if (name == QLatin1String("NVL"))
+            return widestOf({e->args.begin(), e->args.end()});
+        if (name == QLatin1String("TO_CHAR"))
+            return dateFormatWidth(e);
+        return padWidth(e);
+    }
+
+    // TO_CHAR(date, 'format') whose format has only fixed-width elements (DD/MM/YYYY HH24:MI:SS and
+    // the like): the format's width; 0 otherwise (names of months and days vary in width).
+    int dateFormatWidth(const Expr *e) const
+    {
+        if (e->args.size() != 2 || inferType(e->args[0]) != TypeHint::Date || e->args[1]->kind != ExprKind::String ||
+            e->args[1]->token < 0)
+            return 0;
+        static const std::pair<QLatin1String, int> elements[] = {
+            {QLatin1String("YYYY"), 4}, {QLatin1String("HH24"), 2}, {QLatin1String("HH12"), 2},
+            {QLatin1String("YY"), 2},   {QLatin1String("MM"), 2},   {QLatin1String("DD"), 2},
+            {QLatin1String("HH"), 2},   {QLatin1String("MI"), 2},   {QLatin1String("SS"), 2}};
+        const QStringView quoted = m_tokens.textOf(e->args[1]->token);
+        const QString format = quoted.mid(1, quoted.size() - 2).toString().toUpper();
+        int width = 0;
+        for (qsizetype at = 0; at < format.size();) {
+            if (QStringLiteral("/-:., ").contains(format[at])) {
+                ++width;
+                ++at;
+                continue;
+            }
+            const auto element = std::find_if(std::begin(elements), std::end(elements), [&](const auto &candidate) {
+                return QStringView(format).mid(at).startsWith(candidate.first);
+            });
+            if (element == std::end(elements))
+                return 0;
+            width += element->second;
+            at += element->first.size();
+        }
+        return width;
     }
 
     static bool takesText(const BuiltinFunction &f)
@@ -168,6 +275,7 @@ private:
         }
         if (i < count)
             c->elseResult = e->args[i];
+        c->width = widestResult(c); // E8
         return c;
     }
 

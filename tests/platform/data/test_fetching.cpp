@@ -144,6 +144,35 @@ TEST_F(FetchTest, FieldTypesWaitForTheFirstValueBeyondTheFirstPacket)
     EXPECT_EQ(q->fieldByName(QStringLiteral("ALTO")).dataType(), DataType::Float);
 }
 
+TEST_F(FetchTest, TextWidthsTheStatementTellsNeedNoRowsBeyondTheFirstPacket)
+{
+    // Null in every row of the first packet, or text of no declared width: a width the statement
+    // tells sizes the field at once; without one, the longest value does, read from every row.
+    struct Case
+    {
+        const char *expression;
+        int size;
+        int rowsAtOpen;
+    };
+    const Case cases[] = {
+        {"DECODE(ID, 1, 'um', 'outro')", 5, 100},
+        {"CASE WHEN ID > 150 THEN 'n' || 'ok' END", 3, 100},
+        {"DECODE(ID, 200, ID || 'x')", 4, kRows},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expression);
+        auto q = query(QStringLiteral("SELECT ID, %1 TEXTO FROM NUMERO ORDER BY ID").arg(QLatin1String(c.expression)));
+        q->open();
+        DataSource source;
+        source.setDataSet(q.get());
+        const DataSetModel model(&source, nullptr, DataSetModel::Rows::AsFetched);
+        EXPECT_EQ(model.rowCount(), c.rowsAtOpen);
+        const Field &text = q->fieldByName(QStringLiteral("TEXTO"));
+        EXPECT_EQ(text.dataType(), DataType::String);
+        EXPECT_EQ(text.size(), c.size);
+    }
+}
+
 TEST_F(FetchTest, WorkOnTheSessionFinishesTheOpenStatementFirst)
 {
     // A write does not show in the rows of a query opened before it, and is committed at once.
