@@ -1,5 +1,6 @@
 #include "appdb/FinancePackages.h"
 
+#include "appdb/RoutineArguments.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
 
@@ -24,11 +25,6 @@ bool isWorkingDay(QDate date)
     return std::ranges::none_of(NationalHolidays, [&](const auto &holiday) {
         return date.month() == holiday.first && date.day() == holiday.second;
     });
-}
-
-Value argument(const QList<Value> &arguments, int index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
 }
 
 // A key argument as a number; Null and missing count as 0 (no such row).

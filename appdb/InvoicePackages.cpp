@@ -1,5 +1,6 @@
 #include "appdb/InvoicePackages.h"
 
+#include "appdb/RoutineArguments.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
 #include "platform/sql/Catalog.h"
@@ -9,11 +10,6 @@ namespace {
 
 using db::Session;
 using db::Value;
-
-Value argument(const QList<Value> &arguments, int index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
 
 // The cost of one account on an incoming note, shared among the invoices linked to the note in
 // proportion to their planned value (equal shares when none has one). Null when the note is not linked

@@ -1,5 +1,6 @@
 #include "appdb/PrintPackages.h"
 
+#include "appdb/RoutineArguments.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
 
@@ -8,11 +9,6 @@ namespace {
 
 using db::Session;
 using db::Value;
-
-Value argument(const QList<Value> &arguments, int index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "appdb/SessionPackages.h"
 
 #include "appdb/ErrorMessages.h"
+#include "appdb/RoutineArguments.h"
 #include "appdb/ServerSettings.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
@@ -12,11 +13,6 @@ namespace {
 
 using db::Session;
 using db::Value;
-
-Value argument(const QList<Value> &arguments, int index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
 
 // Whole numbers come back as integers, as Oracle prints them.
 Value numberValue(double v)

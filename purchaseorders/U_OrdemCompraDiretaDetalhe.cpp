@@ -899,10 +899,9 @@ void TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit(QWidget *)
 
 // --- Items -------------------------------------------------------------------------------------------
 
-void TF_OrdemCompraDiretaDetalhe::B_AdicionaClick()
+// The order's pending changes are saved first; the totals follow whatever the item editor did, also when it failed.
+void TF_OrdemCompraDiretaDetalhe::editItems(const std::function<void()> &edit)
 {
-    if (!B_Adiciona->isEnabled())
-        return;
     if (order().isEditing())
         gravaEEdita();
     struct Totals
@@ -913,41 +912,28 @@ void TF_OrdemCompraDiretaDetalhe::B_AdicionaClick()
             widgets::guarded([this] { window.atualizaTotais(); });
         }
     } totalsAfterwards{*this};
-    m_itemEditor->NovoRegistro(*Q_ItemCompra);
+    edit();
+}
+
+void TF_OrdemCompraDiretaDetalhe::B_AdicionaClick()
+{
+    if (!B_Adiciona->isEnabled())
+        return;
+    editItems([this] { m_itemEditor->NovoRegistro(*Q_ItemCompra); });
 }
 
 void TF_OrdemCompraDiretaDetalhe::B_AlteraClick()
 {
     if (!B_Altera->isEnabled() || Q_ItemCompra->isEmpty())
         return;
-    if (order().isEditing())
-        gravaEEdita();
-    struct Totals
-    {
-        TF_OrdemCompraDiretaDetalhe &window;
-        ~Totals()
-        {
-            widgets::guarded([this] { window.atualizaTotais(); });
-        }
-    } totalsAfterwards{*this};
-    m_itemEditor->AlteraRegistro(*Q_ItemCompra);
+    editItems([this] { m_itemEditor->AlteraRegistro(*Q_ItemCompra); });
 }
 
 void TF_OrdemCompraDiretaDetalhe::B_ExcluiClick()
 {
     if (!B_Exclui->isEnabled() || Q_ItemCompra->isEmpty())
         return;
-    if (order().isEditing())
-        gravaEEdita();
-    struct Totals
-    {
-        TF_OrdemCompraDiretaDetalhe &window;
-        ~Totals()
-        {
-            widgets::guarded([this] { window.atualizaTotais(); });
-        }
-    } totalsAfterwards{*this};
-    m_itemEditor->ExcluiRegistro(*Q_ItemCompra, true, 0);
+    editItems([this] { m_itemEditor->ExcluiRegistro(*Q_ItemCompra, true, 0); });
 }
 
 void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraAfterOpen(data::DataSet &DataSet)

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QGroupBox;
 class QTabWidget;
@@ -189,6 +191,8 @@ private:
     data::DataSet &order() const;
     data::Field &orderField(const char *name) const;
     void gravaEEdita();
+    // Runs an item command of the item editor between the order's save and the totals.
+    void editItems(const std::function<void()> &edit);
     void reabreItens(double desconto, double acrescimo);
     void carregaDivergencias();
     void fechaOrdem();
