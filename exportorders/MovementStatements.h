@@ -41,5 +41,9 @@ extern const QString ContratoAdiantamento;
 extern const QString ContratoAplicacao;
 // The detail window's "Financeiro" tab.
 extern const QString ContratosCambioOrdem;
+// The detail window's "Ordens Pagamento" tab: the invoices a payment order of the order is linked to, and the
+// exchange contracts of each link (all links of the payment order, keyed by ID_ORDEM_PAGAMENTO_ITEM).
+extern const QString InvoicesOrdemPagamento;
+extern const QString ContratosOrdemPagamento;
 
 } // namespace zelta::exportorders::statements

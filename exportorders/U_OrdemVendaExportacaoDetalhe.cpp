@@ -158,6 +158,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     ui.bind(PageControl1, &QTabWidget::currentChanged, &W::PageControl1Change);
     buildInvoicesTab();
     buildFinanceTab();
+    buildPaymentOrdersTab();
     bindInvoiceLevel();
     buildTabTable();
 
@@ -189,7 +190,8 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabTable()
         {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] { abreContratoCambio(); }}},
         {TabDocumento, &W::abriuDocumentos, {}, {}},
         {TabDocsAnexos, &W::abriuDocsAnexos, {}, {}},
-        {tabOrdensPagamento, nullptr, {}, {}},
+        // Reloads on every switch: the links of the payment order that is current.
+        {tabOrdensPagamento, nullptr, {}, {[this] { AtualizaMovimentosOrdemPagamento(); }}},
     };
 }
 
@@ -324,6 +326,10 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     // The invoices read belong to the order shown before: the sale tab must not lock this one's commission
     // on them, and the Invoices tab reads them again on its next visit.
     Q_Invoice->close();
+    // Likewise the payment order current for that order.
+    setOrdemPagamentoAtual(0);
+    qryOPInvoice->close();
+    qryInvoiceContrato->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()

@@ -259,6 +259,29 @@ public:
     void Q_ContratoCambioAfterOpen(data::DataSet &DataSet);
     void abreContratoCambio();
 
+    // "Ordens Pagamento" (U_OrdemVendaExportacaoDetalheOrdensPagamento.cpp): the invoices the current payment
+    // order is linked to for this order (advance or balance) and, under each link, its exchange contracts.
+    data::Query *qryOPInvoice;
+    data::DataSource *DS_OPInvoice;
+    data::Query *qryInvoiceContrato;
+    data::DataSource *DS_InvoiceContrato;
+    widgets::Grid *cxGridOPInvoice;
+    widgets::GridView *DTVOPInvoice;
+    widgets::GridView *DTVInvoiceContrato;
+    // The row of qryOPInvoice last offered for focus in the invoice-link view; -1 when none.
+    int RecordInvoiceOP = -1;
+    // The payment order whose links the tab shows: its id, 0 while none is current. The payment-order list
+    // sets it from its focused row and then runs AtualizaMovimentosOrdemPagamento.
+    double ordemPagamentoAtual() const { return m_ordemPagamentoAtual; }
+    void setOrdemPagamentoAtual(double idOrdemPagamento) { m_ordemPagamentoAtual = idOrdemPagamento; }
+    // Reads the current payment order's links again.
+    void AtualizaMovimentosOrdemPagamento();
+    void qryOrdemPagamentoBeforeOpen(data::DataSet &DataSet);
+    void qryOPInvoiceAfterOpen(data::DataSet &DataSet);
+    void qryInvoiceContratoAfterOpen(data::DataSet &DataSet);
+    // Left collapses and Right expands the remembered invoice link with all its levels.
+    void DTVOPInvoiceKeyDown(int &Key);
+
 private:
     void buildSaleTab();
     void buildDuzaQueue();
@@ -269,6 +292,7 @@ private:
     void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);
     void showAddress(QGroupBox *box);
     void buildFinanceTab();
+    void buildPaymentOrdersTab();
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();
@@ -289,6 +313,7 @@ private:
     std::vector<TabEntry> m_tabs;
     std::vector<std::pair<QString, QWidget *>> m_satellites;
     std::vector<std::function<void()>> m_saveSteps; // run by GravaComOrdem in the next save
+    double m_ordemPagamentoAtual = 0;
 };
 
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only

@@ -41,6 +41,8 @@ TEST(MovementStatements, EachTextIsTheCorpusTextOfItsId)
         {"invoice-movement-update", s::AlteraMovimentoInvoice},
         {"invoice-movement-delete", s::ExcluiMovimentoInvoice},
         {"order-exchange-contracts", s::ContratosCambioOrdem},
+        {"order-payment-order-invoices", s::InvoicesOrdemPagamento},
+        {"order-payment-order-contracts", s::ContratosOrdemPagamento},
     };
     for (const auto &[id, text] : texts) {
         ASSERT_TRUE(corpus.count(id)) << id;
