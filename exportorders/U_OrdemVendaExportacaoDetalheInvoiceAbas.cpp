@@ -432,7 +432,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::Q_OrdemVendaHistoricoBeforePost(data
         return;
     widgets::Dialogs::message(widgets::MessageKind::Warning,
                               QStringLiteral("É obrigatório informar a situação da Invoice!"), widgets::Buttons::Ok,
-                              QStringLiteral(" "));
+                              widgets::Titles::Empty);
     auto *window = F_OrdemVendaExportacaoDetalheInvoiceHistorico;
     if (window && window->isVisible() && window->dbSituacao->isEnabled())
         window->dbSituacao->setFocus(Qt::OtherFocusReason);

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zelta::exportorders {
@@ -39,8 +40,8 @@ std::unique_ptr<data::Query> openStatement(const QString &sql, Binds binds)
     return query;
 }
 
-[[noreturn]] void refuse(widgets::MessageKind kind, const QString &text, const QString &title = {},
-                         QWidget *focus = nullptr)
+[[noreturn]] void refuse(widgets::MessageKind kind, const QString &text,
+                         const std::optional<QString> &title = std::nullopt, QWidget *focus = nullptr)
 {
     widgets::Dialogs::message(kind, text, widgets::Buttons::Ok, title);
     if (focus)
@@ -219,7 +220,7 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
     if (const auto required = openStatement(statements::ExigeDestinoAbate, {{"codigo_empresa", listCompany}});
         !required->isEmpty() && required->fieldByName(QStringLiteral("habilitado_ue")).asFloat() == 1 &&
         field("id_destino_abate").isNull()) {
-        widgets::Dialogs::warning(QStringLiteral("É Necessário Informar o Destino do Abate !"));
+        widgets::Dialogs::warning(QStringLiteral("É Necessário Informar o Destino do Abate !"), widgets::Titles::Empty);
         FocaControle(detail.dbedtDestinoAbate);
         data::silentAbort();
     }

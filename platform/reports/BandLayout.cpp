@@ -254,6 +254,53 @@ LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, 
     return BandLayouter(band, pipeline, data, images).run(width);
 }
 
+namespace {
+
+// How far down an item reaches on its band: its top and bottom.
+std::pair<double, double> verticalExtent(const PageItem &item)
+{
+    return std::visit(
+        [](const auto &i) -> std::pair<double, double> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>)
+                return {std::min(i.line.y1(), i.line.y2()), std::max(i.line.y1(), i.line.y2())};
+            else
+                return {i.rect.top(), i.rect.bottom()};
+        },
+        item);
+}
+
+} // namespace
+
+std::optional<LaidOutBand> splitBand(LaidOutBand &band, double room)
+{
+    double cut = room;
+    for (const PageItem &item : band.items) {
+        const auto [top, bottom] = verticalExtent(item);
+        if (bottom > room + epsilon)
+            cut = std::min(cut, top);
+    }
+    if (cut <= epsilon)
+        return std::nullopt;
+    LaidOutBand kept{cut};
+    LaidOutBand rest{std::max(0.0, band.height - cut)};
+    // Where each item went, so that the system fields follow their items.
+    std::vector<std::pair<LaidOutBand *, std::size_t>> moved;
+    for (PageItem &item : band.items) {
+        LaidOutBand &part = verticalExtent(item).first >= cut - epsilon ? rest : kept;
+        if (&part == &rest)
+            translateItem(item, 0, -cut);
+        moved.emplace_back(&part, part.items.size());
+        part.items.push_back(std::move(item));
+    }
+    for (PendingSystemField field : band.systemFields) {
+        const auto [part, index] = moved[field.item];
+        field.item = index;
+        part->systemFields.push_back(std::move(field));
+    }
+    band = std::move(kept);
+    return rest;
+}
+
 void translateItem(PageItem &item, double dx, double dy)
 {
     std::visit(

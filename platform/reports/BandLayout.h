@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace zelta::reports {
 
 // Where the layout gets its data: fields of the current rows and the running calculations.
@@ -52,5 +54,11 @@ LaidOutBand layoutBand(const Band &band, const QString &pipeline, double width, 
 
 // Moves every item by (dx, dy).
 void translateItem(PageItem &item, double dx, double dy);
+
+// Breaks a band that needs more than `room` mm of page at the top of its first element (from the top)
+// that reaches below `room`: `band` keeps the elements above the break, and the rest of the band, moved
+// up to start at the break, is returned. Elements are never cut, so a box with its contents goes on
+// whole. Nothing is returned, and the band is left alone, when not even its topmost element fits.
+std::optional<LaidOutBand> splitBand(LaidOutBand &band, double room);
 
 } // namespace zelta::reports

@@ -139,19 +139,20 @@ void Generator::runSection(Section &section, const Frame &frame, bool topLevel)
         if (section.detail)
             printBand(*section.detail, frame, true);
     } else {
-        printRows(section, frame, *rows);
+        printRows(section, frame, *rows, topLevel && m_definition.pageFooter);
     }
     if (section.summary)
         printBand(*section.summary, frame, true);
+    // The report's own rows stay on their last one: the last page's footer, printed after them, reads it.
     if (rows)
-        rows->useRemembered(false);
+        rows->useRemembered(topLevel);
     m_repeats.resize(repeatsBefore);
 }
 
-void Generator::printRows(Section &section, const Frame &frame, PipelineCursor &rows)
+void Generator::printRows(Section &section, const Frame &frame, PipelineCursor &rows, bool readAfterwards)
 {
     std::vector<Group> &groups = section.groups;
-    const bool remembers = !groups.empty() || section.summary.has_value();
+    const bool remembers = readAfterwards || !groups.empty() || section.summary.has_value();
     std::vector<QString> keys;
     bool firstRow = true;
     while (!rows.eof()) {
@@ -238,19 +239,40 @@ bool Generator::printBand(Band &band, const Frame &frame, bool isBody)
     std::optional<LaidOutBand> laid = prepare(band, frame);
     if (!laid)
         return false;
-    if (!m_inPageFurniture && m_pageHasBody && m_y + laid->height > m_bodyBottom + epsilon) {
-        closePage(false);
-        newPage();
-    }
-    place(*laid, frame.x, m_y);
-    m_y += laid->height;
-    m_pageHasBody = m_pageHasBody || isBody;
+    placeFlowing(std::move(*laid), band.autoHeight, frame.x, isBody);
     afterPrint(band, frame);
     for (SubReport &sub : band.subReports) {
         if (sub.visible)
             runSection(sub.body, Frame{&sub.body, frame.x + sub.left, frame.width - sub.left}, false);
     }
     return true;
+}
+
+// A band that does not fit in what is left of the page goes on a new page. A band of automatic height
+// first prints here what fits of it, whole elements from the top, and goes on on the next page (again
+// on the next one when it is taller than a page). A band that no page can hold runs past the bottom of
+// a page of its own.
+void Generator::placeFlowing(LaidOutBand laid, bool divisible, double x, bool isBody)
+{
+    while (!m_inPageFurniture && m_y + laid.height > m_bodyBottom + epsilon) {
+        std::optional<LaidOutBand> rest = divisible ? splitBand(laid, m_bodyBottom - m_y) : std::nullopt;
+        if (rest) {
+            place(laid, x, m_y);
+            m_pageHasBody = m_pageHasBody || isBody;
+            if (rest->items.empty()) { // only the band's blank bottom was left: the page is full
+                m_y = m_bodyBottom;
+                return;
+            }
+            laid = std::move(*rest);
+        } else if (!m_pageHasBody) {
+            break; // a new page would give it no more room
+        }
+        closePage(false);
+        newPage();
+    }
+    place(laid, x, m_y);
+    m_y += laid.height;
+    m_pageHasBody = m_pageHasBody || isBody;
 }
 
 void Generator::place(LaidOutBand &laid, double x, double y)

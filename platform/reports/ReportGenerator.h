@@ -1,6 +1,7 @@
 // The page flow of one generation of a report: sections walk their pipelines, groups break on field
 // values, bands are laid out and placed on pages, a band that does not fit starts a new page (page
-// header and repeated headers first), page footers close pages, and page numbers are filled in last.
+// header and repeated headers first; a band of automatic height breaks between its elements and goes
+// on there), page footers close pages, and page numbers are filled in last.
 #pragma once
 
 #include "platform/reports/BandLayout.h"
@@ -59,13 +60,15 @@ private:
     PipelineCursor &cursor(const QString &name) const;
 
     void runSection(Section &section, const Frame &frame, bool topLevel);
-    void printRows(Section &section, const Frame &frame, PipelineCursor &rows);
+    // `readAfterwards`: the last row is read again once the rows are done.
+    void printRows(Section &section, const Frame &frame, PipelineCursor &rows, bool readAfterwards);
     void startGroup(Group &group, const Frame &frame);
     void endGroup(Group &group, const Frame &frame);
 
     // Runs the band's handler and lays it out; nothing when the band is hidden or its handler drops it.
     std::optional<LaidOutBand> prepare(Band &band, const Frame &frame);
     bool printBand(Band &band, const Frame &frame, bool isBody);
+    void placeFlowing(LaidOutBand laid, bool divisible, double x, bool isBody);
     void place(LaidOutBand &laid, double x, double y);
     void afterPrint(Band &band, const Frame &frame);
 

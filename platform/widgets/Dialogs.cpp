@@ -196,33 +196,33 @@ Responder &responder()
     return installed ? *installed : screenResponder();
 }
 
-int message(MessageKind kind, const QString &text, Buttons buttons, const QString &title)
+int message(MessageKind kind, const QString &text, Buttons buttons, const std::optional<QString> &title)
 {
     Question question;
     question.type = QuestionType::Message;
     question.kind = kind;
     question.buttons = buttons;
-    question.title = title.isEmpty() ? defaultTitle(kind) : title;
+    question.title = title ? *title : defaultTitle(kind);
     question.text = text;
     return responder().ask(question).result;
 }
 
-void error(const QString &text, const QString &title)
+void error(const QString &text, const std::optional<QString> &title)
 {
     message(MessageKind::Error, text, Buttons::Ok, title);
 }
 
-void warning(const QString &text, const QString &title)
+void warning(const QString &text, const std::optional<QString> &title)
 {
     message(MessageKind::Warning, text, Buttons::Ok, title);
 }
 
-void information(const QString &text, const QString &title)
+void information(const QString &text, const std::optional<QString> &title)
 {
     message(MessageKind::Information, text, Buttons::Ok, title);
 }
 
-bool confirm(const QString &text, const QString &title)
+bool confirm(const QString &text, const std::optional<QString> &title)
 {
     return message(MessageKind::Confirmation, text, Buttons::YesNo, title) == ModalResult::Yes;
 }

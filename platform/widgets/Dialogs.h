@@ -34,6 +34,8 @@ namespace Titles {
 inline const QString Warning = QStringLiteral(".:: Advertência ::.");
 inline const QString Information = QStringLiteral(".:: Informação ::.");
 inline const QString Confirmation = QStringLiteral(".:: Confirmação ::.");
+// A box whose title bar stays empty.
+inline const QString Empty;
 } // namespace Titles
 
 enum class QuestionType { Message, Input, Password, OpenFile, SaveFile, Modal };
@@ -73,13 +75,15 @@ namespace Dialogs {
 Responder *installResponder(Responder *responder);
 Responder &responder();
 
-// A message box; the title defaults to the kind's usual caption. Returns the button pressed.
-int message(MessageKind kind, const QString &text, Buttons buttons = Buttons::Ok, const QString &title = {});
-void error(const QString &text, const QString &title = {});
-void warning(const QString &text, const QString &title = {});
-void information(const QString &text, const QString &title = {});
+// A message box. Without a title it carries the kind's usual caption; a title given is shown as it is,
+// an empty one (Titles::Empty) included. Returns the button pressed.
+int message(MessageKind kind, const QString &text, Buttons buttons = Buttons::Ok,
+            const std::optional<QString> &title = std::nullopt);
+void error(const QString &text, const std::optional<QString> &title = std::nullopt);
+void warning(const QString &text, const std::optional<QString> &title = std::nullopt);
+void information(const QString &text, const std::optional<QString> &title = std::nullopt);
 // A confirmation with Yes and No: true on Yes.
-bool confirm(const QString &text, const QString &title = {});
+bool confirm(const QString &text, const std::optional<QString> &title = std::nullopt);
 
 // Prompts: nullopt when cancelled. The password prompt never echoes what is typed.
 std::optional<QString> inputText(const QString &title, const QString &prompt, const QString &initial = {});

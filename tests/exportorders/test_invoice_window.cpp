@@ -102,6 +102,7 @@ TEST_F(InvoiceWindow, HistoryEntryNeedsASituationAndTheInvoiceFollowsItsLatestEn
                 responder.answer(QStringLiteral("É obrigatório informar a situação da Invoice!"), Ok);
                 history.B_Grava->click();
                 EXPECT_TRUE(history.isVisible());
+                EXPECT_TRUE(responder.asked().last().title.isEmpty()); // the box has an empty title bar
                 pickInLookup(QStringLiteral("3"));
                 history.btnSituacao->click();
                 EXPECT_EQ(history.MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(),

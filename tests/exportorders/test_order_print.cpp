@@ -12,16 +12,25 @@ namespace {
 
 using OrderPrint = OrderHeaderTest;
 
-// The texts of every page of the layout, rendered for the order.
-QStringList rendered(TF_OrdemVendaExportacaoDetalhe &detail, reports::Report &layout, int order)
+// The texts of each page of the layout, rendered for the order.
+std::vector<QStringList> renderedPages(TF_OrdemVendaExportacaoDetalhe &detail, reports::Report &layout, int order)
 {
     detail.Q_Relatorio->close();
     detail.Q_Relatorio->paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(double(order));
     detail.Q_Relatorio->open();
     const reports::RenderedDocument document = layout.generate();
-    QStringList texts;
+    std::vector<QStringList> pages;
     for (int page = 1; page <= document.pageCount(); ++page)
-        texts << document.pageTexts(page);
+        pages.push_back(document.pageTexts(page));
+    return pages;
+}
+
+// The texts of every page of the layout, rendered for the order.
+QStringList rendered(TF_OrdemVendaExportacaoDetalhe &detail, reports::Report &layout, int order)
+{
+    QStringList texts;
+    for (const QStringList &page : renderedPages(detail, layout, order))
+        texts << page;
     return texts;
 }
 
@@ -93,6 +102,30 @@ TEST_F(OrderPrint, BothLayoutsPrintTheOrderConfirmation)
         EXPECT_TRUE(a.contains(QStringLiteral("Trader")));
         const QString b = rendered(detail, *detail.ppRep_LayoutB, OrderWithProformaAndThreeInvoices).join(u'\n');
         EXPECT_FALSE(b.contains(QStringLiteral("Trader")));
+        detail.B_Sair->click();
+    });
+}
+
+// The totals and conditions follow the items on the first page and go on on the next only where the page
+// ends; every page closes with the exporter's and the buyer's names over their signature captions.
+TEST_F(OrderPrint, FooterFollowsTheItemsAndEveryPageIsSignedByName)
+{
+    openList();
+    editOrder(OrderWithProformaAndThreeInvoices, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        for (reports::Report *layout : {detail.RB_Relatorio.get(), detail.ppRep_LayoutB.get()}) {
+            SCOPED_TRACE(layout->definition().name.toStdString());
+            const std::vector<QStringList> pages = renderedPages(detail, *layout, OrderWithProformaAndThreeInvoices);
+            ASSERT_EQ(pages.size(), 2u);
+            for (const char *text :
+                 {"FROZEN BONELESS BEEF CHUCK", "Total of Advanced : ", "PAYMENT CONDITIONS", "BENEFECIARY'S BANK:"})
+                EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
+            EXPECT_TRUE(pages[1].contains(QStringLiteral("EXIGENCES:")));
+            const QStringList signatures = {QStringLiteral("FRIGORÍFICO ZELTA S.A."),
+                                            QStringLiteral("SHANGHAI FOOD IMPORT CO., LTD."), QStringLiteral("SELLER"),
+                                            QStringLiteral("BUYER")};
+            for (const QStringList &page : pages)
+                EXPECT_EQ(page.mid(page.size() - 4), signatures);
+        }
         detail.B_Sair->click();
     });
 }

@@ -19,11 +19,22 @@ struct Refusal
     int company;
     std::function<void(data::Query &order, db::Session &session)> change;
     MessageKind kind;
-    const char *title; // null: the kind's own
+    const char *title; // null: the kind's own caption
     const char *text;
     const char *focus; // null: not checked
     const char *tab;   // null: not checked
 };
+
+QString kindCaption(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error: return QStringLiteral("Erro");
+    case MessageKind::Warning: return QStringLiteral("Aviso");
+    case MessageKind::Information: return QStringLiteral("Informação");
+    case MessageKind::Confirmation: return QStringLiteral("Confirmação");
+    }
+    return {};
+}
 
 class ValidationRules : public Validation
 {
@@ -42,8 +53,7 @@ protected:
             ASSERT_TRUE(responder.allAnswered());
             const widgets::Question &asked = responder.asked().last();
             EXPECT_EQ(asked.kind, r.kind);
-            if (r.title)
-                EXPECT_EQ(asked.title, QString::fromUtf8(r.title));
+            EXPECT_EQ(asked.title, r.title ? QString::fromUtf8(r.title) : kindCaption(r.kind));
             if (r.focus)
                 EXPECT_EQ(detail.focusWidget() ? detail.focusWidget()->objectName() : QString(),
                           QLatin1String(r.focus));
@@ -86,7 +96,7 @@ TEST_F(ValidationRules, EachRuleRefusesWithItsMessageAndFocus)
         {"11 market of a produced order", OrderWithProformaAndThreeInvoices, 1, setting("ID_DESTINO_ABATE", 2.0),
          MessageKind::Warning, ".:: Advertência ::.",
          "Alteração do \"Mercado Destino\" não é permitida pois já existem 4 etiquetas produzidas!", nullptr, nullptr},
-        {"12 destination for the EU", OrderBranch, 2, setting("ID_DESTINO_ABATE", null), MessageKind::Warning, nullptr,
+        {"12 destination for the EU", OrderBranch, 2, setting("ID_DESTINO_ABATE", null), MessageKind::Warning, "",
          "É Necessário Informar o Destino do Abate !", "dbedtDestinoAbate", "TabDados"},
         {"13 final year first", OrderMaskedReference, 1,
          [](data::Query &order, db::Session &) {

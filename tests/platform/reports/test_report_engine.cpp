@@ -171,6 +171,101 @@ TEST(ReportEngine, BandTallerThanThePageGetsAPageOfItsOwn)
     EXPECT_EQ(report.generate().pageCount(), 3);
 }
 
+// A closing band of automatic height: eight lines, then a box with a line inside, then a last line.
+Band closingBand(bool autoHeight)
+{
+    std::vector<Element> elements;
+    for (int n = 1; n <= 8; ++n)
+        elements.push_back(text(QStringLiteral("linha %1").arg(n), 0, (n - 1) * 5));
+    Element box = text(QString(), 0, 40, 100);
+    box.kind = ElementKind::Shape;
+    box.height = 20;
+    elements.push_back(box);
+    elements.push_back(text(QStringLiteral("dentro"), 2, 42));
+    elements.push_back(text(QStringLiteral("depois"), 0, 62));
+    Band closing = band({}, 67, std::move(elements));
+    closing.autoHeight = autoHeight;
+    return closing;
+}
+
+// Where the page footer of a numbered report starts.
+constexpr double bodyBottom = 297 - 10 - 8;
+
+int pageOf(const RenderedDocument &doc, const QString &wanted)
+{
+    for (int n = 0; n < doc.pageCount(); ++n) {
+        if (findText(doc.pages[n], wanted))
+            return n + 1;
+    }
+    return 0;
+}
+
+TEST(ReportEngine, BandOfAutomaticHeightGoesOnOnTheNextPageBetweenItsElements)
+{
+    // 40 rows leave 53 mm above the footer: room for the eight lines, not for the box.
+    TableRowSource rows = numberedRows(40);
+    Report report;
+    numberedReport(report, rows);
+    report.definition().pageFooter->elements.push_back(field(QStringLiteral("N"), 0));
+    report.definition().body.summary = closingBand(true);
+
+    const RenderedDocument doc = report.generate();
+
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(pageOf(doc, QStringLiteral("linha 1")), 1);
+    EXPECT_EQ(pageOf(doc, QStringLiteral("linha 8")), 1);
+    EXPECT_EQ(pageOf(doc, QStringLiteral("dentro")), 2);
+    EXPECT_EQ(pageOf(doc, QStringLiteral("depois")), 2);
+    // The box goes on whole, with what it holds, below the headers of the new page.
+    const auto box = std::find_if(doc.pages[1].items.begin(), doc.pages[1].items.end(),
+                                  [](const PageItem &item) { return std::holds_alternative<ShapeItem>(item); });
+    ASSERT_NE(box, doc.pages[1].items.end());
+    const QRectF boxRect = std::get<ShapeItem>(*box).rect;
+    EXPECT_NEAR(boxRect.top(), 10 + 10 + 6, 1e-6);
+    EXPECT_TRUE(boxRect.contains(findText(doc.pages[1], QStringLiteral("dentro"))->rect));
+    EXPECT_NEAR(findText(doc.pages[1], QStringLiteral("depois"))->rect.top(), boxRect.top() + 22, 1e-6);
+    EXPECT_LE(findText(doc.pages[0], QStringLiteral("linha 8"))->rect.bottom(), bodyBottom + 1e-6);
+    // The footer of the last page, printed after the rows ran out, reads the last row.
+    EXPECT_NE(findText(doc.pages[1], QStringLiteral("40")), nullptr);
+
+    // A band of fixed height never breaks: it starts the next page.
+    report.definition().body.summary = closingBand(false);
+    const RenderedDocument fixed = report.generate();
+    ASSERT_EQ(fixed.pageCount(), 2);
+    EXPECT_EQ(pageOf(fixed, QStringLiteral("linha 1")), 2);
+}
+
+TEST(ReportEngine, BandOfAutomaticHeightTallerThanAPageRunsOverSeveralPages)
+{
+    TableRowSource rows = numberedRows(1);
+    Report report;
+    numberedReport(report, rows);
+    std::vector<Element> lines;
+    for (int n = 1; n <= 120; ++n)
+        lines.push_back(text(QString::number(1000 + n), 0, (n - 1) * 5));
+    Band closing = band({}, 600, std::move(lines));
+    closing.autoHeight = true;
+    report.definition().body.summary = closing;
+
+    const RenderedDocument doc = report.generate();
+
+    // 253 mm of body under the headers: 50 lines a page, the first page also holds the row.
+    ASSERT_EQ(doc.pageCount(), 3);
+    QStringList printed;
+    for (int page = 1; page <= doc.pageCount(); ++page) {
+        for (const TextItem *t : textItems(doc.pages[page - 1])) {
+            if (t->text.startsWith(u'1') && t->text.size() == 4) {
+                printed << t->text;
+                EXPECT_LE(t->rect.bottom(), bodyBottom + 1e-6) << t->text.toStdString();
+            }
+        }
+    }
+    ASSERT_EQ(printed.size(), 120);
+    for (int n = 1; n <= 120; ++n)
+        EXPECT_EQ(printed[n - 1], QString::number(1000 + n));
+    EXPECT_EQ(pageOf(doc, QStringLiteral("1050")), 2);
+}
+
 TEST(ReportEngine, MemoGrowsItsBandAndPushesWhatLiesBelowIt)
 {
     TableRowSource rows({{QStringLiteral("OBS")}});

@@ -35,6 +35,21 @@ TEST(ScriptedResponder, AnswersInOrderAndRecordsWhatWasAsked)
     EXPECT_TRUE(responder.allAnswered());
 }
 
+// A box without a title carries its kind's caption; a title given, an empty one included, is kept.
+TEST(ScriptedResponder, TitleIsTheKindsCaptionUnlessOneIsGiven)
+{
+    ScriptedResponder responder;
+    responder.answer({}, ModalResult::Ok).answer({}, ModalResult::Ok).answer({}, ModalResult::Ok);
+    Dialogs::error(QStringLiteral("sem título"));
+    Dialogs::warning(QStringLiteral("título vazio"), Titles::Empty);
+    Dialogs::information(QStringLiteral("título em branco"), QStringLiteral(" "));
+
+    ASSERT_EQ(responder.asked().size(), 3);
+    EXPECT_EQ(responder.asked()[0].title, QStringLiteral("Erro"));
+    EXPECT_TRUE(responder.asked()[1].title.isEmpty());
+    EXPECT_EQ(responder.asked()[2].title, QStringLiteral(" "));
+}
+
 TEST(ScriptedResponder, ReportsUnexpectedMismatchedAndUnaskedQuestions)
 {
     QStringList reported;
