@@ -347,13 +347,11 @@ const QStringList ValorDistribuido = {
     QStringLiteral(" WHERE  IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA"),
 };
 
+// Runs inside the item's save: no commit of its own.
 const QStringList ExcluiDistribuicao = {
-    QStringLiteral(" BEGIN "),
     QStringLiteral("   DELETE "),
     QStringLiteral("     FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT"),
-    QStringLiteral("    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA; "),
-    QStringLiteral("    COMMIT; "),
-    QStringLiteral(" END; "),
+    QStringLiteral("    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA "),
 };
 
 const QStringList IncluiDistribuicaoTabela = {
