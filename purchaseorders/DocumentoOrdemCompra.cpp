@@ -9,7 +9,8 @@ namespace {
 
 // The document as a report template: the order's header with the company and supplier blocks, the
 // commercial conditions and the installments (sub-report over Q_PagamentoCompra), the delivery and the
-// item titles, one line per item, the totals and the page footer. The blocks below the totals are
+// item titles, one line per item with the purchase requests it answers below it (sub-report over
+// Q_Solicitacao), the totals and the page footer. The blocks below the totals are
 // added in code (addEndBlocks).
 // clang-format off
 const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relatorio",
@@ -141,7 +142,23 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
    {"type": "dataField", "name": "dbIpi", "field": "PERCENTUAL_IPI", "left": 150, "top": 0, "width": 10, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00", "align": "right"},
    {"type": "dataField", "name": "dbSt", "field": "VALOR_ICMS_ST", "left": 160, "top": 0, "width": 12, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00;-#,0.00", "align": "right"},
    {"type": "dataField", "name": "dbValor", "field": "VALOR", "left": 172, "top": 0, "width": 18, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00;-#,0.00", "align": "right"}
- ]}})JSON";
+ ],
+  "subReports": [
+   {"name": "Solicitacoes", "left": 8, "pipeline": "Q_Solicitacao",
+    "detail": {"name": "Solicitacao", "height": 12, "autoHeight": true, "elements": [
+      {"type": "label", "name": "lblSolicitacao", "text": "Solicitação:", "left": 0, "top": 0, "width": 18, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbSolicitacao", "field": "SOLICITACAO", "left": 18, "top": 0, "width": 20, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblQuantidadeSolicitacao", "text": "Quantidade:", "left": 40, "top": 0, "width": 17, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbQuantidadeSolicitacao", "field": "QUANTIDADE", "left": 57, "top": 0, "width": 18, "height": 4, "font": {"size": 7, "bold": false}, "format": "#,0.###", "align": "right"},
+      {"type": "label", "name": "lblSolicitante", "text": "Solicitante:", "left": 80, "top": 0, "width": 17, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbSolicitante", "field": "SOLICITANTE", "left": 97, "top": 0, "width": 85, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblObjetoCustoSolicitacao", "text": "Obj. Custo:", "left": 0, "top": 4, "width": 18, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbObjetoCustoSolicitacao", "field": "OBJETO_CUSTO", "left": 18, "top": 4, "width": 62, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblEmpenhoSolicitacao", "text": "Empenho:", "left": 80, "top": 4, "width": 22, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbEmpenhoSolicitacao", "field": "EMPENHO", "left": 102, "top": 4, "width": 80, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblObservacaoSolicitacao", "text": "Observação:", "left": 0, "top": 8, "width": 18, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "memo", "name": "dbObservacaoSolicitacao", "field": "OBSERVACAO", "left": 18, "top": 8, "width": 164, "height": 4, "stretch": true, "font": {"size": 7, "bold": false}}
+    ]}}]}})JSON";
 // clang-format on
 
 using reports::Band;

@@ -42,6 +42,8 @@ const QString Arquivo = QStringLiteral("ORDEM_COMPRA.PDF");
 constexpr int ProcessoOrdemCompra = 2;
 constexpr int ListaImpressos = 1;
 constexpr int ListaEmails = 2;
+// The company country whose purchase orders print no purchase requests.
+constexpr double PaisSemSolicitacoes = 5860;
 
 data::Variant field(data::DataSet &dataSet, const char *name)
 {
@@ -68,6 +70,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     Q_CondicaoFE = query(this, "Q_CondicaoFE", statements::CondicaoFE);
     Q_CondicaoF = query(this, "Q_CondicaoF", statements::CondicaoF);
     QR_Obs = query(this, "QR_Obs", statements::Obs);
+    Q_Solicitacao = query(this, "Q_Solicitacao", statements::Solicitacao);
     Q_Dados_Empresa = query(this, "Q_Dados_Empresa", statements::DadosEmpresa);
     qryDadosEmail = query(this, "qryDadosEmail", statements::DadosEmail);
     qryRemetente = query(this, "qryRemetente", statements::Remetente);
@@ -80,6 +83,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     m_condicoesFERows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoFE);
     m_condicoesFRows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoF);
     m_obsRows = std::make_unique<reports::DataSetRowSource>(*QR_Obs);
+    m_solicitacaoRows = std::make_unique<reports::DataSetRowSource>(*Q_Solicitacao);
 
     b_Enviar = ui.button(ToolBar1, "b_Enviar", {"&Enviar"}, {"Enviar a(s) orden(s) de compra"}, widgets::Glyph::Ok,
                          &W::b_EnviarClick);
@@ -396,10 +400,20 @@ std::unique_ptr<reports::Report> TF_OrdemCompraDiretaEnviar::ppReport1()
                 document.element(QStringLiteral("imgLogo"))->image = png.data();
         }
         document.element(QStringLiteral("lblNomeUsuario"))->text = UsuarioBanco();
+        // The purchase requests under each item, except in the country whose companies leave them out.
+        document.subReport(QStringLiteral("Solicitacoes"))->visible =
+            LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toDouble() != PaisSemSolicitacoes;
+        document.element(QStringLiteral("lblEmpenhoSolicitacao"))->text =
+            LeConfiguracao(QStringLiteral("plano_contas_unificado")).toInt() == 1 ? QStringLiteral("Conta Contábil:")
+                                                                                  : QStringLiteral("Empenho:");
     });
     report->setPipeline(QStringLiteral("Q_CondicaoFE"), m_condicoesFERows.get());
     report->setPipeline(QStringLiteral("Q_CondicaoF"), m_condicoesFRows.get());
     report->setPipeline(QStringLiteral("QR_Obs"), m_obsRows.get());
+    report->setPipeline(QStringLiteral("Q_Solicitacao"), m_solicitacaoRows.get());
+    report->setBeforePrint(QStringLiteral("Item"), [this](reports::BandEvent &event) { itemBeforePrint(event); });
+    report->setBeforePrint(QStringLiteral("Solicitacao"),
+                           [this](reports::BandEvent &event) { solicitacaoBeforePrint(event); });
     report->setBeforePrint(QStringLiteral("RodapeOrdem"),
                            [this](reports::BandEvent &event) { rodapeOrdemBeforePrint(event); });
     report->setAfterPrint(QStringLiteral("CabecalhoOrdem"), [this](reports::BandEvent &event) {
@@ -438,6 +452,23 @@ void TF_OrdemCompraDiretaEnviar::rodapeOrdemBeforePrint(reports::BandEvent &even
         Q_CondicaoFE->isEmpty() && !Q_CondicaoF->isEmpty();
     reports::findSubReport(document, QStringLiteral("AssinaturaEletronica"))->visible =
         Q_CondicaoFE->isEmpty() && Q_CondicaoF->isEmpty();
+}
+
+void TF_OrdemCompraDiretaEnviar::itemBeforePrint(reports::BandEvent &event)
+{
+    if (!event.report().subReport(QStringLiteral("Solicitacoes"))->visible)
+        return;
+    const auto item = [&event](const char *name) { return data::Variant::fromValue(event.value(QLatin1String(name))); };
+    reopen(*Q_Solicitacao, {{"ANO_ORDEM_COMPRA", item("ANO_ORDEM_COMPRA")},
+                            {"NUMERO_ORDEM_COMPRA", item("NUMERO_ORDEM_COMPRA")},
+                            {"CODIGO_MATERIAL", item("CODIGO_MATERIAL")}});
+}
+
+void TF_OrdemCompraDiretaEnviar::solicitacaoBeforePrint(reports::BandEvent &event)
+{
+    const bool observation = !event.value(QStringLiteral("OBSERVACAO")).isNull();
+    for (const char *name : {"lblObservacaoSolicitacao", "dbObservacaoSolicitacao"})
+        event.element(QLatin1String(name))->visible = observation;
 }
 
 } // namespace zelta::purchaseorders

@@ -52,6 +52,7 @@ public:
     data::Query *Q_CondicaoFE;
     data::Query *Q_CondicaoF;
     data::Query *QR_Obs;
+    data::Query *Q_Solicitacao;
     data::Query *Q_Dados_Empresa;
     data::Query *qryDadosEmail;
     data::Query *qryRemetente;
@@ -90,12 +91,17 @@ private:
     void enviaPorEmail();
     // ppGroupFooterBand1BeforePrint: the totals' captions and the end block that applies to the order.
     void rodapeOrdemBeforePrint(reports::BandEvent &event);
+    // ppDetailBand1BeforePrint: the purchase requests of the item about to print.
+    void itemBeforePrint(reports::BandEvent &event);
+    // ppDetailBand2BeforePrint: a request's observation only when it has one.
+    void solicitacaoBeforePrint(reports::BandEvent &event);
 
     std::unique_ptr<reports::DataSetRowSource> m_relatorioRows;
     std::unique_ptr<reports::DataSetRowSource> m_parcelasRows;
     std::unique_ptr<reports::DataSetRowSource> m_condicoesFERows;
     std::unique_ptr<reports::DataSetRowSource> m_condicoesFRows;
     std::unique_ptr<reports::DataSetRowSource> m_obsRows;
+    std::unique_ptr<reports::DataSetRowSource> m_solicitacaoRows;
     windows::TCF_PreviewXE *m_preview = nullptr;
 };
 

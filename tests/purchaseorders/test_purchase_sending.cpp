@@ -272,6 +272,39 @@ TEST_F(PurchaseSending, TheDocumentShowsThePurchaseProcessAndWhereToDeliver)
     }
 }
 
+// Under each item the purchase requests it answers (the observation only when there is one), the
+// account captioned by the chart of accounts; the companies of country 5860 print none.
+TEST_F(PurchaseSending, TheDocumentListsThePurchaseRequestsUnderEachItem)
+{
+    openSending({{2024, 3}});
+    const auto requestsOf = [&](int year, int number) {
+        const QStringList texts = documentTexts(year, number);
+        const qsizetype from = texts.indexOf(QStringLiteral("Solicitação:"));
+        const qsizetype to = texts.indexOf(QStringLiteral("Quantidade Total:")); // the first of the totals
+        return from < 0 ? QStringList() : texts.mid(from, to - from);
+    };
+    const auto setConfig = [&](int country, int unifiedChart) {
+        session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = %1, "
+                                        "PLANO_CONTAS_UNIFICADO = %2")
+                             .arg(country)
+                             .arg(unifiedChart));
+    };
+    setConfig(1058, 1);
+    // The second request names a user who is no employee and no cost object.
+    EXPECT_EQ(requestsOf(2024, 3).join(u'|'),
+              QStringLiteral("Solicitação:|2024/41|Quantidade:|6|Solicitante:|ANA PAULA FERREIRA|Obj. Custo:|"
+                             "10 - MANUTENÇÃO ABATE|Conta Contábil:|4103 - MATERIAL DE LIMPEZA|"
+                             "Solicitação:|2024/44|Quantidade:|4|Solicitante:|COMPRAS|Obj. Custo:||"
+                             "Conta Contábil:|4103 - MATERIAL DE LIMPEZA"));
+    setConfig(1058, 0);
+    EXPECT_EQ(requestsOf(2023, 5).join(u'|'),
+              QStringLiteral("Solicitação:|2023/88|Quantidade:|20|Solicitante:|ANA PAULA FERREIRA|Obj. Custo:|"
+                             "10 - MANUTENÇÃO ABATE|Empenho:|4103 - MATERIAL DE LIMPEZA|Observação:|"
+                             "HIGIENIZAÇÃO DA SALA DE ABATE"));
+    setConfig(5860, 1);
+    EXPECT_EQ(requestsOf(2024, 3), QStringList());
+}
+
 TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
 {
     locate(3);
