@@ -611,21 +611,17 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                (SELECT NVL(SUM(X.VALOR_ICMS_ST), 0) FROM ZELTA_MAT.ITEM_COMPRA X
                  WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
                    AND X.APROVADO = 1) TOTAL_ST,
-               DECODE(O.TIPO_DESCONTO, 'V', NVL(O.DESCONTO, 0),
-                      ROUND((SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
-                              WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                                AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND X.APROVADO = 1)
-                            * NVL(O.DESCONTO, 0) / 100, 2)) VALOR_DESCONTO,
-               DECODE(O.TIPO_ACRESCIMO, 'V', NVL(O.ACRESCIMOS, 0),
-                      ROUND((SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
-                              WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                                AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND X.APROVADO = 1)
-                            * NVL(O.ACRESCIMOS, 0) / 100, 2)) VALOR_ACRESCIMO,
+               DECODE(O.TIPO_DESCONTO, 'V', NVL(O.DESCONTO, 0), NVL(O.VALOR_DESCONTOS, 0)) VALOR_DESCONTO,
+               NVL(O.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMO,
                (SELECT DECODE(COUNT(DISTINCT X.CODIGO_UNIDADE_MEDIDA), 1, SUM(X.QUANTIDADE), NULL)
                   FROM ZELTA_MAT.ITEM_COMPRA X
                  WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
                    AND X.APROVADO = 1) TOTAL_QUANTIDADE,
-               TO_CHAR(TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO)) || ' Dia(s)' PREVISAO,
+               TO_CHAR(DECODE(PR.METODO_CALC_PRAZO_ENTREGA_OC,
+                              'A', DECODE(O.APROVADO, 'S', TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_APROVADO),
+                                          TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO)),
+                              'V', TRUNC(O.PREVISAO_ENTREGA) - TRUNC(SYSDATE),
+                              TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO))) || ' Dia(s)' PREVISAO,
                SUBSTR(ZELTA_MAT.F_CONDICAO_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA), 1, 400) CONDICAO_PAGAMENTO,
                (SELECT MAX(PC.ANO_PROCESSO || '/' || PC.NUMERO_PROCESSO) FROM ZELTA_MAT.PROCESSO_COMPRA PC
                  WHERE PC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
@@ -633,7 +629,7 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                DECODE(O.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', 'R', 'A Retirar') TIPO_FRETE,
                NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
                F.ENDERECO ENDERECO_FORNECEDOR,
-               ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '/', ''), '-', '')) CNPJ_FORNECEDOR,
+               REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '/', ''), '-', '') CNPJ_FORNECEDOR,
                F.INSCRICAO_ESTADUAL IE_FORNECEDOR,
                F.CIDADE CIDADE_FORNECEDOR,
                F.CEP CEP_FORNECEDOR,
@@ -645,7 +641,7 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                EMP.ENDERECO || ', ' || EMP.NUMERO ENDERECO_EMPRESA,
                EMP.CIDADE || ' - ' || EMP.UF CIDADE_EMPRESA,
                EMP.FONE FONE_EMPRESA,
-               ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '')) CNPJ_EMPRESA,
+               REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '') CNPJ_EMPRESA,
                IND.DESCRICAO DESCRICAO_MOEDA,
                LE.DESCRICAO_LOCAL LOCAL_ENTREGA,
                LE.ENDERECO ENDERECO_ENTREGA,
@@ -653,7 +649,9 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                LE.UF ESTADO_ENTREGA,
                LE.CIDADE MUNICIPIO_ENTREGA,
                LE.CEP CEP_ENTREGA,
-               TR.RAZAO_SOCIAL TRANSPORTADORA,
+               DECODE(TR.SEQUENCIAL_TRANSPORTADORA, NULL, NULL,
+                      TR.RAZAO_SOCIAL || ' (CNPJ: '
+                      || ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(TR.CGC, '.', ''), '/', ''), '-', '')) || ')') TRANSPORTADORA,
                PR.IMPRIME_PRAZO_PGTO_OC,
                PR.FORMATO_CONDICAO_PAGAMENTO,
                (SELECT WM_CONCAT(FU.NOME || ' (' || H.USERNAME || ') - '

@@ -78,6 +78,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     DS_Remetente->setDataSet(qryRemetente);
     qryEntidade = query(this, "qryEntidade", statements::Entidade);
     ui.bind(Q_FornecedorGrid->afterOpen, &W::Q_FornecedorGridAfterOpen);
+    ui.bind(Q_Relatorio->afterOpen, &W::Q_RelatorioAfterOpen);
     m_relatorioRows = std::make_unique<reports::DataSetRowSource>(*Q_Relatorio);
     m_parcelasRows = std::make_unique<reports::DataSetRowSource>(*Q_PagamentoCompra);
     m_condicoesFERows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoFE);
@@ -148,6 +149,13 @@ void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterOpen(data::DataSet &)
 {
     Q_Fornecedor->close();
     Q_Fornecedor->open();
+}
+
+void TF_OrdemCompraDiretaEnviar::Q_RelatorioAfterOpen(data::DataSet &DataSet)
+{
+    const QString mask = LeConfiguracao(QStringLiteral("mascara_cnpj")).toText();
+    for (const char *cnpj : {"CNPJ_FORNECEDOR", "CNPJ_EMPRESA"})
+        DataSet.fieldByName(QLatin1String(cnpj)).setEditMask(mask);
 }
 
 // The grid's row and every order of its supplier take the new value; nothing is stored.

@@ -70,6 +70,8 @@ public:
 
     void FormShow();
     virtual void Q_FornecedorGridAfterOpen(data::DataSet &DataSet);
+    // The supplier's and the company's CNPJ (digits only) shown through the configured CNPJ mask.
+    virtual void Q_RelatorioAfterOpen(data::DataSet &DataSet);
     void DBTVFornecedorENVIAR_ORDEMPropertiesValidate(QString &text);
     void DBTVFornecedorFORMATO_ENVIOPropertiesValidate(QString &text);
     virtual void b_SelecionarTodosClick();

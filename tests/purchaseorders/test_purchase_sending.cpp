@@ -305,6 +305,80 @@ TEST_F(PurchaseSending, TheDocumentListsThePurchaseRequestsUnderEachItem)
     EXPECT_EQ(requestsOf(2024, 3), QStringList());
 }
 
+// The text printed after `caption` (searched from `from` on).
+QString after(const QStringList &texts, const QString &caption, const QString &from = QString())
+{
+    const qsizetype start = from.isEmpty() ? 0 : texts.indexOf(from);
+    const qsizetype at = texts.indexOf(caption, start < 0 ? 0 : start);
+    return at < 0 ? QStringLiteral("<no %1>").arg(caption) : texts.value(at + 1);
+}
+
+// The documents through the configured CNPJ mask, the carrier's formatted CNPJ, and the delivery
+// term counted from the approval, today or the issue by the company's method.
+TEST_F(PurchaseSending, TheDocumentFormatsTheDocumentsAndCountsTheDeliveryTermByTheCompanysMethod)
+{
+    // 2024/3: issued 06/05, approved 10/05, delivery 30/05; today is 15/05.
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_APROVADO = "
+                       "TO_DATE('10/05/2024 09:00', 'DD/MM/YYYY HH24:MI') WHERE SEQUENCIAL_ORDEM_COMPRA = 3"));
+    openSending({{2024, 3}});
+    QStringList texts = documentTexts(2024, 3);
+    EXPECT_EQ(after(texts, QStringLiteral("CNPJ:")), QStringLiteral("45.678.901/0001-23"));
+    EXPECT_EQ(after(texts, QStringLiteral("CNPJ / I.E.")), QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(after(texts, QStringLiteral("Transportadora:")),
+              QStringLiteral("TRANSPORTES FRIO SUL LTDA. (CNPJ: 87.654.321/0001-55)"));
+    // Without a mask the digits print as they are stored.
+    session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET MASCARA_CNPJ = NULL"));
+    EXPECT_EQ(after(documentTexts(2024, 3), QStringLiteral("CNPJ:")), QStringLiteral("45678901000123"));
+
+    for (const auto &[method, term] : {std::pair{"'A'", "20 Dia(s)"}, std::pair{"'V'", "15 Dia(s)"},
+                                       std::pair{"'E'", "24 Dia(s)"}, std::pair{"NULL", "24 Dia(s)"}}) {
+        SCOPED_TRACE(method);
+        session->execute(QStringLiteral("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET METODO_CALC_PRAZO_ENTREGA_OC = %1 "
+                                        "WHERE CODIGO_EMPRESA = 1")
+                             .arg(QLatin1String(method)));
+        EXPECT_EQ(after(documentTexts(2024, 3), QStringLiteral("Prazo de Entrega:")), QString::fromUtf8(term));
+    }
+}
+
+// The order's IPI, discount and surcharge values, which the database keeps with its items, make the
+// printed total the order's total: a value discount prints as typed.
+TEST_F(PurchaseSending, TheDocumentsTotalsCountTheOrdersIpiDiscountAndSurcharge)
+{
+    // 2024/3's one item: 125.00 with 12.50 of IPI and 2.50 of ST, so 140.00 with taxes.
+    session->execute(QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET PERCENTUAL_IPI = 10, VALOR_IPI = 12.5, "
+                                    "VALOR_ICMS_ST = 2.5 WHERE ID_ITEM_COMPRA = 4"));
+    openSending({{2024, 3}});
+    struct Case
+    {
+        const char *terms;  // the order's discount and surcharge
+        QStringList totals; // IPI, ST, discounts, surcharges, total
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 10 % of 140.00, then the payment condition's 5 % of the 126.00 left; 2 % of 140.00.
+        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DESCONTO2 = 5, ACRESCIMOS = 2, TIPO_ACRESCIMO = 'P'",
+         {"12,50", "2,50", "20,30", "2,80", "122,50"}},
+        {"DESCONTO = 7.5, TIPO_DESCONTO = 'V', DESCONTO2 = 0, ACRESCIMOS = 4, TIPO_ACRESCIMO = 'V'",
+         {"12,50", "2,50", "7,50", "4,00", "136,50"}},
+        {"DESCONTO = 0, TIPO_DESCONTO = 'P', DESCONTO2 = 0, ACRESCIMOS = 0, TIPO_ACRESCIMO = 'P'",
+         {"12,50", "2,50", "0,00", "0,00", "140,00"}},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.terms);
+        session->execute(QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET %1 WHERE SEQUENCIAL_ORDEM_COMPRA = 3")
+                             .arg(QLatin1String(c.terms)));
+        const QStringList texts = documentTexts(2024, 3);
+        const QString from = QStringLiteral("Sub Total:");
+        EXPECT_EQ(after(texts, from), QStringLiteral("125,00"));
+        QStringList totals;
+        for (const char *caption : {"IPI:", "ST:", "Descontos:", "Acréscimos:", "Total:"})
+            totals << after(texts, QString::fromUtf8(caption), from);
+        EXPECT_EQ(totals, c.totals);
+    }
+}
+
 TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
 {
     locate(3);
