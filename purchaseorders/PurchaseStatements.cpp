@@ -453,6 +453,9 @@ QString contasDoMaterial(const QString &typeTest, const QString &restriction)
     return parts.join(QStringLiteral(" UNION "));
 }
 
+// The suppliers and orders of the ticked orders: key lists 20 (numbers) and 21 (years), narrowed to the
+// ticked year/number pairs of key list 22, so that no order of a ticked year and a ticked number of
+// another year comes along.
 const QStringList FornecedorGrid = lines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
        NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
        DECODE(F.FORMA_ENVIO_COTACAO, 'F', 'Impresso', 'W','Web','E-Mail') FORMA_ENVIO,
@@ -462,6 +465,7 @@ const QStringList FornecedorGrid = lines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
    AND O.APROVADO = 'S'
    AND O.ANO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 21)
    AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
+   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22)
  GROUP BY F.CODIGO_FORNECEDOR,
           F.NOME_FANTASIA,
           F.RAZAO_SOCIAL,
@@ -483,6 +487,7 @@ const QStringList Fornecedor = lines(R"SQL(SELECT DISTINCT F.CODIGO_FORNECEDOR,
    AND O.APROVADO = 'S'
    AND O.ANO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 21)
    AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
+   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22)
  ORDER BY F.CODIGO_FORNECEDOR, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA)SQL");
 
 const QStringList Remetente = lines(R"SQL(SELECT T.*
@@ -583,8 +588,9 @@ const QStringList MarcaEnviada = {
     QStringLiteral("END; "),
 };
 
-// The approved items of the orders of key list :CHAVE of year :ANO (every number when :NUMERO is 0),
-// with everything the document prints about their order.
+// The approved items of the orders of key list :CHAVE (its numbers, and each order's year/number as
+// text) of year :ANO (every year when 0; every number when :NUMERO is 0), with everything the document
+// prints about their order.
 const QStringList Relatorio = lines(R"SQL(SELECT T.*,
        T.TOTAL_ITEM + T.TOTAL_IPI + T.TOTAL_ST + T.FRETE - T.VALOR_DESCONTO + T.VALOR_ACRESCIMO VALOR_TOTAL_ORDEM
   FROM (SELECT O.ANO_ORDEM_COMPRA,
@@ -684,8 +690,10 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
            AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = O.SEQUENCIAL_LOCAL_ENTREGA
            AND TR.SEQUENCIAL_TRANSPORTADORA(+) = O.SEQUENCIAL_TRANSPORTADORA
            AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
-           AND O.ANO_ORDEM_COMPRA = :ANO
+           AND O.ANO_ORDEM_COMPRA = DECODE(:ANO, 0, O.ANO_ORDEM_COMPRA, :ANO)
            AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+           AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN
+                                                                      WHERE CHAVE = :CHAVE)
            AND O.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, O.NUMERO_ORDEM_COMPRA, :NUMERO)) T
  ORDER BY T.ANO_ORDEM_COMPRA, T.NUMERO_ORDEM_COMPRA, T.CODIGO_MATERIAL)SQL");
 
@@ -705,8 +713,9 @@ const QStringList PagamentoCompra = lines(R"SQL(SELECT P.ANO_ORDEM_COMPRA,
    AND O.ANO_ORDEM_COMPRA = P.ANO_ORDEM_COMPRA
    AND O.NUMERO_ORDEM_COMPRA = P.NUMERO_ORDEM_COMPRA
    AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
-   AND P.ANO_ORDEM_COMPRA = :ANO
+   AND P.ANO_ORDEM_COMPRA = DECODE(:ANO, 0, P.ANO_ORDEM_COMPRA, :ANO)
    AND P.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+   AND P.ANO_ORDEM_COMPRA || '/' || P.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
    AND P.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, P.NUMERO_ORDEM_COMPRA, :NUMERO)
  ORDER BY P.ANO_ORDEM_COMPRA, P.NUMERO_ORDEM_COMPRA, NVL(F.DIAS, 0))SQL");
 

@@ -35,6 +35,11 @@ using namespace U_ZELTA7;
 
 TF_OrdemCompraDiretaEnviar *F_OrdemCompraDiretaEnviar = nullptr;
 
+QString parOrdem(const data::Variant &ano, const data::Variant &numero)
+{
+    return ano.toText() + u'/' + numero.toText();
+}
+
 namespace {
 
 const QString Impresso = QStringLiteral("Impresso");
@@ -223,7 +228,10 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
         if (orders.fieldByName(QStringLiteral("ENVIAR_ORDEM")).asInteger() != 1)
             continue;
         const bool printed = orders.fieldByName(QStringLiteral("FORMA_ENVIO")).asString() == Impresso;
+        // The number, and the order's year/number, which keeps the orders of other years out.
         GravaClausulaIn(printed ? ListaImpressos : ListaEmails, field(orders, "NUMERO_ORDEM_COMPRA"));
+        GravaClausulaIn(printed ? ListaImpressos : ListaEmails,
+                        parOrdem(field(orders, "ANO_ORDEM_COMPRA"), field(orders, "NUMERO_ORDEM_COMPRA")));
         emails = emails || !printed;
         ++counted;
     }
@@ -236,8 +244,8 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
                 orders.fieldByName(QStringLiteral("FORMA_ENVIO")).asString() != Impresso)
                 enviaPorEmail();
     }
-    orders.last();
-    reabreRelatorio(field(orders, "ANO_ORDEM_COMPRA"), 0, ListaImpressos);
+    // Every printed order, of whatever year.
+    reabreRelatorio(0, 0, ListaImpressos);
     if (Q_Relatorio->isEmpty())
         return;
     std::unique_ptr<reports::Report> report = ppReport1();

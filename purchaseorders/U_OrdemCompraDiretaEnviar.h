@@ -107,6 +107,11 @@ private:
     windows::TCF_PreviewXE *m_preview = nullptr;
 };
 
+// Key list of the ticked orders as year/number texts, written beside key lists 20 and 21.
+constexpr int ListaOrdensMarcadas = 22;
+// An order's year and number as one text, as the key lists of the sending hold them ("2024/5").
+QString parOrdem(const data::Variant &ano, const data::Variant &numero);
+
 // The one instance while a sending is on screen.
 extern TF_OrdemCompraDiretaEnviar *F_OrdemCompraDiretaEnviar;
 

@@ -1,7 +1,6 @@
-// Sending purchase orders: the suppliers of the ticked orders (by the year and number lists, so an
-// approved order of a ticked year and number shows too), the send form and tick copied to every order
-// of a supplier, e-mailed orders written as a PDF and queued with the purchase-order text, printed ones
-// previewed, and every order produced marked as sent.
+// Sending purchase orders: the suppliers of the ticked orders (exactly the ticked year/number pairs),
+// the send form and tick copied to every order of a supplier, e-mailed orders written as a PDF and
+// queued with the purchase-order text, printed ones previewed, and every order produced marked as sent.
 #include "framework/session/U_ZELTA7.h"
 #include "framework/windows/PreviewViewer.h"
 #include "framework/windows/U_PreviewXE.h"
@@ -42,11 +41,12 @@ protected:
     // The sending window over the ticked orders (year, number), as the list's send button makes it.
     TF_OrdemCompraDiretaEnviar &openSending(const QList<std::pair<int, int>> &ticked)
     {
-        U_ZELTA7::LimpaClausulaIn(20);
-        U_ZELTA7::LimpaClausulaIn(21);
+        for (const int list : {20, 21, ListaOrdensMarcadas})
+            U_ZELTA7::LimpaClausulaIn(list);
         for (const auto &[year, number] : ticked) {
             U_ZELTA7::GravaClausulaIn(20, number);
             U_ZELTA7::GravaClausulaIn(21, year);
+            U_ZELTA7::GravaClausulaIn(ListaOrdensMarcadas, parOrdem(year, number));
         }
         sending.reset(windows::createForm<TF_OrdemCompraDiretaEnviar>(list.get()));
         sending->Q_FornecedorGrid->open();
@@ -89,6 +89,7 @@ protected:
     {
         U_ZELTA7::LimpaClausulaIn(1);
         U_ZELTA7::GravaClausulaIn(1, number);
+        U_ZELTA7::GravaClausulaIn(1, parOrdem(year, number));
         for (data::Query *query : {sending->Q_Relatorio, sending->Q_PagamentoCompra})
             reopen(*query, {{"CHAVE", 1}, {"NUMERO", number}, {"ANO", year}});
         const reports::RenderedDocument document = sending->ppReport1()->generate();
@@ -109,9 +110,9 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
 {
     session->execute(
         QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_ENVIO = NULL WHERE NUMERO_ORDEM_COMPRA = 5"));
-    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}, {2024, 5}});
     EXPECT_EQ(window.cmbRemetente->keyValue(), QStringLiteral("compras@zelta.example"));
-    // 2024/5 was not ticked: its year and number were. It was sent already, so it starts unticked.
+    // 2024/5 was sent already, so it starts unticked.
     EXPECT_EQ(orders(), (QStringList{"321|2024/5|Impresso|0", "322|2023/5|Web|1", "322|2024/3|Web|1"}));
     setCell(321, "ENVIAR_ORDEM", QStringLiteral("1"));
     setCell(322, "FORMA_ENVIO", QStringLiteral("E-Mail"));
@@ -154,9 +155,28 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
     EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|15/05/2024"}));
 }
 
-TEST_F(PurchaseSending, NothingTickedIsRefusedAndDecliningTheEmailsOnlyPreviewsThePrintedOnes)
+// Only the ticked orders go: 2024/5 shares its year with 2024/3 and its number with 2023/5 and stays
+// out. Printed orders of two years are all previewed and marked.
+TEST_F(PurchaseSending, OnlyTheTickedOrdersGoAndPrintedOrdersOfEveryYearArePreviewed)
 {
     TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    EXPECT_EQ(orders(), (QStringList{"322|2023/5|Web|1", "322|2024/3|Web|1"}));
+    setCell(322, "FORMA_ENVIO", QStringLiteral("Impresso"));
+    QStringList previewed;
+    responder.onModal(QStringLiteral("CF_PreviewXE"), [&](QWidget *preview) {
+        data::Query &document = *window.Q_Relatorio;
+        for (document.first(); !document.eof(); document.next())
+            previewed << document.fieldByName(QStringLiteral("ORDEM_COMPRA")).asString();
+        static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click();
+    });
+    window.b_Enviar->click();
+    EXPECT_EQ(previewed, (QStringList{"2023/5", "2024/3"}));
+    EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|08/05/2024"}));
+}
+
+TEST_F(PurchaseSending, NothingTickedIsRefusedAndDecliningTheEmailsOnlyPreviewsThePrintedOnes)
+{
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}, {2024, 5}});
     setCell(322, "ENVIAR_ORDEM", QStringLiteral("0"));
     responder.answer(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"),
                      Ok);
