@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <utility>
@@ -260,19 +262,29 @@ void TF_OrdemCompraDiretaEnviar::reabreRelatorio(const data::Variant &ano, const
     reopen(*Q_PagamentoCompra, {{"CHAVE", chave}, {"NUMERO", numero}, {"ANO", ano}});
 }
 
-// The current Q_Fornecedor row's order as a PDF, queued for its supplier with the text's tags filled.
+// The current Q_Fornecedor row's order as a PDF, queued for its supplier with the text's tags filled
+// and then marked sent. The file is written in a private temporary folder under the name the queue
+// shows, and removed once queued.
 void TF_OrdemCompraDiretaEnviar::enviaPorEmail()
 {
     data::Query &order = *Q_Fornecedor;
     reopen(*Q_Dados_Empresa, {{"CODIGO_EMPRESA", field(order, "CODIGO_EMPRESA")}});
-    reabreRelatorio(field(order, "ANO_ORDEM_COMPRA"), field(order, "NUMERO_ORDEM_COMPRA"), ListaEmails);
-    std::unique_ptr<reports::Report> report = ppReport1();
-    QString error;
-    if (!reports::writePdf(report->generate(), Arquivo, &error))
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, error).toStdString());
-
     auto entidade = std::make_shared<windows::TEntidade>();
     entidade->idEntidade = field(order, "ID_ENTIDADE");
+    verificaDadosEmail(entidade->idEntidade);
+
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, folder.errorString()).toStdString());
+    const QString file = folder.filePath(Arquivo);
+    reabreRelatorio(field(order, "ANO_ORDEM_COMPRA"), field(order, "NUMERO_ORDEM_COMPRA"), ListaEmails);
+    std::unique_ptr<reports::Report> report = ppReport1();
+    m_marcaAoImprimir = false;
+    const auto markAgain = qScopeGuard([this] { m_marcaAoImprimir = true; });
+    QString error;
+    if (!reports::writePdf(report->generate(), file, &error))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, error).toStdString());
+
     const auto empresa = [this](const char *name) { return field(*Q_Dados_Empresa, name); };
     // clang-format off
     const std::pair<const char *, data::Variant> tags[] = {
@@ -290,17 +302,18 @@ void TF_OrdemCompraDiretaEnviar::enviaPorEmail()
     // clang-format on
     for (const auto &[tag, value] : tags)
         entidade->adicionarTag(QString::fromLatin1(tag), value);
-    enviaNotificacao(entidade, Arquivo);
+    if (enviaNotificacao(entidade, file))
+        AtualizarOrdemCompra(field(order, "NUMERO_ORDEM_COMPRA").toDouble(),
+                             field(order, "ANO_ORDEM_COMPRA").toDouble());
 }
 
-void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade,
-                                                  const QString &Arquivo)
+void TF_OrdemCompraDiretaEnviar::verificaDadosEmail(const data::Variant &idEntidade)
 {
     data::Query &order = *Q_Fornecedor;
     const data::Variant company = field(order, "CODIGO_EMPRESA");
     reopen(*qryDadosEmail, {{"ANO_ORDEM_COMPRA", field(order, "ANO_ORDEM_COMPRA")},
                             {"NUMERO_ORDEM_COMPRA", field(order, "NUMERO_ORDEM_COMPRA")},
-                            {"ID_ENTIDADE", Entidade->idEntidade},
+                            {"ID_ENTIDADE", idEntidade},
                             {"CODIGO_EMPRESA", company}});
     data::Query &dados = *qryDadosEmail;
     if (dados.isEmpty()) {
@@ -316,19 +329,32 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
                                                  "os parâmetros no Cadastro de Empresa."));
         data::silentAbort();
     }
-    const QString sender = cmbRemetente->keyValue().trimmed();
-    if (sender.isEmpty())
+    if (cmbRemetente->keyValue().trimmed().isEmpty())
         refuse(QStringLiteral("ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor "
                               "verifique."));
     if (dados.fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).asFloat() <= 0)
         refuse(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. "
                               "Por favor verifique."));
+    // A notification without a recipient would be queued for nobody.
+    if (emailsEntidade(idEntidade).isEmpty()) {
+        widgets::Dialogs::warning(QStringLiteral("ATENÇÃO! O Fornecedor %1 não possui e-mail de compras cadastrado. A "
+                                                 "Ordem de Compra %2 não será enviada. Por favor verifique.")
+                                      .arg(field(order, "RAZAO_SOCIAL_FORNECEDOR").toText(),
+                                           field(order, "ORDEM_COMPRA_FORNECEDOR").toText()));
+        data::silentAbort();
+    }
+}
 
+bool TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade,
+                                                  const QString &Arquivo)
+{
+    data::Query &order = *Q_Fornecedor;
+    data::Query &dados = *qryDadosEmail;
     std::unique_ptr<windows::TF_NotifyXE> notify(windows::createForm<windows::TF_NotifyXE>());
     auto notificacao = std::make_shared<windows::TNotificacoes>();
     notificacao->chave = field(dados, "ID_ORDEM_COMPRA");
     notificacao->tabela = QStringLiteral("ZELTA_MAT.ORDEM_COMPRA");
-    notificacao->remetente = sender;
+    notificacao->remetente = cmbRemetente->keyValue().trimmed();
     notificacao->destinatario = emailsEntidade(Entidade->idEntidade);
     notificacao->assunto = field(dados, "ASSUNTO");
     notificacao->mensagem = field(dados, "MENSAGEM");
@@ -338,13 +364,15 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
     notificacao->Entidade = Entidade;
     QString leftOut;
     if (!Arquivo.isEmpty()) {
-        const double limit = dados.fieldByName(QStringLiteral("TAMANHO_MAXIMO_ANEXO")).asFloat();
+        // Without a limit every file is attached.
+        const data::Field &maximum = dados.fieldByName(QStringLiteral("TAMANHO_MAXIMO_ANEXO"));
+        const double limit = maximum.asFloat();
         auto anexo = std::make_shared<windows::TAnexo>();
         anexo->caminhoArquivo = Arquivo;
         anexo->nomeArquivo = QFileInfo(Arquivo).fileName();
         anexo->tamanhoArquivo = notify->getTamanhoArquivoFormatado(Arquivo);
         anexo->idEntidade = 0;
-        if (double(notify->TamanhoArquivoBytes(Arquivo)) > limit * 1048576)
+        if (!maximum.isNull() && double(notify->TamanhoArquivoBytes(Arquivo)) > limit * 1048576)
             leftOut = QStringLiteral("ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.\r"
                                      "Os Arquivos abaixo não serão anexados.\rArquivo: %2 Ordem Compra: %3")
                           .arg(data::Variant(limit).toText(), anexo->nomeArquivo.toText(),
@@ -360,6 +388,7 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
     if (!queued)
         widgets::Dialogs::error(
             QStringLiteral("ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."));
+    return queued;
 }
 
 QString TF_OrdemCompraDiretaEnviar::emailsEntidade(const data::Variant &IdEntidade)
@@ -433,8 +462,9 @@ std::unique_ptr<reports::Report> TF_OrdemCompraDiretaEnviar::ppReport1()
     report->setBeforePrint(QStringLiteral("RodapeOrdem"),
                            [this](reports::BandEvent &event) { rodapeOrdemBeforePrint(event); });
     report->setAfterPrint(QStringLiteral("CabecalhoOrdem"), [this](reports::BandEvent &event) {
-        AtualizarOrdemCompra(event.value(QStringLiteral("NUMERO_ORDEM_COMPRA")).toDouble(),
-                             event.value(QStringLiteral("ANO_ORDEM_COMPRA")).toDouble());
+        if (m_marcaAoImprimir)
+            AtualizarOrdemCompra(event.value(QStringLiteral("NUMERO_ORDEM_COMPRA")).toDouble(),
+                                 event.value(QStringLiteral("ANO_ORDEM_COMPRA")).toDouble());
     });
     return report;
 }

@@ -78,8 +78,9 @@ public:
     virtual void SelecionarTodos1Click();
     virtual void b_EnviarClick();
     virtual void Enviar1Click();
-    // Queues the e-mail of the current Q_Fornecedor row with the file `Arquivo` attached.
-    void enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade, const QString &Arquivo);
+    // Queues the e-mail of the current Q_Fornecedor row with the file `Arquivo` attached, on the data
+    // verificaDadosEmail checked; false when the queue refused it (the user was told).
+    [[nodiscard]] bool enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade, const QString &Arquivo);
     QString emailsEntidade(const data::Variant &IdEntidade);
     void AtualizarOrdemCompra(double Numero, double Ano);
 
@@ -91,6 +92,10 @@ private:
     void copiaParaOrdens(const char *field, const QString &value);
     void reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave);
     void enviaPorEmail();
+    // The e-mail data of the current Q_Fornecedor row (qryDadosEmail: text, process, sender) and its
+    // supplier's purchase addresses, before anything of the order is produced: the first that is
+    // missing is told and ends the sending.
+    void verificaDadosEmail(const data::Variant &idEntidade);
     // ppGroupFooterBand1BeforePrint: the totals' captions and the end block that applies to the order.
     void rodapeOrdemBeforePrint(reports::BandEvent &event);
     // ppDetailBand1BeforePrint: the purchase requests of the item about to print.
@@ -105,6 +110,9 @@ private:
     std::unique_ptr<reports::DataSetRowSource> m_obsRows;
     std::unique_ptr<reports::DataSetRowSource> m_solicitacaoRows;
     windows::TCF_PreviewXE *m_preview = nullptr;
+    // Whether printing an order's header marks it sent: in the preview; an e-mailed order is marked
+    // once it is queued.
+    bool m_marcaAoImprimir = true;
 };
 
 // Key list of the ticked orders as year/number texts, written beside key lists 20 and 21.

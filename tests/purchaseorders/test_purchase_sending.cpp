@@ -27,7 +27,7 @@ protected:
     {
         PurchaseTest::SetUp();
         m_previous = QDir::currentPath();
-        QDir::setCurrent(m_folder.path()); // the PDF of each e-mail is written to the current folder
+        QDir::setCurrent(m_folder.path()); // where a PDF written by a relative path would land
         openList();
     }
 
@@ -99,6 +99,9 @@ protected:
         return texts;
     }
 
+    // What the sending left in the current folder.
+    QStringList currentFolder() const { return QDir(m_folder.path()).entryList(QDir::Files); }
+
     std::unique_ptr<TF_OrdemCompraDiretaEnviar> sending;
 
 private:
@@ -153,6 +156,7 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
                                   "ZELTA.NOTIFICACAO N WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY N.CHAVE")),
               (QStringList{"ORDEM_COMPRA.PDF|%PDF", "ORDEM_COMPRA.PDF|%PDF"}));
     EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|15/05/2024"}));
+    EXPECT_EQ(currentFolder(), QStringList()) << "the PDFs are private files, removed once queued";
 }
 
 // Only the ticked orders go: 2024/5 shares its year with 2024/3 and its number with 2023/5 and stays
@@ -205,17 +209,64 @@ TEST_F(PurchaseSending, AnAttachmentAboveTheLimitIsLeftOutAndTheUserTold)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("0"));
 }
 
-TEST_F(PurchaseSending, AMissingPurchaseOrderTextStopsTheSending)
+TEST_F(PurchaseSending, WithoutALimitEveryAttachmentGoes)
 {
     session->execute(QStringLiteral(
-        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = NULL WHERE CODIGO_EMPRESA = 1"));
+        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = NULL WHERE CODIGO_EMPRESA = 1"));
     TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
     responder.answer(EmailQuestion, Yes);
-    responder.answer(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos "
-                                    "Parâmetros Materiais. Por favor verifique."),
-                     Ok);
     window.b_Enviar->click();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("1"));
+}
+
+// What the e-mail of an order needs is checked before its document is produced: a missing text,
+// sender or recipient stops the sending with its message, and a refused queue leaves the order
+// unmarked; nothing is queued or marked for it either way.
+TEST_F(PurchaseSending, AnOrderIsMarkedSentOnlyOnceItsEmailIsQueued)
+{
+    struct Case
+    {
+        const char *what;
+        const char *change;
+        const char *undo;
+        QStringList messages;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"no purchase-order text",
+         "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = NULL WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = 20 WHERE CODIGO_EMPRESA = 1",
+         {"ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. "
+          "Por favor verifique."}},
+        {"no sender",
+         "UPDATE ZELTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = NULL",
+         "UPDATE ZELTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = 'compras@zelta.example'",
+         {"ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique."}},
+        {"no purchase address",
+         "UPDATE ZELTA_VEN.ENTIDADE_EMAIL SET TIPO_MAIL = 'XX' WHERE ID_ENTIDADE = 33 AND TIPO_MAIL = 'CP'",
+         "UPDATE ZELTA_VEN.ENTIDADE_EMAIL SET TIPO_MAIL = 'CP' WHERE ID_ENTIDADE = 33 AND TIPO_MAIL = 'XX'",
+         {"ATENÇÃO! O Fornecedor QUÍMICA SUL não possui e-mail de compras cadastrado. A Ordem de Compra 2024/3 não "
+          "será enviada. Por favor verifique."}},
+        // A subject too long for the queue once its tags are filled.
+        {"the queue refuses it",
+         "UPDATE ZELTA.AUTO_TEXTO SET ASSUNTO = RPAD('<LINK_COTACAO>', 196, '<LINK_COTACAO>') WHERE ID_AUTO_TEXTO = 20",
+         "UPDATE ZELTA.AUTO_TEXTO SET ASSUNTO = 'Ordem de Compra' WHERE ID_AUTO_TEXTO = 20",
+         {"", "ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."}},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        session->execute(QString::fromUtf8(c.change));
+        TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
+        responder.answer(EmailQuestion, Yes);
+        for (const QString &message : c.messages)
+            responder.answer(message, Ok);
+        window.b_Enviar->click();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+        EXPECT_EQ(sent().value(1), QStringLiteral("2024/3|0|"));
+        EXPECT_EQ(currentFolder(), QStringList());
+        session->execute(QString::fromUtf8(c.undo));
+    }
 }
 
 // Below the totals the document prints the supply conditions of a special approval limit covering one
