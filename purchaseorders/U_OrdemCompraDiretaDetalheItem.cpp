@@ -161,12 +161,13 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(QWidget *owner,
     widgets::place(gbDistribuicao, grdDistribuicao, 1);
     grdDistribuicaoDBTV = new widgets::GridView(this, QStringLiteral("grdDistribuicaoDBTV"));
     grdDistribuicaoDBTV->setDataSource(DS_Distrib);
+    // Each "Descrição" describes the code before it.
     // clang-format off
     widgets::addColumns(grdDistribuicaoDBTV, {
         {"CODIGO_OBJETO_CUSTO", "Objeto Custo",    80, {}, true},
-        {"DESCRICAO_EMPENHO",   "Descrição",      200, {}, true},
-        {"CODIGO_EMPENHO",      "Conta Contábil",  90, {}, true},
         {"DESCRICAO_OBJ",       "Descrição",      200, {}, true},
+        {"CODIGO_EMPENHO",      "Conta Contábil",  90, {}, true},
+        {"DESCRICAO_EMPENHO",   "Descrição",      200, {}, true},
         {"VALOR",               "Valor",          100, {}, true},
     });
     // clang-format on

@@ -8,6 +8,7 @@
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
@@ -106,6 +107,12 @@ TEST_F(PurchaseDistribution, LinesMayNotPassWhatIsLeftAndTheItemClosesOnceTheyAd
     editItem(1, [&](Item &item) {
         EXPECT_TRUE(item.gbDistribuicao->isVisibleTo(&item));
         ASSERT_NE(item.lineEditor(), nullptr);
+        // Each description beside its own code.
+        QStringList shown;
+        for (const widgets::GridColumn *column : item.grdDistribuicaoDBTV->visibleColumns())
+            shown << column->caption() + u'=' + item.grdDistribuicaoDBTV->cellText(0, column);
+        EXPECT_EQ(shown, (QStringList{"Objeto Custo=10", "Descrição=MANUTENÇÃO ABATE", "Conta Contábil=4101",
+                                      "Descrição=MANUTENÇÃO PREDIAL", "Valor=60,00"}));
         // Refused while it does not add up: saving and leaving.
         const QString divergent = QStringLiteral("Valor da distribuição divergente!\rValor do Item: 100,00 , "
                                                  "Valor distribuido: 60,00");
