@@ -99,6 +99,7 @@ void AppServer::createSchema(db::Session &session)
             for (const QString &script : schemaScripts())
                 runScript(session, script);
             exec(db, invoiceHistoryTriggers());
+            exec(db, purchaseOrderValueTriggers());
             session.commit();
         } catch (...) {
             session.rollback();

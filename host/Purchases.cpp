@@ -215,13 +215,8 @@ int runPurchases(HostContext &context)
             context.player->drive(&session.session());
         else if (context.options.offscreen) {
             tour(list.get(), context);
-            if (options.walk) {
-                // The e-mailed orders' PDF is written to the current folder: the walk's own.
-                const QString folder = QDir::currentPath();
-                QDir::setCurrent(walkDir.path());
+            if (options.walk)
                 sendOrders(list.get(), context, options, session.session());
-                QDir::setCurrent(folder);
-            }
         } else
             QApplication::exec();
     }

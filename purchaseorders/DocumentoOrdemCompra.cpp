@@ -9,7 +9,8 @@ namespace {
 
 // The document as a report template: the order's header with the company and supplier blocks, the
 // commercial conditions and the installments (sub-report over Q_PagamentoCompra), the delivery and the
-// item titles, one line per item, the totals and the page footer. The blocks below the totals are
+// item titles, one line per item with the purchase requests it answers below it (sub-report over
+// Q_Solicitacao), the totals and the page footer. The blocks below the totals are
 // added in code (addEndBlocks).
 // clang-format off
 const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relatorio",
@@ -115,17 +116,17 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
      {"type": "label", "name": "lblCepEntrega", "text": "Cep Entrega:", "left": 95, "top": 13.5, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "dataField", "name": "dbCepEntrega", "field": "CEP_ENTREGA", "left": 125, "top": 13.5, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "label", "name": "lblFrete", "text": "Frete:", "left": 0, "top": 18, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbFrete", "field": "TIPO_FRETE", "left": 30, "top": 18, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "label", "name": "lblTransportadora", "text": "Transportadora:", "left": 95, "top": 18, "width": 30, "height": 4.5, "font": {"size": 8, "bold": false}},
-     {"type": "dataField", "name": "dbTransportadora", "field": "TRANSPORTADORA", "left": 125, "top": 18, "width": 65, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbFrete", "field": "TIPO_FRETE", "left": 30, "top": 18, "width": 20, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "label", "name": "lblTransportadora", "text": "Transportadora:", "left": 55, "top": 18, "width": 25, "height": 4.5, "font": {"size": 8, "bold": false}},
+     {"type": "dataField", "name": "dbTransportadora", "field": "TRANSPORTADORA", "left": 80, "top": 18, "width": 110, "height": 4.5, "font": {"size": 8, "bold": false}},
      {"type": "line", "name": "linItens", "left": 0, "top": 23, "width": 190, "height": 0},
      {"type": "label", "name": "lblTitulo0", "text": "SEQ.", "left": 0, "top": 23.5, "width": 8, "height": 4.5, "font": {"size": 6.5, "bold": true}},
      {"type": "label", "name": "lblTitulo1", "text": "QTDE", "left": 8, "top": 23.5, "width": 17, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
      {"type": "label", "name": "lblTitulo2", "text": "UND", "left": 26, "top": 23.5, "width": 9, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo3", "text": "COD. INTERNO", "left": 35, "top": 23.5, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo4", "text": "PRODUTO", "left": 53, "top": 23.5, "width": 55, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo5", "text": "MARCA", "left": 108, "top": 23.5, "width": 22, "height": 4.5, "font": {"size": 6.5, "bold": true}},
-     {"type": "label", "name": "lblTitulo6", "text": "VALOR UNITÁRIO", "left": 130, "top": 23.5, "width": 20, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
+     {"type": "label", "name": "lblTitulo3", "text": "COD. INTERNO", "left": 35, "top": 23.5, "width": 20, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo4", "text": "PRODUTO", "left": 55, "top": 23.5, "width": 53, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo5", "text": "MARCA", "left": 108, "top": 23.5, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}},
+     {"type": "label", "name": "lblTitulo6", "text": "VALOR UNITÁRIO", "left": 126, "top": 23.5, "width": 24, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
      {"type": "label", "name": "lblTitulo7", "text": "IPI", "left": 150, "top": 23.5, "width": 10, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
      {"type": "label", "name": "lblTitulo8", "text": "ST", "left": 160, "top": 23.5, "width": 12, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"},
      {"type": "label", "name": "lblTitulo9", "text": "TOTAL", "left": 172, "top": 23.5, "width": 18, "height": 4.5, "font": {"size": 6.5, "bold": true}, "align": "right"}
@@ -134,14 +135,30 @@ const char *const Template = R"JSON({"name": "OrdemCompra", "pipeline": "Q_Relat
    {"type": "calc", "name": "dbSequencia", "calc": "count", "field": "CODIGO_MATERIAL", "resetGroup": "OrdemCompra", "left": 0, "top": 0, "width": 8, "height": 4.5, "font": {"size": 8}},
    {"type": "dataField", "name": "dbQuantidade", "field": "QUANTIDADE", "left": 8, "top": 0, "width": 17, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.###", "align": "right"},
    {"type": "dataField", "name": "dbUnidade", "field": "UNIDADE_MEDIDA", "left": 26, "top": 0, "width": 9, "height": 4.5, "font": {"size": 8, "bold": false}},
-   {"type": "dataField", "name": "dbCodigoMaterial", "field": "CODIGO_MATERIAL", "left": 35, "top": 0, "width": 18, "height": 4.5, "font": {"size": 8, "bold": false}},
-   {"type": "dataField", "name": "dbMaterial", "field": "MATERIAL", "left": 53, "top": 0, "width": 55, "height": 4.5, "font": {"size": 8, "bold": false}},
-   {"type": "dataField", "name": "dbMarca", "field": "MARCA", "left": 108, "top": 0, "width": 22, "height": 4.5, "font": {"size": 8, "bold": false}},
-   {"type": "dataField", "name": "dbValorUnitario", "field": "VALOR_UNITARIO", "left": 130, "top": 0, "width": 20, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.0000", "align": "right"},
+   {"type": "dataField", "name": "dbCodigoMaterial", "field": "CODIGO_MATERIAL", "left": 35, "top": 0, "width": 20, "height": 4.5, "font": {"size": 8, "bold": false}},
+   {"type": "dataField", "name": "dbMaterial", "field": "MATERIAL", "left": 55, "top": 0, "width": 53, "height": 4.5, "font": {"size": 8, "bold": false}},
+   {"type": "dataField", "name": "dbMarca", "field": "MARCA", "left": 108, "top": 0, "width": 18, "height": 4.5, "font": {"size": 8, "bold": false}},
+   {"type": "dataField", "name": "dbValorUnitario", "field": "VALOR_UNITARIO", "left": 126, "top": 0, "width": 24, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.0000", "align": "right"},
    {"type": "dataField", "name": "dbIpi", "field": "PERCENTUAL_IPI", "left": 150, "top": 0, "width": 10, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00", "align": "right"},
    {"type": "dataField", "name": "dbSt", "field": "VALOR_ICMS_ST", "left": 160, "top": 0, "width": 12, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00;-#,0.00", "align": "right"},
    {"type": "dataField", "name": "dbValor", "field": "VALOR", "left": 172, "top": 0, "width": 18, "height": 4.5, "font": {"size": 8, "bold": false}, "format": "#,0.00;-#,0.00", "align": "right"}
- ]}})JSON";
+ ],
+  "subReports": [
+   {"name": "Solicitacoes", "left": 8, "pipeline": "Q_Solicitacao",
+    "detail": {"name": "Solicitacao", "height": 12, "autoHeight": true, "elements": [
+      {"type": "label", "name": "lblSolicitacao", "text": "Solicitação:", "left": 0, "top": 0, "width": 18, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbSolicitacao", "field": "SOLICITACAO", "left": 18, "top": 0, "width": 20, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblQuantidadeSolicitacao", "text": "Quantidade:", "left": 40, "top": 0, "width": 17, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbQuantidadeSolicitacao", "field": "QUANTIDADE", "left": 57, "top": 0, "width": 18, "height": 4, "font": {"size": 7, "bold": false}, "format": "#,0.###", "align": "right"},
+      {"type": "label", "name": "lblSolicitante", "text": "Solicitante:", "left": 80, "top": 0, "width": 17, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbSolicitante", "field": "SOLICITANTE", "left": 97, "top": 0, "width": 85, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblObjetoCustoSolicitacao", "text": "Obj. Custo:", "left": 0, "top": 4, "width": 18, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbObjetoCustoSolicitacao", "field": "OBJETO_CUSTO", "left": 18, "top": 4, "width": 62, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblEmpenhoSolicitacao", "text": "Empenho:", "left": 80, "top": 4, "width": 24, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "dataField", "name": "dbEmpenhoSolicitacao", "field": "EMPENHO", "left": 104, "top": 4, "width": 78, "height": 4, "font": {"size": 7, "bold": false}},
+      {"type": "label", "name": "lblObservacaoSolicitacao", "text": "Observação:", "left": 0, "top": 8, "width": 18, "height": 4, "font": {"size": 7, "bold": true}},
+      {"type": "memo", "name": "dbObservacaoSolicitacao", "field": "OBSERVACAO", "left": 18, "top": 8, "width": 164, "height": 4, "stretch": true, "font": {"size": 7, "bold": false}}
+    ]}}]}})JSON";
 // clang-format on
 
 using reports::Band;

@@ -347,13 +347,11 @@ const QStringList ValorDistribuido = {
     QStringLiteral(" WHERE  IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA"),
 };
 
+// Runs inside the item's save: no commit of its own.
 const QStringList ExcluiDistribuicao = {
-    QStringLiteral(" BEGIN "),
     QStringLiteral("   DELETE "),
     QStringLiteral("     FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT"),
-    QStringLiteral("    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA; "),
-    QStringLiteral("    COMMIT; "),
-    QStringLiteral(" END; "),
+    QStringLiteral("    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA "),
 };
 
 const QStringList IncluiDistribuicaoTabela = {
@@ -455,6 +453,9 @@ QString contasDoMaterial(const QString &typeTest, const QString &restriction)
     return parts.join(QStringLiteral(" UNION "));
 }
 
+// The suppliers and orders of the ticked orders: key lists 20 (numbers) and 21 (years), narrowed to the
+// ticked year/number pairs of key list 22, so that no order of a ticked year and a ticked number of
+// another year comes along.
 const QStringList FornecedorGrid = lines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
        NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
        DECODE(F.FORMA_ENVIO_COTACAO, 'F', 'Impresso', 'W','Web','E-Mail') FORMA_ENVIO,
@@ -464,6 +465,7 @@ const QStringList FornecedorGrid = lines(R"SQL(SELECT F.CODIGO_FORNECEDOR,
    AND O.APROVADO = 'S'
    AND O.ANO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 21)
    AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
+   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22)
  GROUP BY F.CODIGO_FORNECEDOR,
           F.NOME_FANTASIA,
           F.RAZAO_SOCIAL,
@@ -485,6 +487,7 @@ const QStringList Fornecedor = lines(R"SQL(SELECT DISTINCT F.CODIGO_FORNECEDOR,
    AND O.APROVADO = 'S'
    AND O.ANO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 21)
    AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 20)
+   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22)
  ORDER BY F.CODIGO_FORNECEDOR, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA)SQL");
 
 const QStringList Remetente = lines(R"SQL(SELECT T.*
@@ -585,8 +588,9 @@ const QStringList MarcaEnviada = {
     QStringLiteral("END; "),
 };
 
-// The approved items of the orders of key list :CHAVE of year :ANO (every number when :NUMERO is 0),
-// with everything the document prints about their order.
+// The approved items of the orders of key list :CHAVE (its numbers, and each order's year/number as
+// text) of year :ANO (every year when 0; every number when :NUMERO is 0), with everything the document
+// prints about their order.
 const QStringList Relatorio = lines(R"SQL(SELECT T.*,
        T.TOTAL_ITEM + T.TOTAL_IPI + T.TOTAL_ST + T.FRETE - T.VALOR_DESCONTO + T.VALOR_ACRESCIMO VALOR_TOTAL_ORDEM
   FROM (SELECT O.ANO_ORDEM_COMPRA,
@@ -613,21 +617,17 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                (SELECT NVL(SUM(X.VALOR_ICMS_ST), 0) FROM ZELTA_MAT.ITEM_COMPRA X
                  WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
                    AND X.APROVADO = 1) TOTAL_ST,
-               DECODE(O.TIPO_DESCONTO, 'V', NVL(O.DESCONTO, 0),
-                      ROUND((SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
-                              WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                                AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND X.APROVADO = 1)
-                            * NVL(O.DESCONTO, 0) / 100, 2)) VALOR_DESCONTO,
-               DECODE(O.TIPO_ACRESCIMO, 'V', NVL(O.ACRESCIMOS, 0),
-                      ROUND((SELECT NVL(SUM(X.VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_COMPRA X
-                              WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                                AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND X.APROVADO = 1)
-                            * NVL(O.ACRESCIMOS, 0) / 100, 2)) VALOR_ACRESCIMO,
+               DECODE(O.TIPO_DESCONTO, 'V', NVL(O.DESCONTO, 0), NVL(O.VALOR_DESCONTOS, 0)) VALOR_DESCONTO,
+               NVL(O.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMO,
                (SELECT DECODE(COUNT(DISTINCT X.CODIGO_UNIDADE_MEDIDA), 1, SUM(X.QUANTIDADE), NULL)
                   FROM ZELTA_MAT.ITEM_COMPRA X
                  WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
                    AND X.APROVADO = 1) TOTAL_QUANTIDADE,
-               TO_CHAR(TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO)) || ' Dia(s)' PREVISAO,
+               TO_CHAR(DECODE(PR.METODO_CALC_PRAZO_ENTREGA_OC,
+                              'A', DECODE(O.APROVADO, 'S', TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_APROVADO),
+                                          TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO)),
+                              'V', TRUNC(O.PREVISAO_ENTREGA) - TRUNC(SYSDATE),
+                              TRUNC(O.PREVISAO_ENTREGA) - TRUNC(O.DATA_EMISSAO))) || ' Dia(s)' PREVISAO,
                SUBSTR(ZELTA_MAT.F_CONDICAO_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA), 1, 400) CONDICAO_PAGAMENTO,
                (SELECT MAX(PC.ANO_PROCESSO || '/' || PC.NUMERO_PROCESSO) FROM ZELTA_MAT.PROCESSO_COMPRA PC
                  WHERE PC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
@@ -635,7 +635,7 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                DECODE(O.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', 'R', 'A Retirar') TIPO_FRETE,
                NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
                F.ENDERECO ENDERECO_FORNECEDOR,
-               ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '/', ''), '-', '')) CNPJ_FORNECEDOR,
+               REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '/', ''), '-', '') CNPJ_FORNECEDOR,
                F.INSCRICAO_ESTADUAL IE_FORNECEDOR,
                F.CIDADE CIDADE_FORNECEDOR,
                F.CEP CEP_FORNECEDOR,
@@ -647,7 +647,7 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                EMP.ENDERECO || ', ' || EMP.NUMERO ENDERECO_EMPRESA,
                EMP.CIDADE || ' - ' || EMP.UF CIDADE_EMPRESA,
                EMP.FONE FONE_EMPRESA,
-               ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '')) CNPJ_EMPRESA,
+               REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '') CNPJ_EMPRESA,
                IND.DESCRICAO DESCRICAO_MOEDA,
                LE.DESCRICAO_LOCAL LOCAL_ENTREGA,
                LE.ENDERECO ENDERECO_ENTREGA,
@@ -655,7 +655,9 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                LE.UF ESTADO_ENTREGA,
                LE.CIDADE MUNICIPIO_ENTREGA,
                LE.CEP CEP_ENTREGA,
-               TR.RAZAO_SOCIAL TRANSPORTADORA,
+               DECODE(TR.SEQUENCIAL_TRANSPORTADORA, NULL, NULL,
+                      TR.RAZAO_SOCIAL || ' (CNPJ: '
+                      || ZELTA.FORMATA_CNPJ(REPLACE(REPLACE(REPLACE(TR.CGC, '.', ''), '/', ''), '-', '')) || ')') TRANSPORTADORA,
                PR.IMPRIME_PRAZO_PGTO_OC,
                PR.FORMATO_CONDICAO_PAGAMENTO,
                (SELECT WM_CONCAT(FU.NOME || ' (' || H.USERNAME || ') - '
@@ -688,8 +690,10 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
            AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = O.SEQUENCIAL_LOCAL_ENTREGA
            AND TR.SEQUENCIAL_TRANSPORTADORA(+) = O.SEQUENCIAL_TRANSPORTADORA
            AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
-           AND O.ANO_ORDEM_COMPRA = :ANO
+           AND O.ANO_ORDEM_COMPRA = DECODE(:ANO, 0, O.ANO_ORDEM_COMPRA, :ANO)
            AND O.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+           AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN
+                                                                      WHERE CHAVE = :CHAVE)
            AND O.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, O.NUMERO_ORDEM_COMPRA, :NUMERO)) T
  ORDER BY T.ANO_ORDEM_COMPRA, T.NUMERO_ORDEM_COMPRA, T.CODIGO_MATERIAL)SQL");
 
@@ -709,8 +713,9 @@ const QStringList PagamentoCompra = lines(R"SQL(SELECT P.ANO_ORDEM_COMPRA,
    AND O.ANO_ORDEM_COMPRA = P.ANO_ORDEM_COMPRA
    AND O.NUMERO_ORDEM_COMPRA = P.NUMERO_ORDEM_COMPRA
    AND PR.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA
-   AND P.ANO_ORDEM_COMPRA = :ANO
+   AND P.ANO_ORDEM_COMPRA = DECODE(:ANO, 0, P.ANO_ORDEM_COMPRA, :ANO)
    AND P.NUMERO_ORDEM_COMPRA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+   AND P.ANO_ORDEM_COMPRA || '/' || P.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
    AND P.NUMERO_ORDEM_COMPRA = DECODE(:NUMERO, 0, P.NUMERO_ORDEM_COMPRA, :NUMERO)
  ORDER BY P.ANO_ORDEM_COMPRA, P.NUMERO_ORDEM_COMPRA, NVL(F.DIAS, 0))SQL");
 
@@ -748,6 +753,26 @@ const QStringList Obs = lines(R"SQL(SELECT REPLACE(REPLACE(O.OBSERVACAO, CHR(13)
  WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
    AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
    AND O.OBSERVACAO IS NOT NULL)SQL");
+
+// The purchase requests an item answers: its order's year and number and its material.
+const QStringList Solicitacao = lines(R"SQL(SELECT /*PRG# 7410*/
+       S.ANO_SOLICITACAO || '/' || S.NUMERO_SOLICITACAO SOLICITACAO,
+       S.QUANTIDADE,
+       DECODE(S.CODIGO_OBJETO_CUSTO, NULL, NULL, S.CODIGO_OBJETO_CUSTO || ' - ' || OC.DESCRICAO) OBJETO_CUSTO,
+       DECODE(S.CODIGO_EMPENHO, NULL, NULL, S.CODIGO_EMPENHO || ' - ' || E.DESCRICAO) EMPENHO,
+       NVL(FU.NOME, S.USUARIO_SOLICITANTE) SOLICITANTE,
+       S.OBSERVACAO
+  FROM ZELTA_MAT.SOLICITACAO_ITEM_COMPRA S,
+       ZELTA_GER.OBJETO_CUSTO OC,
+       ZELTA_GER.EMPENHO E,
+       ZELTA_RH.FUNCIONARIO FU
+ WHERE S.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND S.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+   AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND OC.CODIGO_OBJETO_CUSTO(+) = S.CODIGO_OBJETO_CUSTO
+   AND E.CODIGO_EMPENHO(+) = S.CODIGO_EMPENHO
+   AND FU.USERNAME(+) = S.USUARIO_SOLICITANTE
+ ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO)SQL");
 // clang-format on
 
 } // namespace zelta::purchaseorders::statements

@@ -72,5 +72,6 @@ extern const QStringList PagamentoCompra;
 extern const QStringList CondicaoFE;
 extern const QStringList CondicaoF;
 extern const QStringList Obs;
+extern const QStringList Solicitacao;
 
 } // namespace zelta::purchaseorders::statements

@@ -546,12 +546,16 @@ void TF_OrdemCompraDireta::gravaSelecionados()
     try {
         LimpaClausulaIn(20);
         LimpaClausulaIn(21);
+        LimpaClausulaIn(ListaOrdensMarcadas);
         cxGridPrincipal->expandAll();
         for (int row : cxGridPrincipalDBTV->filteredRows()) {
             if (cxGridPrincipalDBTV->cellText(row, column("SELECIONADO")) != QLatin1String("1"))
                 continue;
-            GravaClausulaIn(20, cxGridPrincipalDBTV->value(row, column("NUMERO_ORDEM_COMPRA")).toDouble());
-            GravaClausulaIn(21, cxGridPrincipalDBTV->value(row, column("ANO_ORDEM_COMPRA")).toDouble());
+            const double numero = cxGridPrincipalDBTV->value(row, column("NUMERO_ORDEM_COMPRA")).toDouble();
+            const double ano = cxGridPrincipalDBTV->value(row, column("ANO_ORDEM_COMPRA")).toDouble();
+            GravaClausulaIn(20, numero);
+            GravaClausulaIn(21, ano);
+            GravaClausulaIn(ListaOrdensMarcadas, parOrdem(ano, numero));
         }
     } catch (...) {
         MainTable->enableControls();

@@ -137,6 +137,7 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(QWidget *owner,
     ui.bind(Q_Distrib->afterInsert, &W::Q_DistribAfterInsert);
     ui.bind(Q_Distrib->beforePost, &W::Q_DistribBeforePost);
     ui.bind(Q_TotalDistrib->afterOpen, &W::Q_TotalDistribAfterOpen);
+    ui.bind(order.Q_ItemCompra->afterPost, &W::Q_ItemCompraAfterPost);
 
     gbDistribuicao = widgets::make<QGroupBox>(this, "gbDistribuicao");
     gbDistribuicao->setTitle(QStringLiteral("Distribuição Financeira"));
@@ -160,12 +161,13 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(QWidget *owner,
     widgets::place(gbDistribuicao, grdDistribuicao, 1);
     grdDistribuicaoDBTV = new widgets::GridView(this, QStringLiteral("grdDistribuicaoDBTV"));
     grdDistribuicaoDBTV->setDataSource(DS_Distrib);
+    // Each "Descrição" describes the code before it.
     // clang-format off
     widgets::addColumns(grdDistribuicaoDBTV, {
         {"CODIGO_OBJETO_CUSTO", "Objeto Custo",    80, {}, true},
-        {"DESCRICAO_EMPENHO",   "Descrição",      200, {}, true},
-        {"CODIGO_EMPENHO",      "Conta Contábil",  90, {}, true},
         {"DESCRICAO_OBJ",       "Descrição",      200, {}, true},
+        {"CODIGO_EMPENHO",      "Conta Contábil",  90, {}, true},
+        {"DESCRICAO_EMPENHO",   "Descrição",      200, {}, true},
         {"VALOR",               "Valor",          100, {}, true},
     });
     // clang-format on
@@ -563,14 +565,16 @@ void TF_OrdemCompraDiretaDetalheItem::btnGerarDistribuicaoClick()
 
 bool TF_OrdemCompraDiretaDetalheItem::verificaDistribuicao()
 {
-    const data::Variant id = item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value();
     if (aplicacaoDireta()) {
+        const data::Variant id = item().fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value();
         // A closed order's distribution is read, never checked or cleared.
         if (!m_order.permiteAlteracao)
             return true;
         const auto distributed = openQuery(statements::ValorDistribuido, {{"ID_ITEM_COMPRA", id}});
         const double total = item().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
-        if (data::floatToText(distributed->fieldByName(QStringLiteral("VALOR")).asFloat()) == data::floatToText(total))
+        // Money compared as cents, not as the texts of two numbers.
+        if (decimal(distributed->fieldByName(QStringLiteral("VALOR"))).rounded(2) ==
+            sql::Decimal::fromDouble(total).rounded(2))
             return true;
         widgets::Dialogs::error(
             QStringLiteral("Valor da distribuição divergente!") + u'\r' + QStringLiteral("Valor do Item: ") +
@@ -578,8 +582,21 @@ bool TF_OrdemCompraDiretaDetalheItem::verificaDistribuicao()
             distributed->fieldByName(QStringLiteral("VALOR_FORMATADO")).asString());
         return false;
     }
-    executa(statements::ExcluiDistribuicao, {{"ID_ITEM_COMPRA", id}});
+    // A stock item's lines go when the item is saved (Q_ItemCompraAfterPost), never on a close that
+    // may still discard the change.
     return true;
+}
+
+// The item's post runs inside its save's transaction (the record editor posts, applies and commits
+// together): an item saved for stock drops the lines it had as a direct-application item, with the
+// item's own change, so that the two are written or rolled back as one.
+void TF_OrdemCompraDiretaDetalheItem::Q_ItemCompraAfterPost(data::DataSet &DataSet)
+{
+    if (!m_order.permiteAlteracao ||
+        DataSet.fieldByName(QStringLiteral("TIPO_APLICACAO")).asString() == QLatin1String("A"))
+        return;
+    executa(statements::ExcluiDistribuicao,
+            {{"ID_ITEM_COMPRA", DataSet.fieldByName(QStringLiteral("ID_ITEM_COMPRA")).value()}});
 }
 
 } // namespace zelta::purchaseorders

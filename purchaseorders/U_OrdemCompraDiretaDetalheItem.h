@@ -99,8 +99,10 @@ public:
     void exibeDistribuicao();
     void abreTotalDistribuicao();
     // Whether the item may be saved or left: a direct-application item of an editable order must be
-    // distributed to its total; an item for stock loses whatever distribution it had.
+    // distributed to its total.
     bool verificaDistribuicao();
+    // An item saved for stock loses whatever distribution it had, inside the save.
+    virtual void Q_ItemCompraAfterPost(data::DataSet &DataSet);
     virtual void B_AdicionaClick();
     virtual void B_AlteraClick();
     virtual void B_ExcluiClick();

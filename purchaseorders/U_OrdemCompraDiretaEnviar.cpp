@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <utility>
@@ -35,6 +37,11 @@ using namespace U_ZELTA7;
 
 TF_OrdemCompraDiretaEnviar *F_OrdemCompraDiretaEnviar = nullptr;
 
+QString parOrdem(const data::Variant &ano, const data::Variant &numero)
+{
+    return ano.toText() + u'/' + numero.toText();
+}
+
 namespace {
 
 const QString Impresso = QStringLiteral("Impresso");
@@ -42,6 +49,8 @@ const QString Arquivo = QStringLiteral("ORDEM_COMPRA.PDF");
 constexpr int ProcessoOrdemCompra = 2;
 constexpr int ListaImpressos = 1;
 constexpr int ListaEmails = 2;
+// The company country whose purchase orders print no purchase requests.
+constexpr double PaisSemSolicitacoes = 5860;
 
 data::Variant field(data::DataSet &dataSet, const char *name)
 {
@@ -68,6 +77,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     Q_CondicaoFE = query(this, "Q_CondicaoFE", statements::CondicaoFE);
     Q_CondicaoF = query(this, "Q_CondicaoF", statements::CondicaoF);
     QR_Obs = query(this, "QR_Obs", statements::Obs);
+    Q_Solicitacao = query(this, "Q_Solicitacao", statements::Solicitacao);
     Q_Dados_Empresa = query(this, "Q_Dados_Empresa", statements::DadosEmpresa);
     qryDadosEmail = query(this, "qryDadosEmail", statements::DadosEmail);
     qryRemetente = query(this, "qryRemetente", statements::Remetente);
@@ -75,11 +85,13 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     DS_Remetente->setDataSet(qryRemetente);
     qryEntidade = query(this, "qryEntidade", statements::Entidade);
     ui.bind(Q_FornecedorGrid->afterOpen, &W::Q_FornecedorGridAfterOpen);
+    ui.bind(Q_Relatorio->afterOpen, &W::Q_RelatorioAfterOpen);
     m_relatorioRows = std::make_unique<reports::DataSetRowSource>(*Q_Relatorio);
     m_parcelasRows = std::make_unique<reports::DataSetRowSource>(*Q_PagamentoCompra);
     m_condicoesFERows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoFE);
     m_condicoesFRows = std::make_unique<reports::DataSetRowSource>(*Q_CondicaoF);
     m_obsRows = std::make_unique<reports::DataSetRowSource>(*QR_Obs);
+    m_solicitacaoRows = std::make_unique<reports::DataSetRowSource>(*Q_Solicitacao);
 
     b_Enviar = ui.button(ToolBar1, "b_Enviar", {"&Enviar"}, {"Enviar a(s) orden(s) de compra"}, widgets::Glyph::Ok,
                          &W::b_EnviarClick);
@@ -144,6 +156,13 @@ void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterOpen(data::DataSet &)
 {
     Q_Fornecedor->close();
     Q_Fornecedor->open();
+}
+
+void TF_OrdemCompraDiretaEnviar::Q_RelatorioAfterOpen(data::DataSet &DataSet)
+{
+    const QString mask = LeConfiguracao(QStringLiteral("mascara_cnpj")).toText();
+    for (const char *cnpj : {"CNPJ_FORNECEDOR", "CNPJ_EMPRESA"})
+        DataSet.fieldByName(QLatin1String(cnpj)).setEditMask(mask);
 }
 
 // The grid's row and every order of its supplier take the new value; nothing is stored.
@@ -211,7 +230,10 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
         if (orders.fieldByName(QStringLiteral("ENVIAR_ORDEM")).asInteger() != 1)
             continue;
         const bool printed = orders.fieldByName(QStringLiteral("FORMA_ENVIO")).asString() == Impresso;
+        // The number, and the order's year/number, which keeps the orders of other years out.
         GravaClausulaIn(printed ? ListaImpressos : ListaEmails, field(orders, "NUMERO_ORDEM_COMPRA"));
+        GravaClausulaIn(printed ? ListaImpressos : ListaEmails,
+                        parOrdem(field(orders, "ANO_ORDEM_COMPRA"), field(orders, "NUMERO_ORDEM_COMPRA")));
         emails = emails || !printed;
         ++counted;
     }
@@ -224,8 +246,8 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick()
                 orders.fieldByName(QStringLiteral("FORMA_ENVIO")).asString() != Impresso)
                 enviaPorEmail();
     }
-    orders.last();
-    reabreRelatorio(field(orders, "ANO_ORDEM_COMPRA"), 0, ListaImpressos);
+    // Every printed order, of whatever year.
+    reabreRelatorio(0, 0, ListaImpressos);
     if (Q_Relatorio->isEmpty())
         return;
     std::unique_ptr<reports::Report> report = ppReport1();
@@ -240,19 +262,29 @@ void TF_OrdemCompraDiretaEnviar::reabreRelatorio(const data::Variant &ano, const
     reopen(*Q_PagamentoCompra, {{"CHAVE", chave}, {"NUMERO", numero}, {"ANO", ano}});
 }
 
-// The current Q_Fornecedor row's order as a PDF, queued for its supplier with the text's tags filled.
+// The current Q_Fornecedor row's order as a PDF, queued for its supplier with the text's tags filled
+// and then marked sent. The file is written in a private temporary folder under the name the queue
+// shows, and removed once queued.
 void TF_OrdemCompraDiretaEnviar::enviaPorEmail()
 {
     data::Query &order = *Q_Fornecedor;
     reopen(*Q_Dados_Empresa, {{"CODIGO_EMPRESA", field(order, "CODIGO_EMPRESA")}});
-    reabreRelatorio(field(order, "ANO_ORDEM_COMPRA"), field(order, "NUMERO_ORDEM_COMPRA"), ListaEmails);
-    std::unique_ptr<reports::Report> report = ppReport1();
-    QString error;
-    if (!reports::writePdf(report->generate(), Arquivo, &error))
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, error).toStdString());
-
     auto entidade = std::make_shared<windows::TEntidade>();
     entidade->idEntidade = field(order, "ID_ENTIDADE");
+    verificaDadosEmail(entidade->idEntidade);
+
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, folder.errorString()).toStdString());
+    const QString file = folder.filePath(Arquivo);
+    reabreRelatorio(field(order, "ANO_ORDEM_COMPRA"), field(order, "NUMERO_ORDEM_COMPRA"), ListaEmails);
+    std::unique_ptr<reports::Report> report = ppReport1();
+    m_marcaAoImprimir = false;
+    const auto markAgain = qScopeGuard([this] { m_marcaAoImprimir = true; });
+    QString error;
+    if (!reports::writePdf(report->generate(), file, &error))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, error).toStdString());
+
     const auto empresa = [this](const char *name) { return field(*Q_Dados_Empresa, name); };
     // clang-format off
     const std::pair<const char *, data::Variant> tags[] = {
@@ -270,17 +302,18 @@ void TF_OrdemCompraDiretaEnviar::enviaPorEmail()
     // clang-format on
     for (const auto &[tag, value] : tags)
         entidade->adicionarTag(QString::fromLatin1(tag), value);
-    enviaNotificacao(entidade, Arquivo);
+    if (enviaNotificacao(entidade, file))
+        AtualizarOrdemCompra(field(order, "NUMERO_ORDEM_COMPRA").toDouble(),
+                             field(order, "ANO_ORDEM_COMPRA").toDouble());
 }
 
-void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade,
-                                                  const QString &Arquivo)
+void TF_OrdemCompraDiretaEnviar::verificaDadosEmail(const data::Variant &idEntidade)
 {
     data::Query &order = *Q_Fornecedor;
     const data::Variant company = field(order, "CODIGO_EMPRESA");
     reopen(*qryDadosEmail, {{"ANO_ORDEM_COMPRA", field(order, "ANO_ORDEM_COMPRA")},
                             {"NUMERO_ORDEM_COMPRA", field(order, "NUMERO_ORDEM_COMPRA")},
-                            {"ID_ENTIDADE", Entidade->idEntidade},
+                            {"ID_ENTIDADE", idEntidade},
                             {"CODIGO_EMPRESA", company}});
     data::Query &dados = *qryDadosEmail;
     if (dados.isEmpty()) {
@@ -296,19 +329,32 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
                                                  "os parâmetros no Cadastro de Empresa."));
         data::silentAbort();
     }
-    const QString sender = cmbRemetente->keyValue().trimmed();
-    if (sender.isEmpty())
+    if (cmbRemetente->keyValue().trimmed().isEmpty())
         refuse(QStringLiteral("ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor "
                               "verifique."));
     if (dados.fieldByName(QStringLiteral("ID_AUTO_TEXTO_ORDEM_COMPRA")).asFloat() <= 0)
         refuse(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. "
                               "Por favor verifique."));
+    // A notification without a recipient would be queued for nobody.
+    if (emailsEntidade(idEntidade).isEmpty()) {
+        widgets::Dialogs::warning(QStringLiteral("ATENÇÃO! O Fornecedor %1 não possui e-mail de compras cadastrado. A "
+                                                 "Ordem de Compra %2 não será enviada. Por favor verifique.")
+                                      .arg(field(order, "RAZAO_SOCIAL_FORNECEDOR").toText(),
+                                           field(order, "ORDEM_COMPRA_FORNECEDOR").toText()));
+        data::silentAbort();
+    }
+}
 
+bool TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade,
+                                                  const QString &Arquivo)
+{
+    data::Query &order = *Q_Fornecedor;
+    data::Query &dados = *qryDadosEmail;
     std::unique_ptr<windows::TF_NotifyXE> notify(windows::createForm<windows::TF_NotifyXE>());
     auto notificacao = std::make_shared<windows::TNotificacoes>();
     notificacao->chave = field(dados, "ID_ORDEM_COMPRA");
     notificacao->tabela = QStringLiteral("ZELTA_MAT.ORDEM_COMPRA");
-    notificacao->remetente = sender;
+    notificacao->remetente = cmbRemetente->keyValue().trimmed();
     notificacao->destinatario = emailsEntidade(Entidade->idEntidade);
     notificacao->assunto = field(dados, "ASSUNTO");
     notificacao->mensagem = field(dados, "MENSAGEM");
@@ -318,13 +364,15 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
     notificacao->Entidade = Entidade;
     QString leftOut;
     if (!Arquivo.isEmpty()) {
-        const double limit = dados.fieldByName(QStringLiteral("TAMANHO_MAXIMO_ANEXO")).asFloat();
+        // Without a limit every file is attached.
+        const data::Field &maximum = dados.fieldByName(QStringLiteral("TAMANHO_MAXIMO_ANEXO"));
+        const double limit = maximum.asFloat();
         auto anexo = std::make_shared<windows::TAnexo>();
         anexo->caminhoArquivo = Arquivo;
         anexo->nomeArquivo = QFileInfo(Arquivo).fileName();
         anexo->tamanhoArquivo = notify->getTamanhoArquivoFormatado(Arquivo);
         anexo->idEntidade = 0;
-        if (double(notify->TamanhoArquivoBytes(Arquivo)) > limit * 1048576)
+        if (!maximum.isNull() && double(notify->TamanhoArquivoBytes(Arquivo)) > limit * 1048576)
             leftOut = QStringLiteral("ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.\r"
                                      "Os Arquivos abaixo não serão anexados.\rArquivo: %2 Ordem Compra: %3")
                           .arg(data::Variant(limit).toText(), anexo->nomeArquivo.toText(),
@@ -340,6 +388,7 @@ void TF_OrdemCompraDiretaEnviar::enviaNotificacao(const std::shared_ptr<windows:
     if (!queued)
         widgets::Dialogs::error(
             QStringLiteral("ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."));
+    return queued;
 }
 
 QString TF_OrdemCompraDiretaEnviar::emailsEntidade(const data::Variant &IdEntidade)
@@ -396,15 +445,26 @@ std::unique_ptr<reports::Report> TF_OrdemCompraDiretaEnviar::ppReport1()
                 document.element(QStringLiteral("imgLogo"))->image = png.data();
         }
         document.element(QStringLiteral("lblNomeUsuario"))->text = UsuarioBanco();
+        // The purchase requests under each item, except in the country whose companies leave them out.
+        document.subReport(QStringLiteral("Solicitacoes"))->visible =
+            LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toDouble() != PaisSemSolicitacoes;
+        document.element(QStringLiteral("lblEmpenhoSolicitacao"))->text =
+            LeConfiguracao(QStringLiteral("plano_contas_unificado")).toInt() == 1 ? QStringLiteral("Conta Contábil:")
+                                                                                  : QStringLiteral("Empenho:");
     });
     report->setPipeline(QStringLiteral("Q_CondicaoFE"), m_condicoesFERows.get());
     report->setPipeline(QStringLiteral("Q_CondicaoF"), m_condicoesFRows.get());
     report->setPipeline(QStringLiteral("QR_Obs"), m_obsRows.get());
+    report->setPipeline(QStringLiteral("Q_Solicitacao"), m_solicitacaoRows.get());
+    report->setBeforePrint(QStringLiteral("Item"), [this](reports::BandEvent &event) { itemBeforePrint(event); });
+    report->setBeforePrint(QStringLiteral("Solicitacao"),
+                           [this](reports::BandEvent &event) { solicitacaoBeforePrint(event); });
     report->setBeforePrint(QStringLiteral("RodapeOrdem"),
                            [this](reports::BandEvent &event) { rodapeOrdemBeforePrint(event); });
     report->setAfterPrint(QStringLiteral("CabecalhoOrdem"), [this](reports::BandEvent &event) {
-        AtualizarOrdemCompra(event.value(QStringLiteral("NUMERO_ORDEM_COMPRA")).toDouble(),
-                             event.value(QStringLiteral("ANO_ORDEM_COMPRA")).toDouble());
+        if (m_marcaAoImprimir)
+            AtualizarOrdemCompra(event.value(QStringLiteral("NUMERO_ORDEM_COMPRA")).toDouble(),
+                                 event.value(QStringLiteral("ANO_ORDEM_COMPRA")).toDouble());
     });
     return report;
 }
@@ -438,6 +498,23 @@ void TF_OrdemCompraDiretaEnviar::rodapeOrdemBeforePrint(reports::BandEvent &even
         Q_CondicaoFE->isEmpty() && !Q_CondicaoF->isEmpty();
     reports::findSubReport(document, QStringLiteral("AssinaturaEletronica"))->visible =
         Q_CondicaoFE->isEmpty() && Q_CondicaoF->isEmpty();
+}
+
+void TF_OrdemCompraDiretaEnviar::itemBeforePrint(reports::BandEvent &event)
+{
+    if (!event.report().subReport(QStringLiteral("Solicitacoes"))->visible)
+        return;
+    const auto item = [&event](const char *name) { return data::Variant::fromValue(event.value(QLatin1String(name))); };
+    reopen(*Q_Solicitacao, {{"ANO_ORDEM_COMPRA", item("ANO_ORDEM_COMPRA")},
+                            {"NUMERO_ORDEM_COMPRA", item("NUMERO_ORDEM_COMPRA")},
+                            {"CODIGO_MATERIAL", item("CODIGO_MATERIAL")}});
+}
+
+void TF_OrdemCompraDiretaEnviar::solicitacaoBeforePrint(reports::BandEvent &event)
+{
+    const bool observation = !event.value(QStringLiteral("OBSERVACAO")).isNull();
+    for (const char *name : {"lblObservacaoSolicitacao", "dbObservacaoSolicitacao"})
+        event.element(QLatin1String(name))->visible = observation;
 }
 
 } // namespace zelta::purchaseorders

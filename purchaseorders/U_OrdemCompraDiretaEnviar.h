@@ -52,6 +52,7 @@ public:
     data::Query *Q_CondicaoFE;
     data::Query *Q_CondicaoF;
     data::Query *QR_Obs;
+    data::Query *Q_Solicitacao;
     data::Query *Q_Dados_Empresa;
     data::Query *qryDadosEmail;
     data::Query *qryRemetente;
@@ -69,14 +70,17 @@ public:
 
     void FormShow();
     virtual void Q_FornecedorGridAfterOpen(data::DataSet &DataSet);
+    // The supplier's and the company's CNPJ (digits only) shown through the configured CNPJ mask.
+    virtual void Q_RelatorioAfterOpen(data::DataSet &DataSet);
     void DBTVFornecedorENVIAR_ORDEMPropertiesValidate(QString &text);
     void DBTVFornecedorFORMATO_ENVIOPropertiesValidate(QString &text);
     virtual void b_SelecionarTodosClick();
     virtual void SelecionarTodos1Click();
     virtual void b_EnviarClick();
     virtual void Enviar1Click();
-    // Queues the e-mail of the current Q_Fornecedor row with the file `Arquivo` attached.
-    void enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade, const QString &Arquivo);
+    // Queues the e-mail of the current Q_Fornecedor row with the file `Arquivo` attached, on the data
+    // verificaDadosEmail checked; false when the queue refused it (the user was told).
+    [[nodiscard]] bool enviaNotificacao(const std::shared_ptr<windows::TEntidade> &Entidade, const QString &Arquivo);
     QString emailsEntidade(const data::Variant &IdEntidade);
     void AtualizarOrdemCompra(double Numero, double Ano);
 
@@ -88,16 +92,33 @@ private:
     void copiaParaOrdens(const char *field, const QString &value);
     void reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave);
     void enviaPorEmail();
+    // The e-mail data of the current Q_Fornecedor row (qryDadosEmail: text, process, sender) and its
+    // supplier's purchase addresses, before anything of the order is produced: the first that is
+    // missing is told and ends the sending.
+    void verificaDadosEmail(const data::Variant &idEntidade);
     // ppGroupFooterBand1BeforePrint: the totals' captions and the end block that applies to the order.
     void rodapeOrdemBeforePrint(reports::BandEvent &event);
+    // ppDetailBand1BeforePrint: the purchase requests of the item about to print.
+    void itemBeforePrint(reports::BandEvent &event);
+    // ppDetailBand2BeforePrint: a request's observation only when it has one.
+    void solicitacaoBeforePrint(reports::BandEvent &event);
 
     std::unique_ptr<reports::DataSetRowSource> m_relatorioRows;
     std::unique_ptr<reports::DataSetRowSource> m_parcelasRows;
     std::unique_ptr<reports::DataSetRowSource> m_condicoesFERows;
     std::unique_ptr<reports::DataSetRowSource> m_condicoesFRows;
     std::unique_ptr<reports::DataSetRowSource> m_obsRows;
+    std::unique_ptr<reports::DataSetRowSource> m_solicitacaoRows;
     windows::TCF_PreviewXE *m_preview = nullptr;
+    // Whether printing an order's header marks it sent: in the preview; an e-mailed order is marked
+    // once it is queued.
+    bool m_marcaAoImprimir = true;
 };
+
+// Key list of the ticked orders as year/number texts, written beside key lists 20 and 21.
+constexpr int ListaOrdensMarcadas = 22;
+// An order's year and number as one text, as the key lists of the sending hold them ("2024/5").
+QString parOrdem(const data::Variant &ano, const data::Variant &numero);
 
 // The one instance while a sending is on screen.
 extern TF_OrdemCompraDiretaEnviar *F_OrdemCompraDiretaEnviar;

@@ -1,6 +1,7 @@
 #include "platform/reports/DataSetRowSource.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/widgets/EditMask.h"
 
 namespace zelta::reports {
 
@@ -64,6 +65,10 @@ QString DataSetRowSource::displayText(int index) const
     switch (field.dataType()) {
     case data::DataType::Memo: return field.asString(); // the dataset shows "(MEMO)"; a report prints the text
     case data::DataType::Blob: return {};
+    case data::DataType::String:
+        // A text field prints as its edit mask shows it, as the data controls do.
+        return field.editMask().isEmpty() ? field.displayText()
+                                          : widgets::EditMask(field.editMask()).formatText(field.displayText());
     default: return field.displayText();
     }
 }

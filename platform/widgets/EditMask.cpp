@@ -152,4 +152,22 @@ bool EditMask::accepts(const QString &displayed) const
     return true;
 }
 
+QString EditMask::formatText(const QString &value) const
+{
+    if (isEmpty() || value.isEmpty())
+        return value;
+    QString text;
+    qsizetype next = 0;
+    for (const Slot &slot : m_slots) {
+        if (slot.literal) {
+            text += slot.character;
+            if (next < value.size() && value[next] == slot.character)
+                ++next;
+        } else {
+            text += next < value.size() ? value[next++] : QChar(u' ');
+        }
+    }
+    return next < value.size() ? value : text;
+}
+
 } // namespace zelta::widgets

@@ -31,6 +31,10 @@ public:
     // if its class takes it (a digit for '0', '9' and '#', a letter for 'L', ...), or over a literal it
     // equals. A character that does not fit is refused there, never carried further along the mask.
     bool takes(int position, QChar c) const;
+    // A stored value as the mask shows it: its characters fill the input positions in order and the
+    // literals stand between them (a literal already in the value at its place is taken as that
+    // literal). A value with more characters than the mask has inputs is returned as it is.
+    QString formatText(const QString &value) const;
 
 private:
     struct Slot

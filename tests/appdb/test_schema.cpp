@@ -47,7 +47,7 @@ TEST_F(SchemaTest, EveryReferencedTableHasTheColumnsTheSqlReads)
     auto session = freshSession();
     const sql::Catalog &catalog = session->catalog();
     const QList<ReferencedTable> tables = referencedTables();
-    ASSERT_EQ(tables.size(), 177);
+    ASSERT_EQ(tables.size(), 178);
     for (const ReferencedTable &table : tables) {
         const QString resolved = catalog.resolveTable(table.schema, table.name);
         ASSERT_FALSE(resolved.isEmpty()) << qPrintable(table.schema + u'.' + table.name);

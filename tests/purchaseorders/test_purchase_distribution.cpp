@@ -8,6 +8,7 @@
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
@@ -106,6 +107,12 @@ TEST_F(PurchaseDistribution, LinesMayNotPassWhatIsLeftAndTheItemClosesOnceTheyAd
     editItem(1, [&](Item &item) {
         EXPECT_TRUE(item.gbDistribuicao->isVisibleTo(&item));
         ASSERT_NE(item.lineEditor(), nullptr);
+        // Each description beside its own code.
+        QStringList shown;
+        for (const widgets::GridColumn *column : item.grdDistribuicaoDBTV->visibleColumns())
+            shown << column->caption() + u'=' + item.grdDistribuicaoDBTV->cellText(0, column);
+        EXPECT_EQ(shown, (QStringList{"Objeto Custo=10", "Descrição=MANUTENÇÃO ABATE", "Conta Contábil=4101",
+                                      "Descrição=MANUTENÇÃO PREDIAL", "Valor=60,00"}));
         // Refused while it does not add up: saving and leaving.
         const QString divergent = QStringLiteral("Valor da distribuição divergente!\rValor do Item: 100,00 , "
                                                  "Valor distribuido: 60,00");
@@ -316,6 +323,54 @@ TEST_F(PurchaseDistribution, AStockItemLosesItsLinesAndTheWindowShrinks)
     EXPECT_EQ(lines(), QStringList());
     EXPECT_EQ(value(QStringLiteral("SELECT TIPO_APLICACAO FROM ZELTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 900")),
               QStringLiteral("E"));
+}
+
+// Switching a distributed item to stock: its lines go only with the item's save, in its transaction.
+TEST_F(PurchaseDistribution, SwitchingToStockDropsTheLinesOnlyWhenTheItemIsSaved)
+{
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A' WHERE ID_ITEM_COMPRA = 900"));
+    addLine(950, "4101", "10", 60);
+    const QString application =
+        QStringLiteral("SELECT TIPO_APLICACAO FROM ZELTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 900");
+    const auto switchToStock = [](Item &item) {
+        item.MainTable->fieldByName(QStringLiteral("TIPO_APLICACAO")).setValue(QStringLiteral("E"));
+        item.rgAplicacaoExit();
+    };
+    openList();
+    // No at the close question discards the change: the item and its lines stay as they were.
+    editItem(1, [&](Item &item) {
+        switchToStock(item);
+        responder.answer(DadosAlterados, No);
+        item.B_Sair->click();
+        EXPECT_FALSE(item.isVisible());
+    });
+    EXPECT_EQ(value(application), QStringLiteral("A"));
+    EXPECT_EQ(lines(), QStringList{"4101|10|60"});
+
+    // A save that fails takes the deletion back with it.
+    editItem(1, [&](Item &item) {
+        switchToStock(item);
+        item.MainTable->fieldByName(QStringLiteral("MARCA")).setValue(QString(101, u'X'));
+        item.B_Grava->click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.takeFirst().contains(QStringLiteral("ORA-12899")));
+        ASSERT_TRUE(item.isVisible());
+        responder.answer(DadosAlterados, No);
+        item.B_Sair->click();
+    });
+    EXPECT_EQ(value(application), QStringLiteral("A"));
+    EXPECT_EQ(lines(), QStringList{"4101|10|60"});
+
+    // Yes saves the item for stock, and its lines go with it.
+    editItem(1, [&](Item &item) {
+        switchToStock(item);
+        responder.answer(DadosAlterados, Yes);
+        item.B_Sair->click();
+        EXPECT_FALSE(item.isVisible());
+    });
+    EXPECT_EQ(value(application), QStringLiteral("E"));
+    EXPECT_EQ(lines(), QStringList());
 }
 
 TEST_F(PurchaseDistribution, AClosedOrdersDirectItemKeepsItsLinesWhenLeft)

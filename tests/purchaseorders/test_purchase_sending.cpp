@@ -1,7 +1,6 @@
-// Sending purchase orders: the suppliers of the ticked orders (by the year and number lists, so an
-// approved order of a ticked year and number shows too), the send form and tick copied to every order
-// of a supplier, e-mailed orders written as a PDF and queued with the purchase-order text, printed ones
-// previewed, and every order produced marked as sent.
+// Sending purchase orders: the suppliers of the ticked orders (exactly the ticked year/number pairs),
+// the send form and tick copied to every order of a supplier, e-mailed orders written as a PDF and
+// queued with the purchase-order text, printed ones previewed, and every order produced marked as sent.
 #include "framework/session/U_ZELTA7.h"
 #include "framework/windows/PreviewViewer.h"
 #include "framework/windows/U_PreviewXE.h"
@@ -28,7 +27,7 @@ protected:
     {
         PurchaseTest::SetUp();
         m_previous = QDir::currentPath();
-        QDir::setCurrent(m_folder.path()); // the PDF of each e-mail is written to the current folder
+        QDir::setCurrent(m_folder.path()); // where a PDF written by a relative path would land
         openList();
     }
 
@@ -42,11 +41,12 @@ protected:
     // The sending window over the ticked orders (year, number), as the list's send button makes it.
     TF_OrdemCompraDiretaEnviar &openSending(const QList<std::pair<int, int>> &ticked)
     {
-        U_ZELTA7::LimpaClausulaIn(20);
-        U_ZELTA7::LimpaClausulaIn(21);
+        for (const int list : {20, 21, ListaOrdensMarcadas})
+            U_ZELTA7::LimpaClausulaIn(list);
         for (const auto &[year, number] : ticked) {
             U_ZELTA7::GravaClausulaIn(20, number);
             U_ZELTA7::GravaClausulaIn(21, year);
+            U_ZELTA7::GravaClausulaIn(ListaOrdensMarcadas, parOrdem(year, number));
         }
         sending.reset(windows::createForm<TF_OrdemCompraDiretaEnviar>(list.get()));
         sending->Q_FornecedorGrid->open();
@@ -89,6 +89,7 @@ protected:
     {
         U_ZELTA7::LimpaClausulaIn(1);
         U_ZELTA7::GravaClausulaIn(1, number);
+        U_ZELTA7::GravaClausulaIn(1, parOrdem(year, number));
         for (data::Query *query : {sending->Q_Relatorio, sending->Q_PagamentoCompra})
             reopen(*query, {{"CHAVE", 1}, {"NUMERO", number}, {"ANO", year}});
         const reports::RenderedDocument document = sending->ppReport1()->generate();
@@ -97,6 +98,9 @@ protected:
             texts += document.pageTexts(page);
         return texts;
     }
+
+    // What the sending left in the current folder.
+    QStringList currentFolder() const { return QDir(m_folder.path()).entryList(QDir::Files); }
 
     std::unique_ptr<TF_OrdemCompraDiretaEnviar> sending;
 
@@ -109,9 +113,9 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
 {
     session->execute(
         QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_ENVIO = NULL WHERE NUMERO_ORDEM_COMPRA = 5"));
-    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}, {2024, 5}});
     EXPECT_EQ(window.cmbRemetente->keyValue(), QStringLiteral("compras@zelta.example"));
-    // 2024/5 was not ticked: its year and number were. It was sent already, so it starts unticked.
+    // 2024/5 was sent already, so it starts unticked.
     EXPECT_EQ(orders(), (QStringList{"321|2024/5|Impresso|0", "322|2023/5|Web|1", "322|2024/3|Web|1"}));
     setCell(321, "ENVIAR_ORDEM", QStringLiteral("1"));
     setCell(322, "FORMA_ENVIO", QStringLiteral("E-Mail"));
@@ -152,11 +156,31 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
                                   "ZELTA.NOTIFICACAO N WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY N.CHAVE")),
               (QStringList{"ORDEM_COMPRA.PDF|%PDF", "ORDEM_COMPRA.PDF|%PDF"}));
     EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|15/05/2024"}));
+    EXPECT_EQ(currentFolder(), QStringList()) << "the PDFs are private files, removed once queued";
+}
+
+// Only the ticked orders go: 2024/5 shares its year with 2024/3 and its number with 2023/5 and stays
+// out. Printed orders of two years are all previewed and marked.
+TEST_F(PurchaseSending, OnlyTheTickedOrdersGoAndPrintedOrdersOfEveryYearArePreviewed)
+{
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    EXPECT_EQ(orders(), (QStringList{"322|2023/5|Web|1", "322|2024/3|Web|1"}));
+    setCell(322, "FORMA_ENVIO", QStringLiteral("Impresso"));
+    QStringList previewed;
+    responder.onModal(QStringLiteral("CF_PreviewXE"), [&](QWidget *preview) {
+        data::Query &document = *window.Q_Relatorio;
+        for (document.first(); !document.eof(); document.next())
+            previewed << document.fieldByName(QStringLiteral("ORDEM_COMPRA")).asString();
+        static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click();
+    });
+    window.b_Enviar->click();
+    EXPECT_EQ(previewed, (QStringList{"2023/5", "2024/3"}));
+    EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|08/05/2024"}));
 }
 
 TEST_F(PurchaseSending, NothingTickedIsRefusedAndDecliningTheEmailsOnlyPreviewsThePrintedOnes)
 {
-    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}});
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}, {2024, 5}});
     setCell(322, "ENVIAR_ORDEM", QStringLiteral("0"));
     responder.answer(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"),
                      Ok);
@@ -185,17 +209,64 @@ TEST_F(PurchaseSending, AnAttachmentAboveTheLimitIsLeftOutAndTheUserTold)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("0"));
 }
 
-TEST_F(PurchaseSending, AMissingPurchaseOrderTextStopsTheSending)
+TEST_F(PurchaseSending, WithoutALimitEveryAttachmentGoes)
 {
     session->execute(QStringLiteral(
-        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = NULL WHERE CODIGO_EMPRESA = 1"));
+        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = NULL WHERE CODIGO_EMPRESA = 1"));
     TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
     responder.answer(EmailQuestion, Yes);
-    responder.answer(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos "
-                                    "Parâmetros Materiais. Por favor verifique."),
-                     Ok);
     window.b_Enviar->click();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("1"));
+}
+
+// What the e-mail of an order needs is checked before its document is produced: a missing text,
+// sender or recipient stops the sending with its message, and a refused queue leaves the order
+// unmarked; nothing is queued or marked for it either way.
+TEST_F(PurchaseSending, AnOrderIsMarkedSentOnlyOnceItsEmailIsQueued)
+{
+    struct Case
+    {
+        const char *what;
+        const char *change;
+        const char *undo;
+        QStringList messages;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"no purchase-order text",
+         "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = NULL WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_ORDEM_COMPRA = 20 WHERE CODIGO_EMPRESA = 1",
+         {"ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. "
+          "Por favor verifique."}},
+        {"no sender",
+         "UPDATE ZELTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = NULL",
+         "UPDATE ZELTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = 'compras@zelta.example'",
+         {"ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique."}},
+        {"no purchase address",
+         "UPDATE ZELTA_VEN.ENTIDADE_EMAIL SET TIPO_MAIL = 'XX' WHERE ID_ENTIDADE = 33 AND TIPO_MAIL = 'CP'",
+         "UPDATE ZELTA_VEN.ENTIDADE_EMAIL SET TIPO_MAIL = 'CP' WHERE ID_ENTIDADE = 33 AND TIPO_MAIL = 'XX'",
+         {"ATENÇÃO! O Fornecedor QUÍMICA SUL não possui e-mail de compras cadastrado. A Ordem de Compra 2024/3 não "
+          "será enviada. Por favor verifique."}},
+        // A subject too long for the queue once its tags are filled.
+        {"the queue refuses it",
+         "UPDATE ZELTA.AUTO_TEXTO SET ASSUNTO = RPAD('<LINK_COTACAO>', 196, '<LINK_COTACAO>') WHERE ID_AUTO_TEXTO = 20",
+         "UPDATE ZELTA.AUTO_TEXTO SET ASSUNTO = 'Ordem de Compra' WHERE ID_AUTO_TEXTO = 20",
+         {"", "ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."}},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        session->execute(QString::fromUtf8(c.change));
+        TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
+        responder.answer(EmailQuestion, Yes);
+        for (const QString &message : c.messages)
+            responder.answer(message, Ok);
+        window.b_Enviar->click();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+        EXPECT_EQ(sent().value(1), QStringLiteral("2024/3|0|"));
+        EXPECT_EQ(currentFolder(), QStringList());
+        session->execute(QString::fromUtf8(c.undo));
+    }
 }
 
 // Below the totals the document prints the supply conditions of a special approval limit covering one
@@ -269,6 +340,113 @@ TEST_F(PurchaseSending, TheDocumentShowsThePurchaseProcessAndWhereToDeliver)
         const qsizetype at = texts.indexOf(caption);
         ASSERT_GE(at, 0) << caption.toStdString();
         EXPECT_EQ(texts.value(at + 1), value) << caption.toStdString();
+    }
+}
+
+// Under each item the purchase requests it answers (the observation only when there is one), the
+// account captioned by the chart of accounts; the companies of country 5860 print none.
+TEST_F(PurchaseSending, TheDocumentListsThePurchaseRequestsUnderEachItem)
+{
+    openSending({{2024, 3}});
+    const auto requestsOf = [&](int year, int number) {
+        const QStringList texts = documentTexts(year, number);
+        const qsizetype from = texts.indexOf(QStringLiteral("Solicitação:"));
+        const qsizetype to = texts.indexOf(QStringLiteral("Quantidade Total:")); // the first of the totals
+        return from < 0 ? QStringList() : texts.mid(from, to - from);
+    };
+    const auto setConfig = [&](int country, int unifiedChart) {
+        session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = %1, "
+                                        "PLANO_CONTAS_UNIFICADO = %2")
+                             .arg(country)
+                             .arg(unifiedChart));
+    };
+    setConfig(1058, 1);
+    // The second request names a user who is no employee and no cost object.
+    EXPECT_EQ(requestsOf(2024, 3).join(u'|'),
+              QStringLiteral("Solicitação:|2024/41|Quantidade:|6|Solicitante:|ANA PAULA FERREIRA|Obj. Custo:|"
+                             "10 - MANUTENÇÃO ABATE|Conta Contábil:|4103 - MATERIAL DE LIMPEZA|"
+                             "Solicitação:|2024/44|Quantidade:|4|Solicitante:|COMPRAS|Obj. Custo:||"
+                             "Conta Contábil:|4103 - MATERIAL DE LIMPEZA"));
+    setConfig(1058, 0);
+    EXPECT_EQ(requestsOf(2023, 5).join(u'|'),
+              QStringLiteral("Solicitação:|2023/88|Quantidade:|20|Solicitante:|ANA PAULA FERREIRA|Obj. Custo:|"
+                             "10 - MANUTENÇÃO ABATE|Empenho:|4103 - MATERIAL DE LIMPEZA|Observação:|"
+                             "HIGIENIZAÇÃO DA SALA DE ABATE"));
+    setConfig(5860, 1);
+    EXPECT_EQ(requestsOf(2024, 3), QStringList());
+}
+
+// The text printed after `caption` (searched from `from` on).
+QString after(const QStringList &texts, const QString &caption, const QString &from = QString())
+{
+    const qsizetype start = from.isEmpty() ? 0 : texts.indexOf(from);
+    const qsizetype at = texts.indexOf(caption, start < 0 ? 0 : start);
+    return at < 0 ? QStringLiteral("<no %1>").arg(caption) : texts.value(at + 1);
+}
+
+// The documents through the configured CNPJ mask, the carrier's formatted CNPJ, and the delivery
+// term counted from the approval, today or the issue by the company's method.
+TEST_F(PurchaseSending, TheDocumentFormatsTheDocumentsAndCountsTheDeliveryTermByTheCompanysMethod)
+{
+    // 2024/3: issued 06/05, approved 10/05, delivery 30/05; today is 15/05.
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_APROVADO = "
+                       "TO_DATE('10/05/2024 09:00', 'DD/MM/YYYY HH24:MI') WHERE SEQUENCIAL_ORDEM_COMPRA = 3"));
+    openSending({{2024, 3}});
+    QStringList texts = documentTexts(2024, 3);
+    EXPECT_EQ(after(texts, QStringLiteral("CNPJ:")), QStringLiteral("45.678.901/0001-23"));
+    EXPECT_EQ(after(texts, QStringLiteral("CNPJ / I.E.")), QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(after(texts, QStringLiteral("Transportadora:")),
+              QStringLiteral("TRANSPORTES FRIO SUL LTDA. (CNPJ: 87.654.321/0001-55)"));
+    // Without a mask the digits print as they are stored.
+    session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET MASCARA_CNPJ = NULL"));
+    EXPECT_EQ(after(documentTexts(2024, 3), QStringLiteral("CNPJ:")), QStringLiteral("45678901000123"));
+
+    for (const auto &[method, term] : {std::pair{"'A'", "20 Dia(s)"}, std::pair{"'V'", "15 Dia(s)"},
+                                       std::pair{"'E'", "24 Dia(s)"}, std::pair{"NULL", "24 Dia(s)"}}) {
+        SCOPED_TRACE(method);
+        session->execute(QStringLiteral("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET METODO_CALC_PRAZO_ENTREGA_OC = %1 "
+                                        "WHERE CODIGO_EMPRESA = 1")
+                             .arg(QLatin1String(method)));
+        EXPECT_EQ(after(documentTexts(2024, 3), QStringLiteral("Prazo de Entrega:")), QString::fromUtf8(term));
+    }
+}
+
+// The order's IPI, discount and surcharge values, which the database keeps with its items, make the
+// printed total the order's total: a value discount prints as typed.
+TEST_F(PurchaseSending, TheDocumentsTotalsCountTheOrdersIpiDiscountAndSurcharge)
+{
+    // 2024/3's one item: 125.00 with 12.50 of IPI and 2.50 of ST, so 140.00 with taxes.
+    session->execute(QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET PERCENTUAL_IPI = 10, VALOR_IPI = 12.5, "
+                                    "VALOR_ICMS_ST = 2.5 WHERE ID_ITEM_COMPRA = 4"));
+    openSending({{2024, 3}});
+    struct Case
+    {
+        const char *terms;  // the order's discount and surcharge
+        QStringList totals; // IPI, ST, discounts, surcharges, total
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 10 % of 140.00, then the payment condition's 5 % of the 126.00 left; 2 % of 140.00.
+        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DESCONTO2 = 5, ACRESCIMOS = 2, TIPO_ACRESCIMO = 'P'",
+         {"12,50", "2,50", "20,30", "2,80", "122,50"}},
+        {"DESCONTO = 7.5, TIPO_DESCONTO = 'V', DESCONTO2 = 0, ACRESCIMOS = 4, TIPO_ACRESCIMO = 'V'",
+         {"12,50", "2,50", "7,50", "4,00", "136,50"}},
+        {"DESCONTO = 0, TIPO_DESCONTO = 'P', DESCONTO2 = 0, ACRESCIMOS = 0, TIPO_ACRESCIMO = 'P'",
+         {"12,50", "2,50", "0,00", "0,00", "140,00"}},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.terms);
+        session->execute(QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET %1 WHERE SEQUENCIAL_ORDEM_COMPRA = 3")
+                             .arg(QLatin1String(c.terms)));
+        const QStringList texts = documentTexts(2024, 3);
+        const QString from = QStringLiteral("Sub Total:");
+        EXPECT_EQ(after(texts, from), QStringLiteral("125,00"));
+        QStringList totals;
+        for (const char *caption : {"IPI:", "ST:", "Descontos:", "Acréscimos:", "Total:"})
+            totals << after(texts, QString::fromUtf8(caption), from);
+        EXPECT_EQ(totals, c.totals);
     }
 }
 

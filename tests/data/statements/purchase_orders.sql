@@ -401,13 +401,10 @@ SELECT TO_CHAR(NVL(SUM(IT.VALOR),0), 'FM999G999G990D00','NLS_NUMERIC_CHARACTERS=
  WHERE  IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA
 /
 
--- id: distribution-clear — block that removes the distribution of a stock item, with its own commit
- BEGIN 
+-- id: distribution-clear — removes the distribution of an item saved for stock, inside the item's save
    DELETE 
      FROM ZELTA_MAT.ITEM_COMPRA_CUSTO IT
-    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA; 
-    COMMIT; 
- END; 
+    WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA 
 /
 
 -- id: distribution-cost-object — cost object by code

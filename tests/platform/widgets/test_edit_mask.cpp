@@ -54,6 +54,24 @@ TEST(EditMaskTranslation, EscapedLetterIsALiteral)
     EXPECT_EQ(mask.valueFromText(QStringLiteral("L5")), QStringLiteral("5"));
 }
 
+// A stored value as the mask shows it (the printed text of a masked field).
+TEST(EditMaskFormat, StoredValuesTakeTheMasksLiterals)
+{
+    const EditMask cnpj(QStringLiteral("99.999.999/9999-99"));
+    // clang-format off
+    const struct { const char *value; const char *shown; } cases[] = {
+        {"12345678000190",     "12.345.678/0001-90"}, // digits only
+        {"12.345.678/0001-90", "12.345.678/0001-90"}, // already with its literals
+        {"1234",               "12.34 .   /    -  "}, // short: blanks where nothing was stored
+        {"123456780001901",    "123456780001901"},    // longer than the mask: as it is
+        {"",                   ""},
+    };
+    // clang-format on
+    for (const auto &c : cases)
+        EXPECT_EQ(cnpj.formatText(QString::fromLatin1(c.value)), QString::fromLatin1(c.shown)) << c.value;
+    EXPECT_EQ(EditMask().formatText(QStringLiteral("123")), QStringLiteral("123")) << "no mask";
+}
+
 struct MaskTyping
 {
     const char *id;
