@@ -49,7 +49,6 @@ void showEditor(QWidget *list, HostContext &context, bool liquidated)
             save(context);
             editor->close();
         });
-        responder.answer({}, widgets::ModalResult::No); // nothing of the visit is saved
         context.out << "editor: movement "
                     << movements.fieldByName(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO")).asString()
                     << (liquidated ? " (liquidated)" : " (linked)") << Qt::endl;
