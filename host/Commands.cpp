@@ -229,14 +229,16 @@ const Command kCommands[] = {
      "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},
 };
 
-// Renames the database file with its WAL companions to `<path>.old-YYYYMMDD-HHMMSS` and returns the
-// new name. Nothing is overwritten; when a file cannot be moved, those already moved go back.
+// Renames the database file with its companions (WAL, shared memory, journal) to
+// `<path>.old-YYYYMMDD-HHMMSS` and returns the new name. Nothing is overwritten; when a file cannot
+// be moved, those already moved go back.
 QString moveDatabaseAside(const QString &path)
 {
     const QString kept =
         path + QStringLiteral(".old-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QStringList moved;
-    for (const QLatin1String suffix : {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm")}) {
+    for (const QLatin1String suffix :
+         {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal")}) {
         if (!QFileInfo::exists(path + suffix))
             continue;
         QFile file(path + suffix);
