@@ -1,6 +1,7 @@
 #include "appdb/AppDb.h"
 
 #include "appdb/AppServer.h"
+#include "appdb/DatabaseStamp.h"
 #include "appdb/OrderSetGenerator.h"
 #include "appdb/Scripts.h"
 #include "platform/db/Session.h"
@@ -67,6 +68,8 @@ void createDatabase(const QString &path, bool withDemo, int generatedOrders,
             orders.progress = progress;
             addOrderSet(*session, orders);
         }
+        // Last, so that only a complete database carries it.
+        stampDatabase(*session);
     } catch (...) {
         // A half-made database would only stand in the way of the next attempt.
         for (const char *suffix : {"", "-wal", "-shm", "-journal"})

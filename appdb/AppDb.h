@@ -28,7 +28,7 @@ constexpr int DemoGeneratedOrders = 150;
 // Creates the database file `path` with the application schema, and the demo data when `withDemo`
 // (the hand-written data set and `generatedOrders` generated export orders of the last two years;
 // `progress`, when set, hears how many are added so far). Throws when the file exists or cannot be
-// created; a failure leaves no file behind.
+// created; a failure leaves no file behind. The database carries this build's stamp (DatabaseStamp.h).
 void createDatabase(const QString &path, bool withDemo, int generatedOrders = DemoGeneratedOrders,
                     const std::function<void(int added)> &progress = {});
 

@@ -9,18 +9,6 @@
 #include <stdexcept>
 
 namespace zelta::appdb {
-namespace {
-
-QString readResource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("cannot read %1").arg(path).toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
-} // namespace
-
 QStringList schemaScripts()
 {
     QStringList scripts{QStringLiteral(":/appdb/server/server.sql")};
@@ -42,9 +30,17 @@ QStringList demoScripts()
             QStringLiteral(":/appdb/demo/export_orders.sql"), QStringLiteral(":/appdb/demo/purchase_orders.sql")};
 }
 
+QString scriptText(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("cannot read %1").arg(resourcePath).toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
 void runScript(db::Session &session, const QString &resourcePath)
 {
-    const QStringList statements = sql::splitScript(readResource(resourcePath));
+    const QStringList statements = sql::splitScript(scriptText(resourcePath));
     for (qsizetype i = 0; i < statements.size(); ++i) {
         try {
             session.execute(statements[i]);

@@ -18,6 +18,9 @@ QString sequenceScript();
 // The demo data: the general data set, the shipments of the plant prints, then the export orders.
 QStringList demoScripts();
 
+// The text of a script; throws when it cannot be read.
+QString scriptText(const QString &resourcePath);
+
 // Runs every statement of the script; a failing statement raises an error naming the script and
 // the statement's number.
 void runScript(db::Session &session, const QString &resourcePath);

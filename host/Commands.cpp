@@ -1,6 +1,7 @@
 #include "host/Commands.h"
 
 #include "appdb/AppDb.h"
+#include "appdb/DatabaseStamp.h"
 #include "host/DemoList.h"
 #include "host/HostSession.h"
 #include "host/Listing.h"
@@ -14,11 +15,14 @@
 #include "platform/db/Session.h"
 #include "platform/widgets/ExceptionBoundary.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace zelta::host {
 namespace {
@@ -225,6 +229,31 @@ const Command kCommands[] = {
      "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},
 };
 
+// Renames the database file with its companions (WAL, shared memory, journal) to
+// `<path>.old-YYYYMMDD-HHMMSS` and returns the new name. Nothing is overwritten; when a file cannot
+// be moved, those already moved go back.
+QString moveDatabaseAside(const QString &path)
+{
+    const QString kept =
+        path + QStringLiteral(".old-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QStringList moved;
+    for (const QLatin1String suffix :
+         {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal")}) {
+        if (!QFileInfo::exists(path + suffix))
+            continue;
+        QFile file(path + suffix);
+        if (!file.rename(kept + suffix)) {
+            for (const QString &back : moved)
+                QFile::rename(kept + back, path + back);
+            throw std::runtime_error(QStringLiteral("cannot move %1 aside to %2: %3")
+                                         .arg(file.fileName(), kept + suffix, file.errorString())
+                                         .toStdString());
+        }
+        moved << suffix;
+    }
+    return kept;
+}
+
 } // namespace
 
 void prepareHostSession(db::Session &session, const HostOptions &options)
@@ -239,12 +268,27 @@ void prepareHostSession(db::Session &session, const HostOptions &options)
 
 void ensureDatabase(HostContext &context)
 {
-    const QString &path = context.options.databasePath;
-    if (QFileInfo::exists(path))
+    if (context.databaseChecked)
         return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    context.out << "creating the demo database " << path << Qt::endl;
+    const QString &path = context.options.databasePath;
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        context.out << "creating the demo database " << path << Qt::endl;
+    } else if (appdb::isCurrentDatabase(path)) {
+        context.databaseChecked = true;
+        return;
+    } else if (!context.options.defaultDatabase) {
+        context.err << "zelta-host: warning: " << path
+                    << " was made by an older build and may lack tables the commands need" << Qt::endl;
+        context.databaseChecked = true;
+        return;
+    } else {
+        const QString kept = moveDatabaseAside(path);
+        context.out << "the demo database was made by an older build: kept as " << kept << " and created anew"
+                    << Qt::endl;
+    }
     appdb::createDatabase(path, true);
+    context.databaseChecked = true;
 }
 
 std::span<const Command> commands()

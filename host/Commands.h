@@ -26,6 +26,7 @@ struct HostContext
     QTextStream out;
     QTextStream err;
     play::Player *player = nullptr; // set by --play: the script drives the windows the command shows
+    bool databaseChecked = false;   // ensureDatabase has made sure of the database once
 };
 
 struct Command
@@ -38,7 +39,9 @@ struct Command
 
 std::span<const Command> commands();
 
-// Makes sure the database named on the command line exists, creating it with the demo data.
+// Makes sure the database named on the command line exists, creating it with the demo data. A demo
+// database at the default path made by an older build is kept aside under a dated name and made
+// anew; one named with --db is left as it is, with a warning.
 void ensureDatabase(HostContext &context);
 // What the application's host does on its own session after logging in: the installation's NLS
 // settings (decimal comma, DD/MM/YYYY) and its company. A company the database does not hold throws

@@ -13,6 +13,8 @@ struct HostOptions
     QString command;       // the subcommand; "demo" when none is given
     QStringList arguments; // what follows the subcommand
     QString databasePath;  // --db FILE, or the demo database in the user's data folder
+    // No --db: the database is the host's own demo database, which it may renew.
+    bool defaultDatabase = false;
     QString screenshotDir; // --screenshot DIR: a PNG of every top-level window shown
     QString playScript;    // --play SCRIPT: the script drives the command's windows
     // The session rows: who logs in and how the library should work for them.

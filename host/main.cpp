@@ -166,8 +166,10 @@ int run(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("zelta"));
 
     HostContext context{parsed.options, nullptr, QTextStream(stdout), QTextStream(stderr)};
-    if (context.options.databasePath.isEmpty())
+    if (context.options.databasePath.isEmpty()) {
         context.options.databasePath = defaultDatabasePath();
+        context.options.defaultDatabase = true;
+    }
     if (context.options.screenshotDir.isEmpty() && context.options.offscreen)
         context.options.screenshotDir =
             QFileInfo(context.options.databasePath).absoluteDir().filePath(QStringLiteral("screenshots"));

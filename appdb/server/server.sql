@@ -33,3 +33,11 @@ CREATE TABLE ZELTA.USUARIO_EMPRESA (
   CONSTRAINT PK_USUARIO_EMPRESA PRIMARY KEY (USUARIO, CODIGO_EMPRESA)
 )
 /
+
+-- What built the database: one row with the fingerprint of the scripts and code that made it
+-- (appdb/DatabaseStamp.h). A database without it was made before the fingerprint existed.
+CREATE TABLE ZELTA.SERVIDOR_CARIMBO (
+  CARIMBO VARCHAR2(64) NOT NULL,
+  CONSTRAINT PK_SERVIDOR_CARIMBO PRIMARY KEY (CARIMBO)
+)
+/

@@ -1,6 +1,7 @@
 // The demo database: created in a file, it opens with the schema, the plants with their SIF
 // numbers and logos, orders down to their production lots, and demo users who can log in.
 #include "TestServer.h"
+#include "appdb/DatabaseStamp.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QImage>
@@ -103,4 +104,38 @@ TEST_F(DemoTest, FailedCreationLeavesNoFile)
     EXPECT_THROW(appdb::createDatabase(failed, true), std::runtime_error);
     EXPECT_FALSE(QFile::exists(failed));
     appdb::installServer(appdb::testing::testSettings());
+}
+
+// The stamp tells a database this build made from one an older build made (before stamps, or from
+// other scripts), and never creates or changes the file it reads.
+TEST_F(DemoTest, OnlyADatabaseOfThisBuildIsCurrent)
+{
+    EXPECT_TRUE(appdb::isCurrentDatabase(path));
+    const struct
+    {
+        const char *name;
+        const char *change; // run on a copy of the demo database; none: the file is not a database
+    } cases[] = {
+        {"same.db", ""},
+        {"unstamped.db", "DELETE FROM ZELTA.SERVIDOR_CARIMBO"},
+        {"other.db", "UPDATE ZELTA.SERVIDOR_CARIMBO SET CARIMBO = 'made-by-another-build'"},
+        {"before-stamps.db", "DROP TABLE ZELTA.SERVIDOR_CARIMBO"},
+        {"text.db", nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString copy = directory->filePath(QLatin1String(c.name));
+        if (c.change) {
+            ASSERT_TRUE(QFile::copy(path, copy));
+            if (*c.change)
+                db::Session::open(copy)->execute(QLatin1String(c.change));
+        } else {
+            QFile text(copy);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write("not a database\n");
+        }
+        EXPECT_EQ(appdb::isCurrentDatabase(copy), QLatin1String(c.name) == QLatin1String("same.db")) << c.name;
+    }
+    const QString missing = directory->filePath(QStringLiteral("missing.db"));
+    EXPECT_FALSE(appdb::isCurrentDatabase(missing));
+    EXPECT_FALSE(QFile::exists(missing));
 }

@@ -1,11 +1,16 @@
 // Runs the real zelta-host against the real libzelta.so, as a user would.
 #include "HostProcess.h"
+#include "appdb/DatabaseStamp.h"
+#include "platform/db/Session.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +108,69 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
         EXPECT_EQ(QFileInfo(dir.filePath(QLatin1String(file))).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
                   QFile::ReadOwner | QFile::WriteOwner)
             << file;
+}
+
+QByteArray checksum(const QString &file)
+{
+    QFile in(file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    return QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256);
+}
+
+// What an older build left: a database without this build's stamp.
+constexpr const char *OutdatingChanges[] = {"UPDATE ZELTA.SERVIDOR_CARIMBO SET CARIMBO = 'older-build'",
+                                            "DELETE FROM ZELTA.SERVIDOR_CARIMBO"};
+
+TEST(ZeltaHost, AnOutdatedDemoDatabaseAtTheDefaultPathIsKeptAsideAndMadeAnew)
+{
+    QTemporaryDir data;
+    const QByteArray userData = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&userData] { qputenv("XDG_DATA_HOME", userData); });
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QDir folder(data.filePath(QStringLiteral("zelta")));
+    const QString db = folder.filePath(QStringLiteral("demo.db"));
+
+    const HostRun made = runHost({QStringLiteral("session")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_TRUE(made.out.contains(QStringLiteral("creating the demo database ") + db)) << made.out.toStdString();
+    const HostRun kept = runHost({QStringLiteral("session")});
+    EXPECT_FALSE(kept.out.contains(QLatin1String("older build"))) << "a database of this build is used as it is";
+
+    static const QRegularExpression keptName(QStringLiteral("^demo\\.db\\.old-\\d{8}-\\d{6}$"));
+    for (const char *change : OutdatingChanges) {
+        zelta::db::Session::open(db)->execute(QLatin1String(change));
+        const QByteArray before = checksum(db);
+        const HostRun run = runHost({QStringLiteral("session")});
+        EXPECT_EQ(run.exitCode, 0) << change << run.err.toStdString();
+        const QStringList aside = folder.entryList({QStringLiteral("demo.db.old-*")});
+        ASSERT_EQ(aside.size(), 1) << change << aside.join(u' ').toStdString();
+        EXPECT_TRUE(keptName.match(aside[0]).hasMatch()) << aside[0].toStdString();
+        EXPECT_EQ(checksum(folder.filePath(aside[0])), before) << "the old database is kept intact";
+        EXPECT_TRUE(run.out.contains(QStringLiteral("the demo database was made by an older build: kept as %1 and "
+                                                    "created anew")
+                                         .arg(folder.filePath(aside[0]))))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QLatin1String("session handed over to the library (DBSync)")));
+        EXPECT_TRUE(zelta::appdb::isCurrentDatabase(db));
+        QFile::remove(folder.filePath(aside[0])); // the next case may fall in the same second
+    }
+}
+
+TEST(ZeltaHost, AnOutdatedDatabaseGivenWithDbIsLeftAsItIsWithAWarning)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("mine.db"));
+    ASSERT_EQ(runHost({QStringLiteral("--db"), db, QStringLiteral("session")}).exitCode, 0);
+    for (const char *change : OutdatingChanges) {
+        zelta::db::Session::open(db)->execute(QLatin1String(change));
+        const HostRun run = runHost({QStringLiteral("--db"), db, QStringLiteral("session")});
+        EXPECT_EQ(run.exitCode, 0) << change << run.err.toStdString();
+        EXPECT_EQ(run.err.count(db + QStringLiteral(" was made by an older build and may lack tables")), 1)
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QLatin1String("session handed over to the library (DBSync)")));
+        EXPECT_FALSE(zelta::appdb::isCurrentDatabase(db)) << "neither replaced nor stamped";
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("mine.db.old-*")}), QStringList());
+    }
 }
 
 TEST(ZeltaHost, AScreenshotThatCannotBeWrittenIsReported)

@@ -1,5 +1,6 @@
 // Runs the real zelta-sql on temporary databases and scripts, as an administrator would.
 #include "ZeltaSqlFixture.h"
+#include "appdb/DatabaseStamp.h"
 #include "platform/db/Session.h"
 
 #include <QFileInfo>
@@ -136,6 +137,7 @@ TEST_F(ZeltaSql, InitForceReplacesAFileThatIsNoDatabase)
     EXPECT_EQ(run({QStringLiteral("init"), db, QStringLiteral("--force")}).exitCode, 0);
     const ToolRun count = runScript(db, "SELECT COUNT(*) AS N FROM ZELTA_VEN.ORDEM_VENDA\n");
     EXPECT_EQ(count.out, QStringLiteral("N\n0\n")) << count.err.toStdString();
+    EXPECT_TRUE(zelta::appdb::isCurrentDatabase(db)) << "a schema-only database carries the stamp too";
 }
 
 TEST_F(ZeltaSql, InitDemoFillsTheDatabase)
@@ -145,6 +147,7 @@ TEST_F(ZeltaSql, InitDemoFillsTheDatabase)
     const ToolRun count = runScript(db, "SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA\n");
     ASSERT_EQ(count.exitCode, 0) << count.err.toStdString();
     EXPECT_GT(count.out.split(QLatin1Char('\n')).value(1).toInt(), 0) << count.out.toStdString();
+    EXPECT_TRUE(zelta::appdb::isCurrentDatabase(db));
 }
 
 TEST_F(ZeltaSql, InitDemoWithOrdersGeneratesThatManyBehindTheHandWrittenOnes)
