@@ -274,12 +274,15 @@ std::pair<double, double> verticalExtent(const PageItem &item)
 std::optional<LaidOutBand> splitBand(LaidOutBand &band, double room)
 {
     double cut = room;
+    double topmost = room; // where the first element starts, when it starts above the break
     for (const PageItem &item : band.items) {
         const auto [top, bottom] = verticalExtent(item);
+        topmost = std::min(topmost, top);
         if (bottom > room + epsilon)
             cut = std::min(cut, top);
     }
-    if (cut <= epsilon)
+    // A break at or above the first element would leave only blank space on this page.
+    if (cut <= epsilon || (!band.items.empty() && cut <= topmost + epsilon))
         return std::nullopt;
     LaidOutBand kept{cut};
     LaidOutBand rest{std::max(0.0, band.height - cut)};

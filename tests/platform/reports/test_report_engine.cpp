@@ -266,6 +266,28 @@ TEST(ReportEngine, BandOfAutomaticHeightTallerThanAPageRunsOverSeveralPages)
     EXPECT_EQ(pageOf(doc, QStringLiteral("1050")), 2);
 }
 
+// A row whose elements start below the band's top and one of them is taller than a page: no page
+// could hold the row, so it runs past the bottom of a page of its own, and no blank page comes first.
+TEST(ReportEngine, BandOfAutomaticHeightWhoseFirstElementNoPageHoldsGetsAPageOfItsOwn)
+{
+    TableRowSource rows = numberedRows(3);
+    Report report;
+    numberedReport(report, rows);
+    Element number = field(QStringLiteral("N"), 0);
+    number.top = 0.5;
+    Element tall = text(QStringLiteral("alta"), 40, 0.5);
+    tall.height = 400;
+    Band detail = band(QStringLiteral("detail"), 401, {number, tall});
+    detail.autoHeight = true;
+    report.definition().body.detail = detail;
+
+    const RenderedDocument doc = report.generate();
+
+    ASSERT_EQ(doc.pageCount(), 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(pageOf(doc, QString::number(n)), n) << n;
+}
+
 TEST(ReportEngine, MemoGrowsItsBandAndPushesWhatLiesBelowIt)
 {
     TableRowSource rows({{QStringLiteral("OBS")}});
