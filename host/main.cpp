@@ -21,6 +21,17 @@
 namespace zelta::host {
 namespace {
 
+// The offscreen platform warns each time a window's size hints change; on the host's output that line is
+// noise between the tour's own lines. Every other message goes on to Qt's handler.
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    qtDefaultHandler(type, context, message);
+}
+
 QString helpText()
 {
     QString text =
@@ -159,8 +170,10 @@ int run(int argc, char **argv)
         if (!script)
             return 2;
     }
-    if (parsed.options.offscreen)
+    if (parsed.options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtDefaultHandler = qInstallMessageHandler(dropOffscreenNoise);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelta"));

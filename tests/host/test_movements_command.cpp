@@ -26,6 +26,8 @@ TEST(MovementsCommand, OffscreenShowsThePeriodsMovementsAndTheEditor)
     EXPECT_TRUE(run.out.contains(QLatin1String("editor: movement 1 (liquidated)"))) << run.out.toStdString();
     // The visit changes nothing, so closing the editors asks nothing the walk did not expect.
     EXPECT_FALSE((run.out + run.err).contains(QLatin1String("scripted responder"))) << run.err.toStdString();
+    // The offscreen platform's size-hint warning is not the host's to print.
+    EXPECT_FALSE(run.err.contains(QLatin1String("propagateSizeHints"))) << run.err.toStdString();
     const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")});
     EXPECT_FALSE(files.filter(QStringLiteral("F_MovimentoContratoCambio.png")).isEmpty())
         << files.join(u' ').toStdString();
