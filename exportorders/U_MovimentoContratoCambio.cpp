@@ -117,7 +117,8 @@ TF_MovimentoContratoCambio::~TF_MovimentoContratoCambio() = default;
 void TF_MovimentoContratoCambio::FormCreate()
 {
     TF_EntryGrid5::FormCreate();
-    F_MovimentoContratoCambioDetalhe = windows::createForm<TF_MovimentoContratoCambioDetalhe>(this, *this);
+    m_detalhe = windows::createForm<TF_MovimentoContratoCambioDetalhe>(this, *this);
+    F_MovimentoContratoCambioDetalhe = m_detalhe;
     CadastroInvoice = false;
     OperacaoContrato = QStringLiteral("C");
     vId_Invoice = 0;
@@ -128,7 +129,10 @@ void TF_MovimentoContratoCambio::FormCreate()
 void TF_MovimentoContratoCambio::FormDestroy()
 {
     TF_EntryGrid5::FormDestroy();
-    delete std::exchange(F_MovimentoContratoCambioDetalhe, nullptr);
+    // Another list window's editor stays where the global variable finds it.
+    if (F_MovimentoContratoCambioDetalhe == m_detalhe)
+        F_MovimentoContratoCambioDetalhe = nullptr;
+    delete std::exchange(m_detalhe, nullptr);
 }
 
 void TF_MovimentoContratoCambio::FormShow()
@@ -181,19 +185,19 @@ void TF_MovimentoContratoCambio::grdDblClick()
 
 void TF_MovimentoContratoCambio::B_NovoClick()
 {
-    F_MovimentoContratoCambioDetalhe->NovoRegistro(*MainTable);
+    m_detalhe->NovoRegistro(*MainTable);
 }
 
 void TF_MovimentoContratoCambio::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
-    F_MovimentoContratoCambioDetalhe->AlteraRegistro(*MainTable);
+    m_detalhe->AlteraRegistro(*MainTable);
 }
 
 void TF_MovimentoContratoCambio::B_ExcluiClick()
 {
     TF_EntryGrid5::B_ExcluiClick();
-    F_MovimentoContratoCambioDetalhe->ExcluiRegistro(*MainTable, true, 0);
+    m_detalhe->ExcluiRegistro(*MainTable, true, 0);
 }
 
 void TF_MovimentoContratoCambio::MainTableAfterInsert(data::DataSet &DataSet)
@@ -256,8 +260,8 @@ void TF_MovimentoContratoCambio::MainTableBeforePost(data::DataSet &DataSet)
     // 4. The balances, for a new movement and for one that was not liquidated when stored.
     const bool liquidadoGravado = !field("DATA_LIQUIDACAO").oldValue().isNullOrEmpty();
     if (DataSet.state() == data::DataSetState::Insert || !liquidadoGravado) {
-        data::Query &total = *F_MovimentoContratoCambioDetalhe->Q_Total;
-        F_MovimentoContratoCambioDetalhe->reabreTotal();
+        data::Query &total = *m_detalhe->Q_Total;
+        m_detalhe->reabreTotal();
         data::Field &saldoContrato = total.fieldByName(QStringLiteral("VALOR_SALDO_CONTRATO"));
         if (!maiorQueZero(total.fieldByName(QStringLiteral("VALOR_SALDO_FINANCEIRO"))))
             recusa(QStringLiteral("A Invoice não possui saldo a ser vinculado."));
@@ -314,7 +318,7 @@ void TF_MovimentoContratoCambio::MainTableBeforeDelete(data::DataSet &DataSet)
 
 void TF_MovimentoContratoCambio::InverterCamposInvoiceContratoCambio()
 {
-    F_MovimentoContratoCambioDetalhe->inverteLinhas();
+    m_detalhe->inverteLinhas();
 }
 
 } // namespace zelta::exportorders

@@ -61,12 +61,15 @@ public:
     data::Variant empresaEscolhida() const;
 
 private:
+    // This window's editor; the global variable names the editor of the newest list window only.
+    TF_MovimentoContratoCambioDetalhe *m_detalhe = nullptr;
+
     void grdDblClick();
     // Save step 6: the NF of the movement looked up among the invoice's notes.
     void conferirNotaFiscal(data::DataSet &DataSet);
 };
 
-// The editor of the newest list window (its FormCreate sets it).
+// The editor of the newest list window (its FormCreate sets it; its FormDestroy clears it).
 extern TF_MovimentoContratoCambioDetalhe *F_MovimentoContratoCambioDetalhe;
 
 } // namespace zelta::exportorders

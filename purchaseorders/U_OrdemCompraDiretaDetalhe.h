@@ -137,6 +137,8 @@ public:
     widgets::GridView *grdHistoricoDBTV;
 
     TF_OrdemCompraDiretaDetalheItem *itemEditor() const { return m_itemEditor; }
+    // The order being edited: the current row of this editor's own list window.
+    data::DataSet &order() const;
 
     void FormCreate() override;
     void FormShow() override;
@@ -188,7 +190,6 @@ private:
     const Lookup &lookupOf(QToolButton *TF_OrdemCompraDiretaDetalhe::*button) const;
     void pesquisa(const Lookup &lookup);
     void checaCodigo(const Lookup &lookup);
-    data::DataSet &order() const;
     data::Field &orderField(const char *name) const;
     void gravaEEdita();
     // Runs an item command of the item editor between the order's save and the totals.

@@ -18,7 +18,6 @@
 #include "purchaseorders/BoundControls.h"
 #include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/PurchaseStatements.h"
-#include "purchaseorders/U_OrdemCompraDireta.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalhe.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 
@@ -219,9 +218,7 @@ void TF_OrdemCompraDiretaDetalheItem::FormShow()
     Q_TipoIPI->close();
     Q_TipoIPI->open();
     // The category decides the application unless it leaves the choice to the user ('A').
-    const QString application =
-        F_OrdemCompraDireta ? F_OrdemCompraDireta->MainTable->fieldByName(QStringLiteral("APLICACAO")).asString()
-                            : QString();
+    const QString application = m_order.order().fieldByName(QStringLiteral("APLICACAO")).asString();
     rgAplicacao->setEnabled(application == QLatin1String("A"));
     // A closed order's item is only read: nothing is forced on it.
     if (application != QLatin1String("A") && item().isEditing() && m_order.permiteAlteracao)

@@ -118,6 +118,8 @@ public:
 
     // The item being edited (a row of the order editor's item list).
     data::DataSet &item() const;
+    // The order editor whose item this is.
+    TF_OrdemCompraDiretaDetalhe &orderEditor() const { return m_order; }
 
 private:
     // The conditions of the material lookup and check: available materials of existing families and

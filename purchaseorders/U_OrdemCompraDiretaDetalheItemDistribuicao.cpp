@@ -15,7 +15,7 @@
 #include "purchaseorders/BoundControls.h"
 #include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/PurchaseStatements.h"
-#include "purchaseorders/U_OrdemCompraDireta.h"
+#include "purchaseorders/U_OrdemCompraDiretaDetalhe.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
 
 #include <QFrame>
@@ -106,9 +106,7 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::FormShow()
 {
     FirstTabField = edtValor;
     TCF_DetailGridXE::FormShow();
-    Empresa = F_OrdemCompraDireta
-                  ? F_OrdemCompraDireta->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
-                  : 0;
+    Empresa = m_itemEditor.orderEditor().order().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     plano_contas_unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     travaObjetoCusto(false);
     if (line().state() == data::DataSetState::Edit && plano_contas_unificado == 1)

@@ -409,6 +409,10 @@ void TF_OrdemCompraDiretaEnviar::AtualizarOrdemCompra(double Numero, double Ano)
     if (!list.isActive() || list.isEmpty() ||
         list.fieldByName(QStringLiteral("SITUACAO_COMPRA")).asString() != QLatin1String("Aprovado"))
         return;
+    // The list's current order may be another one than the order sent: that one keeps its situation.
+    if (list.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat() != Ano ||
+        list.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat() != Numero)
+        return;
     // Only what the list shows changes: the situation is derived by the view.
     list.edit();
     list.fieldByName(QStringLiteral("SITUACAO_COMPRA")).setValue(situacao::AguardandoRecebimento);

@@ -229,6 +229,28 @@ TEST_F(ContractMovements, NewMovementIsCheckedInOrderBeforeItIsStored)
               QStringList{"8|91|1|15/05/2024|600|0||criado|ZELTA"});
 }
 
+// Every list window works on its own editor: another list window (the invoice window makes one for each
+// operation) may come and go before or after it.
+TEST_F(ContractMovements, EachListWindowKeepsItsOwnEditor)
+{
+    openMovements();
+    delete windows::createForm<TF_MovimentoContratoCambio>(); // made after it, gone before it
+    bool edited = false;
+    editMovement(3, [&](TF_MovimentoContratoCambioDetalhe &editor) {
+        edited = true;
+        EXPECT_EQ(editor.parent(), movements.get());
+        editor.B_Sair->click();
+    });
+    EXPECT_TRUE(edited);
+
+    const std::unique_ptr<TF_MovimentoContratoCambio> later(windows::createForm<TF_MovimentoContratoCambio>());
+    movements.reset(); // made before it, gone first
+    later->InverterCamposInvoiceContratoCambio();
+    auto *editor = later->findChild<TF_MovimentoContratoCambioDetalhe *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->DBEdit2->isReadOnly());
+}
+
 // Liquidating the application of invoice 40/24 (link 02/04/2024) in list mode, then undoing it and deleting it.
 TEST_F(ContractMovements, LiquidationNeedsTheInvoicesNoteAndCanBeUndone)
 {

@@ -4,6 +4,7 @@
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 
@@ -146,6 +147,29 @@ TEST_F(PurchaseDetail, AnInstallmentChangedInTheGridIsWrittenAtOnce)
         window.Q_CondicaoPagamento->post();
         EXPECT_FALSE(window.Q_CondicaoPagamento->updatesPending());
         window.B_Sair->click(); // the order saves nothing; the installment is written already
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT VALOR_PARCELA FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = 1 "
+                                  "ORDER BY DATA_VENCIMENTO")),
+              (QStringList{"100", "133.33", "133.34"}));
+}
+
+// Saving the order with an installment still being typed keeps what was typed: the installment is stored
+// and then checked against the order's total.
+TEST_F(PurchaseDetail, AnInstallmentStillBeingTypedIsKeptWhenTheOrderIsSaved)
+{
+    openList();
+    editOrder(1, [&](TF_OrdemCompraDiretaDetalhe &window) {
+        window.PageControl1->setCurrentWidget(window.tsCondicoes);
+        window.btnAlteraParcelaClick();
+        window.setActiveControl(window.grdParcelas); // typing in the installments' grid
+        window.Q_CondicaoPagamento->fieldByName(QStringLiteral("VALOR_PARCELA")).setValue(100.0);
+        responder.answer(QStringLiteral("ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ 366,67) está "
+                                        "divergente do Valor Total da Compra(R$ 400,00). Por favor verifique."),
+                         Ok);
+        window.B_Grava->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(window.isVisible());
+        window.B_Sair->click();
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT VALOR_PARCELA FROM ZELTA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = 1 "
                                   "ORDER BY DATA_VENCIMENTO")),

@@ -194,6 +194,22 @@ TEST_F(PurchaseDistribution, TheAccountDecidesTheCostObjectAndMustBeValidForTheC
     }
 }
 
+// The line's account is checked for the company of the item's own order, also once another list window
+// (the purchase tab makes one for each operation) has come and gone.
+TEST_F(PurchaseDistribution, TheAccountIsCheckedForTheItemsOwnOrderAfterAnotherListWasReleased)
+{
+    openList();
+    delete TF_OrdemCompraDireta::Create(nullptr);
+    editItem(1, [&](Item &item) {
+        onLine(item, item.B_Adiciona, [&](Line &line) {
+            EXPECT_EQ(line.Empresa, 1);
+            typeLine(line, 100, QStringLiteral("4101"), 11, QString());
+        });
+        EXPECT_EQ(lines(), QStringList{"4101|10|100"});
+        item.B_Sair->click();
+    });
+}
+
 TEST_F(PurchaseDistribution, LookupsOfferTheMaterialsAccountsAndTheAccountsCostObjects)
 {
     openList();

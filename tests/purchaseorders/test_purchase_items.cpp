@@ -118,6 +118,26 @@ TEST_F(PurchaseItems, TheOrdersCategoryDecidesTheApplication)
     }
 }
 
+// The item editor reads the category of its own list's order, also once another list window (the
+// purchase tab makes one for each operation) has come and gone.
+TEST_F(PurchaseItems, TheApplicationFollowsTheItemsOwnListAfterAnotherListWasReleased)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_MAT.ORDEM_COMPRA SET ID_CATEGORIA_COMPRA_DIRETA = 4 WHERE NUMERO_ORDEM_COMPRA = 1"));
+    openList();
+    delete TF_OrdemCompraDireta::Create(nullptr);
+    locate(1);
+    bool shown = false;
+    editItem(responder, [&](TF_OrdemCompraDiretaDetalheItem &item) {
+        shown = true;
+        EXPECT_EQ(item.MainTable->fieldByName(QStringLiteral("TIPO_APLICACAO")).asString(), QStringLiteral("E"));
+        EXPECT_FALSE(item.rgAplicacao->isEnabled());
+        item.B_Sair->click(); // nothing was changed
+    });
+    list->btnAltera->click();
+    EXPECT_TRUE(shown);
+}
+
 struct MaterialCase
 {
     const char *application;

@@ -269,6 +269,26 @@ TEST_F(PurchaseSending, AnOrderIsMarkedSentOnlyOnceItsEmailIsQueued)
     }
 }
 
+// Marking an order sent changes the situation the list shows for that order only: the list's current
+// order, when it is another approved one, keeps showing "Aprovado".
+TEST_F(PurchaseSending, MarkingAnOrderSentChangesOnlyThatOrdersShownSituation)
+{
+    data::Query &shown = *list->MainTable;
+    const auto situation = [&shown] { return shown.fieldByName(QStringLiteral("SITUACAO_COMPRA")).asString(); };
+    const auto key = [&shown](const char *name) { return shown.fieldByName(QLatin1String(name)).asFloat(); };
+    for (shown.first(); !shown.eof() && situation() != QLatin1String("Aprovado"); shown.next()) {
+    }
+    ASSERT_FALSE(shown.eof()) << "the demo list has an approved order";
+    const double year = key("ANO_ORDEM_COMPRA");
+    const double number = key("NUMERO_ORDEM_COMPRA");
+    TF_OrdemCompraDiretaEnviar &window = openSending({{int(year), int(number)}});
+
+    window.AtualizarOrdemCompra(number + 1000, year);
+    EXPECT_EQ(situation(), QStringLiteral("Aprovado"));
+    window.AtualizarOrdemCompra(number, year);
+    EXPECT_EQ(situation(), QStringLiteral("Aguardando Recebimento"));
+}
+
 // Below the totals the document prints the supply conditions of a special approval limit covering one
 // of the order's items, else those of an ordinary limit that prints them, else the electronic signature;
 // each block ends with the order's observation on one line.
