@@ -145,7 +145,7 @@ void TF_OrdemVendaExportacaoDetalhe::AtualizaTitulosTransporte()
     }
 }
 
-// Start-up: the value columns name the currencies of the order.
+// The value columns name the currencies of the order (at start-up and when its currency changes).
 void TF_OrdemVendaExportacaoDetalhe::setInvoiceValueCaptions()
 {
     DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_NACIONAL"))

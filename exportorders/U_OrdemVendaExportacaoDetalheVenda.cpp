@@ -523,6 +523,7 @@ void W::DBEdit11Exit()
            found ? currency.fieldByName(QStringLiteral("descricao")).value() : data::Variant::null());
     assign(order(), "CIFRA_MOEDA",
            found ? currency.fieldByName(QStringLiteral("cifra")).value() : data::Variant::null());
+    setInvoiceValueCaptions();
 }
 
 void W::DBEdit10Exit()
@@ -543,6 +544,7 @@ void W::DBEdit10Exit()
         check.open();
         assign(order(), "DESCRICAO_FORMA_PAGAMENTO",
                check.isEmpty() ? data::Variant::null() : check.fieldByName(QStringLiteral("descricao")).value());
+        setInvoiceValueCaptions();
     } else if (!code.isNullOrEmpty()) {
         assign(order(), "DESCRICAO_FORMA_PAGAMENTO", data::Variant::null());
     }

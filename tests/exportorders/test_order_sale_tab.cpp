@@ -4,6 +4,7 @@
 #include "exportorders/U_OrdemVendaExportacaoComplemento.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
 #include "tests/exportorders/HeaderTesting.h"
 
 #include <QGroupBox>
@@ -269,6 +270,29 @@ TEST_F(SaleTab, CurrencyAndCommissionLockedByShipmentsAndInvoices)
         EXPECT_FALSE(detail.DBEdit13->isReadOnly());
         EXPECT_TRUE(detail.AdrockDBRadioGroup2->isEnabled());
         detail.B_Sair->click();
+    });
+}
+
+TEST_F(SaleTab, ChangedCurrencyRenamesTheInvoicesSaleValueColumn)
+{
+    openList();
+    showBranch();
+    editOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        const auto saleCaption = [&detail] {
+            return detail.DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_VENDA"))->caption();
+        };
+        set("CODIGO_MOEDA", 3.0);
+        EXPECT_FALSE(refusedExit(detail.DBEdit11));
+        EXPECT_EQ(saleCaption(), QStringLiteral("Valor €"));
+        set("CODIGO_MOEDA", 2.0);
+        EXPECT_FALSE(refusedExit(detail.DBEdit11));
+        EXPECT_EQ(saleCaption(), QStringLiteral("Valor US$"));
+        // The payment form's exit names the column after the order's currency as well.
+        set("CIFRA_MOEDA", "€");
+        set("CODIGO_FORMA_PAGAMENTO", 1.0);
+        EXPECT_FALSE(refusedExit(detail.DBEdit10));
+        EXPECT_EQ(saleCaption(), QStringLiteral("Valor €"));
+        leaveWithoutSaving(detail);
     });
 }
 
