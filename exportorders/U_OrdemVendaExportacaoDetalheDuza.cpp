@@ -150,16 +150,17 @@ void W::ConfiguraControlesDuza()
     const bool invoicesEditable =
         !integrated || Q_ParametroExportacao->fieldByName(QStringLiteral("DUZA_PERMITE_EDITAR_INVOICE")).asString() ==
                            QLatin1String("1");
+    // Decided for every order, so that an order of another company does not inherit the state.
     for (QToolButton *button : {b_adiciona, b_exclui})
         button->setEnabled(invoicesEditable);
+    Adiciona1->setEnabled(invoicesEditable);
+    Exclui1->setEnabled(invoicesEditable);
     B_Integrar_DUZA->setVisible(integrated);
     for (QWidget *control : {static_cast<QWidget *>(dbIntegracao->parentWidget()),
                              static_cast<QWidget *>(dbOperacao->parentWidget()), lblTipoExportacao})
         control->setVisible(integrated);
     if (!integrated)
         return;
-    Adiciona1->setEnabled(invoicesEditable);
-    Exclui1->setEnabled(invoicesEditable);
     Q_TipoExportacao->close();
     Q_TipoExportacao->open();
     dbTipoExportacao->setEnabled(true);
