@@ -592,12 +592,21 @@ void W::DBEdit6Exit()
     destinations.sql().setText(statements::DestinosAbatePais);
     destinations.paramByName(QStringLiteral("codigo_pais")).setValue(country);
     destinations.open();
-    if (destinations.isEmpty())
+    if (destinations.isEmpty()) {
         destination(data::Variant::null(), data::Variant::null(), false);
-    else
+    } else {
+        // The first destination is proposed, unless the order already has one of the country's: this step
+        // also runs when an order is shown, and must not replace the destination chosen for it.
+        const QString current = order().fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asString();
+        for (; !destinations.eof(); destinations.next())
+            if (destinations.fieldByName(QStringLiteral("id_destino_abate")).asString() == current)
+                break;
+        if (destinations.eof())
+            destinations.first();
         destination(destinations.fieldByName(QStringLiteral("id_destino_abate")).value(),
                     destinations.fieldByName(QStringLiteral("descricao")).value(),
                     destinations.fieldByName(QStringLiteral("qtde")).asFloat() == 1);
+    }
     dbedtDestinoAbateExit();
 }
 

@@ -167,6 +167,23 @@ TEST_F(SaleTab, CountryProposesItsSlaughterDestinations)
     });
 }
 
+// Among several destinations of its country the order's own stays: opening the order changes nothing
+// (no question on leaving), and leaving the country edit again keeps the destination chosen.
+TEST_F(SaleTab, CountryKeepsTheOrdersDestinationAmongSeveral)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.ORDEM_VENDA SET PAIS_DESTINO = 3, ID_DESTINO_ABATE = 2 WHERE ID_ORDEM_VENDA = 5"));
+    openList();
+    editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        EXPECT_EQ(field("ID_DESTINO_ABATE").asInteger(), 2);
+        EXPECT_EQ(field("DESCRICAO_DESTINO_ABATE").asString(), QStringLiteral("GERAL"));
+        EXPECT_FALSE(detail.dbedtDestinoAbate->isReadOnly());
+        EXPECT_FALSE(refusedExit(detail.DBEdit6));
+        EXPECT_EQ(field("ID_DESTINO_ABATE").asInteger(), 2);
+        detail.B_Sair->click();
+    });
+}
+
 TEST_F(SaleTab, PortNeedsTheCountryAndMustBeOneOfItsPorts)
 {
     openList();
