@@ -183,8 +183,8 @@ void TF_OrdemVendaExportacaoDetalhe::defaultsFromLatestInvoice()
             field(*Q_Invoice, to).setValue(field(latest.query, from).value());
         return;
     }
-    if (!Q_Proforma->isActive())
-        reopenProforma(field(order(), "NUMERO_PROFORMA").asString());
+    // Read again for this order: the dataset may still hold the proforma of an order shown before.
+    reopenProforma(field(order(), "NUMERO_PROFORMA").asString());
     if (Q_Proforma->isEmpty())
         return;
     field(*Q_Invoice, "PORTO_ORIGEM").setValue(field(*Q_Proforma, "PORTO_ORIGEM").value());
