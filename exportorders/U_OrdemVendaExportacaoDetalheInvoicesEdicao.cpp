@@ -153,6 +153,9 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterInsert(data::DataSet &DataSet
     }
     defaultsFromLatestInvoice();
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
+    // A new invoice has no container, let alone a billed one: its billing company is open, whatever the
+    // invoice edited before left.
+    window.habilitaEmpresaFaturamento(true);
     window.DBEdit3->setReadOnly(false);
     if (field(*Q_ParametroExportacao, "NUMERACAO_AUTOMATICA_INVOICE").asFloat() == 1) {
         field(DataSet, "NUMERO_INVOICE").clear();

@@ -356,6 +356,31 @@ TEST_F(InvoiceLevel, NewInvoiceNeedsAgentAndImporterAndOtherwiseTakesTheOrdersDe
     });
 }
 
+// The billing company is locked for an invoice billed through a sales order, not for the new invoice that
+// the same window opens next.
+TEST_F(InvoiceLevel, BillingCompanyLockedOnlyForABilledInvoice)
+{
+    const auto billingCompanyOpen = [](Invoice &window) {
+        return window.DBEdit10->isEnabled() && window.SpeedButton4->isEnabled();
+    };
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        const auto closeWindow = [](Invoice &window) {
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        };
+        onInvoiceWindow([&](Invoice &window) {
+            EXPECT_FALSE(billingCompanyOpen(window));
+            closeWindow(window);
+        });
+        changeInvoice(detail, 1);
+        onInvoiceWindow([&](Invoice &window) {
+            EXPECT_TRUE(billingCompanyOpen(window));
+            closeWindow(window);
+        });
+        detail.b_adiciona->click();
+    });
+}
+
 // Without a latest invoice to copy, a new invoice takes the ports of its own order's proforma, never those of
 // a proforma read for an order shown before in the same window.
 TEST_F(InvoiceLevel, NewInvoiceTakesThePortsOfItsOwnOrdersProformaOnly)
