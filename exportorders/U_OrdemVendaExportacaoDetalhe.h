@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -206,6 +207,9 @@ public:
     void edtProformaExit();
     void CopiaDadosProforma(const QString &NumeroNovo, const QString &NumeroAnterior);
     void BloqueiaCamposProforma();
+    // How many production companies a new order's save takes from its proforma; nullopt when the save
+    // takes none (the order's own, in the database, stand).
+    std::optional<double> empresasProducaoDaProformaPendentes() const;
 
     // Shipping closure and DUZA queue (U_OrdemVendaExportacaoDetalheDuza.cpp).
     data::UpdateSql *UPD_Integracao_DUZA;
@@ -313,6 +317,7 @@ private:
     std::vector<TabEntry> m_tabs;
     std::vector<std::pair<QString, QWidget *>> m_satellites;
     std::vector<std::function<void()>> m_saveSteps; // run by GravaComOrdem in the next save
+    double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
 };
 

@@ -194,6 +194,7 @@ void W::B_Integrar_DUZAClick()
 // the outside system already included queues one pending update, unless one is pending.
 void W::GravaComOrdem()
 {
+    m_proformaProducaoPendente = 0;
     for (const auto &step : std::exchange(m_saveSteps, {}))
         step();
     const data::Variant id = order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value();
@@ -239,6 +240,7 @@ void W::SpeedButton15Click()
         Grava();
     } catch (...) {
         m_saveSteps.clear();
+        m_proformaProducaoPendente = 0;
         throw;
     }
     order().edit();

@@ -133,6 +133,27 @@ TEST_F(Proforma, LinkCopiesLocksAndTheSaveRebuildsItemsAndProductionCompanies)
     });
 }
 
+// A new order of direct export demands production companies on its save: the proforma's count, although
+// they are written only with that save.
+TEST_F(Proforma, NewDirectExportOrderSavesWithTheProformasProductionCompanies)
+{
+    openList();
+    qint64 id = 0;
+    newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        set("DESCRICAO", "PEDIDO PROFORMA");
+        ASSERT_TRUE(widgets::isTabPageVisible(detail.TabLinhaProducao));
+        id = field("ID_ORDEM_VENDA").asInteger();
+        EXPECT_FALSE(linkProforma(detail, "PF20/24"));
+        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                        "conforme a nova Proforma, deseja continuar? "),
+                         widgets::ModalResult::Yes);
+        detail.B_Grava->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_FALSE(detail.isVisible());
+    });
+    EXPECT_EQ(productionCompanies(int(id)), QStringList{"2"});
+}
+
 TEST_F(Proforma, NewOrderLeftUnsavedWritesNoProductionCompanies)
 {
     openList();
