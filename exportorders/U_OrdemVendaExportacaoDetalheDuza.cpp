@@ -190,13 +190,19 @@ void W::B_Integrar_DUZAClick()
     B_Integrar_DUZA->setEnabled(false);
 }
 
-// Inside the save's transaction, after the order's post: the steps queued for this save; then an order that
-// the outside system already included queues one pending update, unless one is pending.
-void W::GravaComOrdem()
+// The steps queued for the next store of the order, run once the order is in the database.
+void W::executaPassosGravacao()
 {
     m_proformaProducaoPendente = 0;
     for (const auto &step : std::exchange(m_saveSteps, {}))
         step();
+}
+
+// Inside the save's transaction, after the order's post: the steps queued for this save; then an order that
+// the outside system already included queues one pending update, unless one is pending.
+void W::GravaComOrdem()
+{
+    executaPassosGravacao();
     const data::Variant id = order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value();
     const bool edited = !order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).oldValue().isNullOrEmpty();
     if (edited && Q_Integracao_DUZA->isActive() && !Q_Integracao_DUZA->isEditing() &&

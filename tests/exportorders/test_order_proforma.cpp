@@ -154,6 +154,28 @@ TEST_F(Proforma, NewDirectExportOrderSavesWithTheProformasProductionCompanies)
     EXPECT_EQ(productionCompanies(int(id)), QStringList{"2"});
 }
 
+// Printing stores a new order: with the production companies of its proforma, also when the window is then
+// left without another change.
+TEST_F(Proforma, PrintedNewOrderIsStoredWithItsProformasProductionCompanies)
+{
+    openList();
+    qint64 id = 0;
+    newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        startNewOrder(detail);
+        id = field("ID_ORDEM_VENDA").asInteger();
+        EXPECT_FALSE(linkProforma(detail, "PF20/24"));
+        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                        "conforme a nova Proforma, deseja continuar? "),
+                         widgets::ModalResult::Yes);
+        responder.onModal(QStringLiteral("F_OrdemVendaImpressao"),
+                          [](QWidget *window) { widgets::closeModal(window, widgets::ModalResult::Ok); });
+        detail.B_Imprimir->click();
+        EXPECT_TRUE(responder.allAnswered());
+        detail.B_Sair->click();
+    });
+    EXPECT_EQ(productionCompanies(int(id)), QStringList{"2"});
+}
+
 TEST_F(Proforma, NewOrderLeftUnsavedWritesNoProductionCompanies)
 {
     openList();
