@@ -28,6 +28,14 @@ protected:
 
     static bool locked(widgets::Edit *edit, QToolButton *button) { return edit->isReadOnly() && !button->isEnabled(); }
 
+    // Accepts the question that rebuilds the order's items from its new proforma.
+    void acceptItemRebuild()
+    {
+        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                        "conforme a nova Proforma, deseja continuar? "),
+                         widgets::ModalResult::Yes);
+    }
+
     QStringList productionCompanies(int order)
     {
         return rows(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE "
@@ -144,9 +152,7 @@ TEST_F(Proforma, NewDirectExportOrderSavesWithTheProformasProductionCompanies)
         ASSERT_TRUE(widgets::isTabPageVisible(detail.TabLinhaProducao));
         id = field("ID_ORDEM_VENDA").asInteger();
         EXPECT_FALSE(linkProforma(detail, "PF20/24"));
-        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
-                                        "conforme a nova Proforma, deseja continuar? "),
-                         widgets::ModalResult::Yes);
+        acceptItemRebuild();
         detail.B_Grava->click();
         EXPECT_TRUE(responder.allAnswered());
         EXPECT_FALSE(detail.isVisible());
@@ -164,9 +170,7 @@ TEST_F(Proforma, PrintedNewOrderIsStoredWithItsProformasProductionCompanies)
         startNewOrder(detail);
         id = field("ID_ORDEM_VENDA").asInteger();
         EXPECT_FALSE(linkProforma(detail, "PF20/24"));
-        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
-                                        "conforme a nova Proforma, deseja continuar? "),
-                         widgets::ModalResult::Yes);
+        acceptItemRebuild();
         responder.onModal(QStringLiteral("F_OrdemVendaImpressao"),
                           [](QWidget *window) { widgets::closeModal(window, widgets::ModalResult::Ok); });
         detail.B_Imprimir->click();
