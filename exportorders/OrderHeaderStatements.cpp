@@ -143,6 +143,11 @@ const QString QuantidadeEmpresasProducao =
     QStringLiteral(R"SQL(SELECT COUNT(1) QTD_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO
  WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA)SQL");
 
+// proforma-production-company-count
+const QString QuantidadeEmpresasProducaoProforma =
+    QStringLiteral(R"SQL(SELECT COUNT(1) QTD_EMPRESA FROM ZELTA_VEN.PROFORMA_LINHA_PRODUCAO
+ WHERE ID_PROFORMA = :ID_PROFORMA)SQL");
+
 // production-distribution-update
 const QString AtualizaDistribuicao = QStringLiteral(R"SQL(begin
 for reg in (  select t.sequencial_produto ,

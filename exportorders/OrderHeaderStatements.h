@@ -30,6 +30,7 @@ extern const QString ObrigaComprador;
 extern const QString ContratoPreferenciaBanco;
 extern const QString ContratoPreferencia;
 extern const QString QuantidadeEmpresasProducao;
+extern const QString QuantidadeEmpresasProducaoProforma;
 extern const QString AtualizaDistribuicao;
 extern const QString VerificaDistribuicao;
 extern const QString EtiquetasProduzidas;

@@ -269,6 +269,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     setInvoiceValueCaptions();
     TempZelta = temporaryFolder();
     m_saveSteps.clear();
+    m_proformaProducaoPendente = 0;
     startSaleTab();
     BloqueiaCamposProforma();
     const bool isNew = isNewOrder();

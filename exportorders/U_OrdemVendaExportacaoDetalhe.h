@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -206,6 +207,9 @@ public:
     void edtProformaExit();
     void CopiaDadosProforma(const QString &NumeroNovo, const QString &NumeroAnterior);
     void BloqueiaCamposProforma();
+    // How many production companies a new order's save takes from its proforma; nullopt when the save
+    // takes none (the order's own, in the database, stand).
+    std::optional<double> empresasProducaoDaProformaPendentes() const;
 
     // Shipping closure and DUZA queue (U_OrdemVendaExportacaoDetalheDuza.cpp).
     data::UpdateSql *UPD_Integracao_DUZA;
@@ -221,6 +225,8 @@ public:
     // Runs inside every save of the order (the record editor's OnCommit), after its post: the DUZA update
     // row and the steps queued for this save.
     void GravaComOrdem();
+    // The steps queued for the next store of the order (the print's store runs them as well).
+    void executaPassosGravacao();
 
     // Order print (U_OrdemVendaExportacaoDetalheImpressao.cpp): the report data, its pipeline
     // "DBEPrincipal" and the two layouts (A4 and letter).
@@ -312,7 +318,8 @@ private:
     TF_OrdemVendaExportacao &m_list;
     std::vector<TabEntry> m_tabs;
     std::vector<std::pair<QString, QWidget *>> m_satellites;
-    std::vector<std::function<void()>> m_saveSteps; // run by GravaComOrdem in the next save
+    std::vector<std::function<void()>> m_saveSteps; // run by the next store of the order
+    double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
 };
 

@@ -150,16 +150,17 @@ void W::ConfiguraControlesDuza()
     const bool invoicesEditable =
         !integrated || Q_ParametroExportacao->fieldByName(QStringLiteral("DUZA_PERMITE_EDITAR_INVOICE")).asString() ==
                            QLatin1String("1");
+    // Decided for every order, so that an order of another company does not inherit the state.
     for (QToolButton *button : {b_adiciona, b_exclui})
         button->setEnabled(invoicesEditable);
+    Adiciona1->setEnabled(invoicesEditable);
+    Exclui1->setEnabled(invoicesEditable);
     B_Integrar_DUZA->setVisible(integrated);
     for (QWidget *control : {static_cast<QWidget *>(dbIntegracao->parentWidget()),
                              static_cast<QWidget *>(dbOperacao->parentWidget()), lblTipoExportacao})
         control->setVisible(integrated);
     if (!integrated)
         return;
-    Adiciona1->setEnabled(invoicesEditable);
-    Exclui1->setEnabled(invoicesEditable);
     Q_TipoExportacao->close();
     Q_TipoExportacao->open();
     dbTipoExportacao->setEnabled(true);
@@ -189,12 +190,19 @@ void W::B_Integrar_DUZAClick()
     B_Integrar_DUZA->setEnabled(false);
 }
 
+// The steps queued for the next store of the order, run once the order is in the database.
+void W::executaPassosGravacao()
+{
+    m_proformaProducaoPendente = 0;
+    for (const auto &step : std::exchange(m_saveSteps, {}))
+        step();
+}
+
 // Inside the save's transaction, after the order's post: the steps queued for this save; then an order that
 // the outside system already included queues one pending update, unless one is pending.
 void W::GravaComOrdem()
 {
-    for (const auto &step : std::exchange(m_saveSteps, {}))
-        step();
+    executaPassosGravacao();
     const data::Variant id = order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value();
     const bool edited = !order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).oldValue().isNullOrEmpty();
     if (edited && Q_Integracao_DUZA->isActive() && !Q_Integracao_DUZA->isEditing() &&
@@ -238,6 +246,7 @@ void W::SpeedButton15Click()
         Grava();
     } catch (...) {
         m_saveSteps.clear();
+        m_proformaProducaoPendente = 0;
         throw;
     }
     order().edit();

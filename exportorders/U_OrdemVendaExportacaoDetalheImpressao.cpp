@@ -99,6 +99,7 @@ void W::B_ImprimirClick()
     if (order().isEditing()) {
         order().post();
         order().applyUpdates();
+        executaPassosGravacao();
         order().commitUpdates();
         order().edit();
     }

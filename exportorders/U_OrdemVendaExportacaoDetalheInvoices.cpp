@@ -95,8 +95,8 @@ void TF_OrdemVendaExportacaoDetalhe::buildInvoicesTab()
     ui.bind(SpeedButton15, &TF_OrdemVendaExportacaoDetalhe::SpeedButton15Click);
 }
 
-// First switch to "Invoices" for the order: its invoices, the transport captions and, for a company whose
-// invoices the DUZA integration owns, the change command only when there is an invoice to change.
+// First switch to "Invoices" for the order: its invoices, the transport captions and the change command,
+// which a company whose invoices the DUZA integration owns offers only when there is an invoice to change.
 void TF_OrdemVendaExportacaoDetalhe::abreInvoices()
 {
     Q_Invoice->close();
@@ -106,10 +106,12 @@ void TF_OrdemVendaExportacaoDetalhe::abreInvoices()
         .setValue(Q_ParametroExportacao->fieldByName(QStringLiteral("UTILIZA_VALOR_BASE_FOB")).value());
     Q_Invoice->open();
     AtualizaTitulosTransporte();
-    if (isOne(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_DUZA") &&
+    // The button is decided for each order: an order of another company must not inherit its state.
+    const bool duzaOwnsInvoices =
+        isOne(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_DUZA") &&
         Q_ParametroExportacao->fieldByName(QStringLiteral("DUZA_PERMITE_EDITAR_INVOICE")).asString() ==
-            QLatin1String("0"))
-        b_modifica->setEnabled(!Q_Invoice->isEmpty());
+            QLatin1String("0");
+    b_modifica->setEnabled(!duzaOwnsInvoices || !Q_Invoice->isEmpty());
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterOpen(data::DataSet &DataSet)
@@ -145,7 +147,7 @@ void TF_OrdemVendaExportacaoDetalhe::AtualizaTitulosTransporte()
     }
 }
 
-// Start-up: the value columns name the currencies of the order.
+// The value columns name the currencies of the order (at start-up and when its currency changes).
 void TF_OrdemVendaExportacaoDetalhe::setInvoiceValueCaptions()
 {
     DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_NACIONAL"))

@@ -153,6 +153,9 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterInsert(data::DataSet &DataSet
     }
     defaultsFromLatestInvoice();
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
+    // A new invoice has no container, let alone a billed one: its billing company is open, whatever the
+    // invoice edited before left.
+    window.habilitaEmpresaFaturamento(true);
     window.DBEdit3->setReadOnly(false);
     if (field(*Q_ParametroExportacao, "NUMERACAO_AUTOMATICA_INVOICE").asFloat() == 1) {
         field(DataSet, "NUMERO_INVOICE").clear();
@@ -183,8 +186,8 @@ void TF_OrdemVendaExportacaoDetalhe::defaultsFromLatestInvoice()
             field(*Q_Invoice, to).setValue(field(latest.query, from).value());
         return;
     }
-    if (!Q_Proforma->isActive())
-        reopenProforma(field(order(), "NUMERO_PROFORMA").asString());
+    // Read again for this order: the dataset may still hold the proforma of an order shown before.
+    reopenProforma(field(order(), "NUMERO_PROFORMA").asString());
     if (Q_Proforma->isEmpty())
         return;
     field(*Q_Invoice, "PORTO_ORIGEM").setValue(field(*Q_Proforma, "PORTO_ORIGEM").value());

@@ -199,13 +199,27 @@ void W::CopiaDadosProforma(const QString &NumeroNovo, const QString &NumeroAnter
                 Q_AtualizaEmpresaProducaoProforma->execSql();
             };
             // A new order does not exist yet: its production companies are written with its save.
-            if (order().state() == data::DataSetState::Insert)
+            if (order().state() == data::DataSetState::Insert) {
                 m_saveSteps.push_back(copyProductionCompanies);
-            else
+                m_proformaProducaoPendente = proformaId.toDouble();
+            } else {
                 copyProductionCompanies();
+            }
         }
     }
     BloqueiaCamposProforma();
+}
+
+std::optional<double> W::empresasProducaoDaProformaPendentes() const
+{
+    if (m_proformaProducaoPendente == 0)
+        return std::nullopt;
+    data::Query count(data::Generation::First);
+    count.setDatabaseName(QStringLiteral("Data_Base"));
+    count.sql().setText(statements::QuantidadeEmpresasProducaoProforma);
+    count.paramByName(QStringLiteral("ID_PROFORMA")).setValue(m_proformaProducaoPendente);
+    count.open();
+    return count.fieldByName(QStringLiteral("QTD_EMPRESA")).asFloat();
 }
 
 void W::BloqueiaCamposProforma()

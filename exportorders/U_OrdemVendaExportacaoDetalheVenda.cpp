@@ -523,6 +523,7 @@ void W::DBEdit11Exit()
            found ? currency.fieldByName(QStringLiteral("descricao")).value() : data::Variant::null());
     assign(order(), "CIFRA_MOEDA",
            found ? currency.fieldByName(QStringLiteral("cifra")).value() : data::Variant::null());
+    setInvoiceValueCaptions();
 }
 
 void W::DBEdit10Exit()
@@ -543,6 +544,7 @@ void W::DBEdit10Exit()
         check.open();
         assign(order(), "DESCRICAO_FORMA_PAGAMENTO",
                check.isEmpty() ? data::Variant::null() : check.fieldByName(QStringLiteral("descricao")).value());
+        setInvoiceValueCaptions();
     } else if (!code.isNullOrEmpty()) {
         assign(order(), "DESCRICAO_FORMA_PAGAMENTO", data::Variant::null());
     }
@@ -590,12 +592,21 @@ void W::DBEdit6Exit()
     destinations.sql().setText(statements::DestinosAbatePais);
     destinations.paramByName(QStringLiteral("codigo_pais")).setValue(country);
     destinations.open();
-    if (destinations.isEmpty())
+    if (destinations.isEmpty()) {
         destination(data::Variant::null(), data::Variant::null(), false);
-    else
+    } else {
+        // The first destination is proposed, unless the order already has one of the country's: this step
+        // also runs when an order is shown, and must not replace the destination chosen for it.
+        const QString current = order().fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asString();
+        for (; !destinations.eof(); destinations.next())
+            if (destinations.fieldByName(QStringLiteral("id_destino_abate")).asString() == current)
+                break;
+        if (destinations.eof())
+            destinations.first();
         destination(destinations.fieldByName(QStringLiteral("id_destino_abate")).value(),
                     destinations.fieldByName(QStringLiteral("descricao")).value(),
                     destinations.fieldByName(QStringLiteral("qtde")).asFloat() == 1);
+    }
     dbedtDestinoAbateExit();
 }
 

@@ -168,9 +168,14 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
     // 9: production companies and their distribution.
     if (widgets::isTabPageVisible(detail.TabLinhaProducao)) {
         const data::Variant id = field("ID_ORDEM_VENDA").value();
-        if (openStatement(statements::QuantidadeEmpresasProducao, {{"ID_ORDEM_VENDA", id}})
-                ->fieldByName(QStringLiteral("QTD_EMPRESA"))
-                .asFloat() == 0) {
+        // A new order's proforma companies are written only with this save, in place of its own.
+        const std::optional<double> fromProforma = detail.empresasProducaoDaProformaPendentes();
+        const double companies = fromProforma
+                                     ? *fromProforma
+                                     : openStatement(statements::QuantidadeEmpresasProducao, {{"ID_ORDEM_VENDA", id}})
+                                           ->fieldByName(QStringLiteral("QTD_EMPRESA"))
+                                           .asFloat();
+        if (companies == 0) {
             widgets::Dialogs::warning(
                 QStringLiteral("É necessário selecionar pelo menos uma empresa para liberar a produção!"));
             detail.PageControl1->setCurrentWidget(detail.TabLinhaProducao);

@@ -356,6 +356,64 @@ TEST_F(InvoiceLevel, NewInvoiceNeedsAgentAndImporterAndOtherwiseTakesTheOrdersDe
     });
 }
 
+// The billing company is locked for an invoice billed through a sales order, not for the new invoice that
+// the same window opens next.
+TEST_F(InvoiceLevel, BillingCompanyLockedOnlyForABilledInvoice)
+{
+    const auto billingCompanyOpen = [](Invoice &window) {
+        return window.DBEdit10->isEnabled() && window.SpeedButton4->isEnabled();
+    };
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        const auto closeWindow = [](Invoice &window) {
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        };
+        onInvoiceWindow([&](Invoice &window) {
+            EXPECT_FALSE(billingCompanyOpen(window));
+            closeWindow(window);
+        });
+        changeInvoice(detail, 1);
+        onInvoiceWindow([&](Invoice &window) {
+            EXPECT_TRUE(billingCompanyOpen(window));
+            closeWindow(window);
+        });
+        detail.b_adiciona->click();
+    });
+}
+
+// Without a latest invoice to copy, a new invoice takes the ports of its own order's proforma, never those of
+// a proforma read for an order shown before in the same window.
+TEST_F(InvoiceLevel, NewInvoiceTakesThePortsOfItsOwnOrdersProformaOnly)
+{
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_VEN.INVOICE SET ID_COMPANHIA_TRANSPORTE = NULL WHERE ID_INVOICE = 6"));
+    allowInvoiceEditingOfTheIntegratedCompany();
+    const auto newInvoiceOf = [this](qint64 order, const char *company, const std::function<void(Invoice &)> &check) {
+        list->DBLookupComboBox1->setKeyValue(QLatin1String(company));
+        emit list->DBLookupComboBox1->closedUp();
+        editOrder(order, [&](Detail &detail) {
+            detail.PageControl1->setCurrentWidget(detail.TabInvoices);
+            onInvoiceWindow([&check](Invoice &window) {
+                check(window);
+                window.MainTable->cancel();
+                widgets::closeModal(&window, widgets::ModalResult::Cancel);
+            });
+            detail.listWindow().MainTable->fieldByName(QStringLiteral("CODIGO_AGENTE")).setAsFloat(201);
+            detail.b_adiciona->click();
+            detail.B_Sair->click();
+        });
+    };
+    openList();
+    newInvoiceOf(OrderMaskedReference, "1", [](Invoice &window) {
+        EXPECT_EQ(invoiceField(window, "PORTO_ORIGEM").asInteger(), 1);
+        EXPECT_EQ(invoiceField(window, "PORTO_DESTINO").asInteger(), 11);
+    });
+    newInvoiceOf(OrderDuzaDone, "3", [](Invoice &window) {
+        EXPECT_TRUE(invoiceField(window, "PORTO_ORIGEM").isNull());
+        EXPECT_TRUE(invoiceField(window, "DESC_PORTO_DESTINO").isNull());
+    });
+}
+
 } // namespace
 } // namespace zelta::exportorders::test
 

@@ -3,6 +3,7 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "tests/exportorders/HeaderTesting.h"
 
+#include <QAction>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -35,13 +36,25 @@ protected:
     }
 };
 
+// Also after an order of company 3, whose invoices the outside system keeps: the invoice commands and
+// their menu items are all enabled again.
 TEST_F(Duza, ControlsHiddenWithoutTheIntegration)
 {
     openList();
+    showCompany(3);
+    editOrder(OrderDuzaDone, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        EXPECT_FALSE(detail.Adiciona1->isEnabled());
+        detail.B_Sair->click();
+    });
+    showCompany(1);
     editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         EXPECT_FALSE(detail.B_Integrar_DUZA->isVisibleTo(&detail));
         EXPECT_FALSE(detail.dbTipoExportacao->isVisibleTo(&detail));
         EXPECT_FALSE(detail.dbIntegracao->isVisibleTo(&detail));
+        for (QAction *item : {detail.Adiciona1, detail.Exclui1})
+            EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        EXPECT_TRUE(detail.b_adiciona->isEnabled());
+        EXPECT_TRUE(detail.b_exclui->isEnabled());
         EXPECT_EQ(detail.SpeedButton15->text(), QStringLiteral("&Encerrar Expedição"));
         detail.B_Sair->click();
     });

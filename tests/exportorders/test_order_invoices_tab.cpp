@@ -116,7 +116,8 @@ TEST_F(InvoicesTab, LoadsOncePerOrderAndAgainAfterNewAndAfterAnotherOrdersStartU
     });
 }
 
-// A company whose invoices the DUZA integration owns changes an invoice only when there is one.
+// A company whose invoices the DUZA integration owns changes an invoice only when there is one; the next
+// order of a company without the integration offers the change again.
 TEST_F(InvoicesTab, DuzaCompanyOffersChangeOnlyWithInvoices)
 {
     session->execute(QStringLiteral(
@@ -130,6 +131,13 @@ TEST_F(InvoicesTab, DuzaCompanyOffersChangeOnlyWithInvoices)
         detail.PageControl1->setCurrentWidget(detail.TabInvoices);
         EXPECT_TRUE(detail.Q_Invoice->isEmpty());
         EXPECT_FALSE(detail.b_modifica->isEnabled());
+        detail.B_Sair->click();
+    });
+    list->DBLookupComboBox1->setKeyValue(QStringLiteral("1"));
+    emit list->DBLookupComboBox1->closedUp();
+    editOrder(OrderWithProformaAndThreeInvoices, [](TF_OrdemVendaExportacaoDetalhe &detail) {
+        detail.PageControl1->setCurrentWidget(detail.TabInvoices);
+        EXPECT_TRUE(detail.b_modifica->isEnabled());
         detail.B_Sair->click();
     });
 }

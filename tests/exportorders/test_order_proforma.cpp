@@ -28,6 +28,14 @@ protected:
 
     static bool locked(widgets::Edit *edit, QToolButton *button) { return edit->isReadOnly() && !button->isEnabled(); }
 
+    // Accepts the question that rebuilds the order's items from its new proforma.
+    void acceptItemRebuild()
+    {
+        responder.answer(QStringLiteral("O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                        "conforme a nova Proforma, deseja continuar? "),
+                         widgets::ModalResult::Yes);
+    }
+
     QStringList productionCompanies(int order)
     {
         return rows(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE "
@@ -131,6 +139,45 @@ TEST_F(Proforma, LinkCopiesLocksAndTheSaveRebuildsItemsAndProductionCompanies)
         EXPECT_TRUE(field("ID_PROFORMA").isNull());
         leaveWithoutSaving(detail);
     });
+}
+
+// A new order of direct export demands production companies on its save: the proforma's count, although
+// they are written only with that save.
+TEST_F(Proforma, NewDirectExportOrderSavesWithTheProformasProductionCompanies)
+{
+    openList();
+    qint64 id = 0;
+    newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        set("DESCRICAO", "PEDIDO PROFORMA");
+        ASSERT_TRUE(widgets::isTabPageVisible(detail.TabLinhaProducao));
+        id = field("ID_ORDEM_VENDA").asInteger();
+        EXPECT_FALSE(linkProforma(detail, "PF20/24"));
+        acceptItemRebuild();
+        detail.B_Grava->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_FALSE(detail.isVisible());
+    });
+    EXPECT_EQ(productionCompanies(int(id)), QStringList{"2"});
+}
+
+// Printing stores a new order: with the production companies of its proforma, also when the window is then
+// left without another change.
+TEST_F(Proforma, PrintedNewOrderIsStoredWithItsProformasProductionCompanies)
+{
+    openList();
+    qint64 id = 0;
+    newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        startNewOrder(detail);
+        id = field("ID_ORDEM_VENDA").asInteger();
+        EXPECT_FALSE(linkProforma(detail, "PF20/24"));
+        acceptItemRebuild();
+        responder.onModal(QStringLiteral("F_OrdemVendaImpressao"),
+                          [](QWidget *window) { widgets::closeModal(window, widgets::ModalResult::Ok); });
+        detail.B_Imprimir->click();
+        EXPECT_TRUE(responder.allAnswered());
+        detail.B_Sair->click();
+    });
+    EXPECT_EQ(productionCompanies(int(id)), QStringList{"2"});
 }
 
 TEST_F(Proforma, NewOrderLeftUnsavedWritesNoProductionCompanies)

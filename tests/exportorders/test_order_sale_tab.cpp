@@ -4,6 +4,7 @@
 #include "exportorders/U_OrdemVendaExportacaoComplemento.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
 #include "tests/exportorders/HeaderTesting.h"
 
 #include <QGroupBox>
@@ -166,6 +167,23 @@ TEST_F(SaleTab, CountryProposesItsSlaughterDestinations)
     });
 }
 
+// Among several destinations of its country the order's own stays: opening the order changes nothing
+// (no question on leaving), and leaving the country edit again keeps the destination chosen.
+TEST_F(SaleTab, CountryKeepsTheOrdersDestinationAmongSeveral)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.ORDEM_VENDA SET PAIS_DESTINO = 3, ID_DESTINO_ABATE = 2 WHERE ID_ORDEM_VENDA = 5"));
+    openList();
+    editOrder(OrderMaskedReference, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        EXPECT_EQ(field("ID_DESTINO_ABATE").asInteger(), 2);
+        EXPECT_EQ(field("DESCRICAO_DESTINO_ABATE").asString(), QStringLiteral("GERAL"));
+        EXPECT_FALSE(detail.dbedtDestinoAbate->isReadOnly());
+        EXPECT_FALSE(refusedExit(detail.DBEdit6));
+        EXPECT_EQ(field("ID_DESTINO_ABATE").asInteger(), 2);
+        detail.B_Sair->click();
+    });
+}
+
 TEST_F(SaleTab, PortNeedsTheCountryAndMustBeOneOfItsPorts)
 {
     openList();
@@ -269,6 +287,29 @@ TEST_F(SaleTab, CurrencyAndCommissionLockedByShipmentsAndInvoices)
         EXPECT_FALSE(detail.DBEdit13->isReadOnly());
         EXPECT_TRUE(detail.AdrockDBRadioGroup2->isEnabled());
         detail.B_Sair->click();
+    });
+}
+
+TEST_F(SaleTab, ChangedCurrencyRenamesTheInvoicesSaleValueColumn)
+{
+    openList();
+    showBranch();
+    editOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        const auto saleCaption = [&detail] {
+            return detail.DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_VENDA"))->caption();
+        };
+        set("CODIGO_MOEDA", 3.0);
+        EXPECT_FALSE(refusedExit(detail.DBEdit11));
+        EXPECT_EQ(saleCaption(), QStringLiteral("Valor €"));
+        set("CODIGO_MOEDA", 2.0);
+        EXPECT_FALSE(refusedExit(detail.DBEdit11));
+        EXPECT_EQ(saleCaption(), QStringLiteral("Valor US$"));
+        // The payment form's exit names the column after the order's currency as well.
+        set("CIFRA_MOEDA", "€");
+        set("CODIGO_FORMA_PAGAMENTO", 1.0);
+        EXPECT_FALSE(refusedExit(detail.DBEdit10));
+        EXPECT_EQ(saleCaption(), QStringLiteral("Valor €"));
+        leaveWithoutSaving(detail);
     });
 }
 

@@ -583,6 +583,11 @@ SELECT COUNT(1) QTD_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO
  WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA
 /
 
+-- id: proforma-production-company-count — number of production companies of a proforma
+SELECT COUNT(1) QTD_EMPRESA FROM ZELTA_VEN.PROFORMA_LINHA_PRODUCAO
+ WHERE ID_PROFORMA = :ID_PROFORMA
+/
+
 -- id: production-distribution-update — block that keeps the production distribution in step with the items
 begin
 for reg in (  select t.sequencial_produto ,
