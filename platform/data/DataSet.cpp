@@ -476,8 +476,8 @@ void DataSet::cancelUpdates()
             if (i < currentStored)
                 ++removedBefore;
             break;
-        case UpdateStatus::Modified: m_rows.restoreOriginal(i); break;
-        case UpdateStatus::Deleted: m_rows.setStatus(i, UpdateStatus::Unmodified); break;
+        case UpdateStatus::Modified:
+        case UpdateStatus::Deleted: m_rows.restoreOriginal(i); break; // a deleted row may have been changed first
         case UpdateStatus::Unmodified: break;
         }
     }

@@ -172,6 +172,16 @@ TEST_F(CachedUpdatesTest, CancelUpdatesBringsBackDeletedRowsAndDropsInsertedOnes
     items->cancelUpdates();
     EXPECT_EQ(items->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Carla"));
     EXPECT_EQ(rows(*items), (QStringList{"Ana", "Bruno", "Carla"}));
+
+    // A row changed and then deleted comes back with its original values, not the changed ones.
+    items->first();
+    items->edit();
+    items->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Alterada"));
+    items->post();
+    items->deleteRecord();
+    items->cancelUpdates();
+    EXPECT_EQ(rows(*items), (QStringList{"Ana", "Bruno", "Carla"}));
+    EXPECT_FALSE(items->updatesPending());
 }
 
 TEST_F(CachedUpdatesTest, CriteriaRowsLiveOnlyInTheCache)
