@@ -14,6 +14,7 @@
 #include "host/fixture/FixtureWindow.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
+#include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/TextPrinter.h"
 
 #include <QFile>
@@ -99,7 +100,7 @@ bool writeCallLog(HostContext &context, const QStringList &log, const QString &o
     }
     QFile file(out);
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!settings::openPrivateForWriting(file) || file.write(bytes) != bytes.size() || !file.flush())
         return false;
     context.out << "call log written to " << out << Qt::endl;
     return true;

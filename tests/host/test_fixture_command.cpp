@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -231,6 +232,27 @@ TEST(FixtureCommand, PdfHoldsTheTextsOfTheCallLog)
     EXPECT_EQ(texts.size(), 38);
     for (const QString &written : texts)
         EXPECT_TRUE(text.contains(written.simplified())) << written.toStdString();
+}
+
+// A call log written to a file holds the printed texts: like the pages, it is readable by its owner
+// only, and it is the log that the command would print.
+TEST(FixtureCommand, CallLogFileIsPrivateAndHoldsTheLog)
+{
+    const QTemporaryDir dir;
+    const QString fixture =
+        QDir(FixtureFolder).filePath(QStringLiteral("stand-alone/certificate-three-products-and-memo.json"));
+    const QString log = dir.filePath(QStringLiteral("x.calls"));
+    const HostRun run =
+        runHost({QStringLiteral("print"), QStringLiteral("--fixture"), fixture, QStringLiteral("--out"), log});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("call log written to"))) << run.err.toStdString();
+    EXPECT_EQ(QFileInfo(log).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    QFile written(log);
+    QFile expected(fixture.chopped(5) + QStringLiteral(".calls"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines(QString::fromUtf8(written.readAll())), lines(QString::fromUtf8(expected.readAll())));
 }
 
 TEST(FixtureCommand, WithoutCallsOrOutThePagesGoToStandardOutputAsText)
