@@ -1,17 +1,27 @@
 #include "platform/db/SessionImpl.h"
 #include "platform/db/SqliteErrors.h"
 
+#include <memory>
+
 namespace zelta::db {
 
 namespace {
 
-// Rejects a text that prepares to more than one statement: SQLite would silently run the first.
-void checkSingleStatement(sqlite3 *db, const char *tail)
+// Rejects a text that SQLite did not read to its end: one that prepares to more than one statement
+// (SQLite would silently run the first), or one that holds a NUL (SQLite stops reading there, so
+// the statement would lose whatever follows). `tail` is where the prepared statement ended; the
+// text ends at its size, not at its first NUL.
+void checkWholeTextPrepared(sqlite3 *db, QByteArrayView text, const char *tail)
 {
-    while (tail && *tail) {
+    const char *const end = text.data() + text.size();
+    while (tail < end) {
+        if (*tail == '\0')
+            throw DatabaseError(ora::InvalidCharacter,
+                                QStringLiteral("invalid character U+0000 (NUL) at byte %1 of the statement")
+                                    .arg(tail - text.data() + 1));
         sqlite3_stmt *extra = nullptr;
         const char *next = nullptr;
-        const int rc = sqlite3_prepare_v2(db, tail, -1, &extra, &next);
+        const int rc = sqlite3_prepare_v2(db, tail, int(end - tail), &extra, &next);
         sqlite3_finalize(extra);
         if (rc != SQLITE_OK)
             sqlite::throwError(db, rc);
@@ -143,14 +153,14 @@ StatementLease StatementCache::lease(const std::shared_ptr<CachedStatement> &ent
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, &tail);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    // Finalized unless it passes the checks: a statement that failed them never goes to the idle ones.
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> prepared(statement, &sqlite3_finalize);
+    if (rc != SQLITE_OK)
         sqlite::throwError(m_db, rc, entry->translation->kind);
-    }
-    StatementLease lease(entry, statement);
-    checkSingleStatement(m_db, tail);
+    checkWholeTextPrepared(m_db, sql, tail);
     if (!statement)
         throw DatabaseError(0, QStringLiteral("the statement holds no SQL"));
+    StatementLease lease(entry, prepared.release());
     if (!entry->described) {
         describe(m_db, *entry, statement);
         entry->described = true;

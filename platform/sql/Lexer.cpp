@@ -110,6 +110,14 @@ CharClass classOf(QChar c)
     return c.isLetter() ? CharClass::NameStart : (c.isSpace() ? CharClass::Space : CharClass::Invalid);
 }
 
+// A character as an error message shows it: printable ones in quotes, control characters by code.
+QString quotedCharacter(QChar c)
+{
+    if (c.isPrint())
+        return QStringLiteral("\"%1\"").arg(c);
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 Op singleCharOp(QChar c)
 {
     switch (c.unicode()) {
@@ -220,6 +228,11 @@ void TokenList::scan()
     int pos = 0;
     auto at = [&](int i) { return i < n ? s[i] : QChar(); };
     auto fail = [&](int offset, int code, const QString &what) { raiseAt(*this, offset, code, what); };
+
+    // A NUL is refused wherever it stands, in a comment or a literal too: SQLite reads a text only up
+    // to its first NUL, so the statement that ran would be the part before it.
+    if (const qsizetype nul = s.indexOf(QChar(u'\0')); nul >= 0)
+        fail(int(nul), ora::InvalidCharacter, QStringLiteral("invalid character U+0000 (NUL)"));
 
     for (;;) {
         const int triviaStart = pos;
@@ -355,7 +368,7 @@ void TokenList::scan()
             default: break;
             }
             if (token.op == Op::None)
-                fail(pos, ora::InvalidCharacter, QStringLiteral("invalid character \"%1\"").arg(c));
+                fail(pos, ora::InvalidCharacter, QStringLiteral("invalid character %1").arg(quotedCharacter(c)));
             pos += width;
             break;
         }

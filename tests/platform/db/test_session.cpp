@@ -188,6 +188,36 @@ TEST_F(SessionTest, UnboundBindIsAnErrorNamingIt)
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE CODIGO = 1")), Value("Ana"));
 }
 
+// A NUL never cuts a statement short: whatever the text and however it reaches the session (run,
+// check, a block), it is refused with its place and nothing runs. "\\0" in a case is the NUL.
+TEST_F(SessionTest, ATextHoldingANulIsRefusedAndRunsNothing)
+{
+    createClients(*session);
+    const struct
+    {
+        const char *id;
+        const char *text;
+        const char *where;
+    } cases[] = {
+        {"comment", "UPDATE ZELTA.CLIENTE SET NOME = 'X' /* \\0 */ WHERE CODIGO = 1", "line 1, column 40"},
+        {"line comment", "DELETE FROM ZELTA.CLIENTE -- \\0\nWHERE CODIGO = 1", "line 1, column 30"},
+        {"between tokens", "DELETE FROM ZELTA.CLIENTE\\0 WHERE CODIGO = 1", "line 1, column 26"},
+        {"string literal", "UPDATE ZELTA.CLIENTE SET NOME = 'X\\0Y' WHERE CODIGO = 1", "line 1, column 35"},
+        {"quoted identifier", "UPDATE ZELTA.CLIENTE SET \"NOME\\0\" = 'X'", "line 1, column 31"},
+        {"block", "BEGIN\n  DELETE FROM ZELTA.CLIENTE /* \\0 */ WHERE CODIGO = 1;\nEND;", "line 2, column 32"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString text = QString::fromUtf8(c.text).replace(QLatin1String("\\0"), QString(QChar(u'\0')));
+        const QString expected = QStringLiteral("invalid character U+0000 (NUL) at ") + QString::fromUtf8(c.where);
+        expectOraError([&] { session->check(text); }, ora::InvalidCharacter, expected);
+        for (int attempt = 0; attempt < 2; ++attempt) // the refusal is not cached away
+            expectOraError([&] { session->execute(text); }, ora::InvalidCharacter, expected);
+    }
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLIENTE WHERE NOME = 'X'")), Value(0));
+}
+
 TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
 {
     createClients(*session);

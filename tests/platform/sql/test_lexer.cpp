@@ -93,5 +93,51 @@ TEST(LexerErrors, NameTheProblemAndPosition)
     }
 }
 
+// SQLite reads a text only up to its first NUL, so a NUL kept anywhere would cut the statement
+// short: it is refused wherever it stands, with its place. "\\0" in a case stands for the NUL.
+TEST(LexerErrors, NulIsRefusedWhereverItStands)
+{
+    struct Case
+    {
+        const char *id;
+        const char *text;
+        const char *where;
+    };
+    const Case cases[] = {
+        {"LN1 block comment", "UPDATE T SET N = 99 /* \\0 */ WHERE ID = 1", "line 1, column 24"},
+        {"LN2 line comment", "DELETE FROM T -- \\0\nWHERE ID = 5", "line 1, column 18"},
+        {"LN3 between tokens", "DELETE FROM T\\0 WHERE ID = 5", "line 1, column 14"},
+        {"LN4 string literal", "SELECT 'a\\0b' FROM DUAL", "line 1, column 10"},
+        {"LN5 quoted identifier", "SELECT \"A\\0\" FROM DUAL", "line 1, column 10"},
+        {"LN6 block", "BEGIN\n  DELETE FROM T /* \\0 */ WHERE ID = 5;\nEND;", "line 2, column 20"},
+        {"LN7 after the statement", "SELECT 1 FROM DUAL \\0", "line 1, column 20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString text = QString::fromUtf8(c.text).replace(QLatin1String("\\0"), QString(QChar(u'\0')));
+        try {
+            TokenList tokens{text};
+            ADD_FAILURE() << "no error";
+        } catch (const db::SqlError &e) {
+            EXPECT_EQ(e.oraCode(), 911);
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("ORA-00911: invalid character U+0000 (NUL) at ") + QString::fromUtf8(c.where));
+        }
+    }
+}
+
+TEST(LexerErrors, OtherControlCharactersAreNamedByTheirCode)
+{
+    try {
+        TokenList tokens{QStringLiteral("SELECT 1 \x01 FROM DUAL")};
+        ADD_FAILURE() << "no error";
+    } catch (const db::SqlError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("ORA-00911: invalid character U+0001 at line 1, column 10"));
+    }
+    // In a comment or a literal they are characters like any other.
+    EXPECT_EQ(kinds(TokenList(QStringLiteral("SELECT '\x01\t' /* \x1b */ FROM DUAL"))).join(u' '),
+              QStringLiteral("name:SELECT string:'\x01\t' name:FROM name:DUAL end:"));
+}
+
 } // namespace
 } // namespace zelta::sql
