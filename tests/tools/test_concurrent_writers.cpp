@@ -25,7 +25,8 @@ QByteArray writerScript()
                   "  FOR R IN (SELECT COUNT(*) AS SEEN FROM T) LOOP\n"
                   "    INSERT INTO T (ID, WRITER, SEEN) VALUES (S.NEXTVAL, :W, R.SEEN);\n"
                   "  END LOOP;\n"
-                  "END;\n/\n";
+                  "END;\n/\n"
+                  "COMMIT\n/\n"; // each block commits, so that the writers take turns
     }
     return script;
 }

@@ -5,11 +5,37 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
+
+#include <sqlite3.h>
+#include <string_view>
 
 namespace {
 
 using zelta::sqltool::testing::ToolRun;
 using zelta::sqltool::testing::ZeltaSql;
+using namespace std::string_view_literals;
+
+// Waits until another program holds the write lock of the database file at `path` (a second
+// writer cannot begin); false after a minute.
+bool waitForWriteLock(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    bool locked = false;
+    for (int attempt = 0; attempt < 3000 && !locked; ++attempt) {
+        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+        if (!locked) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            QThread::msleep(20);
+        }
+    }
+    sqlite3_close(db);
+    return locked;
+}
 
 // --- command line ---
 
@@ -365,8 +391,126 @@ TEST_F(ZeltaSql, RunStopsAtTheFirstFailure)
     const ToolRun failed = run({QStringLiteral("run"), db, script});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains(QLatin1String("statement 3 (line 5): ORA-01008"))) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(QLatin1String("rolled back"))) << failed.err.toStdString();
     const ToolRun rows = runScript(db, "SELECT ID FROM ZELTA.TESTE\n");
-    EXPECT_EQ(rows.out, QStringLiteral("ID\n1\n")) << "what ran before stays; nothing after runs";
+    EXPECT_EQ(rows.out, QStringLiteral("ID\n")) << "the open insert is rolled back; nothing after runs";
+}
+
+// Oracle's transactions: a change opens one that COMMIT or ROLLBACK ends, DDL commits what is open,
+// the end of the script commits and a failure rolls back what is still open.
+TEST_F(ZeltaSql, RunKeepsOraclesTransactions)
+{
+    const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.T (ID NUMBER PRIMARY KEY, N NUMBER)\n").exitCode, 0);
+    const struct
+    {
+        const char *id;
+        const char *script; // statements separated by "/" lines
+        int exitCode;
+        const char *out;  // what the script's queries print
+        const char *rows; // ID and N of ZELTA.T afterwards
+    } cases[] = {
+        {"T1 rollback undoes the insert", "INSERT INTO ZELTA.T VALUES (2, 0)\n/\nROLLBACK\n", 0, "", "1\t0\n"},
+        {"T2 the end commits", "INSERT INTO ZELTA.T VALUES (2, 0)\n/\nUPDATE ZELTA.T SET N = 5\n", 0, "",
+         "1\t5\n2\t5\n"},
+        {"T3 a failure rolls back what is open",
+         "INSERT INTO ZELTA.T VALUES (2, 0)\n/\nUPDATE ZELTA.T SET N = 5\n/\nINSERT INTO ZELTA.T VALUES (1, 0)\n", 1,
+         "", "1\t0\n"},
+        {"T4 what was committed stays",
+         "INSERT INTO ZELTA.T VALUES (2, 0)\n/\nCOMMIT\n/\nINSERT INTO ZELTA.T VALUES (3, 0)\n/\nSELECT X FROM DUAL\n",
+         1, "", "1\t0\n2\t0\n"},
+        {"T5 DDL commits what is open",
+         "INSERT INTO ZELTA.T VALUES (2, 0)\n/\nCREATE TABLE ZELTA.U (X NUMBER)\n/\nINSERT INTO ZELTA.T VALUES (3, 0)\n/\n"
+         "ROLLBACK WORK\n",
+         0, "", "1\t0\n2\t0\n"},
+        {"T6 a block's COMMIT commits",
+         "BEGIN\n  INSERT INTO ZELTA.T VALUES (2, 0);\n  COMMIT;\n  INSERT INTO ZELTA.T VALUES (3, 0);\nEND;\n/\n"
+         "ROLLBACK\n",
+         0, "", "1\t0\n2\t0\n"},
+        {"T7 a query sees the open work",
+         "DELETE FROM ZELTA.T\n/\nSELECT COUNT(*) AS N FROM ZELTA.T\n/\nROLLBACK\n/\nSELECT COUNT(*) AS N FROM ZELTA.T\n",
+         0, "N\n0\nN\n1\n", "1\t0\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(runScript(db, "DELETE FROM ZELTA.T\n/\nINSERT INTO ZELTA.T VALUES (1, 0)\n").exitCode, 0);
+        const ToolRun ran = runScript(db, c.script);
+        EXPECT_EQ(ran.exitCode, c.exitCode) << ran.err.toStdString();
+        EXPECT_EQ(ran.out, QString::fromUtf8(c.out));
+        EXPECT_EQ(runScript(db, "SELECT ID, N FROM ZELTA.T ORDER BY ID\n").out,
+                  QStringLiteral("ID\tN\n") + QString::fromUtf8(c.rows));
+    }
+}
+
+// A run killed before its COMMIT leaves none of its open work behind.
+TEST_F(ZeltaSql, RunKilledBeforeItsCommitLeavesNothingOfItsWork)
+{
+    const QString db = initDatabase();
+    {
+        const auto session = zelta::db::Session::open(db);
+        session->execute(QStringLiteral("CREATE TABLE ZELTA.T (ID NUMBER PRIMARY KEY, N NUMBER)"));
+        session->execute(QStringLiteral("CREATE TABLE ZELTA.F (ID NUMBER)"));
+        session->execute(QStringLiteral("INSERT INTO ZELTA.T VALUES (1, 0)"));
+        session->startTransaction();
+        for (int id = 0; id < 300; ++id)
+            session->execute(QStringLiteral("INSERT INTO ZELTA.F VALUES (:ID)"), {{QStringLiteral("ID"), id}});
+        session->commit();
+    }
+    // The query after the changes counts 300^4 rows: the run is still at it when it is killed.
+    const QString script = writeFile(QStringLiteral("killed.sql"), "INSERT INTO ZELTA.T VALUES (2, 0)\n/\n"
+                                                                   "UPDATE ZELTA.T SET N = 9\n/\n"
+                                                                   "SELECT COUNT(*) FROM ZELTA.F A, ZELTA.F B, "
+                                                                   "ZELTA.F C, ZELTA.F D\n/\n"
+                                                                   "COMMIT\n");
+    QProcess process;
+    process.setProcessEnvironment(m_env);
+    process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-sql"), {QStringLiteral("run"), db, script});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(waitForWriteLock(db)) << "the run never opened its transaction";
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished());
+
+    const ToolRun rows = runScript(db, "SELECT ID, N FROM ZELTA.T ORDER BY ID\n");
+    EXPECT_EQ(rows.out, QStringLiteral("ID\tN\n1\t0\n"));
+    EXPECT_EQ(run({QStringLiteral("check-integrity"), db}).out, QStringLiteral("ok\n"));
+}
+
+// SQLite stops reading at a NUL: a statement holding one is refused with its place, by run and by
+// check, and changes nothing.
+TEST_F(ZeltaSql, ANulByteNeverCutsAStatement)
+{
+    const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.T (ID NUMBER PRIMARY KEY, N NUMBER)\n/\n"
+                            "INSERT INTO ZELTA.T VALUES (1, 0)\n/\nINSERT INTO ZELTA.T VALUES (5, 0)\n")
+                  .exitCode,
+              0);
+    const struct
+    {
+        const char *id;
+        std::string_view script;
+        const char *where;
+    } cases[] = {
+        {"update, comment", "UPDATE ZELTA.T SET N = 99 /* \0 */ WHERE ID = 1\n"sv, "line 1, column 30"},
+        {"delete, comment", "DELETE FROM ZELTA.T /* \0 */ WHERE ID = 5\n"sv, "line 1, column 24"},
+        {"delete, between tokens", "DELETE FROM ZELTA.T\0WHERE ID = 5\n"sv, "line 1, column 20"},
+        {"string literal", "UPDATE ZELTA.T SET N = LENGTH('a\0b') WHERE ID = 1\n"sv, "line 1, column 33"},
+        {"quoted identifier", "UPDATE ZELTA.T SET \"N\0\" = 99\n"sv, "line 1, column 22"},
+        {"block", "BEGIN\n  DELETE FROM ZELTA.T /* \0 */ WHERE ID = 5;\nEND;\n"sv, "line 2, column 26"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString script =
+            writeFile(QStringLiteral("nul.sql"), QByteArray(c.script.data(), qsizetype(c.script.size())));
+        const QString expected =
+            QStringLiteral("ORA-00911: invalid character U+0000 (NUL) at ") + QString::fromUtf8(c.where);
+        const ToolRun ran = run({QStringLiteral("run"), db, script});
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_TRUE(ran.err.contains(expected)) << ran.err.toStdString();
+        const ToolRun checked = run({QStringLiteral("check"), db, script});
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_EQ(checked.out, QStringLiteral("error: ") + expected + u'\n');
+    }
+    EXPECT_EQ(runScript(db, "SELECT ID, N FROM ZELTA.T ORDER BY ID\n").out, QStringLiteral("ID\tN\n1\t0\n5\t0\n"));
 }
 
 TEST_F(ZeltaSql, ScriptsThatAreNotUtf8AreRefusedWhereTheyFail)

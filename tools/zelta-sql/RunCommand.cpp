@@ -1,8 +1,9 @@
 // zelta-sql run DB [FILE] [--bind NAME=VALUE]... [--user NAME] [--company N]: runs each statement in
-// turn and stops at the first that fails. A query prints a header row of its column names and its
-// rows as tab-separated values: NULL is an empty field; a tab, a line break or a backslash inside a
-// value is written \t, \n, \r or \\, and a BLOB as \x and its bytes in hex, so that every row stays
-// one line.
+// turn and stops at the first that fails. Transactions are Oracle's: the first change opens one that
+// COMMIT or ROLLBACK ends, DDL commits, and at the end what is open is committed, or rolled back when
+// a statement failed. A query prints a header row of its column names and its rows as tab-separated
+// values: NULL is an empty field; a tab, a line break or a backslash inside a value is written \t,
+// \n, \r or \\, and a BLOB as \x and its bytes in hex, so that every row stays one line.
 #include "appdb/AppDb.h"
 #include "platform/db/Session.h"
 #include "platform/db/TsvRows.h"
@@ -86,9 +87,47 @@ void setCompany(db::Session &session, qint64 company)
                     {{QStringLiteral("EMPRESA"), company}});
 }
 
+// How a statement meets the script's transaction, as in an Oracle session: the first change opens
+// a transaction that COMMIT or ROLLBACK ends, and DDL commits what is open before it runs (it then
+// commits by itself).
+enum class TransactionStep { Read, Change, Definition, Commit, Rollback };
+
+TransactionStep transactionStep(sql::StatementKind kind)
+{
+    using Kind = sql::StatementKind;
+    switch (kind) {
+    case Kind::Insert:
+    case Kind::Update:
+    case Kind::Delete:
+    case Kind::Block: return TransactionStep::Change;
+    case Kind::CreateTable:
+    case Kind::CreateView:
+    case Kind::CreateIndex:
+    case Kind::CreateSequence:
+    case Kind::DropObject: return TransactionStep::Definition;
+    case Kind::Commit: return TransactionStep::Commit;
+    case Kind::Rollback: return TransactionStep::Rollback;
+    case Kind::Select:
+    case Kind::SetRole:
+    case Kind::Empty: return TransactionStep::Read;
+    }
+    return TransactionStep::Read;
+}
+
 void runStatement(db::Session &session, const QString &text, const db::Binds &binds)
 {
-    if (session.translate(text).kind == sql::StatementKind::Select) {
+    const sql::StatementKind kind = session.translate(text).kind;
+    switch (transactionStep(kind)) {
+    case TransactionStep::Commit: session.commit(); return;
+    case TransactionStep::Rollback: session.rollback(); return;
+    case TransactionStep::Definition: session.commit(); break;
+    case TransactionStep::Change:
+        if (!session.inTransaction())
+            session.startTransaction();
+        break;
+    case TransactionStep::Read: break;
+    }
+    if (kind == sql::StatementKind::Select) {
         db::Cursor cursor = session.select(text, binds);
         printRows(cursor);
     } else {
@@ -115,8 +154,19 @@ int runCommand(const QStringList &arguments)
             runStatement(*session, script.statements.at(i).text, binds);
         } catch (const db::DatabaseError &error) {
             printErr(QStringLiteral("%1: %2").arg(script.where(i), error.message()));
+            if (session->inTransaction()) {
+                session->rollback();
+                printErr(QStringLiteral("the work not yet committed was rolled back"));
+            }
             return 1;
         }
+    }
+    // As Oracle's command-line client does on exit, what the script left open is committed.
+    try {
+        session->commit();
+    } catch (const db::DatabaseError &error) {
+        printErr(QStringLiteral("%1: commit at the end: %2").arg(script.source, error.message()));
+        return 1;
     }
     return 0;
 }

@@ -48,7 +48,12 @@ QString help()
           << QStringLiteral("\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\" first for the installation's). run --user reads")
           << QStringLiteral(
                  "the password from ZELTA_PASSWORD, else from the terminal without echo, else (with FILE) from")
-          << QStringLiteral("standard input.");
+          << QStringLiteral("standard input.") << QString()
+          << QStringLiteral("run keeps Oracle's transactions: the first change (INSERT, UPDATE, DELETE, a PL/SQL")
+          << QStringLiteral("block) opens a transaction that COMMIT or ROLLBACK ends, and DDL commits what is open.")
+          << QStringLiteral("At the end of the script what is still open is committed, as Oracle's command-line")
+          << QStringLiteral("client does on exit; when a statement fails the run stops and what is open is rolled")
+          << QStringLiteral("back. Other programs wait to write while a transaction is open.");
     return lines.join(QLatin1Char('\n'));
 }
 
