@@ -77,7 +77,9 @@ enum class CharClass : std::uint8_t {
 constexpr std::array<CharClass, 128> makeClassTable()
 {
     std::array<CharClass, 128> table{};
-    for (char c : std::string_view(" \t\r\n\f\v"))
+    // Blanks both Oracle and SQLite take as such: trivia is printed as it stands, so any other blank
+    // (a vertical tab, a no-break space) would reach SQLite as a character it refuses.
+    for (char c : std::string_view(" \t\r\n\f"))
         table[std::size_t(c)] = CharClass::Space;
     for (char c = 'a'; c <= 'z'; ++c)
         table[std::size_t(c)] = CharClass::NameStart;
@@ -107,13 +109,14 @@ CharClass classOf(QChar c)
 {
     if (c.unicode() < 128)
         return classTable[c.unicode()];
-    return c.isLetter() ? CharClass::NameStart : (c.isSpace() ? CharClass::Space : CharClass::Invalid);
+    return c.isLetter() ? CharClass::NameStart : CharClass::Invalid;
 }
 
-// A character as an error message shows it: printable ones in quotes, control characters by code.
+// A character as an error message shows it: visible ones in quotes, blanks and control characters
+// by code.
 QString quotedCharacter(QChar c)
 {
-    if (c.isPrint())
+    if (c.isPrint() && !c.isSpace())
         return QStringLiteral("\"%1\"").arg(c);
     return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }

@@ -126,17 +126,32 @@ TEST(LexerErrors, NulIsRefusedWhereverItStands)
     }
 }
 
-TEST(LexerErrors, OtherControlCharactersAreNamedByTheirCode)
+// Control characters and the blanks that SQLite does not take as blanks (the translation keeps
+// blanks as they stand) are refused outside comments and literals, named by their code.
+TEST(LexerErrors, ControlCharactersAndOtherBlanksAreNamedByTheirCode)
 {
-    try {
-        TokenList tokens{QStringLiteral("SELECT 1 \x01 FROM DUAL")};
-        ADD_FAILURE() << "no error";
-    } catch (const db::SqlError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("ORA-00911: invalid character U+0001 at line 1, column 10"));
+    const struct
+    {
+        QString text;
+        const char *message;
+    } cases[] = {
+        {QStringLiteral("SELECT 1 \x01 FROM DUAL"), "ORA-00911: invalid character U+0001 at line 1, column 10"},
+        {QStringLiteral("SELECT 1\v FROM DUAL"), "ORA-00911: invalid character U+000B at line 1, column 9"},
+        {QStringLiteral("SELECT 1\u00a0FROM DUAL"), "ORA-00911: invalid character U+00A0 at line 1, column 9"},
+        {QStringLiteral("SELECT 1\u3000FROM DUAL"), "ORA-00911: invalid character U+3000 at line 1, column 9"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            TokenList tokens{c.text};
+            ADD_FAILURE() << "no error";
+        } catch (const db::SqlError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
     }
     // In a comment or a literal they are characters like any other.
-    EXPECT_EQ(kinds(TokenList(QStringLiteral("SELECT '\x01\t' /* \x1b */ FROM DUAL"))).join(u' '),
-              QStringLiteral("name:SELECT string:'\x01\t' name:FROM name:DUAL end:"));
+    EXPECT_EQ(kinds(TokenList(QStringLiteral("SELECT '\x01\v\u00a0' /* \x1b\u00a0 */ FROM\tDUAL\f"))).join(u' '),
+              QStringLiteral("name:SELECT string:'\x01\v\u00a0' name:FROM name:DUAL end:"));
 }
 
 } // namespace
