@@ -93,6 +93,10 @@ void AppServer::createSchema(db::Session &session)
 {
     sqlite3 *db = session.handle();
     if (!hasTable(db, "main", SchemaMarker)) {
+        // The application's sessions enable its role: a database without it could not be used.
+        if (settings().rolePassword.isEmpty())
+            throw std::runtime_error("the server settings give no role password: set role_password in [server] of "
+                                     "the settings file (ZELTA_APPDB_SETTINGS) or ZELTA_ROLE_PASSWORD");
         createMainDual(db);
         session.startTransaction();
         try {
@@ -107,8 +111,7 @@ void AppServer::createSchema(db::Session &session)
         }
         // Sequences live outside transactions, as on the server.
         runScript(session, sequenceScript());
-        if (!settings().rolePassword.isEmpty())
-            storeRole(session, ApplicationRole, settings().rolePassword);
+        storeRole(session, ApplicationRole, settings().rolePassword);
     }
     setUpSession(session);
 }
@@ -164,16 +167,22 @@ void AppServer::storeRole(db::Session &session, const QString &role, const QStri
 bool AppServer::passwordMatches(db::Session &session, const QString &table, const QString &keyColumn,
                                 const QString &key, const QString &password)
 {
+    // A known and an unknown name take the same steps, one lookup and one derivation, so that the time a
+    // refusal takes does not tell which names exist.
+    const QString &decoy = decoyHash();
     const db::Value stored =
         session.selectValue(QStringLiteral("SELECT SENHA_HASH FROM %1 WHERE %2 = :CHAVE").arg(table, keyColumn),
                             {{QStringLiteral("CHAVE"), key.toUpper()}});
-    if (stored.isNull()) {
-        if (m_decoyHash.isEmpty())
-            m_decoyHash = hashPassword(QString(), settings().passwordIterations);
-        verifyPassword(password, m_decoyHash);
-        return false;
-    }
-    return verifyPassword(password, stored.toText());
+    const bool known = !stored.isNull();
+    const bool matches = verifyPassword(password, known ? stored.toText() : decoy);
+    return known && matches;
+}
+
+const QString &AppServer::decoyHash()
+{
+    if (m_decoyHash.isEmpty())
+        m_decoyHash = appdb::decoyHash(settings().passwordIterations);
+    return m_decoyHash;
 }
 
 void AppServer::storeHash(db::Session &session, const QString &table, const QString &keyColumn, const QString &key,

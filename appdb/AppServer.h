@@ -33,8 +33,11 @@ private:
     void storeHash(db::Session &session, const QString &table, const QString &keyColumn, const QString &key,
                    const QString &password);
 
+    // What a password is checked against when its name is unknown (made without a derivation).
+    const QString &decoyHash();
+
     std::optional<ServerSettings> m_settings;
-    QString m_decoyHash; // checked for unknown names, so that they take as long as known ones
+    QString m_decoyHash;
 };
 
 } // namespace zelta::appdb

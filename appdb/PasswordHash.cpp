@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <atomic>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -15,8 +16,11 @@ constexpr auto Scheme = "pbkdf2_sha256";
 constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 
+std::atomic<quint64> derivations{0};
+
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
+    ++derivations;
     const QByteArray secret = password.toUtf8();
     QByteArray out(HashBytes, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
@@ -26,18 +30,40 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
     return out;
 }
 
+QByteArray randomBytes(int count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), count) != 1)
+        throw std::runtime_error("no random bytes for a password hash");
+    return bytes;
+}
+
+void checkIterations(int iterations)
+{
+    if (iterations < 1)
+        throw std::invalid_argument("password hash iterations must be positive");
+}
+
+QString storedForm(int iterations, const QByteArray &salt, const QByteArray &hash)
+{
+    return QStringList{QString::fromLatin1(Scheme), QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(hash.toBase64())}
+        .join(QLatin1Char('$'));
+}
+
 } // namespace
 
 QString hashPassword(const QString &password, int iterations)
 {
-    if (iterations < 1)
-        throw std::invalid_argument("password hash iterations must be positive");
-    QByteArray salt(SaltBytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), SaltBytes) != 1)
-        throw std::runtime_error("no random bytes for a password salt");
-    return QStringList{QString::fromLatin1(Scheme), QString::number(iterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(derive(password, salt, iterations).toBase64())}
-        .join(QLatin1Char('$'));
+    checkIterations(iterations);
+    const QByteArray salt = randomBytes(SaltBytes);
+    return storedForm(iterations, salt, derive(password, salt, iterations));
+}
+
+QString decoyHash(int iterations)
+{
+    checkIterations(iterations);
+    return storedForm(iterations, randomBytes(SaltBytes), randomBytes(HashBytes));
 }
 
 bool verifyPassword(const QString &password, const QString &storedHash)
@@ -55,6 +81,11 @@ bool verifyPassword(const QString &password, const QString &storedHash)
         return false;
     const QByteArray actual = derive(password, salt, iterations);
     return CRYPTO_memcmp(actual.constData(), expected.constData(), HashBytes) == 0;
+}
+
+quint64 keyDerivations()
+{
+    return derivations.load();
 }
 
 } // namespace zelta::appdb

@@ -1,11 +1,35 @@
 #include "appdb/ServerSettings.h"
 
+#include "appdb/PasswordHash.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
 #include <stdexcept>
 
 namespace zelta::appdb {
+namespace {
+
+// password_iterations of [server]: the default when absent, else a whole number no smaller than the floor.
+int readPasswordIterations(const QSettings &file, const QString &path, int absent)
+{
+    const QVariant value = file.value(QStringLiteral("server/password_iterations"));
+    if (!value.isValid())
+        return absent;
+    const QString text = value.toString().trimmed();
+    bool number = false;
+    const int iterations = text.toInt(&number);
+    if (!number || iterations < MinimumPasswordIterations)
+        throw std::runtime_error(
+            QStringLiteral("password_iterations in [server] of %1 must be a whole number of at least %2, not \"%3\"")
+                .arg(path)
+                .arg(MinimumPasswordIterations)
+                .arg(value.toStringList().join(QLatin1Char(',')))
+                .toStdString());
+    return iterations;
+}
+
+} // namespace
 
 ServerSettings ServerSettings::fromFile(const QString &path)
 {
@@ -14,8 +38,7 @@ ServerSettings ServerSettings::fromFile(const QString &path)
     const QSettings file(path, QSettings::IniFormat);
     ServerSettings settings;
     settings.rolePassword = file.value(QStringLiteral("server/role_password")).toString();
-    settings.passwordIterations =
-        file.value(QStringLiteral("server/password_iterations"), settings.passwordIterations).toInt();
+    settings.passwordIterations = readPasswordIterations(file, path, settings.passwordIterations);
     settings.nlsNumericCharacters =
         file.value(QStringLiteral("nls/numeric_characters"), settings.nlsNumericCharacters).toString();
     settings.nlsDateFormat = file.value(QStringLiteral("nls/date_format"), settings.nlsDateFormat).toString();

@@ -20,6 +20,7 @@ struct ServerSettings
 
     // The INI file named by ZELTA_APPDB_SETTINGS, else the demo settings of the source tree
     // (appdb/demo/demo.ini); ZELTA_ROLE_PASSWORD and ZELTA_DEMO_PASSWORD override the passwords.
+    // A password_iterations that is not a whole number of at least MinimumPasswordIterations is refused.
     static ServerSettings load();
     static ServerSettings fromFile(const QString &path);
 };

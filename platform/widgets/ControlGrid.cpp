@@ -77,10 +77,16 @@ ControlGrid::ControlGrid(QWidget *parent) : QWidget(parent), m_scroll(new QScrol
             refresh();
         }
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    m_focusFollower =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
 }
 
-ControlGrid::~ControlGrid() = default;
+// The focus leaves the panels while QWidget's destructor deletes them, after this class's part is gone: the
+// connection ends here, before that, not in QObject's destructor.
+ControlGrid::~ControlGrid()
+{
+    disconnect(m_focusFollower);
+}
 
 void ControlGrid::setPanelBuilder(PanelBuilder builder)
 {

@@ -74,6 +74,7 @@ private:
     QVBoxLayout *m_layout;
     QScrollBar *m_scroll;
     data::DataSetModel *m_rows = nullptr;
+    QMetaObject::Connection m_focusFollower; // the application's focus changes, to focusChanged
 };
 
 } // namespace zelta::widgets

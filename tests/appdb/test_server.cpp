@@ -72,6 +72,33 @@ TEST_F(ServerTest, LoginChecksThePasswordAgainstTheStoredHash)
     }
 }
 
+TEST_F(ServerTest, EveryLoginCostsOneKeyDerivationWhetherTheUserExistsOrNot)
+{
+    auto admin = freshSession();
+    appdb::storeUser(*admin, QStringLiteral("VENDAS"), QStringLiteral("s3cret!"));
+    // A server that has checked no login yet, as in a new process.
+    appdb::installServer(appdb::testing::testSettings());
+    struct Case
+    {
+        const char *id, *user, *password;
+    };
+    const Case cases[] = {
+        {"first login, unknown user", "NINGUEM", "s3cret!"},
+        {"unknown user again", "OUTRO", "s3cret!"},
+        {"known user, wrong password", "VENDAS", "wrong"},
+        {"known user, right password", "VENDAS", "s3cret!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const quint64 before = appdb::keyDerivations();
+        try {
+            db::Session::logIn(admin->path(), QLatin1String(c.user), QLatin1String(c.password));
+        } catch (const db::DatabaseError &) {
+        }
+        EXPECT_EQ(appdb::keyDerivations() - before, 1u);
+    }
+}
+
 TEST_F(ServerTest, ChangingAPasswordReplacesTheOldOne)
 {
     auto admin = freshSession();

@@ -72,6 +72,31 @@ TEST(ServerSettings, OwnFileAndEnvironmentOverrideTheDemoValues)
     EXPECT_EQ(settings.nlsDateFormat, QStringLiteral("DD/MM/YYYY"));
 }
 
+TEST(ServerSettings, PasswordIterationsMustBeAWholeNumberFromTheFloorUp)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("server.ini"));
+    const ScopedEnv file("ZELTA_APPDB_SETTINGS", path.toUtf8());
+    const auto loadWith = [&path](const char *iterations) {
+        QFile ini(path);
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream(&ini) << "[server]\nrole_password=FROMFILE\npassword_iterations=" << iterations << "\n";
+        ini.close();
+        return ServerSettings::load();
+    };
+    EXPECT_EQ(loadWith("100000").passwordIterations, 100000);
+    for (const char *refused : {"99999", "0", "-600000", "", "many", "600000x", "6e5", "600,000", "99999999999"}) {
+        try {
+            loadWith(refused);
+            ADD_FAILURE() << "accepted: " << refused;
+        } catch (const std::runtime_error &error) {
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.contains(QLatin1String("password_iterations in [server] of ") + path)) << error.what();
+            EXPECT_TRUE(message.contains(QLatin1String("at least 100000"))) << error.what();
+        }
+    }
+}
+
 TEST(ServerSettings, MissingFileIsAnError)
 {
     const ScopedEnv file("ZELTA_APPDB_SETTINGS", "/nonexistent/zelta-server.ini");

@@ -21,14 +21,14 @@ struct HostRun
 
 inline const QString DemoPassword = QStringLiteral("demo-Pass-31");
 
-// Server settings with cheap password hashes.
+// Server settings with the cheapest password hashes that they allow.
 inline QString serverSettings()
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("server.ini"));
     QFile file(path);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.write("[server]\nrole_password=HostTestRole1\npassword_iterations=1000\n[demo]\nuser_password=" +
+        file.write("[server]\nrole_password=HostTestRole1\npassword_iterations=100000\n[demo]\nuser_password=" +
                    DemoPassword.toUtf8() + "\n");
     return path;
 }

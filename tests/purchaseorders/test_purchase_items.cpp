@@ -23,13 +23,13 @@ void discard(widgets::test::Responder &responder, TF_OrdemCompraDiretaDetalheIte
 }
 
 // On the next "&Altera" of the list: `action` on the item editor that "Altera Itens Compra" opens on the
-// order's first item.
-void editItem(widgets::test::Responder &responder, const std::function<void(TF_OrdemCompraDiretaDetalheItem &)> &action)
+// order's first item. The handler runs after this returns, so it keeps its own copy of `action`.
+void editItem(widgets::test::Responder &responder, std::function<void(TF_OrdemCompraDiretaDetalheItem &)> action)
 {
-    responder.onModal(QStringLiteral("F_OrdemCompraDiretaDetalhe"), [&](QWidget *window) {
+    responder.onModal(QStringLiteral("F_OrdemCompraDiretaDetalhe"), [&responder, action](QWidget *window) {
         auto &order = *static_cast<TF_OrdemCompraDiretaDetalhe *>(window);
         responder.onModal(QStringLiteral("F_OrdemCompraDiretaDetalheItem"),
-                          [&](QWidget *item) { action(*static_cast<TF_OrdemCompraDiretaDetalheItem *>(item)); });
+                          [action](QWidget *item) { action(*static_cast<TF_OrdemCompraDiretaDetalheItem *>(item)); });
         order.B_Altera->click();
         order.B_Sair->click();
     });

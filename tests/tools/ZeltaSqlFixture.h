@@ -23,9 +23,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        // Cheap password hashes keep the logins of these tests fast.
+        // The cheapest password hashes that the settings allow keep the logins of these tests fast.
         writeFile(QStringLiteral("server.ini"),
-                  "[server]\nrole_password=test-role\npassword_iterations=1000\n[demo]\nuser_password=test-demo\n");
+                  "[server]\nrole_password=test-role\npassword_iterations=100000\n[demo]\nuser_password=test-demo\n");
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.remove(QStringLiteral("ZELTA_PASSWORD"));
         m_env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), path(QStringLiteral("server.ini")));

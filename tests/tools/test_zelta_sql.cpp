@@ -202,6 +202,30 @@ TEST_F(ZeltaSql, InitWithoutSettingsOfItsOwnIsRefusedButTheDemoMayUseTheDemoValu
     EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
 }
 
+TEST_F(ZeltaSql, InitRefusesSettingsWithoutARolePasswordOrWithCheapHashes)
+{
+    m_env.remove(QStringLiteral("ZELTA_ROLE_PASSWORD"));
+    struct Case
+    {
+        const char *id, *server, *message;
+    };
+    const Case cases[] = {
+        {"no role password", "role_password=\npassword_iterations=100000", "no role password"},
+        {"iterations not a number", "role_password=own-role\npassword_iterations=many",
+         "at least 100000, not \"many\""},
+        {"iterations below the floor", "role_password=own-role\npassword_iterations=99999", "not \"99999\""},
+    };
+    const QString db = path(QStringLiteral("own.db"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        writeFile(QStringLiteral("server.ini"), QByteArray("[server]\n") + c.server + "\n");
+        const ToolRun refused = run({QStringLiteral("init"), db});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.contains(QLatin1String(c.message))) << refused.err.toStdString();
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"server.ini"}) << "no database is made";
+    }
+}
+
 TEST_F(ZeltaSql, NoDemoPasswordIsInTheBinaries)
 {
     const QSettings demo(QStringLiteral(ZELTA_SOURCE_DIR "/appdb/demo/demo.ini"), QSettings::IniFormat);
