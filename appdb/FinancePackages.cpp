@@ -81,7 +81,7 @@ QDate nextWorkingDay(QDate date)
 void registerFinancePackages(db::RoutineRegistry &registry)
 {
     // (codigo_empresa, data): the company does not change the calendar in the stand-in.
-    registry.addFunction(QStringLiteral("ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO"),
+    registry.addFunction(QStringLiteral("ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO"), sql::TypeHint::Date,
                          [](db::Session &, const QList<db::Value> &arguments) {
                              if (arguments.size() < 2 || arguments[1].isNull())
                                  return db::Value();
@@ -94,7 +94,8 @@ void registerFinancePackages(db::RoutineRegistry &registry)
     // RETORNA_SALDO_CONTRATO(movement, contract): the contract's amount less the values of its movements
     // other than the given one; Null for an unknown contract.
     registry.addFunction(
-        movements + QStringLiteral("RETORNA_SALDO_CONTRATO"), [](Session &session, const QList<Value> &arguments) {
+        movements + QStringLiteral("RETORNA_SALDO_CONTRATO"), sql::TypeHint::Number,
+        [](Session &session, const QList<Value> &arguments) {
             return session.selectValue(
                 QStringLiteral("SELECT C.VALOR_CONTRATO - NVL((SELECT SUM(M.VALOR) "
                                "  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M "
@@ -105,37 +106,41 @@ void registerFinancePackages(db::RoutineRegistry &registry)
         });
     // RETORNA_SALDO_INVOICE_FINANC(movement, invoice, date): the invoice's value less its other movements
     // linked on or before the date.
-    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_INVOICE_FINANC"), [](Session &session,
-                                                                                        const QList<Value> &arguments) {
-        return invoiceBalance(session, key(arguments, 0), key(arguments, 1), argument(arguments, 2));
-    });
+    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_INVOICE_FINANC"), sql::TypeHint::Number,
+                         [](Session &session, const QList<Value> &arguments) {
+                             return invoiceBalance(session, key(arguments, 0), key(arguments, 1),
+                                                   argument(arguments, 2));
+                         });
     // RETORNA_SALDO_INVOICE(movement, invoice, date, operation): as the financial balance, whatever the
     // operation.
-    registry.addFunction(
-        movements + QStringLiteral("RETORNA_SALDO_INVOICE"), [](Session &session, const QList<Value> &arguments) {
-            return invoiceBalance(session, key(arguments, 0), key(arguments, 1), argument(arguments, 2));
-        });
+    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_INVOICE"), sql::TypeHint::Number,
+                         [](Session &session, const QList<Value> &arguments) {
+                             return invoiceBalance(session, key(arguments, 0), key(arguments, 1),
+                                                   argument(arguments, 2));
+                         });
     // RETORNA_SALDO_APLICACAO(invoice, movement): the invoice's value less all its other movements.
-    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_APLICACAO"),
+    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_APLICACAO"), sql::TypeHint::Number,
                          [](Session &session, const QList<Value> &arguments) {
                              return invoiceBalance(session, key(arguments, 1), key(arguments, 0));
                          });
 
     // VALOR_INDICE(index, date): the index's rate on the day of the date; Null when there is none.
-    registry.addFunction(QStringLiteral("ZELTA_FIN.VALOR_INDICE"), [](Session &session, const QList<Value> &arguments) {
-        const Value index = argument(arguments, 0);
-        const Value date = argument(arguments, 1);
-        if (index.isNull() || date.isNull())
-            return Value();
-        return session.selectValue(
-            QStringLiteral("SELECT MAX(VALOR) FROM ZELTA_FIN.MOVIMENTO_INDICE "
-                           " WHERE CODIGO_INDICE = :INDICE AND TRUNC(DATA) = TRUNC(:DATA)"),
-            {{QStringLiteral("INDICE"), index.toDouble()}, {QStringLiteral("DATA"), date.toDateTime()}});
-    });
+    registry.addFunction(
+        QStringLiteral("ZELTA_FIN.VALOR_INDICE"), sql::TypeHint::Number,
+        [](Session &session, const QList<Value> &arguments) {
+            const Value index = argument(arguments, 0);
+            const Value date = argument(arguments, 1);
+            if (index.isNull() || date.isNull())
+                return Value();
+            return session.selectValue(
+                QStringLiteral("SELECT MAX(VALOR) FROM ZELTA_FIN.MOVIMENTO_INDICE "
+                               " WHERE CODIGO_INDICE = :INDICE AND TRUNC(DATA) = TRUNC(:DATA)"),
+                {{QStringLiteral("INDICE"), index.toDouble()}, {QStringLiteral("DATA"), date.toDateTime()}});
+        });
 
     // VALOR_RECEBIMENTO_MOEDA(receipt): the receipt's amount in foreign currency; Null when none.
     registry.addFunction(QStringLiteral("ZELTA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA"),
-                         [](Session &session, const QList<Value> &arguments) {
+                         sql::TypeHint::Number, [](Session &session, const QList<Value> &arguments) {
                              return session.selectValue(
                                  QStringLiteral("SELECT VALOR_MOEDA FROM ZELTA_FIN.RECEBIMENTO_FATURA "
                                                 " WHERE SEQUENCIAL_RECEBIMENTO_FATURA = :RECEBIMENTO"),

@@ -3,7 +3,6 @@
 #include "appdb/RoutineArguments.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
-#include "platform/sql/Catalog.h"
 
 namespace zelta::appdb {
 namespace {
@@ -69,33 +68,32 @@ Value accountHasChildren(Session &session, const QList<Value> &arguments)
 
 void registerInvoicePackages(db::RoutineRegistry &registry)
 {
-    registry.addFunction(QStringLiteral("ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE"), allocatedExpense);
-    registry.addFunction(QStringLiteral("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), accountHasChildren);
+    registry.addFunction(QStringLiteral("ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE"), sql::TypeHint::Number,
+                         allocatedExpense);
+    registry.addFunction(QStringLiteral("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), sql::TypeHint::Number,
+                         accountHasChildren);
 }
 
 // After every insert, update and delete of a history entry its invoice takes the situation of its
-// entry with the latest date (the highest id among equal dates); with no entry left it keeps its own.
-QString invoiceHistoryTriggers()
+// entry with the latest date (the highest id among equal dates; entries without a date only when none
+// has one); with no entry left it keeps its own.
+QList<Trigger> invoiceHistoryTriggers()
 {
-    const QString history = sql::sqliteName(QStringLiteral("ZELTA_VEN.ORDEM_VENDA_HISTORICO"));
-    const QString invoice = sql::sqliteName(QStringLiteral("ZELTA_VEN.INVOICE"));
+    const QString latestDate = QStringLiteral("(SELECT MAX(D.DATA) FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO D "
+                                              "WHERE D.ID_INVOICE = ROW.ID_INVOICE)");
     const QString update =
-        QStringLiteral("UPDATE \"%1\" SET ID_SITUACAO_INVOICE = "
-                       "(SELECT H.ID_SITUACAO_INVOICE FROM \"%2\" H WHERE H.ID_INVOICE = %3.ID_INVOICE "
-                       "ORDER BY H.DATA IS NULL, H.DATA DESC, H.ID_ORDEM_VENDA_HISTORICO DESC LIMIT 1) "
-                       "WHERE ID_INVOICE = %3.ID_INVOICE "
-                       "AND EXISTS (SELECT 1 FROM \"%2\" H WHERE H.ID_INVOICE = %3.ID_INVOICE);")
-            .arg(invoice, history);
-    const auto trigger = [&](const char *name, const char *event, const QStringList &rows) {
-        QString body;
-        for (const QString &row : rows)
-            body += update.arg(row);
-        return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON \"%3\" BEGIN %4 END;")
-            .arg(QLatin1String(name), QLatin1String(event), history, body);
-    };
-    return trigger("TRG_HISTORICO_INVOICE_INS", "INSERT", {QStringLiteral("NEW")}) +
-           trigger("TRG_HISTORICO_INVOICE_UPD", "UPDATE", {QStringLiteral("OLD"), QStringLiteral("NEW")}) +
-           trigger("TRG_HISTORICO_INVOICE_DEL", "DELETE", {QStringLiteral("OLD")});
+        QStringLiteral(
+            "UPDATE ZELTA_VEN.INVOICE "
+            "SET ID_SITUACAO_INVOICE = "
+            "(SELECT H.ID_SITUACAO_INVOICE FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H "
+            "WHERE H.ID_ORDEM_VENDA_HISTORICO = "
+            "(SELECT MAX(L.ID_ORDEM_VENDA_HISTORICO) FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO L "
+            "WHERE L.ID_INVOICE = ROW.ID_INVOICE AND (L.DATA = %1 OR %1 IS NULL))) "
+            "WHERE ID_INVOICE = ROW.ID_INVOICE "
+            "AND EXISTS (SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H WHERE H.ID_INVOICE = ROW.ID_INVOICE)")
+            .arg(latestDate);
+    return onEveryChange(QStringLiteral("TRG_HISTORICO_INVOICE"), QStringLiteral("ZELTA_VEN.ORDEM_VENDA_HISTORICO"),
+                         update);
 }
 
 } // namespace zelta::appdb
