@@ -34,39 +34,35 @@ double key(const QList<Value> &arguments, int index)
     return value.isNull() ? 0.0 : value.toDouble();
 }
 
-// The value V of an invoice in its sale currency: the sum of its container product lines, each rounded to
-// cents, priced on the shipped weight when present, else the shipped quantity, else the line's quantity;
+// The value V of an invoice in its sale currency, as the invoice list computes it: the sum of its
+// container product lines, each rounded to cents, priced on the shipped weight (truncated to cents) for a
+// line sold by weight ('P'), else on the shipped quantity, and on the line's quantity when that is Null;
 // the invoice's planned value when it has no line. Null for an unknown invoice.
-Value invoiceValue(Session &session, double invoice)
-{
-    return session.selectValue(
-        QStringLiteral(
-            "SELECT CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
-            "                          WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
-            "THEN (SELECT SUM(ROUND(NVL(TRUNC(CP.PESO_EXPEDIDO, 2), NVL(CP.QUANTIDADE_EXPEDIDO, CP.QUANTIDADE)) "
-            "                        * CP.VALOR, 2)) "
-            "        FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
-            "       WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
-            "ELSE NVL(I.VALOR_PREVISTO, 0) END "
-            "  FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE = :INVOICE"),
-        {{QStringLiteral("INVOICE"), invoice}});
-}
+const QString InvoiceValue = QStringLiteral(
+    "CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
+    "                          WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
+    "THEN (SELECT SUM(ROUND(NVL(DECODE(CP.TIPO_UNIDADE, 'P', TRUNC(CP.PESO_EXPEDIDO, 2), CP.QUANTIDADE_EXPEDIDO), "
+    "                           CP.QUANTIDADE) * CP.VALOR, 2)) "
+    "        FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
+    "       WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
+    "ELSE NVL(I.VALOR_PREVISTO, 0) END");
 
-// V minus the values of the invoice's movements other than `movement`; with a date, only the movements
-// linked on or before it count.
+// V less the values of the invoice's movements other than `movement`; with a date, only the movements
+// linked on or before it count. Null for an unknown invoice.
 Value invoiceBalance(Session &session, double movement, double invoice, const Value &date = {})
 {
-    const Value value = invoiceValue(session, invoice);
-    if (value.isNull())
-        return {};
-    QString sql = QStringLiteral("SELECT NVL(SUM(M.VALOR), 0) FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M "
-                                 " WHERE M.ID_INVOICE = :INVOICE AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> :MOVIMENTO");
+    QString movements = QStringLiteral("SELECT SUM(M.VALOR) FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M "
+                                       " WHERE M.ID_INVOICE = I.ID_INVOICE "
+                                       "   AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> :MOVIMENTO");
     db::Binds binds{{QStringLiteral("INVOICE"), invoice}, {QStringLiteral("MOVIMENTO"), movement}};
     if (!date.isNull()) {
-        sql += QStringLiteral(" AND NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) <= :DATA");
+        movements += QStringLiteral(" AND NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) <= :DATA");
         binds.set(QStringLiteral("DATA"), date.toDateTime());
     }
-    return Value(value.toDouble() - session.selectValue(sql, binds).toDouble());
+    return session.selectValue(
+        QStringLiteral("SELECT %1 - NVL((%2), 0) FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE = :INVOICE")
+            .arg(InvoiceValue, movements),
+        binds);
 }
 
 } // namespace

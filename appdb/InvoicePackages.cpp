@@ -23,29 +23,26 @@ Value allocatedExpense(Session &session, const QList<Value> &arguments)
     const db::Binds binds{{QStringLiteral("NOTA"), note.toDouble()},
                           {QStringLiteral("CONTA"), account.toDouble()},
                           {QStringLiteral("INVOICE"), invoice.toDouble()}};
-    db::Cursor shares = session.select(
-        QStringLiteral("SELECT SUM(C.VALOR), "
-                       "       (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA), "
-                       "       (SELECT SUM(NVL(I.VALOR_PREVISTO, 0)) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
-                       "               ZELTA_VEN.INVOICE I "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE), "
-                       "       (SELECT NVL(MAX(I.VALOR_PREVISTO), 0) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
-                       "               ZELTA_VEN.INVOICE I "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE "
-                       "           AND L.ID_INVOICE = :INVOICE), "
-                       "       (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND L.ID_INVOICE = :INVOICE) "
-                       "  FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C "
-                       " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.CODIGO_CONTA_CONTABIL = :CONTA"),
+    return session.selectValue(
+        QStringLiteral("SELECT CASE WHEN S.PREVISTO_NOTA > 0 THEN S.CUSTO * S.PREVISTO_INVOICE / S.PREVISTO_NOTA "
+                       "            ELSE S.CUSTO / S.INVOICES END "
+                       "  FROM (SELECT SUM(C.VALOR) CUSTO, "
+                       "               (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA) INVOICES, "
+                       "               (SELECT SUM(NVL(I.VALOR_PREVISTO, 0)) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
+                       "                       ZELTA_VEN.INVOICE I "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE) "
+                       "               PREVISTO_NOTA, "
+                       "               (SELECT NVL(MAX(I.VALOR_PREVISTO), 0) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
+                       "                       ZELTA_VEN.INVOICE I "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE "
+                       "                   AND L.ID_INVOICE = :INVOICE) PREVISTO_INVOICE, "
+                       "               (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND L.ID_INVOICE = :INVOICE) LIGADA "
+                       "          FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C "
+                       "         WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.CODIGO_CONTA_CONTABIL = :CONTA) S "
+                       " WHERE S.CUSTO IS NOT NULL AND S.LIGADA > 0"),
         binds);
-    if (!shares.next() || shares.value(0).isNull() || shares.value(4).toDouble() == 0)
-        return {};
-    const double cost = shares.value(0).toDouble();
-    const double linked = shares.value(1).toDouble();
-    const double plannedTotal = shares.value(2).toDouble();
-    const double planned = shares.value(3).toDouble();
-    return plannedTotal > 0 ? cost * planned / plannedTotal : cost / linked;
 }
 
 // 1 when another account of the same company is classified under this one ("1.2" under "1"), else 0.
