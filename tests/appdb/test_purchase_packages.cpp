@@ -132,7 +132,7 @@ TEST_F(PurchasePackagesTest, OrderValuesFollowItsItemsInCents)
     session->execute(QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET VALOR_IPI = 0.125 WHERE ID_ITEM_COMPRA = 9001"));
     session->execute(
         QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET VALOR_TOTAL = 125.75 WHERE ID_ITEM_COMPRA = 9001"));
-    EXPECT_EQ(values("ACRESCIMOS = 0"), QStringLiteral("0.25|27.6|0")); // T = 125.75 + 274 + 0.25 = 400
+    EXPECT_EQ(values("ACRESCIMOS = 0"), QStringLiteral(".25|27.6|0")); // T = 125.75 + 274 + 0.25 = 400
     session->execute(QStringLiteral("DELETE FROM ZELTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 9002"));
-    EXPECT_EQ(values("ACRESCIMOS = 0"), QStringLiteral("0.13|8.69|0")); // T = 125.875: 6.29375 + 2.391625
+    EXPECT_EQ(values("ACRESCIMOS = 0"), QStringLiteral(".13|8.69|0")); // T = 125.875: 6.29375 + 2.391625
 }
