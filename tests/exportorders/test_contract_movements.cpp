@@ -150,8 +150,7 @@ TEST_F(ContractMovements, InvoiceBalancesPriceEachLineByItsUnitInExactCents)
     EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(93, 0) FROM DUAL"),
               "1155.84");
     EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(94, 0) FROM DUAL"), "0");
-    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(94, 942) FROM DUAL"),
-              "0.2");
+    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(94, 942) FROM DUAL"), ".2");
 }
 
 TEST_F(ContractMovements, ListShowsACompanysMovementsOfThePeriod)
@@ -265,7 +264,8 @@ TEST_F(ContractMovements, NewMovementIsCheckedInOrderBeforeItIsStored)
 TEST_F(ContractMovements, BalancesOfANewMovementShowInMoneyFormat)
 {
     openMovements();
-    onEditor([](TF_MovimentoContratoCambioDetalhe &editor) {
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        widgets::test::activate(&editor);
         EXPECT_EQ(editor.dbSaldoContrato->text(), QString());
         widgets::user::replaceText(editor.DBEdit1, QStringLiteral("6"));
         widgets::user::leave(editor.DBEdit1);
@@ -275,6 +275,7 @@ TEST_F(ContractMovements, BalancesOfANewMovementShowInMoneyFormat)
         EXPECT_EQ(editor.dbSaldoAplicacao->text(), QStringLiteral("46.250,00"));
         EXPECT_EQ(editor.Q_Total->fieldByName(QStringLiteral("VALOR_SALDO_FINANCEIRO")).displayText(),
                   QStringLiteral("46.250,00"));
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
         editor.B_Sair->click();
     });
     movements->B_Novo->click();
