@@ -73,6 +73,11 @@ db::DatabaseError invalidLogon()
 
 } // namespace
 
+QList<Trigger> serverTriggers()
+{
+    return invoiceHistoryTriggers() + purchaseOrderValueTriggers();
+}
+
 AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::move(settings))
 {
     registerSessionPackages(routines(), [this]() -> const ServerSettings & { return this->settings(); });
@@ -102,8 +107,8 @@ void AppServer::createSchema(db::Session &session)
         try {
             for (const QString &script : schemaScripts())
                 runScript(session, script);
-            exec(db, invoiceHistoryTriggers());
-            exec(db, purchaseOrderValueTriggers());
+            for (const Trigger &trigger : serverTriggers())
+                createTrigger(session, trigger);
             session.commit();
         } catch (...) {
             session.rollback();

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "appdb/ServerSettings.h"
+#include "appdb/Triggers.h"
 #include "platform/db/Server.h"
 
 #include <optional>
 
 namespace zelta::appdb {
+
+// The triggers of the server's tables, created with the schema.
+QList<Trigger> serverTriggers();
 
 class AppServer final : public db::Server
 {

@@ -1,7 +1,6 @@
 #include "appdb/DatabaseStamp.h"
 
-#include "appdb/InvoicePackages.h"
-#include "appdb/PurchasePackages.h"
+#include "appdb/AppServer.h"
 #include "appdb/Scripts.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Session.h"
@@ -15,7 +14,7 @@ namespace {
 // Bump by hand whenever the code that fills a new database changes what it writes: the order
 // generator (OrderSetGenerator.cpp) and the demo's logos and logins (Demo.cpp). The scripts and the
 // triggers are fingerprinted by their text and need no bump.
-constexpr int GeneratedDataVersion = 1;
+constexpr int GeneratedDataVersion = 2;
 
 QString computeStamp()
 {
@@ -26,8 +25,8 @@ QString computeStamp()
     };
     for (const QString &script : schemaScripts() + QStringList{sequenceScript()} + demoScripts())
         add(scriptText(script));
-    add(invoiceHistoryTriggers());
-    add(purchaseOrderValueTriggers());
+    for (const Trigger &trigger : serverTriggers())
+        add(triggerSource(trigger));
     add(QString::number(GeneratedDataVersion));
     return QString::fromLatin1(hash.result().toHex());
 }

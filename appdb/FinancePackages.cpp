@@ -34,39 +34,35 @@ double key(const QList<Value> &arguments, int index)
     return value.isNull() ? 0.0 : value.toDouble();
 }
 
-// The value V of an invoice in its sale currency: the sum of its container product lines, each rounded to
-// cents, priced on the shipped weight when present, else the shipped quantity, else the line's quantity;
+// The value V of an invoice in its sale currency, as the invoice list computes it: the sum of its
+// container product lines, each rounded to cents, priced on the shipped weight (truncated to cents) for a
+// line sold by weight ('P'), else on the shipped quantity, and on the line's quantity when that is Null;
 // the invoice's planned value when it has no line. Null for an unknown invoice.
-Value invoiceValue(Session &session, double invoice)
-{
-    return session.selectValue(
-        QStringLiteral(
-            "SELECT CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
-            "                          WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
-            "THEN (SELECT SUM(ROUND(NVL(TRUNC(CP.PESO_EXPEDIDO, 2), NVL(CP.QUANTIDADE_EXPEDIDO, CP.QUANTIDADE)) "
-            "                        * CP.VALOR, 2)) "
-            "        FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
-            "       WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
-            "ELSE NVL(I.VALOR_PREVISTO, 0) END "
-            "  FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE = :INVOICE"),
-        {{QStringLiteral("INVOICE"), invoice}});
-}
+const QString InvoiceValue = QStringLiteral(
+    "CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
+    "                          WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
+    "THEN (SELECT SUM(ROUND(NVL(DECODE(CP.TIPO_UNIDADE, 'P', TRUNC(CP.PESO_EXPEDIDO, 2), CP.QUANTIDADE_EXPEDIDO), "
+    "                           CP.QUANTIDADE) * CP.VALOR, 2)) "
+    "        FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER CO "
+    "       WHERE CP.ID_CONTAINER = CO.ID_CONTAINER AND CO.ID_INVOICE = I.ID_INVOICE) "
+    "ELSE NVL(I.VALOR_PREVISTO, 0) END");
 
-// V minus the values of the invoice's movements other than `movement`; with a date, only the movements
-// linked on or before it count.
+// V less the values of the invoice's movements other than `movement`; with a date, only the movements
+// linked on or before it count. Null for an unknown invoice.
 Value invoiceBalance(Session &session, double movement, double invoice, const Value &date = {})
 {
-    const Value value = invoiceValue(session, invoice);
-    if (value.isNull())
-        return {};
-    QString sql = QStringLiteral("SELECT NVL(SUM(M.VALOR), 0) FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M "
-                                 " WHERE M.ID_INVOICE = :INVOICE AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> :MOVIMENTO");
+    QString movements = QStringLiteral("SELECT SUM(M.VALOR) FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M "
+                                       " WHERE M.ID_INVOICE = I.ID_INVOICE "
+                                       "   AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> :MOVIMENTO");
     db::Binds binds{{QStringLiteral("INVOICE"), invoice}, {QStringLiteral("MOVIMENTO"), movement}};
     if (!date.isNull()) {
-        sql += QStringLiteral(" AND NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) <= :DATA");
+        movements += QStringLiteral(" AND NVL(M.DATA_MOVIMENTO, TRUNC(M.DATA_CRIACAO)) <= :DATA");
         binds.set(QStringLiteral("DATA"), date.toDateTime());
     }
-    return Value(value.toDouble() - session.selectValue(sql, binds).toDouble());
+    return session.selectValue(
+        QStringLiteral("SELECT %1 - NVL((%2), 0) FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE = :INVOICE")
+            .arg(InvoiceValue, movements),
+        binds);
 }
 
 } // namespace
@@ -81,7 +77,7 @@ QDate nextWorkingDay(QDate date)
 void registerFinancePackages(db::RoutineRegistry &registry)
 {
     // (codigo_empresa, data): the company does not change the calendar in the stand-in.
-    registry.addFunction(QStringLiteral("ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO"),
+    registry.addFunction(QStringLiteral("ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO"), sql::TypeHint::Date,
                          [](db::Session &, const QList<db::Value> &arguments) {
                              if (arguments.size() < 2 || arguments[1].isNull())
                                  return db::Value();
@@ -94,7 +90,8 @@ void registerFinancePackages(db::RoutineRegistry &registry)
     // RETORNA_SALDO_CONTRATO(movement, contract): the contract's amount less the values of its movements
     // other than the given one; Null for an unknown contract.
     registry.addFunction(
-        movements + QStringLiteral("RETORNA_SALDO_CONTRATO"), [](Session &session, const QList<Value> &arguments) {
+        movements + QStringLiteral("RETORNA_SALDO_CONTRATO"), sql::TypeHint::Number,
+        [](Session &session, const QList<Value> &arguments) {
             return session.selectValue(
                 QStringLiteral("SELECT C.VALOR_CONTRATO - NVL((SELECT SUM(M.VALOR) "
                                "  FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M "
@@ -105,37 +102,41 @@ void registerFinancePackages(db::RoutineRegistry &registry)
         });
     // RETORNA_SALDO_INVOICE_FINANC(movement, invoice, date): the invoice's value less its other movements
     // linked on or before the date.
-    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_INVOICE_FINANC"), [](Session &session,
-                                                                                        const QList<Value> &arguments) {
-        return invoiceBalance(session, key(arguments, 0), key(arguments, 1), argument(arguments, 2));
-    });
+    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_INVOICE_FINANC"), sql::TypeHint::Number,
+                         [](Session &session, const QList<Value> &arguments) {
+                             return invoiceBalance(session, key(arguments, 0), key(arguments, 1),
+                                                   argument(arguments, 2));
+                         });
     // RETORNA_SALDO_INVOICE(movement, invoice, date, operation): as the financial balance, whatever the
     // operation.
-    registry.addFunction(
-        movements + QStringLiteral("RETORNA_SALDO_INVOICE"), [](Session &session, const QList<Value> &arguments) {
-            return invoiceBalance(session, key(arguments, 0), key(arguments, 1), argument(arguments, 2));
-        });
+    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_INVOICE"), sql::TypeHint::Number,
+                         [](Session &session, const QList<Value> &arguments) {
+                             return invoiceBalance(session, key(arguments, 0), key(arguments, 1),
+                                                   argument(arguments, 2));
+                         });
     // RETORNA_SALDO_APLICACAO(invoice, movement): the invoice's value less all its other movements.
-    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_APLICACAO"),
+    registry.addFunction(movements + QStringLiteral("RETORNA_SALDO_APLICACAO"), sql::TypeHint::Number,
                          [](Session &session, const QList<Value> &arguments) {
                              return invoiceBalance(session, key(arguments, 1), key(arguments, 0));
                          });
 
     // VALOR_INDICE(index, date): the index's rate on the day of the date; Null when there is none.
-    registry.addFunction(QStringLiteral("ZELTA_FIN.VALOR_INDICE"), [](Session &session, const QList<Value> &arguments) {
-        const Value index = argument(arguments, 0);
-        const Value date = argument(arguments, 1);
-        if (index.isNull() || date.isNull())
-            return Value();
-        return session.selectValue(
-            QStringLiteral("SELECT MAX(VALOR) FROM ZELTA_FIN.MOVIMENTO_INDICE "
-                           " WHERE CODIGO_INDICE = :INDICE AND TRUNC(DATA) = TRUNC(:DATA)"),
-            {{QStringLiteral("INDICE"), index.toDouble()}, {QStringLiteral("DATA"), date.toDateTime()}});
-    });
+    registry.addFunction(
+        QStringLiteral("ZELTA_FIN.VALOR_INDICE"), sql::TypeHint::Number,
+        [](Session &session, const QList<Value> &arguments) {
+            const Value index = argument(arguments, 0);
+            const Value date = argument(arguments, 1);
+            if (index.isNull() || date.isNull())
+                return Value();
+            return session.selectValue(
+                QStringLiteral("SELECT MAX(VALOR) FROM ZELTA_FIN.MOVIMENTO_INDICE "
+                               " WHERE CODIGO_INDICE = :INDICE AND TRUNC(DATA) = TRUNC(:DATA)"),
+                {{QStringLiteral("INDICE"), index.toDouble()}, {QStringLiteral("DATA"), date.toDateTime()}});
+        });
 
     // VALOR_RECEBIMENTO_MOEDA(receipt): the receipt's amount in foreign currency; Null when none.
     registry.addFunction(QStringLiteral("ZELTA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA"),
-                         [](Session &session, const QList<Value> &arguments) {
+                         sql::TypeHint::Number, [](Session &session, const QList<Value> &arguments) {
                              return session.selectValue(
                                  QStringLiteral("SELECT VALOR_MOEDA FROM ZELTA_FIN.RECEBIMENTO_FATURA "
                                                 " WHERE SEQUENCIAL_RECEBIMENTO_FATURA = :RECEBIMENTO"),

@@ -3,7 +3,6 @@
 #include "appdb/RoutineArguments.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
-#include "platform/sql/Catalog.h"
 
 namespace zelta::appdb {
 namespace {
@@ -24,29 +23,26 @@ Value allocatedExpense(Session &session, const QList<Value> &arguments)
     const db::Binds binds{{QStringLiteral("NOTA"), note.toDouble()},
                           {QStringLiteral("CONTA"), account.toDouble()},
                           {QStringLiteral("INVOICE"), invoice.toDouble()}};
-    db::Cursor shares = session.select(
-        QStringLiteral("SELECT SUM(C.VALOR), "
-                       "       (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA), "
-                       "       (SELECT SUM(NVL(I.VALOR_PREVISTO, 0)) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
-                       "               ZELTA_VEN.INVOICE I "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE), "
-                       "       (SELECT NVL(MAX(I.VALOR_PREVISTO), 0) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
-                       "               ZELTA_VEN.INVOICE I "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE "
-                       "           AND L.ID_INVOICE = :INVOICE), "
-                       "       (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
-                       "         WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND L.ID_INVOICE = :INVOICE) "
-                       "  FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C "
-                       " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.CODIGO_CONTA_CONTABIL = :CONTA"),
+    return session.selectValue(
+        QStringLiteral("SELECT CASE WHEN S.PREVISTO_NOTA > 0 THEN S.CUSTO * S.PREVISTO_INVOICE / S.PREVISTO_NOTA "
+                       "            ELSE S.CUSTO / S.INVOICES END "
+                       "  FROM (SELECT SUM(C.VALOR) CUSTO, "
+                       "               (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA) INVOICES, "
+                       "               (SELECT SUM(NVL(I.VALOR_PREVISTO, 0)) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
+                       "                       ZELTA_VEN.INVOICE I "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE) "
+                       "               PREVISTO_NOTA, "
+                       "               (SELECT NVL(MAX(I.VALOR_PREVISTO), 0) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L, "
+                       "                       ZELTA_VEN.INVOICE I "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.ID_INVOICE = L.ID_INVOICE "
+                       "                   AND L.ID_INVOICE = :INVOICE) PREVISTO_INVOICE, "
+                       "               (SELECT COUNT(1) FROM ZELTA_MAT.NOTA_ENTRADA_INVOICE L "
+                       "                 WHERE L.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND L.ID_INVOICE = :INVOICE) LIGADA "
+                       "          FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C "
+                       "         WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.CODIGO_CONTA_CONTABIL = :CONTA) S "
+                       " WHERE S.CUSTO IS NOT NULL AND S.LIGADA > 0"),
         binds);
-    if (!shares.next() || shares.value(0).isNull() || shares.value(4).toDouble() == 0)
-        return {};
-    const double cost = shares.value(0).toDouble();
-    const double linked = shares.value(1).toDouble();
-    const double plannedTotal = shares.value(2).toDouble();
-    const double planned = shares.value(3).toDouble();
-    return plannedTotal > 0 ? cost * planned / plannedTotal : cost / linked;
 }
 
 // 1 when another account of the same company is classified under this one ("1.2" under "1"), else 0.
@@ -69,33 +65,32 @@ Value accountHasChildren(Session &session, const QList<Value> &arguments)
 
 void registerInvoicePackages(db::RoutineRegistry &registry)
 {
-    registry.addFunction(QStringLiteral("ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE"), allocatedExpense);
-    registry.addFunction(QStringLiteral("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), accountHasChildren);
+    registry.addFunction(QStringLiteral("ZELTA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE"), sql::TypeHint::Number,
+                         allocatedExpense);
+    registry.addFunction(QStringLiteral("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), sql::TypeHint::Number,
+                         accountHasChildren);
 }
 
 // After every insert, update and delete of a history entry its invoice takes the situation of its
-// entry with the latest date (the highest id among equal dates); with no entry left it keeps its own.
-QString invoiceHistoryTriggers()
+// entry with the latest date (the highest id among equal dates; entries without a date only when none
+// has one); with no entry left it keeps its own.
+QList<Trigger> invoiceHistoryTriggers()
 {
-    const QString history = sql::sqliteName(QStringLiteral("ZELTA_VEN.ORDEM_VENDA_HISTORICO"));
-    const QString invoice = sql::sqliteName(QStringLiteral("ZELTA_VEN.INVOICE"));
+    const QString latestDate = QStringLiteral("(SELECT MAX(D.DATA) FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO D "
+                                              "WHERE D.ID_INVOICE = ROW.ID_INVOICE)");
     const QString update =
-        QStringLiteral("UPDATE \"%1\" SET ID_SITUACAO_INVOICE = "
-                       "(SELECT H.ID_SITUACAO_INVOICE FROM \"%2\" H WHERE H.ID_INVOICE = %3.ID_INVOICE "
-                       "ORDER BY H.DATA IS NULL, H.DATA DESC, H.ID_ORDEM_VENDA_HISTORICO DESC LIMIT 1) "
-                       "WHERE ID_INVOICE = %3.ID_INVOICE "
-                       "AND EXISTS (SELECT 1 FROM \"%2\" H WHERE H.ID_INVOICE = %3.ID_INVOICE);")
-            .arg(invoice, history);
-    const auto trigger = [&](const char *name, const char *event, const QStringList &rows) {
-        QString body;
-        for (const QString &row : rows)
-            body += update.arg(row);
-        return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON \"%3\" BEGIN %4 END;")
-            .arg(QLatin1String(name), QLatin1String(event), history, body);
-    };
-    return trigger("TRG_HISTORICO_INVOICE_INS", "INSERT", {QStringLiteral("NEW")}) +
-           trigger("TRG_HISTORICO_INVOICE_UPD", "UPDATE", {QStringLiteral("OLD"), QStringLiteral("NEW")}) +
-           trigger("TRG_HISTORICO_INVOICE_DEL", "DELETE", {QStringLiteral("OLD")});
+        QStringLiteral(
+            "UPDATE ZELTA_VEN.INVOICE "
+            "SET ID_SITUACAO_INVOICE = "
+            "(SELECT H.ID_SITUACAO_INVOICE FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H "
+            "WHERE H.ID_ORDEM_VENDA_HISTORICO = "
+            "(SELECT MAX(L.ID_ORDEM_VENDA_HISTORICO) FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO L "
+            "WHERE L.ID_INVOICE = ROW.ID_INVOICE AND (L.DATA = %1 OR %1 IS NULL))) "
+            "WHERE ID_INVOICE = ROW.ID_INVOICE "
+            "AND EXISTS (SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H WHERE H.ID_INVOICE = ROW.ID_INVOICE)")
+            .arg(latestDate);
+    return onEveryChange(QStringLiteral("TRG_HISTORICO_INVOICE"), QStringLiteral("ZELTA_VEN.ORDEM_VENDA_HISTORICO"),
+                         update);
 }
 
 } // namespace zelta::appdb

@@ -4,7 +4,7 @@
 // in step with its history (triggers on ZELTA_VEN.ORDEM_VENDA_HISTORICO).
 #pragma once
 
-#include <QString>
+#include "appdb/Triggers.h"
 
 namespace zelta::db {
 class RoutineRegistry;
@@ -14,7 +14,7 @@ namespace zelta::appdb {
 
 void registerInvoicePackages(db::RoutineRegistry &registry);
 
-// The SQL that creates the history rule's triggers (idempotent); run when the schema is created.
-QString invoiceHistoryTriggers();
+// The history rule's triggers, created with the schema.
+QList<Trigger> invoiceHistoryTriggers();
 
 } // namespace zelta::appdb

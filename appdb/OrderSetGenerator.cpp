@@ -284,7 +284,7 @@ private:
                                          " QUANTIDADE, QUANTIDADE_PECAS, TIPO_UNIDADE, VALOR_UNITARIO, "
                                          "VALOR_UNITARIO_FOB, PESO_PADRAO)"
                                          " VALUES (:ID, :ORDEM, :PRODUTO, :DESCRICAO, :QUANTIDADE, :CAIXAS, "
-                                         "'K', :PRECO, :PRECO, :PESO)"),
+                                         "'P', :PRECO, :PRECO, :PESO)"),
                           binds);
         return {&product, quantity, price};
     }
@@ -423,17 +423,19 @@ private:
         }
     }
 
-    // Every third invoice takes an application on its company's first exchange contract, ten days after the
-    // order; drawn from the invoice's id so the rest of the set stays as it was.
+    // Every third invoice takes an application, ten days after the order, on the first exchange contract of
+    // its company whose balance still covers it (a movement above the balance is refused on save); none when
+    // no contract does. Drawn from the invoice's id so the rest of the set stays as it was.
     void addContractMovement(qint64 invoice, const Shipment &shipment)
     {
-        const qint64 contract =
-            m_session
-                .selectValue(QStringLiteral("SELECT MIN(ID_CONTRATO_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO "
-                                            " WHERE CODIGO_EMPRESA = :EMPRESA"),
-                             {{QStringLiteral("EMPRESA"), shipment.company}})
-                .toInteger();
-        if (contract == 0)
+        const qint64 value = 1000 + (invoice % 10) * 100;
+        const db::Value contract = m_session.selectValue(
+            QStringLiteral("SELECT MIN(C.ID_CONTRATO_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO C "
+                           " WHERE C.CODIGO_EMPRESA = :EMPRESA "
+                           "   AND ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(0, "
+                           "       C.ID_CONTRATO_CAMBIO) >= :VALOR"),
+            {{QStringLiteral("EMPRESA"), shipment.company}, {QStringLiteral("VALOR"), value}});
+        if (contract.isNull())
             return;
         db::Binds binds;
         binds.set(QStringLiteral("ID"), next("ZELTA_FIN.SQ_MOVIMENTO_CONTRATO_CAMBIO"));
@@ -441,7 +443,7 @@ private:
         binds.set(QStringLiteral("INVOICE"), invoice);
         binds.set(QStringLiteral("EMPRESA"), shipment.company);
         binds.set(QStringLiteral("DATA"), QDateTime(shipment.created.date().addDays(10), QTime()));
-        binds.set(QStringLiteral("VALOR"), 1000 + (invoice % 10) * 100);
+        binds.set(QStringLiteral("VALOR"), value);
         m_session.execute(
             QStringLiteral("INSERT INTO ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, "
                            "ID_CONTRATO_CAMBIO, ID_INVOICE, CODIGO_EMPRESA, DATA_MOVIMENTO, VALOR, "
@@ -541,7 +543,7 @@ private:
                                              "CODIGO_EMPRESA, ID_CONTAINER, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR,"
                                              " VALOR_FRETE, VALOR_UNITARIO_FOB, TIPO_UNIDADE, QUANTIDADE_EXPEDIDO,"
                                              " PESO_EXPEDIDO, PESO_BRUTO_EXPEDIDO, SEQUENCIAL_PEDIDO) VALUES (:ID,"
-                                             " :EMPRESA, :CONTAINER, :PRODUTO, :QUANTIDADE, :VALOR, :FRETE, :FOB, 'K',"
+                                             " :EMPRESA, :CONTAINER, :PRODUTO, :QUANTIDADE, :VALOR, :FRETE, :FOB, 'P',"
                                              " :EXPEDIDO, :EXPEDIDO, :BRUTO, :PEDIDO)"),
                               product);
             saleValue += std::round(quantity * line.price * 100) / 100;

@@ -4,7 +4,6 @@
 #include "platform/db/OracleNumber.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
-#include "platform/sql/Catalog.h"
 
 #include <QList>
 
@@ -122,56 +121,45 @@ void registerPurchasePackages(db::RoutineRegistry &registry)
 {
     registry.addProcedure(QStringLiteral("ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA"),
                           generateDistribution);
-    registry.addFunction(QStringLiteral("ZELTA_MAT.NOME_MATERIAL"), supplierMaterialName);
-    registry.addFunction(QStringLiteral("ZELTA_MAT.F_CONDICAO_PAGAMENTO"), paymentCondition);
-    registry.addFunction(QStringLiteral("ZELTA.FORMATA_CNPJ"), formattedCnpj);
+    registry.addFunction(QStringLiteral("ZELTA_MAT.NOME_MATERIAL"), sql::TypeHint::Text, supplierMaterialName);
+    registry.addFunction(QStringLiteral("ZELTA_MAT.F_CONDICAO_PAGAMENTO"), sql::TypeHint::Text, paymentCondition);
+    registry.addFunction(QStringLiteral("ZELTA.FORMATA_CNPJ"), sql::TypeHint::Text, formattedCnpj);
 }
 
 // An order's IPI (the sum of its items' IPI values) and the values of its commercial discount and
 // surcharge, as the order editor computes them over T, its items' totals with IPI and ST: the first
 // discount is DESCONTO percent of T ('P', the default) or DESCONTO itself ('V'); the payment
-// condition's DESCONTO2 percent applies to T, or to what the first discount leaves; the surcharge is
-// ACRESCIMOS percent of T or ACRESCIMOS itself. Rounded to cents. Kept after every change of an item
-// and of the order's discount and surcharge.
-QString purchaseOrderValueTriggers()
+// condition's DESCONTO2 percent applies to T, or to what the first discount leaves; the discount is
+// rounded to cents; the surcharge is ACRESCIMOS percent of T rounded to cents, or ACRESCIMOS itself.
+// Kept after every change of an item and of the order's discount and surcharge.
+QList<Trigger> purchaseOrderValueTriggers()
 {
-    const QString order = sql::sqliteName(QStringLiteral("ZELTA_MAT.ORDEM_COMPRA"));
-    const QString items = sql::sqliteName(QStringLiteral("ZELTA_MAT.ITEM_COMPRA"));
-    const QString ofOrder = QStringLiteral("FROM \"%1\" I WHERE I.ANO_ORDEM_COMPRA = \"%2\".ANO_ORDEM_COMPRA "
-                                           "AND I.NUMERO_ORDEM_COMPRA = \"%2\".NUMERO_ORDEM_COMPRA")
-                                .arg(items, order);
-    const QString total = QStringLiteral("(SELECT IFNULL(SUM(IFNULL(I.VALOR_TOTAL, 0) + IFNULL(I.VALOR_IPI, 0) + "
-                                         "IFNULL(I.VALOR_ICMS_ST, 0)), 0) %1)")
+    const QString ofOrder = QStringLiteral("FROM ZELTA_MAT.ITEM_COMPRA I "
+                                           "WHERE I.ANO_ORDEM_COMPRA = ROW.ANO_ORDEM_COMPRA "
+                                           "AND I.NUMERO_ORDEM_COMPRA = ROW.NUMERO_ORDEM_COMPRA");
+    const QString total = QStringLiteral("NVL((SELECT SUM(NVL(I.VALOR_TOTAL, 0) + NVL(I.VALOR_IPI, 0) "
+                                         "+ NVL(I.VALOR_ICMS_ST, 0)) %1), 0)")
                               .arg(ofOrder);
-    const QString first = QStringLiteral("(CASE WHEN IFNULL(TIPO_DESCONTO, 'P') = 'V' THEN IFNULL(DESCONTO, 0) "
-                                         "ELSE IFNULL(DESCONTO, 0) * %1 / 100 END)")
+    const QString first = QStringLiteral("CASE WHEN NVL(TIPO_DESCONTO, 'P') = 'V' THEN NVL(DESCONTO, 0) "
+                                         "ELSE NVL(DESCONTO, 0) * %1 / 100 END")
                               .arg(total);
-    const QString discount = QStringLiteral("ROUND(CASE WHEN IFNULL(DESCONTO2, 0) <= 0 THEN %1 "
-                                            "WHEN IFNULL(DESCONTO, 0) <= 0 THEN DESCONTO2 * %2 / 100 "
-                                            "ELSE %1 + DESCONTO2 * (%2 - %1) / 100 END, 2)")
-                                 .arg(first, total);
-    const QString surcharge = QStringLiteral("ROUND(CASE WHEN IFNULL(TIPO_ACRESCIMO, 'P') = 'V' THEN "
-                                             "IFNULL(ACRESCIMOS, 0) ELSE IFNULL(ACRESCIMOS, 0) * %1 / 100 END, 2)")
-                                  .arg(total);
     const QString update =
-        QStringLiteral("UPDATE \"%1\" SET IPI = (SELECT ROUND(IFNULL(SUM(I.VALOR_IPI), 0), 2) %2), "
-                       "VALOR_DESCONTOS = %3, VALOR_ACRESCIMOS = %4 "
-                       "WHERE ANO_ORDEM_COMPRA = %5.ANO_ORDEM_COMPRA AND NUMERO_ORDEM_COMPRA = %5.NUMERO_ORDEM_COMPRA;")
-            .arg(order, ofOrder, discount, surcharge);
-    const auto trigger = [&](const char *name, const QString &event, const QString &table, const QStringList &rows) {
-        QString body;
-        for (const QString &row : rows)
-            body += update.arg(row);
-        return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON \"%3\" BEGIN %4 END;")
-            .arg(QLatin1String(name), event, table, body);
-    };
-    const QString NEW = QStringLiteral("NEW"), OLD = QStringLiteral("OLD");
-    return trigger("TRG_ITEM_COMPRA_VALORES_INS", QStringLiteral("INSERT"), items, {NEW}) +
-           trigger("TRG_ITEM_COMPRA_VALORES_UPD", QStringLiteral("UPDATE"), items, {OLD, NEW}) +
-           trigger("TRG_ITEM_COMPRA_VALORES_DEL", QStringLiteral("DELETE"), items, {OLD}) +
-           trigger("TRG_ORDEM_COMPRA_VALORES",
-                   QStringLiteral("UPDATE OF DESCONTO, DESCONTO2, TIPO_DESCONTO, ACRESCIMOS, TIPO_ACRESCIMO"), order,
-                   {NEW});
+        QStringLiteral(
+            "UPDATE ZELTA_MAT.ORDEM_COMPRA "
+            "SET IPI = (SELECT ROUND(NVL(SUM(I.VALOR_IPI), 0), 2) %1), "
+            "VALOR_DESCONTOS = ROUND(CASE WHEN NVL(DESCONTO2, 0) <= 0 THEN %2 "
+            "WHEN NVL(DESCONTO, 0) <= 0 THEN DESCONTO2 * %3 / 100 "
+            "ELSE (%2) + DESCONTO2 * (%3 - (%2)) / 100 END, 2), "
+            "VALOR_ACRESCIMOS = CASE WHEN NVL(TIPO_ACRESCIMO, 'P') = 'V' THEN NVL(ACRESCIMOS, 0) "
+            "ELSE ROUND(NVL(ACRESCIMOS, 0) * %3 / 100, 2) END "
+            "WHERE ANO_ORDEM_COMPRA = ROW.ANO_ORDEM_COMPRA AND NUMERO_ORDEM_COMPRA = ROW.NUMERO_ORDEM_COMPRA")
+            .arg(ofOrder, first, total);
+    QList<Trigger> triggers =
+        onEveryChange(QStringLiteral("TRG_ITEM_COMPRA_VALORES"), QStringLiteral("ZELTA_MAT.ITEM_COMPRA"), update);
+    triggers.append({QStringLiteral("TRG_ORDEM_COMPRA_VALORES"),
+                     QStringLiteral("UPDATE OF DESCONTO, DESCONTO2, TIPO_DESCONTO, ACRESCIMOS, TIPO_ACRESCIMO"),
+                     QStringLiteral("ZELTA_MAT.ORDEM_COMPRA"), update, QStringList{QStringLiteral("NEW")}});
+    return triggers;
 }
 
 } // namespace zelta::appdb

@@ -5,7 +5,7 @@
 // the triggers that keep an order's IPI, discount and surcharge values in step with its items.
 #pragma once
 
-#include <QString>
+#include "appdb/Triggers.h"
 
 namespace zelta::db {
 class RoutineRegistry;
@@ -14,7 +14,7 @@ class RoutineRegistry;
 namespace zelta::appdb {
 
 void registerPurchasePackages(db::RoutineRegistry &registry);
-// The SQL that creates the order value triggers (idempotent); run when the schema is created.
-QString purchaseOrderValueTriggers();
+// The order value triggers, created with the schema.
+QList<Trigger> purchaseOrderValueTriggers();
 
 } // namespace zelta::appdb

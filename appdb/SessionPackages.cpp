@@ -39,12 +39,15 @@ void registerSessionPackages(db::RoutineRegistry &registry, std::function<const 
                               session.state().company = argument(arguments, 0).toDouble();
                               return Value();
                           });
-    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"),
+    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"), sql::TypeHint::Number,
                          [](Session &session, const QList<Value> &) { return numberValue(session.state().company); });
 
-    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_INSERT"), permissionFlag(QStringLiteral("NO_INSERT")));
-    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_UPDATE"), permissionFlag(QStringLiteral("NO_UPDATE")));
-    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_DELETE"), permissionFlag(QStringLiteral("NO_DELETE")));
+    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_INSERT"), sql::TypeHint::Number,
+                         permissionFlag(QStringLiteral("NO_INSERT")));
+    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_UPDATE"), sql::TypeHint::Number,
+                         permissionFlag(QStringLiteral("NO_UPDATE")));
+    registry.addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_DELETE"), sql::TypeHint::Number,
+                         permissionFlag(QStringLiteral("NO_DELETE")));
 
     registry.addProcedure(QStringLiteral("ZELTA.SET_NLS_PARAMETERS"),
                           [settings](Session &session, const QList<Value> &) {
@@ -53,17 +56,18 @@ void registerSessionPackages(db::RoutineRegistry &registry, std::function<const 
                               return Value();
                           });
 
-    registry.addFunction(QStringLiteral("ZELTA.PERMISSAO_EMPRESA"), [](Session &session,
-                                                                       const QList<Value> &arguments) {
-        const Value company = argument(arguments, 0);
-        if (company.isNull())
-            return Value(0);
-        const Value allowed = session.selectValue(
-            QStringLiteral(
-                "SELECT COUNT(1) FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
-            {{QStringLiteral("USUARIO"), session.state().user}, {QStringLiteral("EMPRESA"), company.toDouble()}});
-        return Value(allowed.toInteger() > 0 ? 1 : 0);
-    });
+    registry.addFunction(
+        QStringLiteral("ZELTA.PERMISSAO_EMPRESA"), sql::TypeHint::Number,
+        [](Session &session, const QList<Value> &arguments) {
+            const Value company = argument(arguments, 0);
+            if (company.isNull())
+                return Value(0);
+            const Value allowed = session.selectValue(
+                QStringLiteral(
+                    "SELECT COUNT(1) FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
+                {{QStringLiteral("USUARIO"), session.state().user}, {QStringLiteral("EMPRESA"), company.toDouble()}});
+            return Value(allowed.toInteger() > 0 ? 1 : 0);
+        });
 
     // The online accounting is not part of the stand-in server: recording finds nothing beyond the rows the
     // session already holds, and there is no accounting state to reset.
@@ -72,13 +76,14 @@ void registerSessionPackages(db::RoutineRegistry &registry, std::function<const 
     registry.addProcedure(QStringLiteral("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"),
                           [](Session &, const QList<Value> &) { return Value(); });
 
-    registry.addFunction(QStringLiteral("ZELTA.PKG_ERRO.MENSAGEM_ERRO"), [](Session &, const QList<Value> &arguments) {
-        const Value text = argument(arguments, 0);
-        if (text.isNull())
-            return Value();
-        const QString message = userErrorMessage(text.toText());
-        return message.isEmpty() ? Value() : Value(message);
-    });
+    registry.addFunction(QStringLiteral("ZELTA.PKG_ERRO.MENSAGEM_ERRO"), sql::TypeHint::Text,
+                         [](Session &, const QList<Value> &arguments) {
+                             const Value text = argument(arguments, 0);
+                             if (text.isNull())
+                                 return Value();
+                             const QString message = userErrorMessage(text.toText());
+                             return message.isEmpty() ? Value() : Value(message);
+                         });
 }
 
 } // namespace zelta::appdb

@@ -22,6 +22,7 @@ public:
     QStringList columns(const QString &) const override { return {}; }
     QString columnType(const QString &, const QString &) const override { return {}; }
     bool isFunction(const QString &name) const override { return name.contains(u'.'); }
+    TypeHint functionType(const QString &) const override { return TypeHint::Number; }
     bool isProcedure(const QString &name) const override { return name.contains(u'.'); }
     bool isSequence(const QString &name) const override { return name.contains(QLatin1String(".SQ_")); }
 };

@@ -590,7 +590,8 @@ const QStringList MarcaEnviada = {
 
 // The approved items of the orders of key list :CHAVE (its numbers, and each order's year/number as
 // text) of year :ANO (every year when 0; every number when :NUMERO is 0), with everything the document
-// prints about their order.
+// prints about their order. The discount is the order's stored commercial discount of either kind, so
+// that a value discount carries the payment-term discount too and the total is the order's own.
 const QStringList Relatorio = lines(R"SQL(SELECT T.*,
        T.TOTAL_ITEM + T.TOTAL_IPI + T.TOTAL_ST + T.FRETE - T.VALOR_DESCONTO + T.VALOR_ACRESCIMO VALOR_TOTAL_ORDEM
   FROM (SELECT O.ANO_ORDEM_COMPRA,
@@ -617,7 +618,7 @@ const QStringList Relatorio = lines(R"SQL(SELECT T.*,
                (SELECT NVL(SUM(X.VALOR_ICMS_ST), 0) FROM ZELTA_MAT.ITEM_COMPRA X
                  WHERE X.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND X.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
                    AND X.APROVADO = 1) TOTAL_ST,
-               DECODE(O.TIPO_DESCONTO, 'V', NVL(O.DESCONTO, 0), NVL(O.VALOR_DESCONTOS, 0)) VALOR_DESCONTO,
+               NVL(O.VALOR_DESCONTOS, 0) VALOR_DESCONTO,
                NVL(O.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMO,
                (SELECT DECODE(COUNT(DISTINCT X.CODIGO_UNIDADE_MEDIDA), 1, SUM(X.QUANTIDADE), NULL)
                   FROM ZELTA_MAT.ITEM_COMPRA X

@@ -112,6 +112,8 @@ DataType declaredDataType(Generation generation, const db::ColumnInfo &column, c
         return DataType::Memo;
     if (declared.base == u"BLOB" || declared.base.contains(u"RAW"))
         return DataType::Blob;
+    if (column.isNumber)
+        return numberType(generation, declared);
     return DataType::Unknown;
 }
 

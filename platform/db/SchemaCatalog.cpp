@@ -133,6 +133,12 @@ bool SchemaCatalog::isFunction(const QString &qualifiedName) const
     return server && server->routines().hasFunction(qualifiedName);
 }
 
+sql::TypeHint SchemaCatalog::functionType(const QString &qualifiedName) const
+{
+    Server *server = installedServer();
+    return server ? server->routines().functionType(qualifiedName) : sql::TypeHint::Unknown;
+}
+
 bool SchemaCatalog::isProcedure(const QString &qualifiedName) const
 {
     Server *server = installedServer();

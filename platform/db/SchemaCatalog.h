@@ -30,6 +30,7 @@ public:
     QStringList columns(const QString &sqliteTable) const override;
     QString columnType(const QString &sqliteTable, const QString &column) const override;
     bool isFunction(const QString &qualifiedName) const override;
+    sql::TypeHint functionType(const QString &qualifiedName) const override;
     bool isProcedure(const QString &qualifiedName) const override;
     bool isSequence(const QString &qualifiedName) const override;
 

@@ -38,9 +38,10 @@ Value callRoutine(const QHash<QString, StoredRoutine> &routines, QList<RoutineCa
 
 } // namespace
 
-void RoutineRegistry::addFunction(const QString &qualifiedName, StoredRoutine routine)
+void RoutineRegistry::addFunction(const QString &qualifiedName, sql::TypeHint resultType, StoredRoutine routine)
 {
     m_functions.insert(qualifiedName.toUpper(), std::move(routine));
+    m_functionTypes.insert(qualifiedName.toUpper(), resultType);
 }
 
 void RoutineRegistry::addProcedure(const QString &qualifiedName, StoredRoutine routine)
@@ -56,6 +57,11 @@ bool RoutineRegistry::hasFunction(const QString &qualifiedName) const
 bool RoutineRegistry::hasProcedure(const QString &qualifiedName) const
 {
     return m_procedures.contains(qualifiedName.toUpper());
+}
+
+sql::TypeHint RoutineRegistry::functionType(const QString &qualifiedName) const
+{
+    return m_functionTypes.value(qualifiedName.toUpper(), sql::TypeHint::Unknown);
 }
 
 QStringList RoutineRegistry::functionNames() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/Value.h"
+#include "platform/sql/Catalog.h"
 
 #include <QHash>
 #include <QList>
@@ -27,15 +28,19 @@ struct RoutineCall
 };
 
 // Functions (callable from SQL) and procedures (callable from PL/SQL blocks) by qualified name.
+// A function declares its result type, as its RETURN clause does on the server: the translator
+// types the calls with it, so a column that selects one is a number or a date field.
 // Tests replace a routine with a canned answer and inspect the calls that were made.
 class RoutineRegistry
 {
 public:
-    void addFunction(const QString &qualifiedName, StoredRoutine routine);
+    void addFunction(const QString &qualifiedName, sql::TypeHint resultType, StoredRoutine routine);
     void addProcedure(const QString &qualifiedName, StoredRoutine routine);
 
     bool hasFunction(const QString &qualifiedName) const;
     bool hasProcedure(const QString &qualifiedName) const;
+    // The declared result type of a function; Unknown for no such function.
+    sql::TypeHint functionType(const QString &qualifiedName) const;
     QStringList functionNames() const;
 
     // Calls a routine and records the call. Throws DatabaseError (PLS-00201 style) for an unknown name.
@@ -47,6 +52,7 @@ public:
 
 private:
     QHash<QString, StoredRoutine> m_functions;
+    QHash<QString, sql::TypeHint> m_functionTypes;
     QHash<QString, StoredRoutine> m_procedures;
     QList<RoutineCall> m_calls;
 };

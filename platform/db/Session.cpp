@@ -179,7 +179,8 @@ std::shared_ptr<CachedStatement> Session::Impl::blockStatement(const QString &or
 {
     // The names in scope change the translation, so they are part of the key.
     const QString key = QChar(expression ? u'\x02' : u'\x01') + options.recordVariables.join(QLatin1Char(',')) +
-                        QChar(u'\x01') + options.scalarVariables.join(QLatin1Char(',')) + QChar(u'\x01') + oracleText;
+                        QChar(u'\x01') + options.scalarVariables.join(QLatin1Char(',')) + QChar(u'\x01') +
+                        options.triggerRows.join(QLatin1Char(',')) + QChar(u'\x01') + oracleText;
     return cached(key, [&] {
         return expression ? sql::translateExpression(oracleText, catalog, options)
                           : sql::translate(oracleText, catalog, options);
@@ -344,6 +345,11 @@ sqlite3 *Session::handle() const
 const sql::Translation &Session::translate(const QString &oracleText)
 {
     return *d->statement(oracleText)->translation;
+}
+
+const sql::Translation &Session::translate(const QString &oracleText, const sql::TranslateOptions &options)
+{
+    return *d->blockStatement(oracleText, options, false)->translation;
 }
 
 Cursor Session::select(const QString &oracleText, const Binds &binds)

@@ -21,6 +21,7 @@ struct sqlite3;
 namespace zelta::sql {
 class Catalog;
 struct Translation;
+struct TranslateOptions;
 } // namespace zelta::sql
 
 namespace zelta::db {
@@ -41,11 +42,12 @@ struct SessionState
 // A result column as the session reports it.
 struct ColumnInfo
 {
-    QString name;         // as Oracle names it: upper case unless the alias was quoted
-    QString declaredType; // Oracle type of a table column ("NUMBER", "DATE", "VARCHAR2(30)"), else empty
-    int size = 0;         // VARCHAR2/CHAR width, 0 when unknown
-    bool isDate = false;  // declared DATE or inferred from the expression
-    bool notNull = false; // reads a table column declared NOT NULL (or of the primary key)
+    QString name;          // as Oracle names it: upper case unless the alias was quoted
+    QString declaredType;  // Oracle type of a table column ("NUMBER", "DATE", "VARCHAR2(30)"), else empty
+    int size = 0;          // VARCHAR2/CHAR width, 0 when unknown
+    bool isDate = false;   // declared DATE or inferred from the expression
+    bool isNumber = false; // a NUMBER by the expression (arithmetic, a number function, a stored function's result)
+    bool notNull = false;  // reads a table column declared NOT NULL (or of the primary key)
 };
 
 class Cursor;
@@ -79,8 +81,9 @@ public:
     qint64 execute(const QString &oracleText, const Binds &binds = {});
     // Prepares a statement (each statement of a block) without running it.
     void check(const QString &oracleText);
-    // The translation of a text, from the cache.
+    // The translation of a text, from the cache; with `options`, as PL/SQL names in scope see it.
     const sql::Translation &translate(const QString &oracleText);
+    const sql::Translation &translate(const QString &oracleText, const sql::TranslateOptions &options);
 
     // Single-value convenience: the first column of the first row, Null when there is no row.
     Value selectValue(const QString &oracleText, const Binds &binds = {});

@@ -80,8 +80,9 @@ void describe(sqlite3 *db, CachedStatement &entry, sqlite3_stmt *statement)
         info.name = QString::fromUtf8(sqlite3_column_name(statement, index));
         info.declaredType = QString::fromUtf8(sqlite3_column_decltype(statement, index)).toUpper();
         info.size = index < sizes.size() && sizes[index] > 0 ? sizes[index] : declaredSize(info.declaredType);
-        info.isDate =
-            info.declaredType == QLatin1String("DATE") || (index < hints.size() && hints[index] == sql::TypeHint::Date);
+        const sql::TypeHint hint = hints.value(index, sql::TypeHint::Unknown);
+        info.isDate = info.declaredType == QLatin1String("DATE") || hint == sql::TypeHint::Date;
+        info.isNumber = hint == sql::TypeHint::Number;
         info.notNull = readsNotNullColumn(db, statement, index);
         entry.columns.push_back(info);
     }

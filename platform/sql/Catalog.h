@@ -19,6 +19,11 @@ inline QString sqliteName(const QString &qualifiedName)
     return qualifiedName.toUpper().replace(QLatin1Char('.'), QLatin1String("__"));
 }
 
+// What is known of a value's type from the statement alone (a DATE column, SYSDATE, TRUNC of a
+// date, TO_DATE, NVL/DECODE/MAX/MIN of a date, a number literal, a stored function's declared
+// result ...).
+enum class TypeHint { Unknown, Date, Number, Text };
+
 class Catalog
 {
 public:
@@ -39,6 +44,8 @@ public:
     // Stand-in stored code and sequences, by upper-case qualified name ("ZELTA.PERMISSAO_EMPRESA",
     // "ZELTA_VEN.PKG_CONTAINER.COPIAR", "ZELTA_VEN.SQ_INVOICE").
     virtual bool isFunction(const QString &qualifiedName) const = 0;
+    // The declared result type of a stand-in function (Unknown for no such function).
+    virtual TypeHint functionType(const QString &qualifiedName) const = 0;
     virtual bool isProcedure(const QString &qualifiedName) const = 0;
     virtual bool isSequence(const QString &qualifiedName) const = 0;
 };

@@ -13,7 +13,8 @@
 //   R4  A package or schema function known to the catalog, with or without parentheses:
 //         zelta.pkg_zelta.get_empresa       -> ZELTA__PKG_ZELTA__GET_EMPRESA()
 //         zelta.permissao_empresa(x)        -> ZELTA__PERMISSAO_EMPRESA(X)
-//       An unknown dotted call, or an unknown function, is ORA-00904 naming it.
+//       An unknown dotted call, or an unknown function, is ORA-00904 naming it. The call has the
+//       function's declared result type (a NUMBER, a DATE, text).
 //   R5  Built-in functions are checked for their number of arguments (ORA-00909).
 //   R6  SYSDATE -> ORA_SYSDATE(), USER -> ORA_USER(). LEVEL and ROWID are rejected.
 //   R7  Binds are named in upper case: :Situacao -> :SITUACAO.
@@ -23,6 +24,9 @@
 //   R9  A qualifier that names no table, alias, record, package or sequence is ORA-00904.
 //   R10 A quoted column name matches only its exact case: "Nome" is no column NOME (ORA-00904),
 //       though SQLite would match it.
+//   R11 In a trigger's statement NEW.COL and OLD.COL stay as they are, and the DML target gets no
+//       alias (R1), which SQLite refuses there:
+//         UPDATE zelta_mat.ordem_compra SET ... WHERE ano = NEW.ano -> UPDATE ZELTA_MAT__ORDEM_COMPRA SET ...
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Diagnostics.h"
 #include "platform/sql/Passes.h"
@@ -77,7 +81,7 @@ protected:
 
     void enterDml(Statement &s) override
     {
-        resolveTable(s.target, s.kind != StatementKind::Insert);
+        resolveTable(s.target, s.kind != StatementKind::Insert && m_context.options.triggerRows.isEmpty()); // R1, R11
         m_scopes.push_back({&s.target});
         PassContext::Column column;
         for (int token : s.insertColumns) {
@@ -242,6 +246,12 @@ private:
         setType(e, type);
     }
 
+    // A stand-in function named without parentheses: a call typed by its declared result.
+    void toStoredCall(Expr *e, const QString &name) // R4
+    {
+        toCall(e, sqliteName(name), m_context.catalog.functionType(name));
+    }
+
     void toSequence(Expr *e, const QString &sequence, int pseudoColumn) // R3
     {
         if (!m_context.catalog.isSequence(sequence)) {
@@ -311,9 +321,11 @@ private:
                 return toSequence(e, qualifier, n.parts[1]);
             if (m_context.options.recordVariables.contains(qualifier))
                 return toBind(e, qualifier + QStringLiteral("__") + key(n.parts[1]));
+            if (m_context.options.triggerRows.contains(qualifier))
+                return; // R11
             if (m_context.catalog.isFunction(dotted(n)))
-                return toCall(e, sqliteName(dotted(n)), TypeHint::Unknown); // R4
-            invalidIdentifier(e, dotted(n));                                // R9
+                return toStoredCall(e, dotted(n)); // R4
+            invalidIdentifier(e, dotted(n));       // R9
         }
         if (isSequencePseudoColumn(n.parts[2]))
             return toSequence(e, key(n.parts[0]) + u'.' + key(n.parts[1]), n.parts[2]);
@@ -326,8 +338,8 @@ private:
             return;
         }
         if (m_context.catalog.isFunction(dotted(n)))
-            return toCall(e, sqliteName(dotted(n)), TypeHint::Unknown); // R4
-        invalidIdentifier(e, dotted(n));                                // R9
+            return toStoredCall(e, dotted(n)); // R4
+        invalidIdentifier(e, dotted(n));       // R9
     }
 
     void resolveStar(Expr *e)
@@ -360,6 +372,7 @@ private:
         if (!m_context.catalog.isFunction(name)) // R4
             invalidIdentifier(e, name);
         e->text = sqliteName(name);
+        setType(e, m_context.catalog.functionType(name));
     }
 
     PassContext &m_context;

@@ -32,10 +32,6 @@ enum class StatementKind {
     Empty, // only comments and blanks: prepares to nothing, runs as a no-op
 };
 
-// What is known of a result column's type from the statement alone (a DATE column, SYSDATE,
-// TRUNC of a date, TO_DATE, NVL/DECODE/MAX/MIN of a date, a number literal ...).
-enum class TypeHint { Unknown, Date, Number, Text };
-
 struct SequenceDefinition
 {
     QString name; // upper case, qualified: "ZELTA_VEN.SQ_INVOICE"
@@ -69,6 +65,10 @@ struct TranslateOptions
     // ":SQL__FOUND", ":SQL__NOTFOUND" and ":SQL__ROWCOUNT".
     QStringList recordVariables;
     QStringList scalarVariables;
+    // A trigger's statement (SQLite's own triggers): `ROW.COL` of these row names ("NEW", "OLD")
+    // stays a reference to the triggering row, and the statement's DML target takes no alias,
+    // which SQLite refuses in a trigger.
+    QStringList triggerRows;
 };
 
 // Translates one statement or block. Throws SqlError (with the position for syntax errors).

@@ -41,16 +41,6 @@ bool isInteger(const QString &text)
     return true;
 }
 
-// A date column's value; none for a null. A stored function's result has no declared type, so its
-// date comes as the text of a stored DATE ("yyyy-mm-dd hh:mm:ss").
-std::optional<QDateTime> dateOf(const data::Field &field)
-{
-    if (field.isNull())
-        return std::nullopt;
-    const QDateTime stored = QDateTime::fromString(field.asString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return stored.isValid() ? stored : field.asDateTime();
-}
-
 } // namespace
 
 QString ClassicContext::column(const QString &name) const
@@ -383,9 +373,9 @@ QDateTime billingDate(ClassicPrint &print)
         query->sql().addLine(QStringLiteral("SELECT Zelta_ven.pkg_nota_saida.data_faturamento(") + company +
                              QStringLiteral(") Data_Faturamento ") + QStringLiteral("  FROM dual "));
         query->open();
-        if (const std::optional<QDateTime> date = dateOf(query->fieldByName(QStringLiteral("Data_Faturamento")));
-            !query->eof() && date)
-            return *date;
+        const data::Field &date = query->fieldByName(QStringLiteral("Data_Faturamento"));
+        if (!query->eof() && !date.isNull())
+            return date.asDateTime();
     } catch (const std::exception &error) {
         qCWarning(classicPrints).noquote()
             << "billing date of company" << company << "failed; the document is dated today:" << error.what();

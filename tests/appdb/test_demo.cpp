@@ -62,6 +62,20 @@ TEST_F(DemoTest, OrdersReachTheirItemsInvoicesContainersAndLots)
         session->selectValue(QStringLiteral("SELECT COUNT(DISTINCT ID_PAIS) FROM ZELTA_VEN.ENTIDADE")).toInteger(), 6);
 }
 
+// The generated applications stay within their contracts, as the movement save rule demands; a contract
+// they would overdraw takes no more (contract 7 of company 2 holds 60 000).
+TEST_F(DemoTest, GeneratedMovementsStayWithinTheirContracts)
+{
+    auto session = db::Session::open(path);
+    const auto count = [&session](const char *sql) {
+        return session->selectValue(QString::fromLatin1(sql)).toInteger();
+    };
+    EXPECT_GT(count("SELECT COUNT(*) FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE >= 1000"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_FIN.CONTRATO_CAMBIO C WHERE C.VALOR_CONTRATO < (SELECT SUM(M.VALOR)"
+                    " FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO M WHERE M.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO)"),
+              0);
+}
+
 TEST_F(DemoTest, DemoUsersLogInWithTheDemoPasswordAndSeeTheirCompanies)
 {
     auto session = db::Session::logIn(path, QStringLiteral("VENDAS"), appdb::testing::testSettings().demoPassword);

@@ -91,3 +91,48 @@ TEST_F(PurchasePackagesTest, TextsOfThePurchaseOrderDocument)
     for (const auto &c : cases)
         EXPECT_EQ(session->selectValue(QString::fromUtf8(c.sql)).toText(), QString::fromUtf8(c.expected)) << c.sql;
 }
+
+// The order's stored IPI, discount and surcharge follow its items and terms with NUMBER's meaning: whole
+// percentages of whole totals give cents, as the order editor shows them.
+TEST_F(PurchasePackagesTest, OrderValuesFollowItsItemsInCents)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+                                    "CODIGO_EMPRESA) VALUES (2030, 1, 1)"));
+    const auto item = [this](int id, int total, const char *ipi) {
+        session->execute(QStringLiteral("INSERT INTO ZELTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+                                        "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, VALOR_TOTAL, VALOR_IPI) "
+                                        "VALUES (:ID, 2030, 1, :ID, :TOTAL, %1)")
+                             .arg(QLatin1String(ipi)),
+                         {{QStringLiteral("ID"), id}, {QStringLiteral("TOTAL"), total}});
+    };
+    const auto values = [this](const char *terms) {
+        session->execute(QStringLiteral("UPDATE ZELTA_MAT.ORDEM_COMPRA SET %1 WHERE ANO_ORDEM_COMPRA = 2030")
+                             .arg(QLatin1String(terms)));
+        return session
+            ->selectValue(QStringLiteral("SELECT IPI || '|' || VALOR_DESCONTOS || '|' || VALOR_ACRESCIMOS "
+                                         "FROM ZELTA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = 2030"))
+            .toText();
+    };
+    item(9001, 125, "NULL");
+    // clang-format off
+    const struct { const char *terms, *expected; } cases[] = {
+        {"DESCONTO = 5, TIPO_DESCONTO = 'P', ACRESCIMOS = 3, TIPO_ACRESCIMO = 'P'", "0|6.25|3.75"},
+        // a value discount, then the payment term's 2 % of the 115.00 it leaves; a value surcharge as typed
+        {"DESCONTO = 10, TIPO_DESCONTO = 'V', DESCONTO2 = 2, ACRESCIMOS = 1.5, TIPO_ACRESCIMO = 'V'", "0|12.3|1.5"},
+        {"DESCONTO = 0, TIPO_DESCONTO = 'P', DESCONTO2 = 3, ACRESCIMOS = 0", "0|3.75|0"},
+        {"DESCONTO = NULL, TIPO_DESCONTO = NULL, DESCONTO2 = NULL, ACRESCIMOS = NULL, TIPO_ACRESCIMO = NULL", "0|0|0"},
+    };
+    // clang-format on
+    for (const auto &c : cases)
+        EXPECT_EQ(values(c.terms), QLatin1String(c.expected)) << c.terms;
+
+    // 5 % then 2 % of what is left, on 400.00 of items with IPI (2 x 0.125 rounds half away from zero).
+    values("DESCONTO = 5, TIPO_DESCONTO = 'P', DESCONTO2 = 2");
+    item(9002, 274, "0.125");
+    session->execute(QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET VALOR_IPI = 0.125 WHERE ID_ITEM_COMPRA = 9001"));
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_MAT.ITEM_COMPRA SET VALOR_TOTAL = 125.75 WHERE ID_ITEM_COMPRA = 9001"));
+    EXPECT_EQ(values("ACRESCIMOS = 0"), QStringLiteral(".25|27.6|0")); // T = 125.75 + 274 + 0.25 = 400
+    session->execute(QStringLiteral("DELETE FROM ZELTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 9002"));
+    EXPECT_EQ(values("ACRESCIMOS = 0"), QStringLiteral(".13|8.69|0")); // T = 125.875: 6.29375 + 2.391625
+}

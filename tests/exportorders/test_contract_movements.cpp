@@ -6,6 +6,7 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/OrderFixture.h"
 
@@ -123,6 +124,35 @@ TEST_F(ContractMovements, StandInsGiveTheBalancesOfTheDemoInvoice)
     EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA(2) FROM DUAL"), "");
 }
 
+// The invoice's value follows the invoice list's rule: a line sold by weight ('P') is priced on its shipped
+// weight truncated to cents, another on its shipped quantity, else on its quantity; each line rounded to
+// cents. Balances are exact: planned 0.30 less movements of 0.10 and 0.20 leaves nothing.
+TEST_F(ContractMovements, InvoiceBalancesPriceEachLineByItsUnitInExactCents)
+{
+    for (const char *statement : {
+             "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES (93, 1, '93/24')",
+             "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (93, 93)",
+             "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, TIPO_UNIDADE, QUANTIDADE, "
+             "QUANTIDADE_EXPEDIDO, PESO_EXPEDIDO, VALOR) VALUES (931, 93, 'P', 1000, 40, 1000.456, 1.05)",
+             "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, TIPO_UNIDADE, QUANTIDADE, "
+             "QUANTIDADE_EXPEDIDO, PESO_EXPEDIDO, VALOR) VALUES (932, 93, 'U', 50, 45, 990, 2.333)",
+             "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, TIPO_UNIDADE, QUANTIDADE, "
+             "VALOR) VALUES (933, 93, 'U', 3, 0.125)",
+             "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE, VALOR_PREVISTO) "
+             "VALUES (94, 1, '94/24', 0.3)",
+             "INSERT INTO ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, "
+             "ID_INVOICE, VALOR) VALUES (941, 1, 94, 0.1)",
+             "INSERT INTO ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, "
+             "ID_INVOICE, VALOR) VALUES (942, 1, 94, 0.2)",
+         })
+        session->execute(QString::fromLatin1(statement));
+    // 1000.45 x 1.05 = 1050.4725 -> 1050.47; 45 x 2.333 = 104.985 -> 104.99; 3 x 0.125 = 0.375 -> 0.38
+    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(93, 0) FROM DUAL"),
+              "1155.84");
+    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(94, 0) FROM DUAL"), "0");
+    EXPECT_EQ(value("SELECT ZELTA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(94, 942) FROM DUAL"), ".2");
+}
+
 TEST_F(ContractMovements, ListShowsACompanysMovementsOfThePeriod)
 {
     TF_MovimentoContratoCambio &list = openMovements();
@@ -227,6 +257,28 @@ TEST_F(ContractMovements, NewMovementIsCheckedInOrderBeforeItIsStored)
                    "VALOR, ADIANTAMENTO, SEQUENCIAL_NOTA_SAIDA, NVL2(DATA_CRIACAO, 'criado', '-'), USUARIO_CRIACAO "
                    "FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_INVOICE = 91"),
               QStringList{"8|91|1|15/05/2024|600|0||criado|ZELTA"});
+}
+
+// The editor's balances are numbers in "##,###,##0.00" from its first opening, where a new movement has
+// neither contract nor invoice and every balance is empty: contract 6 keeps 500.00, invoice 40/24 46 250.00.
+TEST_F(ContractMovements, BalancesOfANewMovementShowInMoneyFormat)
+{
+    openMovements();
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        widgets::test::activate(&editor);
+        EXPECT_EQ(editor.dbSaldoContrato->text(), QString());
+        widgets::user::replaceText(editor.DBEdit1, QStringLiteral("6"));
+        widgets::user::leave(editor.DBEdit1);
+        EXPECT_EQ(editor.dbSaldoContrato->text(), QStringLiteral("500,00"));
+        widgets::user::replaceText(editor.DBEdit2, QStringLiteral("1"));
+        widgets::user::leave(editor.DBEdit2);
+        EXPECT_EQ(editor.dbSaldoAplicacao->text(), QStringLiteral("46.250,00"));
+        EXPECT_EQ(editor.Q_Total->fieldByName(QStringLiteral("VALOR_SALDO_FINANCEIRO")).displayText(),
+                  QStringLiteral("46.250,00"));
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+        editor.B_Sair->click();
+    });
+    movements->B_Novo->click();
 }
 
 // Every list window works on its own editor: another list window (the invoice window makes one for each

@@ -73,10 +73,30 @@ TEST_F(InvoiceContracts, TotalsOfTheInvoiceFromItsValueAdvancesCommissionAndAppl
     }
 }
 
-// Invoice 40/24: the liquidated advance of 50 000 and the linked application of 100 000 at 5.02; the invoice
-// list values it at 7 850.00, so nothing is left to apply and no new movement may be added.
+// Invoice 40/24 (25 000 kg at 7.85, 196 250.00) with the liquidated advance of 50 000, 1.5 % commission and
+// the linked application of 100 000: 44 056.25 is left to apply.
+TEST_F(InvoiceContracts, DemoInvoiceShowsWhatIsLeftToApply)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            QStringList shown;
+            for (const char *label :
+                 {"lblAdiantamento", "lblValorLíquido", "lblComissão", "lblValorTotal", "lblSaldoaAplicar"})
+                shown << window.findChild<QLabel *>(QString::fromUtf8(label))->text();
+            EXPECT_EQ(shown, (QStringList{"50.000,00", "146.250,00", "2.193,75", "144.056,25", "44.056,25"}));
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 1);
+    });
+}
+
+// Invoice 40/24 priced here at 0.314 a kilo (7 850.00): with its advance of 50 000 and its application of
+// 100 000 at 5.02 nothing is left to apply, and no new movement may be added.
 TEST_F(InvoiceContracts, DemoInvoiceListsItsMovementsAndRefusesANewOneWithoutBalance)
 {
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_VEN.CONTAINER_PRODUTO SET VALOR = 0.314 WHERE ID_CONTAINER_PRODUTO = 1"));
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         onInvoiceWindow([this](Invoice &window) {
             EXPECT_EQ(window.Q_Adiantamento->recordCount(), 1);
@@ -180,8 +200,8 @@ TEST_F(InvoiceContracts, IntegrationLockTakesTheAddAndDeleteButtons)
 }
 
 // "Financeiro" lists the movements of all the order's invoices: the advance liquidated at 4.985 against the
-// contract's 4.95 gains 1 750.00, and the invoices' sale value (145 550.00) is 23 950.00 short of the 169 500
-// linked.
+// contract's 4.95 gains 1 750.00, and the invoices' sale value (333 950.00) exceeds the 169 500 linked by
+// 164 450.00.
 TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVariation)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [](Detail &detail) {
@@ -196,7 +216,7 @@ TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVaria
                          .join(u'|');
         EXPECT_EQ(shown, (QStringList{"40/24|50.000,00|247.500,00|1750", "40/24|100.000,00|502.000,00|",
                                       "41/24|19.500,00|97.110,00|"}));
-        EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("-23.950,00"));
+        EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("164.450,00"));
     });
 }
 

@@ -37,13 +37,14 @@ TEST_F(InvoicesTab, ShowsTheInvoicesWithTheirTotalsAndTheOrdersCurrencies)
                                  invoices.fieldByName(QStringLiteral("COMPANHIA_TRANSPORTE")).isNull() ? "-"
                                                                                                        : "carrier"}
                          .join(u'|');
-        // Company 1 prices on the FOB base: freight per unit times quantity; the sale value takes the shipped
-        // quantity, or the line's quantity when nothing was shipped; the national value is the billed note.
-        EXPECT_EQ(shown, (QStringList{"40/24|Marítimo|12.500,00|7.850,00|196.250,00|carrier",
+        // Company 1 prices on the FOB base: freight per unit times quantity; the sale value of a line sold by
+        // weight takes the shipped weight (25 000 kg at 7.85), or the line's quantity when nothing was shipped;
+        // the national value is the billed note.
+        EXPECT_EQ(shown, (QStringList{"40/24|Marítimo|12.500,00|196.250,00|196.250,00|carrier",
                                       "41/24|Aéreo|13.500,00|137.700,00|0,00|carrier",
                                       "42/24|Rodoviário|0,00|0,00|0,00|carrier"}));
         widgets::GridColumn *sale = detail.DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_VENDA"));
-        EXPECT_EQ(detail.DTVInvoice->footerText(sale), QStringLiteral("145.550,00"));
+        EXPECT_EQ(detail.DTVInvoice->footerText(sale), QStringLiteral("333.950,00"));
         EXPECT_FALSE(detail.DTVInvoice->columnByField(QStringLiteral("ID_INVOICE"))->isVisible());
         EXPECT_EQ(caption(detail, "VALOR_MOEDA_NACIONAL"), QStringLiteral("Valor R$"));
         EXPECT_EQ(caption(detail, "VALOR_MOEDA_VENDA"), QStringLiteral("Valor US$"));

@@ -307,7 +307,7 @@ TEST_F(TalvaneGuideTest, BillingDateFallsBackToTodayWithoutAMessage)
 TEST_F(TalvaneGuideTest, FailingBillingDateIsLoggedNotShown)
 {
     db::RoutineRegistry &routines = db::installedServer()->routines();
-    routines.addFunction(QStringLiteral("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"),
+    routines.addFunction(QStringLiteral("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), sql::TypeHint::Date,
                          [](db::Session &, const QList<db::Value> &) -> db::Value {
                              throw db::DatabaseError(20001, QStringLiteral("faturamento fechado"));
                          });

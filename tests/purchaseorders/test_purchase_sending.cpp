@@ -433,7 +433,7 @@ TEST_F(PurchaseSending, TheDocumentFormatsTheDocumentsAndCountsTheDeliveryTermBy
 }
 
 // The order's IPI, discount and surcharge values, which the database keeps with its items, make the
-// printed total the order's total: a value discount prints as typed.
+// printed total the order's total, in cents, whatever the discount's kind.
 TEST_F(PurchaseSending, TheDocumentsTotalsCountTheOrdersIpiDiscountAndSurcharge)
 {
     // 2024/3's one item: 125.00 with 12.50 of IPI and 2.50 of ST, so 140.00 with taxes.
@@ -454,6 +454,12 @@ TEST_F(PurchaseSending, TheDocumentsTotalsCountTheOrdersIpiDiscountAndSurcharge)
          {"12,50", "2,50", "7,50", "4,00", "136,50"}},
         {"DESCONTO = 0, TIPO_DESCONTO = 'P', DESCONTO2 = 0, ACRESCIMOS = 0, TIPO_ACRESCIMO = 'P'",
          {"12,50", "2,50", "0,00", "0,00", "140,00"}},
+        // Whole percentages of a whole total give cents: 3 % and 1 % of 140.00.
+        {"DESCONTO = 3, TIPO_DESCONTO = 'P', DESCONTO2 = 0, ACRESCIMOS = 1, TIPO_ACRESCIMO = 'P'",
+         {"12,50", "2,50", "4,20", "1,40", "137,20"}},
+        // A value discount carries the payment term's 2 % of the 132.50 it leaves.
+        {"DESCONTO = 7.5, TIPO_DESCONTO = 'V', DESCONTO2 = 2, ACRESCIMOS = 0, TIPO_ACRESCIMO = 'P'",
+         {"12,50", "2,50", "10,15", "0,00", "129,85"}},
     };
     // clang-format on
     for (const Case &c : cases) {

@@ -94,6 +94,34 @@ TEST_F(QueryTest, FieldTypesOfBothGenerations)
     EXPECT_THROW(second.open(), db::DatabaseError);
 }
 
+// A column's type comes from what the statement tells, also when its first rows hold nothing: a stored
+// function's declared result and number arithmetic make number fields that take a display format, a
+// date function a date field.
+TEST_F(QueryTest, FunctionResultsAndArithmeticTypeTheirFieldsBeforeAnyValue)
+{
+    db::RoutineRegistry &routines = db::installedServer()->routines();
+    routines.addFunction(QStringLiteral("ZELTA.SALDO"), sql::TypeHint::Number,
+                         [](db::Session &, const QList<db::Value> &arguments) { return arguments.value(0); });
+    routines.addFunction(
+        QStringLiteral("ZELTA.FATURAMENTO"), sql::TypeHint::Date, [](db::Session &, const QList<db::Value> &arguments) {
+            return arguments.value(0).isNull() ? db::Value() : db::Value(QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
+        });
+    auto q = query(QStringLiteral("SELECT ZELTA.SALDO(:X) SALDO, ZELTA.FATURAMENTO(:X) FATURADO, VALOR * 2 DOBRO "
+                                  "FROM ITEM WHERE ID = 3"));
+    q->params()[0].setValue(data::Variant());
+    q->open();
+    EXPECT_EQ(q->fieldByName(QStringLiteral("SALDO")).className(), QStringLiteral("TFloatField"));
+    EXPECT_EQ(q->fieldByName(QStringLiteral("FATURADO")).className(), QStringLiteral("TDateTimeField"));
+    EXPECT_EQ(q->fieldByName(QStringLiteral("DOBRO")).className(), QStringLiteral("TFloatField"));
+    q->close();
+    q->params()[0].setValue(118200);
+    q->open();
+    Field &saldo = q->fieldByName(QStringLiteral("SALDO"));
+    saldo.setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    EXPECT_EQ(saldo.displayText(), QStringLiteral("118.200,00"));
+    EXPECT_EQ(q->fieldByName(QStringLiteral("FATURADO")).asDateTime(), QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
+}
+
 TEST_F(QueryTest, TextAndDisplayTextOfFields)
 {
     auto items = cachedItems();

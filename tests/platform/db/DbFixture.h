@@ -27,16 +27,17 @@ class FixtureServer : public Server
 public:
     FixtureServer()
     {
-        routines().addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"),
+        routines().addFunction(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"), sql::TypeHint::Number,
                                [](Session &session, const QList<Value> &) { return Value(session.state().company); });
         routines().addProcedure(QStringLiteral("ZELTA.PKG_ZELTA.SET_EMPRESA"),
                                 [](Session &session, const QList<Value> &arguments) {
                                     session.state().company = arguments.value(0).toDouble();
                                     return Value();
                                 });
-        routines().addFunction(QStringLiteral("ZELTA.DOBRO"), [](Session &, const QList<Value> &arguments) {
-            return arguments.value(0).isNull() ? Value() : Value(arguments.value(0).toInteger() * 2);
-        });
+        routines().addFunction(
+            QStringLiteral("ZELTA.DOBRO"), sql::TypeHint::Number, [](Session &, const QList<Value> &arguments) {
+                return arguments.value(0).isNull() ? Value() : Value(arguments.value(0).toInteger() * 2);
+            });
     }
 
     void createSchema(Session &session) override

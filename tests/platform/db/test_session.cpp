@@ -471,9 +471,9 @@ TEST_F(SessionTest, StoredFunctionsRunInSqlAndCanBeReplaced)
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA EMPRESA FROM DUAL")), Value(7));
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.DOBRO(21) FROM DUAL")), Value(42));
 
-    server->routines().addFunction(QStringLiteral("ZELTA.DOBRO"), [](Session &, const QList<Value> &) -> Value {
-        throw DatabaseError(20001, QStringLiteral("canned failure"));
-    });
+    server->routines().addFunction(
+        QStringLiteral("ZELTA.DOBRO"), sql::TypeHint::Number,
+        [](Session &, const QList<Value> &) -> Value { throw DatabaseError(20001, QStringLiteral("canned failure")); });
     expectOraError([&] { session->selectValue(QStringLiteral("SELECT ZELTA.DOBRO(1) FROM DUAL")); }, 20001,
                    QStringLiteral("canned failure"));
     ASSERT_FALSE(server->routines().calls().isEmpty());
@@ -481,7 +481,7 @@ TEST_F(SessionTest, StoredFunctionsRunInSqlAndCanBeReplaced)
     EXPECT_EQ(server->routines().calls().last().arguments, QList<Value>{Value(1)});
 
     // A function added after the session opened is found as well.
-    server->routines().addFunction(QStringLiteral("ZELTA.NOVA"),
+    server->routines().addFunction(QStringLiteral("ZELTA.NOVA"), sql::TypeHint::Text,
                                    [](Session &, const QList<Value> &) { return Value("n"); });
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT ZELTA.NOVA() FROM DUAL")), Value("n"));
 }

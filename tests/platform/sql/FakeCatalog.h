@@ -39,9 +39,12 @@ public:
         addTable(QStringLiteral("ZELTA_FIN.BANCO"), {{"CODIGO_BANCO", "NUMBER"}, {"NOME", "VARCHAR2(60)"}});
         addTable(QStringLiteral("ZELTA_PCP.LOTE_ENTRADA"),
                  {{"ID_LOTE_ENTRADA", "NUMBER"}, {"ID_ORDEM_VENDA", "NUMBER"}, {"DATA_PRODUCAO", "DATE"}});
-        m_functions = {QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"), QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_INSERT"),
-                       QStringLiteral("ZELTA.PERMISSAO_EMPRESA"), QStringLiteral("ZELTA_VEN.NOTAS_PEDIDO"),
-                       QStringLiteral("ZELTA.PKG_ERRO.MENSAGEM_ERRO")};
+        m_functions = {{QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"), TypeHint::Number},
+                       {QStringLiteral("ZELTA.PKG_ZELTA.GET_NO_INSERT"), TypeHint::Number},
+                       {QStringLiteral("ZELTA.PERMISSAO_EMPRESA"), TypeHint::Number},
+                       {QStringLiteral("ZELTA_VEN.NOTAS_PEDIDO"), TypeHint::Text},
+                       {QStringLiteral("ZELTA.PKG_ERRO.MENSAGEM_ERRO"), TypeHint::Text},
+                       {QStringLiteral("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), TypeHint::Date}};
         m_procedures = {QStringLiteral("ZELTA.SET_NLS_PARAMETERS"), QStringLiteral("ZELTA.PKG_ZELTA.SET_EMPRESA")};
         m_sequences = {QStringLiteral("ZELTA_VEN.SQ_ORDEM_VENDA"), QStringLiteral("ZELTA.SQ_NOTIFICACAO")};
     }
@@ -68,6 +71,7 @@ public:
         return m_types.value(table + u'.' + column);
     }
     bool isFunction(const QString &name) const override { return m_functions.contains(name); }
+    TypeHint functionType(const QString &name) const override { return m_functions.value(name, TypeHint::Unknown); }
     bool isProcedure(const QString &name) const override { return m_procedures.contains(name); }
     bool isSequence(const QString &name) const override { return m_sequences.contains(name); }
 
@@ -85,7 +89,8 @@ private:
 
     QHash<QString, QStringList> m_columns;
     QHash<QString, QString> m_types;
-    QSet<QString> m_functions, m_procedures, m_sequences;
+    QHash<QString, TypeHint> m_functions;
+    QSet<QString> m_procedures, m_sequences;
 };
 
 } // namespace zelta::sql::test

@@ -298,6 +298,29 @@ TEST(TranslatorTypes, TellWhichResultColumnsAreDates)
     EXPECT_EQ(types("select * from zelta.clausula_in"), (QList<T>{T::Number, T::Number, T::Date}));
     EXPECT_EQ(types("select v.*, 1 from (select sysdate d from dual) v"), (QList<T>{T::Date, T::Number}));
     EXPECT_EQ(translateExpression(QStringLiteral("sysdate + 1"), catalog).resultTypes, QList<T>{T::Date});
+    // A stored function's declared result, called with or without parentheses, and what follows from it.
+    EXPECT_EQ(types("select zelta.pkg_zelta.get_empresa, zelta.permissao_empresa(1) p, "
+                    "zelta_ven.pkg_nota_saida.data_faturamento(1) f, zelta_ven.pkg_nota_saida.data_faturamento(1) + 1 "
+                    "g, nvl(zelta_ven.notas_pedido(1), 'x') n from dual"),
+              (QList<T>{T::Number, T::Number, T::Date, T::Date, T::Text}));
+}
+
+// A trigger's statement keeps NEW.X and OLD.X as row references and its target without an alias, which
+// SQLite refuses in a trigger; arithmetic stays exact.
+TEST(TranslatorTrigger, RowReferencesStayAndTheTargetTakesNoAlias)
+{
+    const FakeCatalog catalog;
+    TranslateOptions options;
+    options.triggerRows = {QStringLiteral("NEW"), QStringLiteral("OLD")};
+    const Translation translation = translate(
+        QStringLiteral("update zelta_ven.ordem_venda set id_contrato = (select count(1) * 2 from zelta.clausula_in c "
+                       "where c.chave = new.id_ordem_venda) where id_ordem_venda = old.id_ordem_venda"),
+        catalog, options);
+    EXPECT_EQ(translation.sqliteText,
+              QStringLiteral("UPDATE ZELTA_VEN__ORDEM_VENDA SET ID_CONTRATO = (SELECT ORA_MUL(COUNT(1), 2) FROM "
+                             "ZELTA__CLAUSULA_IN C WHERE C.CHAVE = NEW.ID_ORDEM_VENDA) WHERE ID_ORDEM_VENDA = "
+                             "OLD.ID_ORDEM_VENDA"));
+    EXPECT_TRUE(translation.binds.isEmpty());
 }
 
 TEST(TranslatorTypes, TellTheWidthsOfTextColumns)

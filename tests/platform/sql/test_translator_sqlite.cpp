@@ -40,6 +40,7 @@ public:
         return types.value(names.indexOf(column));
     }
     bool isFunction(const QString &) const override { return false; }
+    TypeHint functionType(const QString &) const override { return TypeHint::Unknown; }
     bool isProcedure(const QString &) const override { return false; }
     bool isSequence(const QString &) const override { return false; }
 
