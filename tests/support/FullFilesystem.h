@@ -1,0 +1,62 @@
+// A small tmpfs mounted for a test and filled to the last byte, so that every write into it fails with
+// "No space left on device" as on a full disk; unmounted when the test ends. Mounting needs root: where
+// it cannot be mounted, isMounted() is false and the test skips.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+
+namespace zelta::testing {
+
+class FullFilesystem
+{
+public:
+    FullFilesystem()
+    {
+        m_mounted = m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                                               "size=64k,mode=0700") == 0;
+    }
+    ~FullFilesystem()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    FullFilesystem(const FullFilesystem &) = delete;
+    FullFilesystem &operator=(const FullFilesystem &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+    // Puts `content` into `name` while there is room: what a failed write must leave as it is.
+    void keep(const QString &name, const QByteArray &content) const
+    {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+
+    // Takes the remaining space.
+    void fill() const
+    {
+        QFile filler(path(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        const QByteArray byte(1, 'x');
+        while (filler.write(byte) > 0) {
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+} // namespace zelta::testing
