@@ -2,7 +2,7 @@
 // non-zero exit status, and nothing written or marked.
 #include "HostProcess.h"
 #include "platform/db/Session.h"
-#include "tests/support/FullFilesystem.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,7 +145,7 @@ TEST_F(CommandFailures, AFileThatIsNoWholeDatabaseIsNamedAndLeftAsItIs)
 
 TEST_F(CommandFailures, AnOutputOnAFullDiskIsReportedAndTheTargetKept)
 {
-    const zelta::testing::FullFilesystem disk;
+    const zelta::testing::SmallFilesystem disk;
     if (!disk.isMounted())
         GTEST_SKIP() << "a small filesystem cannot be mounted here (needs root)";
     const QByteArray old("what was there before");
@@ -179,6 +179,26 @@ TEST_F(CommandFailures, AnOutputOnAFullDiskIsReportedAndTheTargetKept)
         EXPECT_EQ(QDir(disk.path(".")).entryList(QDir::Files | QDir::Hidden), before) << line;
     }
     EXPECT_EQ(markedLots(78), 0) << "the lots of a print whose pages were not written stay unmarked";
+}
+
+TEST_F(CommandFailures, ADatabaseOnAReadOnlyFilesystemServesTheCommandsThatOnlyRead)
+{
+    const zelta::testing::SmallFilesystem disk("128m");
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small filesystem cannot be mounted here (needs root)";
+    const QString db = disk.path(QStringLiteral("demo.db"));
+    ASSERT_TRUE(QFile::copy(database(), db));
+    ASSERT_TRUE(disk.makeReadOnly());
+    const auto onCopy = [&db](const QStringList &args) {
+        return zelta::host::testing::runHost(QStringList{QStringLiteral("--db"), db} + args);
+    };
+
+    const HostRun session = onCopy({QStringLiteral("session")});
+    EXPECT_EQ(session.exitCode, 0) << session.err.toStdString();
+    EXPECT_TRUE(session.out.contains(QLatin1String("session handed over to the library (DBSync)")));
+    const HostRun print = onCopy({QStringLiteral("print"), Compact});
+    EXPECT_EQ(print.exitCode, 1);
+    EXPECT_TRUE(print.err.contains(QLatin1String("readonly"))) << print.err.toStdString();
 }
 
 TEST(CommandOutput, StandardOutputThatCannotBeWrittenFailsTheRun)

@@ -1,6 +1,6 @@
 // Writing the user's files all or nothing, owner-only, through a temporary file beside the target.
 #include "platform/settings/PrivateFile.h"
-#include "tests/support/FullFilesystem.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ TEST(PrivateFile, AFailureLeavesTheTargetAsItWasAndNamesFileAndCause)
 
 TEST(PrivateFile, OnAFullDiskNothingIsReplacedAndNothingLeftBehind)
 {
-    const zelta::testing::FullFilesystem disk;
+    const zelta::testing::SmallFilesystem disk;
     if (!disk.isMounted())
         GTEST_SKIP() << "a small filesystem cannot be mounted here (needs root)";
     const QString target = disk.path(QStringLiteral("out.png"));

@@ -1,6 +1,6 @@
-// A small tmpfs mounted for a test and filled to the last byte, so that every write into it fails with
-// "No space left on device" as on a full disk; unmounted when the test ends. Mounting needs root: where
-// it cannot be mounted, isMounted() is false and the test skips.
+// A small tmpfs mounted for a test, which it can fill to the last byte, so that every write into it
+// fails with "No space left on device" as on a full disk, or make read-only; unmounted when the test
+// ends. Mounting needs root: where it cannot be mounted, isMounted() is false and the test skips.
 #pragma once
 
 #include <QByteArray>
@@ -13,21 +13,21 @@
 
 namespace zelta::testing {
 
-class FullFilesystem
+class SmallFilesystem
 {
 public:
-    FullFilesystem()
+    explicit SmallFilesystem(const QByteArray &size = "64k")
     {
         m_mounted = m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                                               "size=64k,mode=0700") == 0;
+                                               ("size=" + size + ",mode=0700").constData()) == 0;
     }
-    ~FullFilesystem()
+    ~SmallFilesystem()
     {
         if (m_mounted)
             ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
     }
-    FullFilesystem(const FullFilesystem &) = delete;
-    FullFilesystem &operator=(const FullFilesystem &) = delete;
+    SmallFilesystem(const SmallFilesystem &) = delete;
+    SmallFilesystem &operator=(const SmallFilesystem &) = delete;
 
     bool isMounted() const { return m_mounted; }
     QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
@@ -52,6 +52,13 @@ public:
         const QByteArray byte(1, 'x');
         while (filler.write(byte) > 0) {
         }
+    }
+
+    // Makes the filesystem read-only: whatever lies in it stays, nothing can be written.
+    bool makeReadOnly() const
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
     }
 
 private:
