@@ -72,8 +72,9 @@ WriteResult writePrivateFile(const QString &path, const FileContent &content)
         return failed(temporary.errorString());
     const QString temporaryPath = temporary.fileName();
 
+    // A write that failed explains why the content could not be made.
     if (const QString cause = content(temporary); !cause.isEmpty())
-        return failed(cause);
+        return failed(temporary.error() != QFileDevice::NoError ? temporary.errorString() : cause);
     if (const QString cause = finish(temporary); !cause.isEmpty())
         return failed(cause);
     if (std::rename(QFile::encodeName(temporaryPath).constData(),

@@ -30,6 +30,7 @@ public:
     SmallFilesystem &operator=(const SmallFilesystem &) = delete;
 
     bool isMounted() const { return m_mounted; }
+    QString folder() const { return m_dir.path(); }
     QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 
     // Puts `content` into `name` while there is room: what a failed write must leave as it is.

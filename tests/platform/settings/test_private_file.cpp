@@ -36,7 +36,10 @@ TEST(PrivateFile, ReplacesTheTargetOwnerOnly)
     const WriteResult written = writePrivateFile(target, QByteArray("new"));
     ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(readFile(target), QByteArray("new"));
-    EXPECT_EQ(QFile::permissions(target) & 0x0777, QFile::ReadOwner | QFile::WriteOwner);
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(target) & everyone, kOwnerOnly);
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("out.txt")});
 }
 
@@ -78,8 +81,7 @@ TEST(PrivateFile, OnAFullDiskNothingIsReplacedAndNothingLeftBehind)
         EXPECT_EQ(refused.error(), QStringLiteral("cannot write %1: No space left on device").arg(target))
             << content.size();
         EXPECT_EQ(readFile(target), QByteArray("the picture of yesterday"));
-        EXPECT_EQ(filesIn(disk.path(QStringLiteral("."))),
-                  (QStringList{QStringLiteral(".filler"), QStringLiteral("out.png")}));
+        EXPECT_EQ(filesIn(disk.folder()), (QStringList{QStringLiteral(".filler"), QStringLiteral("out.png")}));
     }
 }
 
