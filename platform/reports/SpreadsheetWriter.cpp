@@ -244,6 +244,7 @@ bool SpreadsheetWriter::save(QString *error)
             m_state->error = QStringLiteral("cannot write %1: %2")
                                  .arg(m_state->target, QString::fromUtf8(m_state->xlsx.errorText(closed)));
     }
+    m_state->staging.reset(); // the workbook is in the target now, or given up
     if (error)
         *error = m_state->error;
     return m_state->error.isEmpty();

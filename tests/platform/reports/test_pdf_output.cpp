@@ -79,7 +79,7 @@ TEST_F(PdfOutput, ListingShowsTitleColumnsFormattedValuesLogoAndPageNumbers)
     report.setPipeline(QStringLiteral("main"), &rows);
     report.setPrintTime(QDateTime(QDate(2024, 5, 17), QTime(15, 42, 7)));
     const QString file = pdf(QStringLiteral("listing.pdf"));
-    const settings::WriteResult written = writePdf(report.generate(), file);
+    const zelta::settings::WriteResult written = writePdf(report.generate(), file);
     ASSERT_TRUE(written) << written.error().toStdString();
 
     const QStringList pages = pdfPages(file);
