@@ -59,6 +59,9 @@ template<typename Use> auto withOrderReport(qint64 idOrdemVenda, const QString &
     const std::unique_ptr<TF_OrdemVendaExportacao> list(windows::createForm<TF_OrdemVendaExportacao>());
     TF_OrdemVendaExportacaoDetalhe &detail = *list->detalhe();
     openReportData(detail, data::Variant(double(idOrdemVenda)));
+    // An order that is not there would print an empty confirmation.
+    if (detail.Q_Relatorio->isEmpty())
+        throw std::runtime_error(QStringLiteral("Ordem de venda %1 não encontrada.").arg(idOrdemVenda).toStdString());
     return use(chooseLayout(detail, layout.isEmpty() ? configuredLayout() : layout), *list);
 }
 

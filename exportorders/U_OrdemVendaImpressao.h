@@ -32,6 +32,7 @@ private:
 
 // The order confirmation of order `idOrdemVenda` in `layout` ("A" the A4 layout, "B" the letter one, empty:
 // the configuration's), made by a list and detail window of the session's company that are never shown.
+// An order the query does not find is refused.
 reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout);
 // The same confirmation shown in the preview window, modally.
 void VisualizaOrdemVenda(qint64 idOrdemVenda, const QString &layout);

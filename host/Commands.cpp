@@ -12,6 +12,7 @@
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/Session.h"
 #include "platform/widgets/ExceptionBoundary.h"
 
@@ -50,9 +51,18 @@ constexpr SampleError SampleErrors[] = {
     {20001, "CTB_ONLINE: lançamento contábil com inconsistências"},
 };
 
+// The highest Oracle error number (ORA-nnnnn).
+constexpr int MaxErrorCode = 99999;
+
 db::DatabaseError chosenError(const QStringList &arguments)
 {
-    const int code = arguments.isEmpty() ? 1 : arguments[0].toInt();
+    bool isNumber = arguments.isEmpty();
+    const int code = arguments.isEmpty() ? 1 : arguments[0].toInt(&isNumber);
+    if (!isNumber || code < 1 || code > MaxErrorCode)
+        throw CommandLineError(QStringLiteral("error takes an Oracle error number from 1 to %1, not \"%2\"")
+                                   .arg(MaxErrorCode)
+                                   .arg(arguments[0])
+                                   .toStdString());
     QString text = arguments.mid(1).join(u' ');
     for (const SampleError &sample : SampleErrors)
         if (text.isEmpty() && sample.code == code)
@@ -169,9 +179,10 @@ int runSession(HostContext &context)
 
 int runError(HostContext &context)
 {
+    const db::DatabaseError error = chosenError(context.options.arguments);
     ensureDatabase(context);
     HostSession session(context);
-    raiseInHandler(context, session, chosenError(context.options.arguments));
+    raiseInHandler(context, session, error);
     return 0;
 }
 
@@ -189,44 +200,50 @@ int runExports(HostContext &context)
     return missing == 0 ? 0 : 1;
 }
 
+constexpr const char *PrintOptions = "--orders= --doc-number= --kind= --memo= --copies= --out= --fixture= --calls";
+
 const Command kCommands[] = {
     {"demo", "",
      "a tour: session take-over and error window, client list and editor, export orders, purchase orders and a "
      "sending, exchange-contract movements, listing and order confirmation PDFs, plant prints as PDFs (default)",
      runDemo},
     {"session", "", "hand the session to the library and show what it took over", runSession},
-    {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError},
+    {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError,
+     AnyOperands},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
     {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
     {"orders", "[--modeless]",
      "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots)",
-     runOrders},
+     runOrders, 0, "--modeless"},
     {"purchases", "[--export-order ID] [--walk [--out DIR]]",
      "the direct purchase order list of an export order, or of the session company's last 30 days (--company), "
      "logged in as the export order's purchase tab does; offscreen: a tour of the list and the editor on a pending "
      "order with each tab, its first item's distribution generated from a table and its closing, with screenshots; "
      "--walk works on a temporary copy of the database (on export order 6 unless told) and then sends the closed order and an approved one "
      "(printed and e-mailed), printing the queued e-mail and the orders' sending, the attachment into --out DIR",
-     runPurchases},
+     runPurchases, 0, "--export-order= --walk --out="},
     {"movements", "[--from DD/MM/YYYY] [--to DD/MM/YYYY]",
      "the exchange-contract movement list of the session's company, the last 30 days or the given period "
      "(offscreen: the list and the editor on a linked and on a liquidated movement, with screenshots)",
-     runMovements},
-    {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing},
+     runMovements, 0, "--from= --to="},
+    {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing, 0,
+     "--out="},
     {"order-print", "ORDER [--layout A|B] [--out FILE.pdf]",
      "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's); "
      "without --out shown in the preview window (offscreen: each page saved as a PNG)",
-     runOrderPrint},
+     runOrderPrint, 1, "--layout= --out="},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "
      "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt; "
      "or --fixture FILE.json (EXPORT may then be omitted) on a fresh private database, with --calls for the call "
-     "log on standard output or in --out FILE.calls; exit 0 printed, 1 print error, 2 bad fixture",
-     runPrint},
+     "log on standard output or in --out FILE.calls; copies 1 to 99; exit 0 printed, 1 print error or a file "
+     "not written, 2 bad command line or fixture",
+     runPrint, 1, PrintOptions},
     {"list-prints", "", "list the plant print exports with their families and whether the library has each",
      runListPrints},
     {"print-window", "[EXPORT] [options]",
-     "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow},
+     "show the certificate window filled for an export (offscreen: saved as a screenshot)", runPrintWindow, 1,
+     PrintOptions},
 };
 
 // Renames the database file with its companions (WAL, shared memory, journal) to
@@ -271,9 +288,15 @@ void ensureDatabase(HostContext &context)
     if (context.databaseChecked)
         return;
     const QString &path = context.options.databasePath;
+    const QString problem = QFileInfo::exists(path) ? db::databaseFileProblem(path) : QString();
     if (!QFileInfo::exists(path)) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         context.out << "creating the demo database " << path << Qt::endl;
+    } else if (!problem.isEmpty() && !context.options.defaultDatabase) {
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, problem).toStdString());
+    } else if (!problem.isEmpty()) {
+        const QString kept = moveDatabaseAside(path);
+        context.out << "the demo database is " << problem << ": kept as " << kept << " and created anew" << Qt::endl;
     } else if (appdb::isCurrentDatabase(path)) {
         context.databaseChecked = true;
         return;
@@ -294,6 +317,30 @@ void ensureDatabase(HostContext &context)
 std::span<const Command> commands()
 {
     return kCommands;
+}
+
+QString argumentError(const Command &command, const QStringList &arguments)
+{
+    const QStringList options = QString::fromLatin1(command.options).split(u' ', Qt::SkipEmptyParts);
+    QStringList seen;
+    int operands = 0;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (command.operands != AnyOperands && ++operands > command.operands)
+                return QStringLiteral("unexpected argument \"%1\"").arg(argument);
+            continue;
+        }
+        const bool takesValue = options.contains(argument + u'=');
+        if (!takesValue && !options.contains(argument))
+            return QStringLiteral("unknown option %1").arg(argument);
+        if (seen.contains(argument))
+            return QStringLiteral("%1 is given twice").arg(argument);
+        seen << argument;
+        if (takesValue && ++i >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(argument);
+    }
+    return {};
 }
 
 const Command *findCommand(const QString &name)

@@ -17,7 +17,6 @@
 #include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/TextPrinter.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -91,40 +90,39 @@ bool namesCallLog(const QString &out)
     return out.endsWith(QLatin1String(".calls"), Qt::CaseInsensitive);
 }
 
-bool writeCallLog(HostContext &context, const QStringList &log, const QString &out)
+settings::WriteResult writeCallLog(HostContext &context, const QStringList &log, const QString &out)
 {
     const QString text = log.join(u'\n') + u'\n';
     if (!namesCallLog(out)) {
         writeStandardOutput(text);
-        return true;
+        return settings::WriteResult::written();
     }
-    QFile file(out);
-    const QByteArray bytes = text.toUtf8();
-    if (!settings::openPrivateForWriting(file) || file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    context.out << "call log written to " << out << Qt::endl;
-    return true;
+    settings::WriteResult written = settings::writePrivateFile(out, text.toUtf8());
+    if (written)
+        context.out << "call log written to " << out << Qt::endl;
+    return written;
 }
 
 // Writes what the options ask for: the call log, and the pages of a print that did not fail into a
-// .pdf or .txt file, or without --calls and --out as text on standard output. False when a file
-// cannot be written.
-bool writeResult(HostContext &context, const FixturePrintOptions &options, const FixtureResult &result,
-                 const textprinter::PrintedReport &report)
+// .pdf or .txt file, or without --calls and --out as text on standard output.
+settings::WriteResult writeResult(HostContext &context, const FixturePrintOptions &options, const FixtureResult &result,
+                                  const textprinter::PrintedReport &report)
 {
-    if (options.calls && !writeCallLog(context, result.callLog, options.out))
-        return false;
+    if (options.calls) {
+        if (settings::WriteResult written = writeCallLog(context, result.callLog, options.out); !written)
+            return written;
+    }
     if (result.outcome == PrintOutcome::Failed)
-        return true;
+        return settings::WriteResult::written();
     if (options.out.isEmpty() || namesCallLog(options.out)) {
         if (!options.calls)
             writeStandardOutput(report.plainText());
-        return true;
+        return settings::WriteResult::written();
     }
-    if (!writePages(context, report, options.out))
-        return false;
-    context.out << report.pageCount() << " page(s) written to " << options.out << Qt::endl;
-    return true;
+    settings::WriteResult written = writePages(context, report, options.out);
+    if (written)
+        context.out << report.pageCount() << " page(s) written to " << options.out << Qt::endl;
+    return written;
 }
 
 } // namespace
@@ -173,8 +171,9 @@ int runFixturePrint(HostContext &context, const FixturePrintOptions &options)
     }
     if (result.outcome == PrintOutcome::Failed)
         context.err << "zelta-host print: the print failed: " << result.error << Qt::endl;
-    if (!writeResult(context, options, result, window->printer().report())) {
-        context.err << "zelta-host print: cannot write " << options.out << Qt::endl;
+    if (const settings::WriteResult written = writeResult(context, options, result, window->printer().report());
+        !written) {
+        context.err << "zelta-host print: " << written.error() << Qt::endl;
         return 1;
     }
     return result.exitStatus();

@@ -64,6 +64,11 @@ int runMovements(HostContext &context)
     const QStringList &arguments = context.options.arguments;
     const std::optional<QDate> from = dateOption(arguments, "--from");
     const std::optional<QDate> to = dateOption(arguments, "--to");
+    if (from && to && *from > *to)
+        throw CommandLineError(QStringLiteral("--from %1 is after --to %2")
+                                   .arg(arguments[arguments.indexOf(QLatin1String("--from")) + 1],
+                                        arguments[arguments.indexOf(QLatin1String("--to")) + 1])
+                                   .toStdString());
     ensureDatabase(context);
     HostSession session(context);
     const std::unique_ptr<QWidget> list = session.movementList();

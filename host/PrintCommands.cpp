@@ -22,13 +22,15 @@
 #include "platform/widgets/ValueEdits.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <memory>
 #include <optional>
 
 namespace zelta::host {
 namespace {
+
+// The copies field of the certificate windows holds two digits.
+constexpr int MaxCopies = 99;
 
 struct PrintOptions
 {
@@ -113,14 +115,16 @@ ParsedPrintOptions parsePrintOptions(const QStringList &arguments, const char *d
                     return {options, QStringLiteral("--orders takes order numbers separated by commas")};
                 options.orders << *order;
             }
-        } else if (argument == QLatin1String("--doc-number") || argument == QLatin1String("--copies")) {
-            const std::optional<int> count = number(value);
-            if (!count)
-                return {options, argument + QStringLiteral(" takes a number")};
-            if (argument == QLatin1String("--copies"))
-                options.copies = count;
-            else
-                options.documentNumber = *count;
+        } else if (argument == QLatin1String("--doc-number")) {
+            const std::optional<int> documentNumber = number(value);
+            if (!documentNumber)
+                return {options, QStringLiteral("--doc-number takes a number")};
+            options.documentNumber = *documentNumber;
+        } else if (argument == QLatin1String("--copies")) {
+            options.copies = number(value);
+            if (!options.copies || *options.copies < 1 || *options.copies > MaxCopies)
+                return {options,
+                        QStringLiteral("--copies takes a number from 1 to %1, not \"%2\"").arg(MaxCopies).arg(value)};
         } else if (argument == QLatin1String("--kind")) {
             const int kind =
                 QStringList{QStringLiteral("guia"), QStringLiteral("certificado"), QStringLiteral("adicional")}.indexOf(
@@ -262,17 +266,15 @@ QStringList markedLots(db::Session &session, QChar kind, int documentNumber)
 
 } // namespace
 
-bool writePages(HostContext &context, const textprinter::PrintedReport &report, const QString &out)
+settings::WriteResult writePages(HostContext &context, const textprinter::PrintedReport &report, const QString &out)
 {
     if (out.isEmpty()) {
         context.out << report.plainText();
-        return true;
+        return settings::WriteResult::written();
     }
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return textprinter::writePdf(report, out);
-    QFile file(out);
-    const QByteArray text = report.plainText().toUtf8();
-    return settings::openPrivateForWriting(file) && file.write(text) == text.size() && file.flush();
+    return settings::writePrivateFile(out, report.plainText().toUtf8());
 }
 
 namespace {
@@ -322,8 +324,8 @@ int runPrint(HostContext &context)
         return 1;
     }
     const textprinter::PrintedReport &report = window.printer().report();
-    if (!writePages(context, report, options.out)) {
-        context.err << "zelta-host print: cannot write " << options.out << "; no lot marked" << Qt::endl;
+    if (const settings::WriteResult written = writePages(context, report, options.out); !written) {
+        context.err << "zelta-host print: " << written.error() << "; no lot marked" << Qt::endl;
         return 1;
     }
     transaction.commit();

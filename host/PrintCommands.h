@@ -2,6 +2,8 @@
 // and show the certificate window as the host fills it.
 #pragma once
 
+#include "platform/settings/PrivateFile.h"
+
 #include <QString>
 
 namespace zelta::textprinter {
@@ -30,6 +32,6 @@ int runPrintWindow(HostContext &context);
 int runFixturePrint(HostContext &context, const FixturePrintOptions &options);
 
 // Writes the pages to `out` (.pdf or .txt), or as text to standard output when `out` is empty.
-bool writePages(HostContext &context, const textprinter::PrintedReport &report, const QString &out);
+settings::WriteResult writePages(HostContext &context, const textprinter::PrintedReport &report, const QString &out);
 
 } // namespace zelta::host

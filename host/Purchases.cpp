@@ -7,6 +7,7 @@
 #include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
+#include "platform/settings/PrivateFile.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ScriptedResponder.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -141,10 +143,12 @@ void sendOrders(QWidget *list, HostContext &context, const PurchaseOptions &opti
                     << queued.value(2).toText() << Qt::endl;
         if (options.out.isEmpty() || queued.value(3).isNull())
             continue;
-        QFile attachment(QDir(options.out).filePath(QStringLiteral("ORDEM_COMPRA.PDF")));
-        if (QDir().mkpath(options.out) && attachment.open(QIODevice::WriteOnly))
-            attachment.write(queued.value(3).toBlob());
-        context.out << "attachment: " << attachment.fileName() << Qt::endl;
+        const QString attachment = QDir(options.out).filePath(QStringLiteral("ORDEM_COMPRA.PDF"));
+        QDir().mkpath(options.out);
+        if (const settings::WriteResult written = settings::writePrivateFile(attachment, queued.value(3).toBlob());
+            !written)
+            throw std::runtime_error(written.error().toStdString());
+        context.out << "attachment: " << attachment << Qt::endl;
     }
     db::Cursor sent = host.select(QStringLiteral("SELECT NUMERO_ORDEM, ENVIADA, TO_CHAR(DATA_ENVIO, 'DD/MM/YYYY') "
                                                  "  FROM ZELTA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = 2024 "
@@ -197,6 +201,8 @@ int runPurchases(HostContext &context)
     ensureDatabase(context);
     QTemporaryDir walkDir;
     const QString ownDatabase = context.options.databasePath;
+    // The tour's next steps work on the database named, also after a failed walk.
+    const auto restore = qScopeGuard([&context, ownDatabase] { context.options.databasePath = ownDatabase; });
     if (options.walk) {
         const QString copy = QDir(walkDir.path()).filePath(QFileInfo(ownDatabase).fileName());
         if (!walkDir.isValid() || !QFile::copy(ownDatabase, copy))
@@ -220,7 +226,6 @@ int runPurchases(HostContext &context)
         } else
             QApplication::exec();
     }
-    context.options.databasePath = ownDatabase;
     return 0;
 }
 

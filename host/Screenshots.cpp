@@ -49,10 +49,10 @@ void Screenshots::save(QWidget *window)
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     const QString file =
         QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 2, 10, QChar(u'0')).arg(name));
-    if (widgets::saveImage(window->grab().toImage(), file)) {
+    if (const settings::WriteResult written = widgets::saveImage(window->grab().toImage(), file); written) {
         m_saved << file;
     } else {
-        m_err << "zelta-host: cannot write the screenshot " << file << Qt::endl;
+        m_err << "zelta-host: screenshot: " << written.error() << Qt::endl;
         m_failed = true;
     }
 }

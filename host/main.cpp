@@ -6,6 +6,7 @@
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 #include "host/play/Player.h"
+#include "platform/settings/StandardOutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +62,10 @@ QString helpText()
                        "Without a display the host runs offscreen: messages are printed, windows are shown,\n"
                        "printed and closed, and screenshots are saved (default folder: screenshots/ beside the\n"
                        "database).\n"
+                       "\n"
+                       "Files are written all or nothing, readable by their owner only. Exit status: 0 done, 1 a\n"
+                       "failure at run time (such as a file that cannot be written: it is named with the cause and\n"
+                       "left as it was), 2 a bad command line (an argument or option the command does not take).\n"
                        "\n"
                        "Commands:\n");
     for (const Command &command : commands()) {
@@ -163,6 +168,11 @@ int run(int argc, char **argv)
                      qPrintable(helpText()));
         return 2;
     }
+    if (const QString error = argumentError(*command, parsed.options.arguments); !error.isEmpty()) {
+        std::fprintf(stderr, "zelta-host %s: %s\nUsage: zelta-host %s %s\n", command->name, qPrintable(error),
+                     command->name, command->usage);
+        return 2;
+    }
     std::optional<play::Script> script;
     if (!parsed.options.playScript.isEmpty()) {
         QTextStream err(stderr);
@@ -206,10 +216,10 @@ int run(int argc, char **argv)
     int status = command->run(context);
     if (player)
         status = std::max(status, player->finish());
-    if (screenshots && !screenshots->savedFiles().isEmpty())
-        context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
     if (screenshots && screenshots->failed())
         status = std::max(status, 1);
+    else if (screenshots && !screenshots->savedFiles().isEmpty())
+        context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
     return status;
 }
 
@@ -224,10 +234,20 @@ QString defaultDatabasePath()
 
 } // namespace zelta::host
 
+// What standard output lost (a full disk under a redirection) turns a success into a failure.
+int checkedStandardOutput(int status)
+{
+    if (const QString error = zelta::settings::standardOutputError(); !error.isEmpty()) {
+        std::fprintf(stderr, "zelta-host: cannot write standard output: %s\n", qPrintable(error));
+        return std::max(status, 1);
+    }
+    return status;
+}
+
 int main(int argc, char **argv)
 {
     try {
-        return zelta::host::run(argc, argv);
+        return checkedStandardOutput(zelta::host::run(argc, argv));
     } catch (const zelta::host::CommandLineError &error) {
         std::fprintf(stderr, "zelta-host: %s\n", error.what());
         return 2;

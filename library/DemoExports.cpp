@@ -34,9 +34,9 @@ ZELTA_EXPORT int ZeltaDemoListing(void *clientList, const char *pdfPath)
         listing.CriaRelatorio(list->DBGrid1);
         listing.QRLabel1()->text = list->siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + list->windowTitle();
         const zelta::reports::RenderedDocument document = listing.generate();
-        QString error;
-        if (!zelta::reports::writePdf(document, QString::fromUtf8(pdfPath), &error))
-            throw std::runtime_error(error.toStdString());
+        if (const zelta::settings::WriteResult written = zelta::reports::writePdf(document, QString::fromUtf8(pdfPath));
+            !written)
+            throw std::runtime_error(written.error().toStdString());
         pages = document.pageCount();
     });
     return pages;

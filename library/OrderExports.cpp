@@ -37,9 +37,9 @@ ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char
             return;
         }
         const zelta::reports::RenderedDocument document = zelta::exportorders::ImprimeOrdemVenda(order, chosen);
-        QString error;
-        if (!zelta::reports::writePdf(document, QString::fromUtf8(pdfPath), &error))
-            throw std::runtime_error(error.toStdString());
+        if (const zelta::settings::WriteResult written = zelta::reports::writePdf(document, QString::fromUtf8(pdfPath));
+            !written)
+            throw std::runtime_error(written.error().toStdString());
         pages = document.pageCount();
     });
     return pages;

@@ -281,9 +281,8 @@ void TF_OrdemCompraDiretaEnviar::enviaPorEmail()
     std::unique_ptr<reports::Report> report = ppReport1();
     m_marcaAoImprimir = false;
     const auto markAgain = qScopeGuard([this] { m_marcaAoImprimir = true; });
-    QString error;
-    if (!reports::writePdf(report->generate(), file, &error))
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(Arquivo, error).toStdString());
+    if (const settings::WriteResult written = reports::writePdf(report->generate(), file); !written)
+        throw std::runtime_error(written.error().toStdString());
 
     const auto empresa = [this](const char *name) { return field(*Q_Dados_Empresa, name); };
     // clang-format off

@@ -186,9 +186,8 @@ void TF_Print_Form5::exportar_pdf(reports::Report *ppRelatorio, const QString &c
 {
     if (!mayReplace(caminho))
         return;
-    QString error;
-    if (!reports::writePdf(ppRelatorio->generate(), caminho, &error))
-        throw reports::ReportError(error);
+    if (const settings::WriteResult written = reports::writePdf(ppRelatorio->generate(), caminho); !written)
+        throw reports::ReportError(written.error());
     widgets::Dialogs::information(exportedMessage);
 }
 

@@ -118,7 +118,16 @@ Script readScript(const QString &path)
     const QString text = utf8(file.readAll());
     if (utf8.hasError())
         return unreadable(QStringLiteral("%1 is not UTF-8 text").arg(path));
-    return parseScript(text, path);
+    // A NUL would end the text early where it is passed on (a statement, a control's text).
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) {
+        Script script = unreadable(QStringLiteral("a NUL character: a script is text"));
+        script.errors.first().line = int(text.left(nul).count(u'\n')) + 1;
+        return script;
+    }
+    Script script = parseScript(text, path);
+    if (script.errors.isEmpty() && script.steps.isEmpty())
+        return unreadable(QStringLiteral("%1 has no steps").arg(path));
+    return script;
 }
 
 } // namespace zelta::host::play

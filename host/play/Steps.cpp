@@ -114,12 +114,18 @@ QString checkRowCount(const QStringList &arguments)
                                      : QStringLiteral("the row count is a number, not \"%1\"").arg(arguments[1]);
 }
 
+// The longest wait a step may be given: an hour.
+constexpr double MaxTimeoutSeconds = 3600;
+
 QString checkSeconds(const QStringList &arguments)
 {
     bool ok = false;
     const double seconds = arguments[0].toDouble(&ok);
-    return ok && seconds > 0 ? QString()
-                             : QStringLiteral("the timeout is a number of seconds, not \"%1\"").arg(arguments[0]);
+    return ok && seconds > 0 && seconds <= MaxTimeoutSeconds
+               ? QString()
+               : QStringLiteral("the timeout is a number of seconds up to %1, not \"%2\"")
+                     .arg(MaxTimeoutSeconds)
+                     .arg(arguments[0]);
 }
 
 QString checkOnOff(const QStringList &arguments)
@@ -481,8 +487,8 @@ Outcome shot(Player &player, const ScriptStep &step)
         name += QLatin1String(".png");
     const QString path = QDir(player.screenshotDir()).filePath(name);
     QDir().mkpath(player.screenshotDir());
-    if (!widgets::saveImage(window->grab().toImage(), path))
-        return Outcome::failed(QStringLiteral("cannot write %1").arg(path));
+    if (const settings::WriteResult written = widgets::saveImage(window->grab().toImage(), path); !written)
+        return Outcome::failed(written.error());
     return Outcome::held();
 }
 

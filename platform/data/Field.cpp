@@ -5,6 +5,7 @@
 #include "platform/data/RowStore.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Value.h"
+#include "platform/settings/PrivateFile.h"
 
 #include <QFile>
 
@@ -176,10 +177,8 @@ void Field::loadFromFile(const QString &path)
 
 void Field::saveToFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fileError(path);
-    file.write(asBytes());
+    if (const settings::WriteResult written = settings::writePrivateFile(path, asBytes()); !written)
+        throw db::DatabaseError(0, written.error());
 }
 
 Variant Field::normalize(const Variant &value) const

@@ -106,6 +106,8 @@ public:
     Variant newValue() const { return value(); }
 
     void loadFromFile(const QString &path);
+    // Writes the value's bytes to `path`, all or nothing, readable by its owner only; throws
+    // DatabaseError naming the file and the cause when it cannot.
     void saveToFile(const QString &path) const;
 
     // Internal to the dataset layer: conversions between stored cells, values and binds.

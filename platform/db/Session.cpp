@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zelta::db {
@@ -67,6 +68,12 @@ void createPrivateFile(const QByteArray &path)
                                 .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
+bool onReadOnlyFilesystem(const QByteArray &path)
+{
+    struct statvfs filesystem = {};
+    return ::statvfs(path.constData(), &filesystem) == 0 && (filesystem.f_flag & ST_RDONLY) != 0;
+}
+
 // Opens the SQLite handle. `mayCreate` lets a missing file be created (never on a login). A session
 // is used from one thread, so the handle goes without SQLite's per-call connection mutex.
 sqlite3 *openHandle(const QString &path, bool mayCreate)
@@ -85,6 +92,12 @@ sqlite3 *openHandle(const QString &path, bool mayCreate)
         target = QFile::encodeName(path);
         if (mayCreate)
             createPrivateFile(target);
+        // Nothing can change a file on a read-only filesystem, where SQLite could not make the WAL's
+        // shared-memory file either: it is read as it is, and any write is refused.
+        if (onReadOnlyFilesystem(target)) {
+            target = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
+            flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+        }
     }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(target.constData(), &db, flags, nullptr);
@@ -111,7 +124,7 @@ void configure(Session::Impl &session)
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     session.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     session.exec(QStringLiteral("PRAGMA case_sensitive_like = ON")); // Oracle's LIKE
-    if (!isMemoryPath(session.path))
+    if (!isMemoryPath(session.path) && sqlite3_db_readonly(db, "main") == 0)
         session.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
 }
 

@@ -122,36 +122,26 @@ QImage renderPage(const RenderedDocument &document, int n, double dpi)
     return image;
 }
 
-bool writePdf(const RenderedDocument &document, const QString &fileName, QString *error)
+settings::WriteResult writePdf(const RenderedDocument &document, const QString &fileName)
 {
-    const auto fail = [&](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     if (document.pages.empty())
-        return fail(QStringLiteral("The report has no pages"));
-    QFile file(fileName);
-    if (!settings::openPrivateForWriting(file))
-        return fail(file.errorString());
-    QPdfWriter writer(&file);
-    writer.setResolution(int(pdfResolution));
-    writer.setPageLayout(pageLayoutOf(document));
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("zelta"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return fail(QStringLiteral("The PDF cannot be written"));
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(painter, document.pages[i], pdfResolution / 25.4);
-    }
-    painter.end();
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    return true;
+        return settings::WriteResult::failed(QStringLiteral("cannot write %1: the report has no pages").arg(fileName));
+    return settings::writePrivateFile(fileName, [&document](QFile &file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(int(pdfResolution));
+        writer.setPageLayout(pageLayoutOf(document));
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("zelta"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("the PDF cannot be started");
+        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            paintPage(painter, document.pages[i], pdfResolution / 25.4);
+        }
+        return painter.end() ? QString() : QStringLiteral("the PDF cannot be finished");
+    });
 }
 
 bool printDocument(const RenderedDocument &document, QPrinter &printer)

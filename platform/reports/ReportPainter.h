@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/reports/RenderedDocument.h"
+#include "platform/settings/PrivateFile.h"
 
 class QPainter;
 class QPrinter;
@@ -16,9 +17,9 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm);
 // The page n (from 1) as an image at `dpi`, on white paper.
 QImage renderPage(const RenderedDocument &document, int n, double dpi);
 
-// Writes every page to a PDF file. False, with the reason in `error`, when the document has no page or
-// the file cannot be written.
-[[nodiscard]] bool writePdf(const RenderedDocument &document, const QString &fileName, QString *error = nullptr);
+// Writes every page to a PDF file, all or nothing, readable by its owner only; refused for a document
+// without pages.
+settings::WriteResult writePdf(const RenderedDocument &document, const QString &fileName);
 
 // Prints the pages on the printer, only those of its page range when it has one. The printer takes the
 // document's paper size and orientation. False when the printer cannot start.

@@ -7,7 +7,12 @@
 // the library in a link-map namespace of its own instead, where QuaZip's copy is not visible either.
 #include "platform/reports/SpreadsheetWriter.h"
 
+#include "platform/settings/PrivateFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <dlfcn.h>
 #include <vector>
@@ -98,9 +103,13 @@ lxw_datetime toSpreadsheet(const QDateTime &value)
 
 } // namespace
 
+// libxlsxwriter writes the workbook into a file it names itself: it goes into a private folder beside
+// the target first and is then written over the target all or nothing.
 struct SpreadsheetWriter::State
 {
     const XlsxLibrary &xlsx = XlsxLibrary::instance();
+    QString target;
+    std::unique_ptr<QTemporaryDir> staging;
     lxw_workbook *workbook = nullptr;
     std::vector<lxw_worksheet *> sheets;
     QHash<QString, lxw_format *> formats;
@@ -130,15 +139,38 @@ struct SpreadsheetWriter::State
         if (result != LXW_NO_ERROR && error.isEmpty())
             error = QString::fromUtf8(xlsx.errorText(result));
     }
+
+    QString stagedFile() const { return staging->filePath(QStringLiteral("workbook.xlsx")); }
+
+    // Copies the workbook libxlsxwriter wrote over the target.
+    void replaceTarget()
+    {
+        const QString staged = stagedFile();
+        const settings::WriteResult written = settings::writePrivateFile(target, [&staged](QFile &file) {
+            QFile workbook(staged);
+            if (!workbook.open(QIODevice::ReadOnly))
+                return workbook.errorString();
+            const QByteArray bytes = workbook.readAll();
+            return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+        });
+        error = written.error();
+    }
 };
 
 SpreadsheetWriter::SpreadsheetWriter(const QString &fileName) : m_state(std::make_unique<State>())
 {
+    m_state->target = fileName;
     if (!m_state->xlsx.loadError.isEmpty()) {
         m_state->error = m_state->xlsx.loadError;
         return;
     }
-    m_state->workbook = m_state->xlsx.workbookNew(fileName.toUtf8().constData());
+    const QFileInfo target(fileName);
+    m_state->staging = std::make_unique<QTemporaryDir>(target.absoluteDir().filePath(QStringLiteral(".xlsx-XXXXXX")));
+    if (!m_state->staging->isValid()) {
+        m_state->error = QStringLiteral("cannot write %1: %2").arg(fileName, m_state->staging->errorString());
+        return;
+    }
+    m_state->workbook = m_state->xlsx.workbookNew(m_state->stagedFile().toUtf8().constData());
     if (!m_state->workbook)
         m_state->error = QStringLiteral("The spreadsheet cannot be created");
 }
@@ -202,10 +234,17 @@ void SpreadsheetWriter::setColumnWidth(int sheet, int column, double characters)
 
 bool SpreadsheetWriter::save(QString *error)
 {
-    if (m_state->workbook) {
-        m_state->check(m_state->xlsx.close(m_state->workbook));
+    // A workbook whose sheets or cells failed is not written over the target.
+    if (m_state->workbook && m_state->error.isEmpty()) {
+        const lxw_error closed = m_state->xlsx.close(m_state->workbook);
         m_state->workbook = nullptr;
+        if (closed == LXW_NO_ERROR)
+            m_state->replaceTarget();
+        else
+            m_state->error = QStringLiteral("cannot write %1: %2")
+                                 .arg(m_state->target, QString::fromUtf8(m_state->xlsx.errorText(closed)));
     }
+    m_state->staging.reset(); // the workbook is in the target now, or given up
     if (error)
         *error = m_state->error;
     return m_state->error.isEmpty();

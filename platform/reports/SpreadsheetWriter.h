@@ -1,5 +1,6 @@
 // Spreadsheet files (.xlsx) with typed cells: numbers, integers, date-times with a date format, and
-// text, on one or more sheets. The file is written when save() is called.
+// text, on one or more sheets. The file is written when save() is called, all or nothing and readable
+// by its owner only.
 #pragma once
 
 #include "platform/reports/RowSource.h"

@@ -1,9 +1,10 @@
 #include "platform/settings/IniFile.h"
 
+#include "platform/settings/PrivateFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -98,12 +99,10 @@ QStringList IniFile::load() const
 bool IniFile::save(const QStringList &lines) const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+    QByteArray text;
     for (const QString &line : lines)
-        file.write((line + u'\n').toUtf8());
-    return file.commit();
+        text += (line + u'\n').toUtf8();
+    return bool(writePrivateFile(m_path, text));
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &fallback) const

@@ -24,7 +24,8 @@ public:
     QStringList sections() const;
     QStringList keys(const QString &section) const;
 
-    // Writes and saves at once; false when the file cannot be written (the file is then unchanged).
+    // Writes and saves at once, readable by its owner only; false when the file cannot be written (the
+    // file is then unchanged).
     // A value with a line break cannot be stored in an INI file and is refused.
     [[nodiscard]] bool writeString(const QString &section, const QString &key, const QString &value);
     [[nodiscard]] bool writeInteger(const QString &section, const QString &key, int value);

@@ -112,25 +112,24 @@ void paintPage(QPainter &painter, const PrintedReport &report, int n, double dot
     }
 }
 
-bool writePdf(const PrintedReport &report, const QString &fileName)
+settings::WriteResult writePdf(const PrintedReport &report, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!settings::openPrivateForWriting(file))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setResolution(PdfResolution);
-    writer.setPageSize(QPageSize(pageSizeInches(report), QPageSize::Inch, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator(QStringLiteral("zelta"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    for (int n = 1; n <= report.pageCount(); ++n) {
-        if (n > 1)
-            writer.newPage();
-        paintPage(painter, report, n, PdfResolution);
-    }
-    return painter.end();
+    return settings::writePrivateFile(fileName, [&report](QFile &file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setPageSize(QPageSize(pageSizeInches(report), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setCreator(QStringLiteral("zelta"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("the PDF cannot be started");
+        for (int n = 1; n <= report.pageCount(); ++n) {
+            if (n > 1)
+                writer.newPage();
+            paintPage(painter, report, n, PdfResolution);
+        }
+        return painter.end() ? QString() : QStringLiteral("the PDF cannot be finished");
+    });
 }
 
 } // namespace zelta::textprinter

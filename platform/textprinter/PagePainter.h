@@ -3,6 +3,7 @@
 // as wide when expanded). Used for the PDF and the preview.
 #pragma once
 
+#include "platform/settings/PrivateFile.h"
 #include "platform/textprinter/PrintedReport.h"
 
 #include <QSizeF>
@@ -19,7 +20,7 @@ QSizeF pageSizeInches(const PrintedReport &report);
 // dotsPerInch device units per inch. The caller paints the paper.
 void paintPage(QPainter &painter, const PrintedReport &report, int n, double dotsPerInch);
 
-// Writes every page to a PDF file; false when the file cannot be written.
-[[nodiscard]] bool writePdf(const PrintedReport &report, const QString &fileName);
+// Writes every page to a PDF file, all or nothing, readable by its owner only.
+settings::WriteResult writePdf(const PrintedReport &report, const QString &fileName);
 
 } // namespace zelta::textprinter

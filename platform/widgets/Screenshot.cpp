@@ -23,16 +23,17 @@ QImage windowImage(QWidget *window)
     return image;
 }
 
-bool saveWindowImage(QWidget *window, const QString &path)
+settings::WriteResult saveWindowImage(QWidget *window, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     return saveImage(windowImage(window), path);
 }
 
-bool saveImage(const QImage &image, const QString &path)
+settings::WriteResult saveImage(const QImage &image, const QString &path)
 {
-    QFile file(path);
-    return settings::openPrivateForWriting(file) && image.save(&file, "PNG");
+    return settings::writePrivateFile(path, [&image](QFile &file) {
+        return image.save(&file, "PNG") ? QString() : QStringLiteral("the picture cannot be encoded as PNG");
+    });
 }
 
 } // namespace zelta::widgets

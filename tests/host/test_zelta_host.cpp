@@ -182,9 +182,10 @@ TEST(ZeltaHost, AScreenshotThatCannotBeWrittenIsReported)
         runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shots,
                  QStringLiteral("error"), QStringLiteral("1476")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(
-        run.err.contains(QStringLiteral("cannot write the screenshot ") + shots + QStringLiteral("/01-F_Erro.png")))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("screenshot: cannot write ") + shots +
+                                 QStringLiteral("/01-F_Erro.png: it is a folder")))
         << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QLatin1String("screenshots written"))) << run.out.toStdString();
 }
 
 TEST(ZeltaHost, SessionShowsWhatTheLibraryTookOverButNoPassword)

@@ -638,3 +638,20 @@ TEST_F(ZeltaSql, LoginWithStatementsOnStandardInputNeedsAnotherPasswordSource)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZeltaSql, OutputThatCannotBeWrittenFailsTheRun)
+{
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full")); // every write: "No space left on device"
+    process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-sql"), {QStringLiteral("translate")});
+    process.write("SELECT 1 FROM DUAL\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(
+        process.readAllStandardError().contains("zelta-sql: cannot write standard output: No space left on device"));
+}
+
+} // namespace

@@ -1,12 +1,14 @@
 // zelta-sql: creates application databases, translates Oracle-dialect statements and checks or runs
 // them against a database, and adds logins.
 #include "platform/db/Session.h"
+#include "platform/settings/StandardOutput.h"
 #include "tools/zelta-sql/Commands.h"
 #include "tools/zelta-sql/Console.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 
 namespace zelta::sqltool {
@@ -119,5 +121,10 @@ std::unique_ptr<db::Session> openExistingDatabase(const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return zelta::sqltool::dispatch(app.arguments().mid(1));
+    const int status = zelta::sqltool::dispatch(app.arguments().mid(1));
+    if (const QString error = zelta::settings::standardOutputError(); !error.isEmpty()) {
+        zelta::sqltool::printErr(QStringLiteral("zelta-sql: cannot write standard output: ") + error);
+        return std::max(status, 1);
+    }
+    return status;
 }

@@ -52,8 +52,8 @@ protected:
     {
         listing.report().setPrintTime(QDateTime(QDate(2024, 5, 20), QTime(14, 30)));
         const QString file = path(name);
-        QString error;
-        EXPECT_TRUE(reports::writePdf(listing.generate(), file, &error)) << error.toStdString();
+        const settings::WriteResult written = reports::writePdf(listing.generate(), file);
+        EXPECT_TRUE(written) << written.error().toStdString();
         return file;
     }
 

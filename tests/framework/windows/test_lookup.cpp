@@ -436,7 +436,7 @@ TEST_F(LookupTest, ScreenshotOverTheDemoClients)
     responder.onModal("F_PesquisaGlobal5", [&](QWidget *window) {
         test::activate(window);
         dialog.Word_Search->setText(QStringLiteral("trading"));
-        saved = widgets::saveWindowImage(window, path);
+        saved = bool(widgets::saveWindowImage(window, path));
         cancel(window);
     });
     dialog.Open(QStringLiteral("SELECT CODIGO_CLIENTE \"Código\", RAZAO_SOCIAL \"Razão Social\", CIDADE \"Cidade\", "

@@ -79,8 +79,8 @@ TEST_F(PdfOutput, ListingShowsTitleColumnsFormattedValuesLogoAndPageNumbers)
     report.setPipeline(QStringLiteral("main"), &rows);
     report.setPrintTime(QDateTime(QDate(2024, 5, 17), QTime(15, 42, 7)));
     const QString file = pdf(QStringLiteral("listing.pdf"));
-    QString error;
-    ASSERT_TRUE(writePdf(report.generate(), file, &error)) << error.toStdString();
+    const zelta::settings::WriteResult written = writePdf(report.generate(), file);
+    ASSERT_TRUE(written) << written.error().toStdString();
 
     const QStringList pages = pdfPages(file);
     ASSERT_EQ(pages.size(), 2);
@@ -228,15 +228,15 @@ TEST_F(PdfOutput, PrinterGetsThePagesOfItsRange)
 
 TEST_F(PdfOutput, NothingIsWrittenForAReportWithoutPagesOrAnUnwritablePath)
 {
-    QString error;
-    EXPECT_FALSE(writePdf(RenderedDocument{}, pdf(QStringLiteral("empty.pdf")), &error));
-    EXPECT_EQ(error, QStringLiteral("The report has no pages"));
-    EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("empty.pdf"))));
+    const QString empty = pdf(QStringLiteral("empty.pdf"));
+    EXPECT_EQ(writePdf(RenderedDocument{}, empty).error(),
+              QStringLiteral("cannot write %1: the report has no pages").arg(empty));
+    EXPECT_FALSE(QFile::exists(empty));
 
     RenderedDocument one;
     one.pages.emplace_back();
-    EXPECT_FALSE(writePdf(one, pdf(QStringLiteral("no/such/folder/x.pdf")), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const QString unwritable = pdf(QStringLiteral("no/such/folder/x.pdf"));
+    EXPECT_TRUE(writePdf(one, unwritable).error().startsWith(QStringLiteral("cannot write %1: ").arg(unwritable)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ReportFixtures.h"
 #include "XlsxReader.h"
 #include "platform/reports/SpreadsheetWriter.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <QTemporaryDir>
 
@@ -92,6 +93,27 @@ TEST_F(Spreadsheet, FailuresAreReportedAndNothingIsLeftBehind)
         abandoned.writeText(abandoned.addSheet(), 0, 0, QStringLiteral("x"));
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("abandoned.xlsx"))));
+}
+
+TEST_F(Spreadsheet, OnAFullDiskTheFileThereIsKeptAndNothingLeftBehind)
+{
+    const zelta::testing::SmallFilesystem disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small filesystem cannot be mounted here (needs root)";
+    disk.keep(QStringLiteral("report.xlsx"), "last month's report");
+    disk.fill();
+    const QString target = disk.path(QStringLiteral("report.xlsx"));
+
+    SpreadsheetWriter writer(target);
+    writer.writeText(writer.addSheet(), 0, 0, QStringLiteral("x"));
+    QString error;
+    EXPECT_FALSE(writer.save(&error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write %1: ").arg(target))) << error.toStdString();
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("last month's report"));
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral(".filler"), QStringLiteral("report.xlsx")}));
 }
 
 } // namespace
