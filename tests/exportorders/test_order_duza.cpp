@@ -27,13 +27,18 @@ protected:
                         .arg(order));
     }
 
-    // Edits the order, changes its brand and saves it.
+    // Edits the order, types its brand and saves it.
     void editAndSave(int order, const QString &brand)
     {
         editOrder(order, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
-            set("MARCA", brand);
-            detail.B_Grava->click();
+            typeAndLeave(brandEdit(detail), brand);
+            widgets::user::click(detail.B_Grava);
         });
+    }
+
+    static widgets::Edit *brandEdit(TF_OrdemVendaExportacaoDetalhe &detail)
+    {
+        return detail.findChild<widgets::Edit *>(QStringLiteral("DBEdit9"));
     }
 };
 
@@ -148,7 +153,7 @@ TEST_F(Duza, PrintStoresAChangeOfAnIncludedOrderWithItsUpdateRow)
     openList();
     showCompany(3);
     editOrder(OrderDuzaDone, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
-        typeAndLeave(detail.findChild<widgets::Edit *>(QStringLiteral("DBEdit9")), QStringLiteral("NOVA MARCA"));
+        typeAndLeave(brandEdit(detail), QStringLiteral("NOVA MARCA"));
         responder.onModal(QStringLiteral("F_OrdemVendaImpressao"),
                           [](QWidget *window) { widgets::closeModal(window, widgets::ModalResult::Ok); });
         widgets::user::click(detail.B_Imprimir);
