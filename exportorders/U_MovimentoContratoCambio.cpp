@@ -187,14 +187,14 @@ void TF_MovimentoContratoCambio::grdDblClick()
 void TF_MovimentoContratoCambio::B_NovoClick()
 {
     m_detalhe->NovoRegistro(*MainTable);
-    reopenOnCurrentRow(MovementKey);
+    reopenOnCurrentRow(*MainTable, MovementKey);
 }
 
 void TF_MovimentoContratoCambio::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
     m_detalhe->AlteraRegistro(*MainTable);
-    reopenOnCurrentRow(MovementKey);
+    reopenOnCurrentRow(*MainTable, MovementKey);
 }
 
 void TF_MovimentoContratoCambio::B_ExcluiClick()

@@ -208,17 +208,6 @@ void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridView *pGrid, widgets::GridCo
                                ascending ? widgets::ColumnSort::Descending : widgets::ColumnSort::Ascending);
 }
 
-void TF_EntryGrid5::reopenOnCurrentRow(const QString &keyField)
-{
-    if (!MainTable->isActive())
-        return;
-    const data::Variant key = MainTable->isEmpty() ? data::Variant::null() : MainTable->fieldByName(keyField).value();
-    MainTable->close();
-    MainTable->open();
-    if (!key.isNull())
-        MainTable->locate(keyField, key);
-}
-
 void TF_EntryGrid5::CopiaCriterios(data::Query &Destino, data::Query &Origem)
 {
     Destino.close();

@@ -99,9 +99,6 @@ public:
     void CliqueTituloCxGrid(widgets::GridView *pGrid, widgets::GridColumn *Column);
     // Destino gets Origem's rows, field by field by position.
     static void CopiaCriterios(data::Query &Destino, data::Query &Origem);
-    // After the record editor returns: the list is read again and stands on the row that was current (the
-    // row the editor stored), so that it shows what the database holds, the columns the query joins included.
-    void reopenOnCurrentRow(const QString &keyField);
 
 private:
     TF_FiltroGlobal2 *F_FiltroGlobal2 = nullptr;
