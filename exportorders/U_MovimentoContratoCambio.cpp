@@ -27,6 +27,7 @@ TF_MovimentoContratoCambioDetalhe *F_MovimentoContratoCambioDetalhe = nullptr;
 namespace {
 
 const QString DataBase = QStringLiteral("Data_Base");
+const QString MovementKey = QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO");
 
 // Refuses the operation under way with an error box (or a warning) and the silent abort.
 [[noreturn]] void recusa(const QString &text, bool warning = false)
@@ -186,12 +187,14 @@ void TF_MovimentoContratoCambio::grdDblClick()
 void TF_MovimentoContratoCambio::B_NovoClick()
 {
     m_detalhe->NovoRegistro(*MainTable);
+    reopenOnCurrentRow(*MainTable, MovementKey);
 }
 
 void TF_MovimentoContratoCambio::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
     m_detalhe->AlteraRegistro(*MainTable);
+    reopenOnCurrentRow(*MainTable, MovementKey);
 }
 
 void TF_MovimentoContratoCambio::B_ExcluiClick()

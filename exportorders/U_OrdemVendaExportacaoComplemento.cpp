@@ -26,18 +26,14 @@ QGroupBox *addressBox(QWidget *parent, const char *name, const char *caption, da
     return box;
 }
 
-// Seventh in the detail window's satellite table.
-const bool registered = [] {
-    TF_OrdemVendaExportacaoDetalhe::satelliteTable().push_back(
-        {QStringLiteral("F_OrdemVendaExportacaoComplemento"), [](TF_OrdemVendaExportacaoDetalhe &detail) -> QWidget * {
-             F_OrdemVendaExportacaoComplemento =
-                 new TF_OrdemVendaExportacaoComplemento(&detail, detail.listWindow().DS_MainTable);
-             return F_OrdemVendaExportacaoComplemento;
-         }});
-    return true;
-}();
-
 } // namespace
+
+QWidget *createComplementWindow(TF_OrdemVendaExportacaoDetalhe &detail)
+{
+    F_OrdemVendaExportacaoComplemento =
+        new TF_OrdemVendaExportacaoComplemento(&detail, detail.listWindow().DS_MainTable);
+    return F_OrdemVendaExportacaoComplemento;
+}
 
 TF_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento(QWidget *owner, data::DataSource *order)
     : TF_Single_Form5(owner)

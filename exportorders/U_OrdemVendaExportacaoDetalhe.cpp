@@ -3,6 +3,8 @@
 #include "exportorders/OrderHeaderStatements.h"
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaExportacaoComplemento.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "framework/session/U_ZELTA.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
@@ -68,9 +70,12 @@ QString temporaryFolder()
     return path;
 }
 
-std::vector<TF_OrdemVendaExportacaoDetalhe::Satellite> &TF_OrdemVendaExportacaoDetalhe::satelliteTable()
+const std::vector<TF_OrdemVendaExportacaoDetalhe::Satellite> &TF_OrdemVendaExportacaoDetalhe::satelliteTable()
 {
-    static std::vector<Satellite> table;
+    static const std::vector<Satellite> table = {
+        {QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"), createInvoiceWindow},
+        {QStringLiteral("F_OrdemVendaExportacaoComplemento"), createComplementWindow},
+    };
     return table;
 }
 

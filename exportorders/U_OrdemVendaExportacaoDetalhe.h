@@ -5,7 +5,7 @@
 // Tabs load their data the first time they are shown for an order: each tab has one entry in the tab
 // table (its loaded flag, the steps run on every switch, the steps run the first time); a later tab adds
 // its steps to its entry. Satellite windows come from one ordered table, created with this window as their
-// owner and released in the same order.
+// owner and released in the same order; a later satellite adds its line there, in its place.
 #pragma once
 
 #include "framework/windows/C_DetailGrid5.h"
@@ -100,8 +100,8 @@ public:
         QString name;
         std::function<QWidget *(TF_OrdemVendaExportacaoDetalhe &)> create;
     };
-    // The satellite table, in creation order; the satellites' units add their lines.
-    static std::vector<Satellite> &satelliteTable();
+    // The satellite table, in creation order; each satellite's unit provides the function that makes it.
+    static const std::vector<Satellite> &satelliteTable();
     QWidget *satellite(const QString &name) const;
 
     void FormCreate() override;
@@ -222,11 +222,9 @@ public:
     void Q_Integracao_DUZAAfterOpen(data::DataSet &DataSet);
     void ConfiguraControlesDuza();
     void AtualizaLegendaEncerramento();
-    // Runs inside every save of the order (the record editor's OnCommit), after its post: the DUZA update
-    // row and the steps queued for this save.
+    // Runs inside every store of the order (the record editor's OnCommit), after its post: the steps queued
+    // for this store and the DUZA update row.
     void GravaComOrdem();
-    // The steps queued for the next store of the order (the print's store runs them as well).
-    void executaPassosGravacao();
 
     // Order print (U_OrdemVendaExportacaoDetalheImpressao.cpp): the report data, its pipeline
     // "DBEPrincipal" and the two layouts (A4 and letter).
@@ -305,6 +303,9 @@ private:
     void numeraInvoice();
     void perguntaCalculoComissao();
     void defaultsFromLatestInvoice();
+    // Every store of the order goes through the record editor's save (Grava), and so through GravaComOrdem.
+    // This one stores an order in editing and takes it back into editing: the closure and its undo,
+    // "Integrar DUZA", the store before the print, the invoice commands.
     void saveOrderAndKeepEditing();
     void abreInvoices();
     void setInvoiceValueCaptions();

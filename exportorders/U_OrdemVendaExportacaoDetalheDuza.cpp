@@ -181,8 +181,7 @@ void W::B_Integrar_DUZAClick()
         dbTipoExportacao->setFocus();
         return;
     }
-    Grava();
-    order().edit();
+    saveOrderAndKeepEditing();
     if (!Q_Integracao_DUZA->isActive())
         Q_Integracao_DUZA->open();
     Q_Integracao_DUZA->insert();
@@ -190,19 +189,13 @@ void W::B_Integrar_DUZAClick()
     B_Integrar_DUZA->setEnabled(false);
 }
 
-// The steps queued for the next store of the order, run once the order is in the database.
-void W::executaPassosGravacao()
-{
-    m_proformaProducaoPendente = 0;
-    for (const auto &step : std::exchange(m_saveSteps, {}))
-        step();
-}
-
 // Inside the save's transaction, after the order's post: the steps queued for this save; then an order that
 // the outside system already included queues one pending update, unless one is pending.
 void W::GravaComOrdem()
 {
-    executaPassosGravacao();
+    m_proformaProducaoPendente = 0;
+    for (const auto &step : std::exchange(m_saveSteps, {}))
+        step();
     const data::Variant id = order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value();
     const bool edited = !order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).oldValue().isNullOrEmpty();
     if (edited && Q_Integracao_DUZA->isActive() && !Q_Integracao_DUZA->isEditing() &&
@@ -215,10 +208,7 @@ void W::GravaComOrdem()
 
 void W::SpeedButton15Click()
 {
-    if (order().isEditing()) {
-        Grava();
-        order().edit();
-    }
+    saveOrderAndKeepEditing();
     const bool undo = SpeedButton15->text() != CloseCaption;
     const QDateTime when = DataServidor();
     const QString user = UsuarioBanco();

@@ -96,13 +96,7 @@ void W::buildOrderPrint()
 
 void W::B_ImprimirClick()
 {
-    if (order().isEditing()) {
-        order().post();
-        order().applyUpdates();
-        executaPassosGravacao();
-        order().commitUpdates();
-        order().edit();
-    }
+    saveOrderAndKeepEditing();
     const std::unique_ptr<TF_OrdemVendaImpressao> window(windows::createForm<TF_OrdemVendaImpressao>(nullptr, *this));
     widgets::Dialogs::runModal(window.get());
 }

@@ -91,17 +91,12 @@ widgets::Edit *codeWithLookup(QWidget *row, const char *name, const char *captio
     return edit;
 }
 
-// The first satellite of the detail window.
-[[maybe_unused]] const bool registered = [] {
-    TF_OrdemVendaExportacaoDetalhe::satelliteTable().push_back(
-        {QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"), [](TF_OrdemVendaExportacaoDetalhe &detail) {
-             return static_cast<QWidget *>(windows::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(
-                 detail, *detail.Q_Invoice, detail.DS_Invoice));
-         }});
-    return true;
-}();
-
 } // namespace
+
+QWidget *createInvoiceWindow(TF_OrdemVendaExportacaoDetalhe &detail)
+{
+    return windows::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(detail, *detail.Q_Invoice, detail.DS_Invoice);
+}
 
 data::Query *TF_OrdemVendaExportacaoDetalheInvoice::makeQuery(const char *name, const QString &text)
 {

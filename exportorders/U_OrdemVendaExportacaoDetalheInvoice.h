@@ -268,6 +268,9 @@ private:
     void localizaContrato(data::Query &list, bool adiantamento);
     void ligaDigitacaoContratos();
     void reopenFollowUpLists();
+    // A new invoice is stored, and kept in editing, before a row that refers to it is added (bank sendings,
+    // history entries, planned expenses): their rows are written apart from the invoice's own save.
+    void storeNewInvoice();
     data::Query &invoice() const { return m_invoices; }
     data::Query &order() const;
     data::Query &exportParameters() const;
@@ -294,6 +297,9 @@ private:
 
 // The invoice window of the newest detail window; null when none.
 extern TF_OrdemVendaExportacaoDetalheInvoice *F_OrdemVendaExportacaoDetalheInvoice;
+
+// The detail window's satellite: made with the detail window as owner, on its invoice list.
+QWidget *createInvoiceWindow(TF_OrdemVendaExportacaoDetalhe &detail);
 
 // The advanced search's "INVOICE" result: the list's invoice window shown on that one invoice, for a change,
 // with "&Novo" disabled meanwhile.

@@ -137,12 +137,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
     Q_InvoiceEnvioBanco->setCachedUpdates(true);
     Q_InvoiceEnvioBanco->setUpdateObject(Upd_InvoiceEnvioBanco);
     // A sending, also one typed into the grid's new-item row, never refers to an invoice not yet written.
-    Q_InvoiceEnvioBanco->beforeInsert = [this](data::DataSet &) {
-        if (invoice().state() == data::DataSetState::Insert) {
-            Grava();
-            Altera();
-        }
-    };
+    Q_InvoiceEnvioBanco->beforeInsert = [this](data::DataSet &) { storeNewInvoice(); };
     ui.bind(Q_InvoiceEnvioBanco->afterInsert, &W::Q_InvoiceEnvioBancoAfterInsert);
     Q_InvoiceEnvioBanco->afterPost = applyAtOnce;
     Q_InvoiceEnvioBanco->afterDelete = applyAtOnce;
@@ -179,6 +174,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
                                            sqls::AlteraHistorico, sqls::ExcluiHistorico);
     Q_OrdemVendaHistorico->setCachedUpdates(true);
     Q_OrdemVendaHistorico->setUpdateObject(Upd_OrdemVendaHistorico);
+    Q_OrdemVendaHistorico->beforeInsert = [this](data::DataSet &) { storeNewInvoice(); };
     ui.bind(Q_OrdemVendaHistorico->afterInsert, &W::Q_OrdemVendaHistoricoAfterInsert);
     ui.bind(Q_OrdemVendaHistorico->afterEdit, &W::Q_OrdemVendaHistoricoAfterEdit);
     ui.bind(Q_OrdemVendaHistorico->beforePost, &W::Q_OrdemVendaHistoricoBeforePost);
@@ -264,6 +260,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
                                         sqls::AlteraDespesaPrevisao, sqls::ExcluiDespesaPrevisao);
     Q_DespesasPrevisao->setCachedUpdates(true);
     Q_DespesasPrevisao->setUpdateObject(UPD_DespesasPrevisao);
+    Q_DespesasPrevisao->beforeInsert = [this](data::DataSet &) { storeNewInvoice(); };
     ui.bind(Q_DespesasPrevisao->afterInsert, &W::Q_DespesasPrevisaoAfterInsert);
     Q_DespesasPrevisao->afterPost = applyAtOnce;
     Q_DespesasPrevisao->afterDelete = applyAtOnce;
@@ -345,6 +342,14 @@ void TF_OrdemVendaExportacaoDetalheInvoice::reopenFollowUpLists()
     reopenForInvoice(*Q_DespesasPrevisao, "id_invoice", id);
     Q_Despesas->close();
     Q_Despesas->open();
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::storeNewInvoice()
+{
+    if (invoice().state() != data::DataSetState::Insert)
+        return;
+    Grava();
+    Altera();
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::PageControl1Change()

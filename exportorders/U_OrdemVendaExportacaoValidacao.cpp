@@ -101,7 +101,12 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
     if (blank(field("descricao")))
         refuse(MessageKind::Warning, QStringLiteral("ATENÇÃO: É necessário informar o Descrição da Ordem de Venda."),
                {}, detail.DBEdit1);
-    if (field("utiliza_integracao_duza").asString() == QLatin1String("1") && field("codigo_incoterms").isNull())
+    // The flag of the order's own company: the list row's joined copy is empty on a new order.
+    const bool integrated =
+        BuscaValor(QStringLiteral("zelta_ven.parametro_exportacao"), QStringLiteral("utiliza_integracao_duza"),
+                   QStringLiteral("codigo_empresa"), {}, company)
+            .toText() == QLatin1String("1");
+    if (integrated && field("codigo_incoterms").isNull())
         refuse(MessageKind::Warning, QStringLiteral("ATENÇÃO: É necessário informar o código Incoterms."), {},
                detail.DBEdit8);
 
@@ -112,11 +117,10 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
 
     // 5: country.
     if (field("codigo_pais").isNull()) {
-        widgets::Dialogs::warning(QStringLiteral("ATENÇÃO: É necessário informar o País."));
         showSaleTab();
         if (detail.DBEdit6->isEnabled() && detail.DBEdit6->isVisibleTo(&detail))
             detail.DBEdit6->setFocus();
-        data::silentAbort();
+        refuse(MessageKind::Warning, QStringLiteral("ATENÇÃO: É necessário informar o País."));
     }
 
     // 6: codes resolved into ids.
@@ -158,11 +162,11 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
 
     // 8: an order with invoices keeps its importer.
     if (field("CODIGO_CLIENTE").isNull() && detail.possuiInvoices()) {
-        widgets::Dialogs::information(QStringLiteral("O importador não pode ser nulo se existir invoice cadastrada!"));
         showSaleTab();
         if (detail.DBEdit4->isEnabled())
             detail.DBEdit4->setFocus();
-        data::silentAbort();
+        refuse(MessageKind::Information,
+               QStringLiteral("O importador não pode ser nulo se existir invoice cadastrada!"));
     }
 
     // 9: production companies and their distribution.
@@ -176,11 +180,10 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
                                            ->fieldByName(QStringLiteral("QTD_EMPRESA"))
                                            .asFloat();
         if (companies == 0) {
-            widgets::Dialogs::warning(
-                QStringLiteral("É necessário selecionar pelo menos uma empresa para liberar a produção!"));
             detail.PageControl1->setCurrentWidget(detail.TabLinhaProducao);
             detail.PageControl1Change();
-            data::silentAbort();
+            refuse(MessageKind::Warning,
+                   QStringLiteral("É necessário selecionar pelo menos uma empresa para liberar a produção!"));
         }
         data::Query update(data::Generation::First);
         update.setDatabaseName(QStringLiteral("Data_Base"));

@@ -60,6 +60,17 @@ void MainTableEvents::MainTableAfterDelete(data::DataSet &)
     Ativa_Desativa_Botoes();
 }
 
+void MainTableEvents::reopenOnCurrentRow(data::Query &MainTable, const QString &keyField)
+{
+    if (!MainTable.isActive())
+        return;
+    const data::Variant key = MainTable.isEmpty() ? data::Variant::null() : MainTable.fieldByName(keyField).value();
+    MainTable.close();
+    MainTable.open();
+    if (!key.isNull())
+        MainTable.locate(keyField, key);
+}
+
 void MainTableEvents::bindMainTableEvents(data::Query &MainTable)
 {
     MainTable.afterOpen = [this](data::DataSet &dataSet) { MainTableAfterOpen(dataSet); };

@@ -48,6 +48,9 @@ public:
 protected:
     // Binds the three events of `MainTable` to the handlers above.
     void bindMainTableEvents(data::Query &MainTable);
+    // After the record editor returns: `MainTable` is read again and stands on the row that was current (the
+    // row the editor stored), so that the list shows what the database holds, the columns it joins included.
+    static void reopenOnCurrentRow(data::Query &MainTable, const QString &keyField);
 };
 
 } // namespace zelta::windows

@@ -102,12 +102,14 @@ DemoClientList::DemoClientList(QWidget *owner) : TF_EntryGrid5(owner)
 void DemoClientList::B_NovoClick()
 {
     F_Cliente->NovoRegistro(*MainTable);
+    reopenOnCurrentRow(*MainTable, QStringLiteral("ID_ENTIDADE"));
 }
 
 void DemoClientList::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
     F_Cliente->AlteraRegistro(*MainTable);
+    reopenOnCurrentRow(*MainTable, QStringLiteral("ID_ENTIDADE"));
 }
 
 void DemoClientList::B_ExcluiClick()

@@ -12,6 +12,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/Value.h"
 #include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/UserInput.h"
 #include "tests/appdb/TestServer.h"
 #include "tests/platform/widgets/WidgetTesting.h"
 #include "tests/support/QStringPrinter.h"
@@ -113,6 +114,15 @@ protected:
         responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [action](QWidget *window) {
             action(*static_cast<TF_OrdemVendaExportacaoDetalhe *>(window));
         });
+    }
+
+    // Types over the control's text as a user does, then leaves it for the next control (its exit step runs).
+    static void typeAndLeave(QWidget *control, const QString &text)
+    {
+        widgets::test::activate(control->window());
+        ASSERT_TRUE(widgets::user::replaceText(control, text)) << control->objectName().toStdString();
+        widgets::user::leave(control);
+        QApplication::processEvents();
     }
 
     // What the database holds: each row's values as text (NULL empty), fields joined by '|'.

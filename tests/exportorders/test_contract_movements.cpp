@@ -281,6 +281,41 @@ TEST_F(ContractMovements, BalancesOfANewMovementShowInMoneyFormat)
     movements->B_Novo->click();
 }
 
+// A movement typed in the editor shows in the list as the database holds it, its order and currency included.
+TEST_F(ContractMovements, SavedMovementShowsItsJoinedColumnsInTheList)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE, "
+                                    "VALOR_PREVISTO) VALUES (91, 1, '91/24', 600)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, "
+                                    "NUMERO_CONTRATO, OPERACAO, MOEDA, VALOR_CAMBIO, VALOR_CONTRATO) "
+                                    "VALUES (8, 1, '240008888', 'E', 2, 5, 1000)"));
+    openMovements();
+    const auto shown = [this] {
+        return QStringList{field("NUMERO_INVOICE").asString(), field("ORDEM_VENDA").asString(),
+                           field("CIFRA").asString(), field("VALOR").asString()};
+    };
+    const QStringList expected{
+        QStringLiteral("91/24"),
+        value("SELECT NUMERO_REFERENCIA_FRIGORIFICO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1"),
+        value("SELECT CIFRA FROM ZELTA_FIN.INDICE WHERE CODIGO_INDICE = 2"), QStringLiteral("600")};
+    ASSERT_FALSE(expected[1].isEmpty());
+    ASSERT_FALSE(expected[2].isEmpty());
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        typeAndLeave(editor.DBEdit2, QStringLiteral("91"));
+        typeAndLeave(editor.DBEdit1, QStringLiteral("8"));
+        widgets::user::click(editor.B_Grava);
+    });
+    widgets::user::click(movements->B_Novo);
+    EXPECT_EQ(shown(), expected);
+    // A change keeps them too, and the list stays on the changed row.
+    onEditor([this](TF_MovimentoContratoCambioDetalhe &editor) {
+        typeAndLeave(editor.DBEdit3, QStringLiteral("500"));
+        widgets::user::click(editor.B_Grava);
+    });
+    widgets::user::click(movements->B_Altera);
+    EXPECT_EQ(shown(), (QStringList{expected[0], expected[1], expected[2], QStringLiteral("500")}));
+}
+
 // Every list window works on its own editor: another list window (the invoice window makes one for each
 // operation) may come and go before or after it.
 TEST_F(ContractMovements, EachListWindowKeepsItsOwnEditor)

@@ -150,6 +150,45 @@ TEST_F(InvoiceWindow, BankSendingOfANewInvoiceStoresTheInvoiceFirstAndIsWrittenA
               QStringLiteral("0"));
 }
 
+// A history entry and a planned expense typed for a new invoice: the invoice is stored first, so that each
+// refers to an invoice the database holds.
+TEST_F(InvoiceWindow, HistoryAndPlannedExpenseOfANewInvoiceStoreTheInvoiceFirst)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            window.PageControl1->setCurrentWidget(window.tabHistorico);
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceHistorico"), [this](QWidget *w) {
+                auto &history = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceHistorico *>(w);
+                typeAndLeave(history.edtData, QStringLiteral("15/05/2024"));
+                typeAndLeave(history.dbSituacao, QStringLiteral("1"));
+                widgets::user::click(history.B_Grava);
+            });
+            widgets::user::click(window.b_Add_Documento);
+            window.PageControl1->setCurrentWidget(window.tabDespesas);
+            responder.onModal(
+                QStringLiteral("F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao"), [this](QWidget *w) {
+                    auto &forecast = *static_cast<TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao *>(w);
+                    typeAndLeave(forecast.edtDataPrevisao, QStringLiteral("20/05/2024"));
+                    typeAndLeave(forecast.edtContaContabil, QStringLiteral("3103"));
+                    typeAndLeave(forecast.edtValor, QStringLiteral("900"));
+                    widgets::user::click(forecast.B_Grava);
+                });
+            widgets::user::click(window.btnInserirDespesasPrevisao);
+            EXPECT_EQ(window.Q_DespesasPrevisao->recordCount(), 1);
+            widgets::user::click(window.B_Grava);
+        });
+        widgets::user::click(detail.b_adiciona);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT I.NUMERO_INVOICE, H.ID_SITUACAO_INVOICE, TO_CHAR(H.DATA, 'DD/MM/YYYY') "
+                                  "FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H, ZELTA_VEN.INVOICE I "
+                                  "WHERE H.ID_INVOICE = I.ID_INVOICE AND I.ID_INVOICE >= 1000")),
+              QStringList{QStringLiteral("43/24|1|15/05/2024")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT I.NUMERO_INVOICE, D.CODIGO_CONTA_CONTABIL, D.VALOR, "
+                                  "TO_CHAR(D.DATA_PREVISAO, 'DD/MM/YYYY') FROM ZELTA_VEN.INVOICE_DESPESA_PREVISAO D, "
+                                  "ZELTA_VEN.INVOICE I WHERE D.ID_INVOICE = I.ID_INVOICE AND I.ID_INVOICE >= 1000")),
+              QStringList{QStringLiteral("43/24|103|900|20/05/2024")});
+}
+
 TEST_F(InvoiceWindow, ExpenseSummarySumsPerAccountAndDrawsNegativeDifferencesInRed)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {

@@ -95,26 +95,24 @@ TEST_F(OrderDetail, TabLoadsOnceForAnOrderAndAgainAfterAnotherStartUp)
     EXPECT_EQ(loads, 2);
 }
 
-TEST_F(OrderDetail, SatellitesAreCreatedAndReleasedInTableOrderWithTheDetailAsOwner)
+TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWithIt)
 {
-    auto &table = TF_OrdemVendaExportacaoDetalhe::satelliteTable();
-    const auto saved = table;
-    QStringList created;
-    for (const char *name : {"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer"})
-        table.push_back({QLatin1String(name), [&created, name](TF_OrdemVendaExportacaoDetalhe &detail) {
-                             created << QLatin1String(name);
-                             auto *window = new QWidget(&detail);
-                             window->setObjectName(QLatin1String(name));
-                             return window;
-                         }});
+    QStringList names;
+    for (const TF_OrdemVendaExportacaoDetalhe::Satellite &entry : TF_OrdemVendaExportacaoDetalhe::satelliteTable())
+        names << entry.name;
+    EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoComplemento"}));
     openList();
-    table = saved;
-    EXPECT_EQ(created, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer"}));
-    QPointer<QWidget> satellite = list->detalhe()->satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"));
-    ASSERT_FALSE(satellite.isNull());
-    EXPECT_EQ(satellite->parent(), list->detalhe());
+    QList<QPointer<QWidget>> satellites;
+    for (const QString &name : names) {
+        QWidget *satellite = list->detalhe()->satellite(name);
+        ASSERT_NE(satellite, nullptr) << name.toStdString();
+        EXPECT_EQ(satellite->objectName(), name);
+        EXPECT_EQ(satellite->parent(), list->detalhe());
+        satellites << satellite;
+    }
     list.reset();
-    EXPECT_TRUE(satellite.isNull());
+    for (const QPointer<QWidget> &satellite : satellites)
+        EXPECT_TRUE(satellite.isNull());
 }
 
 TEST_F(OrderDetail, TemporaryFolderIsTheUsersOwnWithOwnerOnlyRights)

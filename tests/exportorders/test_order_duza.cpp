@@ -1,6 +1,7 @@
 // The DUZA integration queue and the shipping closure of an export order.
 #include "appdb/AppDb.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Edits.h"
 #include "tests/exportorders/HeaderTesting.h"
 
 #include <QAction>
@@ -26,13 +27,18 @@ protected:
                         .arg(order));
     }
 
-    // Edits the order, changes its brand and saves it.
+    // Edits the order, types its brand and saves it.
     void editAndSave(int order, const QString &brand)
     {
         editOrder(order, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
-            set("MARCA", brand);
-            detail.B_Grava->click();
+            typeAndLeave(brandEdit(detail), brand);
+            widgets::user::click(detail.B_Grava);
         });
+    }
+
+    static widgets::Edit *brandEdit(TF_OrdemVendaExportacaoDetalhe &detail)
+    {
+        return detail.findChild<widgets::Edit *>(QStringLiteral("DBEdit9"));
     }
 };
 
@@ -115,6 +121,50 @@ TEST_F(Duza, InclusionThenOneUpdatePerSeriesOfSaves)
         leaveWithoutSaving(detail);
     });
     EXPECT_EQ(queue(OrderDuzaDone).size(), 3);
+}
+
+// The flag is the company's, not the list row's: a new order of company 3 needs its incoterms from its first
+// save on, and neither "Integrar DUZA" nor "&Grava" stores it or queues it without them.
+TEST_F(Duza, NewOrderOfAnIntegratedCompanyNeedsItsIncotermsFromTheFirstSave)
+{
+    openList();
+    showCompany(3);
+    const QString incoterms = QStringLiteral("ATENÇÃO: É necessário informar o código Incoterms.");
+    newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        typeAndLeave(detail.DBEdit1, QStringLiteral("CORTES PARA DUBAI"));
+        responder.answer(incoterms, widgets::ModalResult::Ok);
+        widgets::user::click(detail.B_Integrar_DUZA);
+        responder.answer(incoterms, widgets::ModalResult::Ok);
+        widgets::user::click(detail.B_Grava);
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(detail.isVisible());
+        EXPECT_TRUE(detail.B_Integrar_DUZA->isEnabled());
+        leaveWithoutSaving(detail);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE DESCRICAO = 'CORTES PARA DUBAI'")),
+              QStringList{"0"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.INTEGRACAO_DUZA WHERE CHAVE >= 1000")),
+              QStringList{"0"});
+}
+
+// The store before the print is a save like any other: an order the outside system included queues its update.
+TEST_F(Duza, PrintStoresAChangeOfAnIncludedOrderWithItsUpdateRow)
+{
+    openList();
+    showCompany(3);
+    editOrder(OrderDuzaDone, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        typeAndLeave(brandEdit(detail), QStringLiteral("NOVA MARCA"));
+        responder.onModal(QStringLiteral("F_OrdemVendaImpressao"),
+                          [](QWidget *window) { widgets::closeModal(window, widgets::ModalResult::Ok); });
+        widgets::user::click(detail.B_Imprimir);
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(list->MainTable->isEditing());
+        widgets::user::click(detail.B_Sair); // nothing left to save
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT MARCA FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4")),
+              QStringList{"NOVA MARCA"});
+    EXPECT_EQ(queue(OrderDuzaDone).last(), QStringLiteral("U|P|ZELTA"));
+    EXPECT_EQ(queue(OrderDuzaDone).size(), 2);
 }
 
 TEST_F(Duza, HeaderShowsTheLatestRowInItsColour)

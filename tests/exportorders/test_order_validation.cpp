@@ -1,6 +1,7 @@
 // The validation of an export order on save: one fixture order per rule that fails exactly that rule,
 // the shipment window, the production distribution, and what a passing save stores.
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "tests/exportorders/HeaderTesting.h"
 
@@ -142,6 +143,99 @@ TEST_F(ValidationRules, EachRuleRefusesWithItsMessageAndFocus)
     openList();
     for (const Refusal &r : cases)
         expectRefusal(r);
+}
+
+// Stands in for the fixture's responder and notes the detail window's tab whenever a message is shown.
+class TabAtMessage : public widgets::Responder
+{
+public:
+    explicit TabAtMessage(QTabWidget *tabs) : m_tabs(tabs), m_next(widgets::Dialogs::installResponder(this)) {}
+    ~TabAtMessage() override { widgets::Dialogs::installResponder(m_next); }
+
+    widgets::Reply ask(const widgets::Question &question) override
+    {
+        tabs << m_tabs->currentWidget()->objectName();
+        return m_next->ask(question);
+    }
+    int runModal(QWidget *window) override { return m_next->runModal(window); }
+    void beep() override { m_next->beep(); }
+
+    QStringList tabs;
+
+private:
+    QTabWidget *m_tabs;
+    widgets::Responder *m_next;
+};
+
+// Rules 5, 8 and 9 bring their tab to the front before their message, wherever the user stood.
+TEST_F(Validation, CountryImporterAndProductionRulesShowTheirTabBeforeTheirMessage)
+{
+    struct Case
+    {
+        const char *name;
+        int order;
+        std::function<void()> change;
+        const char *text;
+        const char *tab;
+    };
+    const Case cases[] = {
+        {"5 country", OrderMaskedReference, [&] { set("CODIGO_PAIS", data::Variant::null()); },
+         "ATENÇÃO: É necessário informar o País.", "TabDados"},
+        {"8 importer", OrderWithProformaAndThreeInvoices, [&] { set("CODIGO_CLIENTE", data::Variant::null()); },
+         "O importador não pode ser nulo se existir invoice cadastrada!", "TabDados"},
+        {"9 production", OrderMaskedReference,
+         [&] {
+             session->execute(
+                 QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 5"));
+             set("MARCA", "ZELTA");
+         },
+         "É necessário selecionar pelo menos uma empresa para liberar a produção!", "TabLinhaProducao"},
+    };
+    openList();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        editOrder(c.order, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+            c.change();
+            detail.PageControl1->setCurrentWidget(detail.TabInvoices);
+            TabAtMessage noted(detail.PageControl1);
+            responder.answer(QString::fromUtf8(c.text), widgets::ModalResult::Ok);
+            widgets::user::click(detail.B_Grava);
+            EXPECT_EQ(noted.tabs, QStringList{QLatin1String(c.tab)});
+            leaveWithoutSaving(detail);
+        });
+    }
+}
+
+// A new direct-export order and a new order without contract show the production tab: until their
+// production companies can be entered, rule 9 refuses them, and nothing is stored.
+TEST_F(Validation, NewDirectExportAndNoContractOrdersNeedTheirProductionCompanies)
+{
+    struct Case
+    {
+        const char *name;
+        const char *category; // the caption chosen, or null for the new order's own
+    };
+    const Case cases[] = {{"direct export", nullptr}, {"without contract", "Sem Contrato"}};
+    openList();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+            typeAndLeave(detail.DBEdit1, QStringLiteral("NOVA ORDEM"));
+            if (c.category)
+                ASSERT_TRUE(widgets::user::choose(detail.rgCategoria, QLatin1String(c.category)));
+            typeAndLeave(detail.DBEdit6, QStringLiteral("160"));
+            EXPECT_EQ(field("TIPO").asString(), QStringLiteral("ED"));
+            responder.answer(QStringLiteral("É necessário selecionar pelo menos uma empresa para liberar a produção!"),
+                             widgets::ModalResult::Ok);
+            widgets::user::click(detail.B_Grava);
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_EQ(detail.PageControl1->currentWidget(), detail.TabLinhaProducao);
+            EXPECT_EQ(field("CATEGORIA").asString(), QLatin1String(c.category ? "S" : "C"));
+            leaveWithoutSaving(detail);
+        });
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE DESCRICAO = 'NOVA ORDEM'")),
+              QStringList{"0"});
 }
 
 TEST_F(Validation, MissingDescriptionWinsAndEarlierRulesKeepWhatTheySet)

@@ -60,7 +60,9 @@ TEST_F(DemoListTest, NewFilterSortAndDeleteAsAUserWould)
     ASSERT_GT(clients, 3);
     screenshot(list.get(), QStringLiteral("01-list"));
 
-    // New: the editor opens on a new row; the user types the client and saves.
+    // New: the editor opens on a new row; the user types the client and saves. The list then stands on it
+    // as stored, its country's name included.
+    QString country;
     responder.onModal(QStringLiteral("F_Cliente"), [&](QWidget *window) {
         auto &editor = *static_cast<DemoClientEditor *>(window);
         activate(&editor);
@@ -68,7 +70,8 @@ TEST_F(DemoListTest, NewFilterSortAndDeleteAsAUserWould)
         keyClicks(editor.EditNome, QStringLiteral("Frigo Demonstração"));
         focus(editor.EditFone);
         keyClicks(editor.EditFone, QStringLiteral("(67) 3000-1234"));
-        choose(editor.ComboPais, editor.ComboPais->itemText(0));
+        country = editor.ComboPais->itemText(0);
+        choose(editor.ComboPais, country);
         focus(editor.EditEmail);
         keyClicks(editor.EditEmail, QStringLiteral("demo@frigo.example"));
         screenshot(&editor, QStringLiteral("02-new-client"));
@@ -78,6 +81,8 @@ TEST_F(DemoListTest, NewFilterSortAndDeleteAsAUserWould)
     list->B_Novo->click();
     EXPECT_EQ(stored(QStringLiteral("E_MAIL = 'demo@frigo.example'")), QStringList{"FRIGO DEMONSTRAÇÃO"});
     EXPECT_EQ(list->MainTable->recordCount(), clients + 1);
+    EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("FRIGO DEMONSTRAÇÃO"));
+    EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("PAIS")).asString(), country);
 
     // Filter: one criterion composed with the dialog's controls.
     responder.onModal(QStringLiteral("F_FiltroGlobal2"), [&](QWidget *window) {
