@@ -96,6 +96,7 @@ void W::buildOrderPrint()
 
 void W::B_ImprimirClick()
 {
+    postGridEdits();
     if (order().isEditing()) {
         order().post();
         order().applyUpdates();

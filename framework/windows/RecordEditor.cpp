@@ -330,8 +330,10 @@ template<typename Base> void RecordEditor<Base>::Altera()
     MainTable->edit();
 }
 
+// Rows typed into the window's grids are posted first: a refused one stops the save.
 template<typename Base> void RecordEditor<Base>::Grava()
 {
+    this->postGridEdits();
     saveInTransaction([this] { MainTable->post(); }, false, [this] { Altera(); });
 }
 
