@@ -325,7 +325,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::excluiMovimento(data::Query &list, b
 void TF_OrdemVendaExportacaoDetalheInvoice::movimentaContrato(data::Query &list, bool adiantamento,
                                                               MovementAction action)
 {
-    // An invoice being typed is stored first, so that the movement has its invoice.
+    // The list is read again below: a row still being typed into a grid is stored first. An invoice being
+    // typed is stored too, so that the movement has its invoice.
+    postGridEdits();
     if (invoice().isEditing()) {
         Grava();
         if (!invoice().isEditing())
