@@ -1142,8 +1142,13 @@ void Grid::postPendingRow()
         if (source->isEditing())
             source->post();
     } catch (...) {
-        syncToSources();
-        revealAndFocus(m_tree->isEditing() && m_tree->m_editor ? m_tree->m_editor.data() : m_tree);
+        // The refused text's editor, or the refused row.
+        if (m_tree->isEditing() && m_tree->m_editor) {
+            revealAndFocus(m_tree->m_editor);
+        } else {
+            syncToSources();
+            revealAndFocus(m_tree);
+        }
         throw;
     }
 }

@@ -10,7 +10,6 @@
 #include "tests/exportorders/InvoiceFixture.h"
 #include "tests/platform/widgets/WidgetTesting.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -258,7 +257,7 @@ TEST_F(InvoiceContracts, ApplicationTypedIntoTheGridIsWrittenAndAnUnknownContrac
             EXPECT_TRUE(window.isVisible());
             EXPECT_EQ(row.state(), data::DataSetState::Insert);
             EXPECT_EQ(text(row, "VALOR"), QStringLiteral("500"));
-            EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()));
+            EXPECT_TRUE(grid.isAncestorOf(window.focusWidget()));
             row.cancel();
             window.MainTable->cancel();
             widgets::closeModal(&window, widgets::ModalResult::Cancel);
@@ -312,7 +311,7 @@ TEST_F(InvoiceContracts, AdvanceTypedIntoTheGridPassesTheMovementChecksWhenTheIn
                 EXPECT_TRUE(responder.allAnswered());
                 EXPECT_TRUE(window.isVisible());
                 EXPECT_EQ(row.state(), data::DataSetState::Insert);
-                EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()));
+                EXPECT_TRUE(grid.isAncestorOf(window.focusWidget()));
             }
             typeInto(grid, "VALOR", QStringLiteral("2500"), false);
             widgets::user::click(window.B_Grava);

@@ -86,8 +86,10 @@ inline QWidget *typeIntoCell(Grid &grid, GridColumn *column, const QString &text
     if (!grid.isEditing() || grid.focusedColumn() != column || !editor || editor == grid.tree())
         return nullptr;
     user::replaceText(editor, text);
-    if (enter)
+    if (enter) {
         user::pressKey(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the view ends an edit on Enter once the editor has seen the key
+    }
     return editor;
 }
 
