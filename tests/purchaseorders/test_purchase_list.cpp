@@ -274,16 +274,6 @@ TEST_F(PurchaseList, PostChecksRefuseOnlyTheOperationAtHand)
     table.cancelUpdates();
 }
 
-// Space on the tick of the list's current order, as a user ticks it.
-void pressSpaceOnTick(TF_OrdemCompraDireta &list)
-{
-    widgets::Grid &grid = *list.cxGridPrincipal;
-    widgets::user::focus(grid.tree());
-    grid.focusRecord(list.cxGridPrincipalDBTV->focusedRow(),
-                     list.cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO")));
-    widgets::user::pressKey(grid.tree(), Qt::Key_Space);
-}
-
 struct TickCase
 {
     int order;
@@ -315,7 +305,7 @@ TEST_F(PurchaseList, TickingRefusesOrdersThatMayNotBeSentWithTheLastFailingText)
         locate(c.order);
         if (*c.refusal)
             responder.answer(QString::fromUtf8(c.refusal), Ok);
-        pressSpaceOnTick(*list);
+        pressSpaceOnTick();
         EXPECT_TRUE(responder.allAnswered());
         EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("SELECIONADO")).asString(), *c.refusal ? "0" : "1");
         EXPECT_FALSE(list->MainTable->isEditing());
@@ -352,7 +342,7 @@ TEST_F(PurchaseList, SelectAllAndInvertChangeOnlySendableOrdersAndFillTheKeyList
     list->SelecionaTodos(0);
     EXPECT_EQ(ticked(), QStringList{});
     locate(5);
-    pressSpaceOnTick(*list);
+    pressSpaceOnTick();
     list->InverterSelecao();
     EXPECT_EQ(ticked(), (QStringList{"9", "8", "6", "3"}));
 

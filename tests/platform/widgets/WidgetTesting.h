@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ inline QWidget *typeIntoCell(Grid &grid, GridColumn *column, const QString &text
     user::focus(grid.tree());
     grid.focusRecord(grid.rootView()->focusedRow(), column);
     grid.editFocusedCell();
-    QWidget *editor = QApplication::focusWidget();
+    QWidget *editor = grid.window()->focusWidget(); // also in a window the platform has not activated
     if (!grid.isEditing() || grid.focusedColumn() != column || !editor || editor == grid.tree())
         return nullptr;
     user::replaceText(editor, text);

@@ -306,19 +306,21 @@ TEST_F(DataGrids, RefusedCellTextKeepsItsEditorOpenWhenTheWindowEndsTheEdit)
     zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO FROM ORDEM ORDER BY ID"));
     GridOnATab f(sourceOf(orders));
     test::Responder responder;
-    const QString refusal = QStringLiteral("'??' não é uma descrição.");
+    const QString refusal = QStringLiteral("'!!' não é uma descrição.");
     f.descricao->onValidate = [&](QString &text) {
-        if (text == QLatin1String("??"))
+        if (text == QLatin1String("!!"))
             throw InputError(refusal);
     };
-    QWidget *editor = test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("??"), false);
+    QWidget *editor = test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("!!"), false);
     ASSERT_TRUE(editor);
     responder.answer(refusal, ModalResult::Ok);
     EXPECT_THROW(postPendingRows(&f.window), zelta::data::Abort);
     EXPECT_TRUE(responder.allAnswered());
     EXPECT_TRUE(f.grid->isEditing());
-    EXPECT_EQ(static_cast<QLineEdit *>(editor)->text(), QStringLiteral("??"));
+    EXPECT_EQ(static_cast<QLineEdit *>(editor)->text(), QStringLiteral("!!"));
     EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Carne bovina"));
+    user::pressKey(editor, Qt::Key_Escape); // the user gives the text up
+    EXPECT_FALSE(f.grid->isEditing());
 }
 
 // A record the view marks read-only takes no input in an editable view.
