@@ -28,6 +28,7 @@ namespace {
 
 const QString DataBase = QStringLiteral("Data_Base");
 const QString MovementKey = QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO");
+const QDate DiaZero(1899, 12, 30); // day 0 of the dates the movement windows count
 
 // Refuses the operation under way with an error box (or a warning) and the silent abort.
 [[noreturn]] void recusa(const QString &text, bool warning = false)
@@ -51,6 +52,46 @@ QString textoSimples(const data::Field &field)
 }
 
 } // namespace
+
+void bindSaldosMovimento(data::Query &saldos, const data::DataSet &movimento)
+{
+    const auto chave = [&movimento](const char *name) {
+        const data::Field &field = movimento.fieldByName(QLatin1String(name));
+        return field.isNull() ? 0.0 : field.asFloat();
+    };
+    saldos.paramByName(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO")).setValue(chave("ID_MOVIMENTO_CONTRATO_CAMBIO"));
+    saldos.paramByName(QStringLiteral("ID_INVOICE")).setValue(chave("ID_INVOICE"));
+    saldos.paramByName(QStringLiteral("ID_CONTRATO_CAMBIO")).setValue(chave("ID_CONTRATO_CAMBIO"));
+    const QDateTime vinculo = movimento.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asDateTime();
+    const bool temData = vinculo.isValid() && DiaZero.daysTo(vinculo.date()) > 0;
+    saldos.paramByName(QStringLiteral("DATA_MOVIMENTO")).setValue(temData ? vinculo : DataServidor());
+}
+
+bool confereSaldos(const data::DataSet &movimento)
+{
+    return movimento.state() == data::DataSetState::Insert ||
+           movimento.fieldByName(QStringLiteral("DATA_LIQUIDACAO")).oldValue().isNullOrEmpty();
+}
+
+void conferirSaldosMovimento(const data::DataSet &movimento, const data::DataSet &saldos)
+{
+    const data::Field &valor = movimento.fieldByName(QStringLiteral("VALOR"));
+    const data::Field &saldoContrato = saldos.fieldByName(QStringLiteral("VALOR_SALDO_CONTRATO"));
+    if (!maiorQueZero(saldos.fieldByName(QStringLiteral("VALOR_SALDO_FINANCEIRO"))))
+        recusa(QStringLiteral("A Invoice não possui saldo a ser vinculado."));
+    if (!maiorQueZero(saldoContrato))
+        recusa(QStringLiteral("O Contrato Câmbio não possui saldo a ser vinculado."));
+    if (!valor.isNull() && valor.asFloat() > saldoContrato.asFloat())
+        recusa(QStringLiteral("O  valor vinculado (") + textoSimples(valor) +
+               QStringLiteral(")ultrapassa o Saldo disponível do Contrato (") + textoSimples(saldoContrato) +
+               QStringLiteral(")."));
+}
+
+void conferirValorMovimento(const data::DataSet &movimento)
+{
+    if (!maiorQueZero(movimento.fieldByName(QStringLiteral("VALOR"))))
+        recusa(QStringLiteral("Informe o Valor Maior que 0."));
+}
 
 TF_MovimentoContratoCambio::TF_MovimentoContratoCambio(QWidget *owner) : TF_EntryGrid5(owner)
 {
@@ -260,25 +301,12 @@ void TF_MovimentoContratoCambio::MainTableBeforePost(data::DataSet &DataSet)
         recusa(
             QStringLiteral("Operação não permitida!  A Data Vinculação tem que ser preenchida. Por favor verifique!"));
 
-    // 4. The balances, for a new movement and for one that was not liquidated when stored.
-    const bool liquidadoGravado = !field("DATA_LIQUIDACAO").oldValue().isNullOrEmpty();
-    if (DataSet.state() == data::DataSetState::Insert || !liquidadoGravado) {
-        data::Query &total = *m_detalhe->Q_Total;
+    // 4 and 5.
+    if (confereSaldos(DataSet)) {
         m_detalhe->reabreTotal();
-        data::Field &saldoContrato = total.fieldByName(QStringLiteral("VALOR_SALDO_CONTRATO"));
-        if (!maiorQueZero(total.fieldByName(QStringLiteral("VALOR_SALDO_FINANCEIRO"))))
-            recusa(QStringLiteral("A Invoice não possui saldo a ser vinculado."));
-        if (!maiorQueZero(saldoContrato))
-            recusa(QStringLiteral("O Contrato Câmbio não possui saldo a ser vinculado."));
-        if (!field("VALOR").isNull() && field("VALOR").asFloat() > saldoContrato.asFloat())
-            recusa(QStringLiteral("O  valor vinculado (") + textoSimples(field("VALOR")) +
-                   QStringLiteral(")ultrapassa o Saldo disponível do Contrato (") + textoSimples(saldoContrato) +
-                   QStringLiteral(")."));
+        conferirSaldosMovimento(DataSet, *m_detalhe->Q_Total);
     }
-
-    // 5.
-    if (!maiorQueZero(field("VALOR")))
-        recusa(QStringLiteral("Informe o Valor Maior que 0."));
+    conferirValorMovimento(DataSet);
 
     // 6.
     if (!field("NOTA_SAIDA").isNull())

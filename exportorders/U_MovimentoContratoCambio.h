@@ -69,6 +69,18 @@ private:
     void conferirNotaFiscal(data::DataSet &DataSet);
 };
 
+// The checks of a movement's value on storing, which rows typed into the invoice window's grids pass as
+// the movement windows' do. The balances come from the SaldosMovimento statement, bound to the movement's
+// id, invoice and contract (0 when empty) and its link date (the server's date when it has none).
+void bindSaldosMovimento(data::Query &saldos, const data::DataSet &movimento);
+// Whether storing checks the balances: a new movement, or one that was not liquidated when it was stored.
+bool confereSaldos(const data::DataSet &movimento);
+// The invoice and the contract have a balance to link, and the value does not exceed the contract's.
+void conferirSaldosMovimento(const data::DataSet &movimento, const data::DataSet &saldos);
+// The value is above 0.
+void conferirValorMovimento(const data::DataSet &movimento);
+// Each check refuses with the movement windows' error text and the silent abort.
+
 // The editor of the newest list window (its FormCreate sets it; its FormDestroy clears it).
 extern TF_MovimentoContratoCambioDetalhe *F_MovimentoContratoCambioDetalhe;
 

@@ -314,18 +314,7 @@ void TF_MovimentoContratoCambioDetalhe::reabreTotal()
 
 void TF_MovimentoContratoCambioDetalhe::Q_TotalBeforeOpen(data::DataSet &)
 {
-    data::Query &mov = movimento();
-    const auto chave = [&mov](const char *name) {
-        const data::Field &field = mov.fieldByName(QLatin1String(name));
-        return field.isNull() ? 0.0 : field.asFloat();
-    };
-    Q_Total->paramByName(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO"))
-        .setValue(chave("ID_MOVIMENTO_CONTRATO_CAMBIO"));
-    Q_Total->paramByName(QStringLiteral("ID_INVOICE")).setValue(chave("ID_INVOICE"));
-    Q_Total->paramByName(QStringLiteral("ID_CONTRATO_CAMBIO")).setValue(chave("ID_CONTRATO_CAMBIO"));
-    const QDateTime vinculo = mov.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asDateTime();
-    const bool temData = vinculo.isValid() && DiaZero.daysTo(vinculo.date()) > 0;
-    Q_Total->paramByName(QStringLiteral("DATA_MOVIMENTO")).setValue(temData ? vinculo : DataServidor());
+    bindSaldosMovimento(*Q_Total, movimento());
 }
 
 void TF_MovimentoContratoCambioDetalhe::Q_TotalAfterOpen(data::DataSet &DataSet)

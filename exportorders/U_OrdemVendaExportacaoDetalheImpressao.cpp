@@ -96,6 +96,7 @@ void W::buildOrderPrint()
 
 void W::B_ImprimirClick()
 {
+    postGridEdits();
     saveOrderAndKeepEditing();
     const std::unique_ptr<TF_OrdemVendaImpressao> window(windows::createForm<TF_OrdemVendaImpressao>(nullptr, *this));
     widgets::Dialogs::runModal(window.get());

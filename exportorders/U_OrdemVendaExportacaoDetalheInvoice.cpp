@@ -366,10 +366,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormClose(windows::CloseAction &Acti
 }
 
 // Leaving stores the invoice unless the window was opened for a look under the integration queue, or
-// opened read-only because the user may not change invoices.
+// opened read-only because the user may not change invoices; rows typed into its grids are posted first.
 void TF_OrdemVendaExportacaoDetalheInvoice::B_SairClick()
 {
     ExecutaOnExit();
+    postGridEdits();
     if (Parametro_DUZA == 0 && !NO_Update && invoice().isEditing())
         invoice().post();
     TF_DetailGrid5::B_SairClick();

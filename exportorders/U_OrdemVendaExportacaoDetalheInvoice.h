@@ -263,8 +263,9 @@ private:
     void excluiMovimento(data::Query &list, bool adiantamento);
     // Runs the movement windows in invoice mode on `list` (advances or applications), then reopens it.
     void movimentaContrato(data::Query &list, bool adiantamento, MovementAction action);
-    // The grid rows' defaults and the contract they name, found before the row is stored.
+    // The grid rows' defaults, and before a row is stored the contract it names and its value's checks.
     void novaLinhaContrato(data::Query &list, bool adiantamento);
+    void conferirLinhaContrato(data::Query &list, bool adiantamento);
     void localizaContrato(data::Query &list, bool adiantamento);
     void ligaDigitacaoContratos();
     void reopenFollowUpLists();

@@ -355,9 +355,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::storeNewInvoice()
 void TF_OrdemVendaExportacaoDetalheInvoice::PageControl1Change()
 {
     QWidget *current = PageControl1->currentWidget();
-    if (current == tabEnvioDocumentos)
+    if (current == tabEnvioDocumentos) {
+        // A sending still being typed when the user left the tab is stored, not dropped by the new reading.
+        cxGridEnvioBanco->postPendingRow();
         reopenForInvoice(*Q_InvoiceEnvioBanco, "Id_Invoice", data::Variant(invoiceId()));
-    else if (current == tabHistorico)
+    } else if (current == tabHistorico)
         reopenForInvoice(*Q_OrdemVendaHistorico, "id_invoice", data::Variant(double(qint64(invoiceId()))));
     else if (current == tabPedidosGerados && !Q_PedidosGerados->isActive()) {
         reopenForInvoice(*Q_PedidosGerados, "id_invoice", data::Variant(invoiceId()));

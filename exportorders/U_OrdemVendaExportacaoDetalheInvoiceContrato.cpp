@@ -325,7 +325,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::excluiMovimento(data::Query &list, b
 void TF_OrdemVendaExportacaoDetalheInvoice::movimentaContrato(data::Query &list, bool adiantamento,
                                                               MovementAction action)
 {
-    // An invoice being typed is stored first, so that the movement has its invoice.
+    // The list is read again below: a row still being typed into a grid is stored first. An invoice being
+    // typed is stored too, so that the movement has its invoice.
+    postGridEdits();
     if (invoice().isEditing()) {
         Grava();
         if (!invoice().isEditing())
@@ -423,6 +425,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::ligaDigitacaoContratos()
         list.afterDelete = grava;
 
         grade.view->setEnterMovesToNextCell(true);
+        // A liquidated movement is settled: its row takes no input, as the movement editor locks it.
+        grade.view->setRecordReadOnly([view = grade.view](int row) {
+            widgets::GridSource *rows = view->source();
+            return rows->value(row, rows->fieldIndex(QStringLiteral("DATA_LIQUIDACAO"))).isValid();
+        });
         widgets::GridColumn *banco = grade.view->columnByField(QStringLiteral("CODIGO_BANCO"));
         banco->setEditor(widgets::ColumnEditor::Button);
         connect(banco, &widgets::GridColumn::buttonClicked, this, [this, &list](int) { bancoButtonClick(list); });
@@ -460,12 +467,28 @@ void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoAfterInsert(data::DataSet
 
 void TF_OrdemVendaExportacaoDetalheInvoice::Q_AdiantamentoBeforePost(data::DataSet &)
 {
-    localizaContrato(*Q_Adiantamento, true);
+    conferirLinhaContrato(*Q_Adiantamento, true);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoBeforePost(data::DataSet &)
 {
-    localizaContrato(*Q_Aplicacao, false);
+    conferirLinhaContrato(*Q_Aplicacao, false);
+}
+
+// A typed row names a contract, and its value passes the checks a movement passes in the movement windows
+// (the balances, a value above 0), with their texts.
+void TF_OrdemVendaExportacaoDetalheInvoice::conferirLinhaContrato(data::Query &list, bool adiantamento)
+{
+    localizaContrato(list, adiantamento);
+    if (confereSaldos(list)) {
+        data::Query saldos(data::Generation::First);
+        saldos.setDatabaseName(QStringLiteral("Data_Base"));
+        saldos.sql().setText(statements::SaldosMovimento);
+        bindSaldosMovimento(saldos, list);
+        saldos.open();
+        conferirSaldosMovimento(list, saldos);
+    }
+    conferirValorMovimento(list);
 }
 
 // A new advance proposes the order's preferred contract.

@@ -24,7 +24,6 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace zelta::purchaseorders {
 
@@ -449,34 +448,26 @@ bool TF_OrdemCompraDireta::podeEnviar()
                        MainTable->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat());
 }
 
+// Only an order that may be sent is ticked: a refused tick leaves the box as it was, with the last failing
+// check's text. The grid writes and posts a tick that passes.
 void TF_OrdemCompraDireta::cxGridPrincipalDBTVSELECIONADOPropertiesValidate(QString &text)
 {
-    data::Field &tick = MainTable->fieldByName(QStringLiteral("SELECIONADO"));
-    const bool checking = text == QLatin1String("1");
+    if (text != QLatin1String("1"))
+        return;
     QString error;
-    if (checking) {
-        const QString situation = MainTable->fieldByName(QStringLiteral("SITUACAO_COMPRA")).asString();
-        if (situation == situacao::Pendente || situation == situacao::LiberadoAprovacao ||
-            situation == situacao::Reprovado)
-            error = QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Não é permitido selecionar uma Ordem de Compra com a "
-                                   "situação %1. Por favor verifique!")
-                        .arg(situation);
-        if (!dataPreenchida(MainTable->fieldByName(QStringLiteral("PREVISAO_ENTREGA"))))
-            error = MsgPrevisao;
-        if (!possuiItens(MainTable->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat(),
-                         MainTable->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat()))
-            error = MsgItens;
-    }
-    if (!error.isEmpty()) {
-        if (MainTable->isEditing())
-            MainTable->cancel();
-        throw std::runtime_error(error.toStdString());
-    }
-    // The tick is posted at once; the grid has nothing left to write.
-    if (!MainTable->isEditing())
-        MainTable->edit();
-    tick.setValue(checking ? 1 : 0);
-    MainTable->post();
+    const QString situation = MainTable->fieldByName(QStringLiteral("SITUACAO_COMPRA")).asString();
+    if (situation == situacao::Pendente || situation == situacao::LiberadoAprovacao || situation == situacao::Reprovado)
+        error = QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Não é permitido selecionar uma Ordem de Compra com a "
+                               "situação %1. Por favor verifique!")
+                    .arg(situation);
+    if (!dataPreenchida(MainTable->fieldByName(QStringLiteral("PREVISAO_ENTREGA"))))
+        error = MsgPrevisao;
+    if (!possuiItens(MainTable->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat(),
+                     MainTable->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat()))
+        error = MsgItens;
+    if (error.isEmpty())
+        return;
+    widgets::Dialogs::error(error);
     data::silentAbort();
 }
 

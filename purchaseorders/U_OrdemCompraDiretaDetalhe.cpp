@@ -747,10 +747,8 @@ bool TF_OrdemCompraDiretaDetalhe::validaOrdemCompra()
     if (!permiteAlteracao)
         return true;
     atualizaTotais();
-    // An installment still being typed is stored (and written, as every installment change is) before the
-    // installments are read again, so that the check sees it and nothing typed is dropped.
-    if (Q_CondicaoPagamento->isEditing())
-        Q_CondicaoPagamento->post();
+    // An installment still being typed is stored before the installments are read again.
+    postGridEdits();
     Q_CondicaoPagamento->close();
     Q_CondicaoPagamento->open();
     bool valid = true;

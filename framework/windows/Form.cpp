@@ -4,11 +4,13 @@
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Keyboard.h"
 #include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/PendingRow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -88,6 +90,15 @@ void Form::runOnShow()
         OnShow();
 }
 
+void Form::postGridEdits()
+{
+    if (m_postingGridEdits)
+        return;
+    m_postingGridEdits = true;
+    const auto done = qScopeGuard([this] { m_postingGridEdits = false; });
+    widgets::postPendingRows(this);
+}
+
 void Form::bindClick(QAbstractButton *button, std::function<void()> handler)
 {
     widgets::onClick(button, this, std::move(handler));
@@ -163,11 +174,12 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// The close handler decides; one that throws keeps the window open (its error has been reported).
+// A row refused as the grids post what is pending keeps the window open, as does a close handler that
+// throws (their errors have been reported); otherwise the close handler decides.
 void Form::closeEvent(QCloseEvent *event)
 {
     CloseAction action = CloseAction::Hide;
-    const bool handled = !OnClose || guarded([&] { OnClose(action); });
+    const bool handled = guarded([this] { postGridEdits(); }) && (!OnClose || guarded([&] { OnClose(action); }));
     if (!handled || action == CloseAction::None) {
         event->ignore();
         return;

@@ -4,7 +4,7 @@
 // so that the create and destroy events run on the complete window (a handler a descendant overrides
 // answers them). A base window binds its events to virtual handlers with its builder
 // (ui.bind(OnShow, &T::FormShow), LayoutBuilder.h); a descendant overrides the handler, it does not
-// assign the slot again.
+// assign the slot again. Closing posts the rows pending in the window's grids first (postGridEdits).
 #pragma once
 
 #include <QPointer>
@@ -60,6 +60,12 @@ public:
     // Runs the show handler as the show event does (a window that prepares itself again).
     void runOnShow();
 
+    // Before the window stores, closes or reads its datasets: every grid of the window that writes rows
+    // writes the cell being typed and posts its pending row. A refused row stays in edit, shown and focused,
+    // and the refusal is thrown, so that the action stops. A store that a row's own post runs (a new invoice
+    // stored before its first advance) does not end the edits again.
+    void postGridEdits();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -84,6 +90,7 @@ private:
     QPointer<QWidget> m_firstActive;
     bool m_active = false;
     bool m_placed = false;
+    bool m_postingGridEdits = false;
 };
 
 // A window of class T as createForm makes it: the create handler runs once T is complete, the destroy

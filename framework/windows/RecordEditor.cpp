@@ -368,9 +368,13 @@ template<typename Base> void RecordEditor<Base>::ExecutaOnExit()
     restore();
 }
 
+// The user's save: what is typed into the focused control and into the window's grids is written first (a
+// refused grid row stops it). Grava itself does not post the grids, since a grid row's own post may store
+// the window (a new invoice stored before its first advance).
 template<typename Base> void RecordEditor<Base>::B_NovoClick()
 {
     ExecutaOnExit();
+    this->postGridEdits();
     Grava();
     Novo();
     this->runOnShow();
@@ -379,6 +383,7 @@ template<typename Base> void RecordEditor<Base>::B_NovoClick()
 template<typename Base> void RecordEditor<Base>::B_GravaClick()
 {
     ExecutaOnExit();
+    this->postGridEdits();
     Grava();
     this->close();
 }

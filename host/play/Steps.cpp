@@ -8,6 +8,7 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/ControlTree.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/Screenshot.h"
 #include "platform/widgets/UserInput.h"
 
@@ -354,9 +355,13 @@ Outcome tickCell(widgets::Grid &grid, widgets::GridColumn &column, const ScriptS
     const auto isOn = [&] {
         return column.isChecked(column.view()->value(column.view()->focusedRow(), &column).toString());
     };
-    if (isOn() != on)
-        widgets::user::pressKey(grid.tree(), Qt::Key_Space);
-    return isOn() == on ? Outcome::held() : cannotEdit(step);
+    if (isOn() == on)
+        return Outcome::held();
+    if (!grid.model()->isEditable(grid.model()->node(grid.tree()->currentIndex()), &column))
+        return cannotEdit(step);
+    // Ticked as a user ticks: a tick the column refuses shows its message (for `expect message`) and stays.
+    widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+    return Outcome::held();
 }
 
 // Any other column is edited through its editor, and Enter ends the edit.

@@ -202,6 +202,21 @@ void ControlGrid::show(Slot &slot, int row, int currentRow)
     }
 }
 
+void ControlGrid::postPendingRow()
+{
+    data::DataSet *rows = dataSource() ? dataSource()->dataSet() : nullptr;
+    if (!rows || !rows->isEditing())
+        return;
+    try {
+        rows->post();
+    } catch (...) {
+        for (const Slot &slot : m_slots)
+            if (slot.live && !slot.bindings.isEmpty())
+                revealAndFocus(slot.bindings.first().control);
+        throw;
+    }
+}
+
 int ControlGrid::slotOf(int row) const
 {
     for (size_t i = 0; i < m_slots.size(); ++i)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/data/DataSource.h"
+#include "platform/widgets/PendingRow.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ class DataSetModel;
 
 namespace zelta::widgets {
 
-class ControlGrid : public QWidget, private data::DataLink
+class ControlGrid : public QWidget, public PendingRowControl, private data::DataLink
 {
     Q_OBJECT
 public:
@@ -39,6 +40,10 @@ public:
 
     // Called by the panel builder: `control` (an edit, combo, check box, memo, label...) shows `fieldName`.
     void bindControl(QWidget *control, const QString &fieldName);
+
+    // Posts the record being typed in the live panel (its controls write their text as the focus leaves
+    // them); a refused record stays in edit and its panel's first control takes the focus.
+    void postPendingRow() override;
 
     // The record (0-based) shown by the first panel, and the panel of a record (-1 when not shown).
     int topRow() const { return m_top; }

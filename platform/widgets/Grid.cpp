@@ -1,5 +1,6 @@
 #include "platform/widgets/Grid.h"
 
+#include "platform/data/Abort.h"
 #include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ExceptionBoundary.h"
@@ -90,15 +91,21 @@ class GridTree : public QTreeView
 public:
     explicit GridTree(Grid *grid) : QTreeView(grid), m_grid(grid) {}
 
+    // Writes the open editor's text into its cell and closes the editor. A refused text (its refusal shown)
+    // keeps the editor open with it, and the silent abort stops the caller.
     void commitOpenEditor()
     {
-        if (m_editor && state() == EditingState) {
-            commitData(m_editor);
-            closeEditor(m_editor, QAbstractItemDelegate::NoHint);
-        }
+        if (!m_editor || state() != EditingState)
+            return;
+        m_refused = false;
+        commitData(m_editor);
+        if (m_refused)
+            data::silentAbort();
+        closeEditor(m_editor, QAbstractItemDelegate::NoHint);
     }
 
     QPointer<QWidget> m_editor;
+    bool m_refused = false; // the last text an editor handed over was refused
 
     bool isEditing() const { return state() == EditingState; }
 
@@ -343,7 +350,8 @@ public:
                 return; // nothing typed: the field keeps its value
             text = edit->text();
         }
-        itemModel->setData(index, text, Qt::EditRole);
+        if (!itemModel->setData(index, text, Qt::EditRole) && (index.flags() & Qt::ItemIsEditable))
+            m_tree->m_refused = true;
     }
 
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
@@ -1008,7 +1016,7 @@ bool Grid::keyPressed(QKeyEvent *event)
             }
             break;
         case Qt::Key_F3:
-            if (column && column->editor() == ColumnEditor::Button) {
+            if (column && column->editor() == ColumnEditor::Button && !m_view->isRecordReadOnly(node->sourceRow)) {
                 emit column->buttonClicked(node->sourceRow);
                 handled = true;
             }
@@ -1025,6 +1033,8 @@ bool Grid::keyPressed(QKeyEvent *event)
     return handled || !done;
 }
 
+// A tick is a typed value (the column's validate handler may refuse it, and the box stays as it was) that
+// is posted at once.
 void Grid::toggleCheck(const QModelIndex &index)
 {
     const Node *node = m_model->node(index);
@@ -1032,12 +1042,8 @@ void Grid::toggleCheck(const QModelIndex &index)
     if (!node || !column || !m_model->isEditable(node, column))
         return;
     GridSource *source = m_view->source();
-    const int row = node->sourceRow;
-    const bool checked = column->isChecked(source->editText(row, column->fieldIndex()));
-    if (source->currentRow() != row)
-        source->setCurrentRow(row);
-    // A check box column writes and posts at once.
-    source->setFieldText(column->fieldIndex(), checked ? column->uncheckedValue() : column->checkedValue());
+    const bool checked = column->isChecked(source->editText(node->sourceRow, column->fieldIndex()));
+    m_model->writeCell(node, column, checked ? column->uncheckedValue() : column->checkedValue());
     source->post();
 }
 
@@ -1124,6 +1130,27 @@ void Grid::doubleClicked(const QModelIndex &index)
 void Grid::commitInput()
 {
     m_tree->commitOpenEditor();
+}
+
+void Grid::postPendingRow()
+{
+    GridSource *source = m_view ? m_view->source() : nullptr;
+    if (!source || !m_view->isEditable())
+        return;
+    try {
+        m_tree->commitOpenEditor();
+        if (source->isEditing())
+            source->post();
+    } catch (...) {
+        // The refused text's editor, or the refused row.
+        if (m_tree->isEditing() && m_tree->m_editor) {
+            revealAndFocus(m_tree->m_editor);
+        } else {
+            syncToSources();
+            revealAndFocus(m_tree);
+        }
+        throw;
+    }
 }
 
 void Grid::focusInEvent(QFocusEvent *event)

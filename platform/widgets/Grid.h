@@ -9,6 +9,7 @@
 
 #include "platform/widgets/ExitingControl.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PendingRow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +24,7 @@ class GridTree;
 class BandHeader;
 class FooterBar;
 
-class Grid : public QWidget, public ExitingControl
+class Grid : public QWidget, public ExitingControl, public PendingRowControl
 {
     Q_OBJECT
 public:
@@ -56,6 +57,9 @@ public:
     // Opens the editor of the focused cell (the first editable cell of the record when the focused one is not).
     void editFocusedCell();
     bool isEditing() const;
+    // The cell being typed is written and the root view's pending row posted (a view that writes no rows
+    // has none); a refused row stays in edit, shown and focused, and the refusal is thrown.
+    void postPendingRow() override;
     // The question asked before Ctrl+Delete deletes a record.
     static QString deleteQuestion();
     // What an empty grid shows.
@@ -66,7 +70,7 @@ signals:
     void recordDoubleClicked(zelta::widgets::GridView *view, int row);
 
 protected:
-    // Writes a cell being edited into the source.
+    // Writes a cell being edited into the source; a refused text keeps the editor open and stops the caller.
     void commitInput() override;
     void focusInEvent(QFocusEvent *event) override;
 

@@ -274,7 +274,17 @@ QString GridModel::groupText(const Node *node) const
 bool GridModel::isEditable(const Node *node, const GridColumn *column) const
 {
     return node->kind == Kind::Record && node->view == m_view && m_view->isEditable() && !column->isReadOnly() &&
-           column->fieldIndex() >= 0 && m_view->source()->canModify();
+           column->fieldIndex() >= 0 && m_view->source()->canModify() && !m_view->isRecordReadOnly(node->sourceRow);
+}
+
+void GridModel::writeCell(const Node *node, GridColumn *column, QString text)
+{
+    GridSource *source = m_view->source();
+    if (source->currentRow() != node->sourceRow)
+        source->setCurrentRow(node->sourceRow);
+    if (column->onValidate)
+        column->onValidate(text);
+    source->setFieldText(column->fieldIndex(), text);
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
@@ -325,15 +335,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     GridColumn *column = m_columns.value(index.column());
     if (role != Qt::EditRole || !item || !column || !isEditable(item, column))
         return false;
-    GridSource *source = m_view->source();
-    return guarded([&] {
-        if (source->currentRow() != item->sourceRow)
-            source->setCurrentRow(item->sourceRow);
-        QString text = value.toString();
-        if (column->onValidate)
-            column->onValidate(text);
-        source->setFieldText(column->fieldIndex(), text);
-    });
+    return guarded([&] { writeCell(item, column, value.toString()); });
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const

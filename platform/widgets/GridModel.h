@@ -84,6 +84,10 @@ public:
     // The text of a group row: "Caption : value", followed by its row summaries.
     QString groupText(const Node *node) const;
     bool isEditable(const Node *node, const GridColumn *column) const;
+    // Writes `text` into a cell of a root record as typed: the source moves to the record, the column's
+    // validate handler checks (or changes) the text, then the field takes it. Throws the refusal, before
+    // anything was written when the handler refuses.
+    void writeCell(const Node *node, GridColumn *column, QString text);
 
 private:
     Node *childAt(Node *parent, int row) const;

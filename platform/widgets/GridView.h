@@ -204,6 +204,10 @@ public:
     void setShowFooter(bool show);
     GroupFooters groupFooters() const { return m_groupFooters; }
     void setGroupFooters(GroupFooters mode);
+    // Records that take no input however editable the view is (a settled movement): none of their cells
+    // opens an editor, ticks its box or presses its button.
+    void setRecordReadOnly(std::function<bool(int row)> readOnly) { m_recordReadOnly = std::move(readOnly); }
+    bool isRecordReadOnly(int row) const { return m_recordReadOnly && m_recordReadOnly(row); }
     // Enter and Tab move to the next cell, and from the last cell of a record to the first of the next.
     bool enterMovesToNextCell() const { return m_enterNext; }
     void setEnterMovesToNextCell(bool on) { m_enterNext = on; }
@@ -288,6 +292,7 @@ private:
     QList<Detail> m_detailLinks;
     GridView *m_master = nullptr;
     std::function<bool(int)> m_filter;
+    std::function<bool(int)> m_recordReadOnly;
     QHash<QPair<int, const GridColumn *>, QVariant> m_displayValues;
     QList<QMetaObject::Connection> m_sourceConnections;
     // Detail views: this view's records by the text of their key, built when first asked.

@@ -29,13 +29,11 @@ void insertRow(widgets::Grid &grid)
     widgets::test::mouseClick(tree->viewport(), tree->visualRect(grid.model()->index(0, 0)).center());
 }
 
-// Writes `text` into a cell of the grid's current record, as a closed cell editor does.
-void typeCell(widgets::Grid &grid, const char *fieldName, const QString &text)
+// Types `text` into the cell of `fieldName` in the grid's current record, as a user does (Enter ends the edit
+// when `enter`); the editor, or nullptr when the cell takes no input.
+QWidget *typeInto(widgets::Grid &grid, const char *fieldName, const QString &text, bool enter = true)
 {
-    widgets::GridModel &model = *grid.model();
-    const auto column = model.columns().indexOf(grid.rootView()->columnByField(QLatin1String(fieldName)));
-    const QModelIndex cell = model.recordIndex(grid.rootView()->source()->currentRow(), int(column));
-    EXPECT_TRUE(model.setData(cell, text, Qt::EditRole)) << fieldName;
+    return widgets::test::typeIntoCell(grid, grid.rootView()->columnByField(QLatin1String(fieldName)), text, enter);
 }
 
 QString text(data::DataSet &row, const char *fieldName)
@@ -238,45 +236,49 @@ TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
 }
 
 // Invoice 41/24 of company 1: an application typed into the grid takes the bank's name, the rate of the typed
-// contract and its national value, and is written at once; a contract of company 3 (outside company 1's group)
-// is refused and nothing is written. The notes keep 1000 characters.
+// contract and its national value, and is written as the user moves on to a new row; a contract of company 3
+// (outside company 1's group) is refused on "&Grava", which keeps the window and the row. The notes keep
+// 1000 characters.
 TEST_F(InvoiceContracts, ApplicationTypedIntoTheGridIsWrittenAndAnUnknownContractRefused)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         onInvoiceWindow([this](Invoice &window) {
             window.PageControl1->setCurrentWidget(window.tabContratoCambio);
             data::Query &row = *window.Q_Aplicacao;
+            widgets::Grid &grid = *window.cxGridAplicacao;
             EXPECT_EQ(window.DTVAplicacao->newItemPrompt(),
                       QStringLiteral("Clique aqui para incluir um novo Registro"));
-            insertRow(*window.cxGridAplicacao);
+            insertRow(grid);
             ASSERT_EQ(row.state(), data::DataSetState::Insert);
             EXPECT_EQ(QStringList({text(row, "CODIGO_EMPRESA"), text(row, "ADIANTAMENTO"), text(row, "ID_INVOICE"),
                                    text(row, "VALOR"), text(row, "CODIGO_BANCO")})
                           .join(u'|'),
                       QStringLiteral("1|0|2|0|"));
-            typeCell(*window.cxGridAplicacao, "CODIGO_BANCO", QStringLiteral("1"));
+            typeInto(grid, "CODIGO_BANCO", QStringLiteral("1"));
             EXPECT_EQ(text(row, "NOME_BANCO"), QStringLiteral("BANCO DO BRASIL S.A."));
-            typeCell(*window.cxGridAplicacao, "VALOR", QStringLiteral("1000"));
-            typeCell(*window.cxGridAplicacao, "NUMERO_CONTRATO", QStringLiteral("240004444"));
+            typeInto(grid, "VALOR", QStringLiteral("1000"));
+            typeInto(grid, "NUMERO_CONTRATO", QStringLiteral("240004444"));
             EXPECT_EQ(row.fieldByName(QStringLiteral("VALOR_REAIS")).asFloat(), 4970);
-            typeCell(*window.cxGridAplicacao, "OBSERVACAO", QString(1200, u'x'));
+            typeInto(grid, "OBSERVACAO", QString(1200, u'x'));
             EXPECT_EQ(text(row, "OBSERVACAO").size(), 1000);
-            row.post();
-            EXPECT_EQ(row.state(), data::DataSetState::Browse);
+            insertRow(grid); // the typed row is stored as the user moves on
+            EXPECT_EQ(row.state(), data::DataSetState::Insert);
             // 137 700 less 1.5 % commission, less 19 500 and 1 000 applied.
             EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblSaldoaAplicar"))->text(),
                       QStringLiteral("115.134,50"));
 
-            insertRow(*window.cxGridAplicacao);
-            typeCell(*window.cxGridAplicacao, "CODIGO_BANCO", QStringLiteral("1"));
-            typeCell(*window.cxGridAplicacao, "NUMERO_CONTRATO", QStringLiteral("240003333"));
+            typeInto(grid, "CODIGO_BANCO", QStringLiteral("1"));
+            typeInto(grid, "NUMERO_CONTRATO", QStringLiteral("240003333"));
             EXPECT_EQ(row.fieldByName(QStringLiteral("VALOR_TAXA")).asFloat(), 0);
-            typeCell(*window.cxGridAplicacao, "VALOR", QStringLiteral("500"));
+            typeInto(grid, "VALOR", QStringLiteral("500"), false);
             responder.answer(QStringLiteral("Contrato Câmbio inexistente !"), Ok);
-            EXPECT_ANY_THROW(row.post());
-            EXPECT_EQ(row.state(), data::DataSetState::Insert);
-            row.cancel();
+            widgets::user::click(window.B_Grava);
             EXPECT_TRUE(responder.allAnswered());
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(row.state(), data::DataSetState::Insert);
+            EXPECT_EQ(text(row, "VALOR"), QStringLiteral("500"));
+            EXPECT_TRUE(grid.isAncestorOf(window.focusWidget()));
+            row.cancel();
             window.MainTable->cancel();
             widgets::closeModal(&window, widgets::ModalResult::Cancel);
         });
@@ -288,36 +290,105 @@ TEST_F(InvoiceContracts, ApplicationTypedIntoTheGridIsWrittenAndAnUnknownContrac
         QStringList{"4|1|0|1000|1000"});
 }
 
-// A new advance proposes the order's preferred contract (240001234 at Banco do Brasil) and is stored with it;
-// the contract lookup asks for the bank first when the row has none.
-TEST_F(InvoiceContracts, AdvanceTypedIntoTheGridTakesTheOrdersPreferredContract)
+// A new advance proposes the order's preferred contract (240001234 at Banco do Brasil, 450 000 of it left)
+// and passes the movement editor's value checks as it is saved with the invoice: a value of 0 and one above
+// the contract's balance are refused with the editor's texts, the window and the typed row staying as they
+// are, and a value within it is stored. The contract lookup (F3) asks for the bank first when the row has none.
+TEST_F(InvoiceContracts, AdvanceTypedIntoTheGridPassesTheMovementChecksWhenTheInvoiceIsSaved)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         onInvoiceWindow([this](Invoice &window) {
             window.PageControl1->setCurrentWidget(window.tabContratoCambio);
             data::Query &row = *window.Q_Adiantamento;
-            insertRow(*window.cxGridAdiantamento);
+            widgets::Grid &grid = *window.cxGridAdiantamento;
+            insertRow(grid);
             EXPECT_EQ(QStringList({text(row, "CODIGO_BANCO"), text(row, "NOME_BANCO"), text(row, "NUMERO_CONTRATO"),
                                    text(row, "ADIANTAMENTO")})
                           .join(u'|'),
                       QStringLiteral("1|BANCO DO BRASIL S.A.|240001234|1"));
-            typeCell(*window.cxGridAdiantamento, "VALOR", QStringLiteral("2500"));
-            row.post();
 
-            insertRow(*window.cxGridAdiantamento);
-            row.fieldByName(QStringLiteral("CODIGO_BANCO")).clear();
+            typeInto(grid, "CODIGO_BANCO", QString());
+            grid.focusRecord(window.DTVAdiantamento->focusedRow(),
+                             window.DTVAdiantamento->columnByField(QStringLiteral("NUMERO_CONTRATO")));
             responder.answer(QStringLiteral("Informe o Banco do Contrato de Câmbio!"), Ok);
-            emit window.DTVAdiantamento->columnByField(QStringLiteral("NUMERO_CONTRATO"))->buttonClicked(0);
+            widgets::user::pressKey(grid.tree(), Qt::Key_F3);
             EXPECT_TRUE(responder.allAnswered());
-            row.cancel();
-            window.MainTable->cancel();
-            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+            typeInto(grid, "CODIGO_BANCO", QStringLiteral("1"));
+
+            const struct
+            {
+                QString typed, refusal;
+            } refused[] = {
+                {QStringLiteral("0"), QStringLiteral("Informe o Valor Maior que 0.")},
+                {QStringLiteral("450000,01"),
+                 QStringLiteral("O  valor vinculado (450000.01)ultrapassa o Saldo disponível do Contrato (450000).")},
+            };
+            for (const auto &c : refused) {
+                SCOPED_TRACE(c.typed.toStdString());
+                typeInto(grid, "VALOR", c.typed, false);
+                responder.answer(c.refusal, Ok);
+                widgets::user::click(window.B_Grava);
+                EXPECT_TRUE(responder.allAnswered());
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_EQ(row.state(), data::DataSetState::Insert);
+                EXPECT_TRUE(grid.isAncestorOf(window.focusWidget()));
+            }
+            typeInto(grid, "VALOR", QStringLiteral("2500"), false);
+            widgets::user::click(window.B_Grava);
+            EXPECT_FALSE(window.isVisible());
         });
         changeInvoice(detail, 2);
     });
     EXPECT_EQ(rows("SELECT ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, VALOR FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO "
                    "WHERE ID_INVOICE = 2 AND ADIANTAMENTO = 1"),
               QStringList{"1|1|2500"});
+}
+
+// Invoice 41/24: the application's value changed in the grid and then "&Grava" is stored with the invoice,
+// within its contract's 20 000; a value above it is refused with the editor's text and kept on screen.
+TEST_F(InvoiceContracts, ApplicationValueChangedInTheGridIsStoredByTheInvoicesSave)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([this](Invoice &window) {
+            window.PageControl1->setCurrentWidget(window.tabContratoCambio);
+            widgets::Grid &grid = *window.cxGridAplicacao;
+            typeInto(grid, "VALOR", QStringLiteral("20000,5"), false);
+            responder.answer(
+                QStringLiteral("O  valor vinculado (20000.5)ultrapassa o Saldo disponível do Contrato (20000)."), Ok);
+            widgets::user::click(window.B_Grava);
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_EQ(window.Q_Aplicacao->state(), data::DataSetState::Edit);
+            EXPECT_EQ(text(*window.Q_Aplicacao, "VALOR"), QStringLiteral("20000.5"));
+            typeInto(grid, "VALOR", QStringLiteral("19800"), false);
+            widgets::user::click(window.B_Grava);
+            EXPECT_FALSE(window.isVisible());
+        });
+        changeInvoice(detail, 2);
+    });
+    EXPECT_EQ(rows("SELECT VALOR FROM ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 3"),
+              QStringList{"19800"});
+}
+
+// Invoice 40/24: the liquidated advance is settled, so its row takes no input (no cell editor, no lookup on
+// F3), as the movement editor locks it; the linked application stays editable.
+TEST_F(InvoiceContracts, LiquidatedMovementsRowTakesNoInput)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
+        onInvoiceWindow([](Invoice &window) {
+            window.PageControl1->setCurrentWidget(window.tabContratoCambio);
+            EXPECT_FALSE(typeInto(*window.cxGridAdiantamento, "VALOR", QStringLiteral("1"), false));
+            window.cxGridAdiantamento->focusRecord(
+                0, window.DTVAdiantamento->columnByField(QStringLiteral("CODIGO_BANCO")));
+            widgets::user::pressKey(window.cxGridAdiantamento->tree(), Qt::Key_F3); // no lookup opens
+            EXPECT_EQ(window.Q_Adiantamento->state(), data::DataSetState::Browse);
+            QWidget *editor = typeInto(*window.cxGridAplicacao, "VALOR", QStringLiteral("1"), false);
+            ASSERT_TRUE(editor);
+            widgets::user::pressKey(editor, Qt::Key_Escape);
+            window.MainTable->cancel();
+            widgets::closeModal(&window, widgets::ModalResult::Cancel);
+        });
+        changeInvoice(detail, 1);
+    });
 }
 
 } // namespace

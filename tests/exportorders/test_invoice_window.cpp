@@ -5,15 +5,18 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/InvoiceFixture.h"
+#include "tests/platform/widgets/WidgetTesting.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -22,6 +25,14 @@ using widgets::ModalResult::Ok;
 using widgets::ModalResult::Yes;
 
 using InvoiceWindow = InvoiceTest;
+
+// Types into a cell of the bank sendings' current row, as a user does.
+void typeSending(Invoice &window, const char *fieldName, const QString &text, bool enter = true)
+{
+    ASSERT_TRUE(widgets::test::typeIntoCell(*window.cxGridEnvioBanco,
+                                            window.DTVEnvioBanco->columnByField(QLatin1String(fieldName)), text, enter))
+        << fieldName;
+}
 
 QStringList column(data::DataSet &rows, const QStringList &fields)
 {
@@ -128,21 +139,22 @@ TEST_F(InvoiceWindow, BankSendingOfANewInvoiceStoresTheInvoiceFirstAndIsWrittenA
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         onInvoiceWindow([this](Invoice &window) {
             window.PageControl1->setCurrentWidget(window.tabEnvioDocumentos);
-            window.b_adiciona->click();
+            widgets::user::click(window.b_adiciona);
             EXPECT_EQ(value(QStringLiteral("SELECT NUMERO_INVOICE FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE >= 1000")),
                       QStringLiteral("43/24"));
             EXPECT_EQ(window.MainTable->state(), data::DataSetState::Edit);
-            window.Q_InvoiceEnvioBanco->fieldByName(QStringLiteral("NUMERO_COURRIER"))
-                .setAsString(QStringLiteral("FEDEX 7781"));
-            window.Q_InvoiceEnvioBanco->post();
+            typeSending(window, "NUMERO_COURRIER", QStringLiteral("FEDEX 7781"));
+            // Back on a tab that reads the sendings again: the typed one is written first.
+            window.PageControl1->setCurrentWidget(window.tabGeral);
+            window.PageControl1->setCurrentWidget(window.tabEnvioDocumentos);
             EXPECT_EQ(
                 rows(QStringLiteral("SELECT I.NUMERO_INVOICE, E.NUMERO_COURRIER FROM ZELTA_VEN.INVOICE_ENVIO_BANCO "
                                     "E, ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE = E.ID_INVOICE AND "
                                     "E.ID_INVOICE_ENVIO_BANCO >= 1000")),
                 QStringList{QStringLiteral("43/24|FEDEX 7781")});
             responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
-            window.b_exclui->click();
-            window.B_Sair->click();
+            widgets::user::click(window.b_exclui);
+            widgets::user::click(window.B_Sair);
         });
         detail.b_adiciona->click();
     });
@@ -187,6 +199,28 @@ TEST_F(InvoiceWindow, HistoryAndPlannedExpenseOfANewInvoiceStoreTheInvoiceFirst)
                                   "TO_CHAR(D.DATA_PREVISAO, 'DD/MM/YYYY') FROM ZELTA_VEN.INVOICE_DESPESA_PREVISAO D, "
                                   "ZELTA_VEN.INVOICE I WHERE D.ID_INVOICE = I.ID_INVOICE AND I.ID_INVOICE >= 1000")),
               QStringList{QStringLiteral("43/24|103|900|20/05/2024")});
+}
+
+// Order 1, invoice 40/24, "Envio de Documentos", "Inclui Item": the courier and the details typed into the new
+// row, the details' cell still open, are stored by "&Grava" and by "&Sair".
+TEST_F(InvoiceWindow, SendingStillBeingTypedIsStoredWhenTheInvoiceIsSavedOrLeft)
+{
+    for (QToolButton *Invoice::*action : {&Invoice::B_Grava, &Invoice::B_Sair}) {
+        onInvoicesTab(OrderWithProformaAndThreeInvoices, [this, action](Detail &detail) {
+            onInvoiceWindow([action](Invoice &window) {
+                window.PageControl1->setCurrentWidget(window.tabEnvioDocumentos);
+                widgets::user::click(window.b_adiciona);
+                typeSending(window, "NUMERO_COURRIER", QStringLiteral("DHL 100"));
+                typeSending(window, "DETALHES", QStringLiteral("BL original"), false);
+                widgets::user::click(window.*action);
+                EXPECT_FALSE(window.isVisible());
+            });
+            changeInvoice(detail, 1);
+        });
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO_COURRIER, DETALHES FROM ZELTA_VEN.INVOICE_ENVIO_BANCO "
+                                  "WHERE ID_INVOICE = 1 AND ID_INVOICE_ENVIO_BANCO >= 1000")),
+              (QStringList{QStringLiteral("DHL 100|BL original"), QStringLiteral("DHL 100|BL original")}));
 }
 
 TEST_F(InvoiceWindow, ExpenseSummarySumsPerAccountAndDrawsNegativeDifferencesInRed)
@@ -394,11 +428,11 @@ TEST_F(InvoiceWindow, SendingTypedIntoTheNewItemRowStoresTheNewInvoiceFirst)
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         onInvoiceWindow([](Invoice &window) {
             window.PageControl1->setCurrentWidget(window.tabEnvioDocumentos);
-            window.Q_InvoiceEnvioBanco->append();
-            window.Q_InvoiceEnvioBanco->fieldByName(QStringLiteral("NUMERO_COURRIER"))
-                .setAsString(QStringLiteral("UPS 1"));
-            window.Q_InvoiceEnvioBanco->post();
-            window.B_Sair->click();
+            QTreeView *tree = window.cxGridEnvioBanco->tree();
+            widgets::test::mouseClick(tree->viewport(),
+                                      tree->visualRect(window.cxGridEnvioBanco->model()->index(0, 0)).center());
+            typeSending(window, "NUMERO_COURRIER", QStringLiteral("UPS 1"), false);
+            widgets::user::click(window.B_Sair);
         });
         detail.b_adiciona->click();
     });

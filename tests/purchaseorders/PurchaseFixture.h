@@ -134,6 +134,16 @@ protected:
         ASSERT_TRUE(list->MainTable->locate(QStringLiteral("NUMERO_ORDEM_COMPRA"), data::Variant(double(numero))));
     }
 
+    // Space on the tick of the list's current order, as a user ticks it.
+    void pressSpaceOnTick()
+    {
+        widgets::Grid &grid = *list->cxGridPrincipal;
+        widgets::user::focus(grid.tree());
+        grid.focusRecord(list->cxGridPrincipalDBTV->focusedRow(),
+                         list->cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO")));
+        widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+    }
+
     // Runs `action` on the order editor when "&Altera" shows it for order 2024/`numero`.
     void editOrder(int numero, const std::function<void(TF_OrdemCompraDiretaDetalhe &)> &action)
     {

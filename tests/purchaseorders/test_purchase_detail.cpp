@@ -6,6 +6,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/ValueEdits.h"
+#include "tests/platform/widgets/WidgetTesting.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 
 #include <QLabel>
@@ -160,13 +161,14 @@ TEST_F(PurchaseDetail, AnInstallmentStillBeingTypedIsKeptWhenTheOrderIsSaved)
     openList();
     editOrder(1, [&](TF_OrdemCompraDiretaDetalhe &window) {
         window.PageControl1->setCurrentWidget(window.tsCondicoes);
-        window.btnAlteraParcelaClick();
-        window.setActiveControl(window.grdParcelas); // typing in the installments' grid
-        window.Q_CondicaoPagamento->fieldByName(QStringLiteral("VALOR_PARCELA")).setValue(100.0);
+        widgets::user::click(window.btnAlteraParcela);
+        ASSERT_TRUE(widgets::test::typeIntoCell(*window.grdParcelas,
+                                                window.grdParcelasDBTV->columnByField(QStringLiteral("VALOR_PARCELA")),
+                                                QStringLiteral("100"), false));
         responder.answer(QStringLiteral("ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ 366,67) está "
                                         "divergente do Valor Total da Compra(R$ 400,00). Por favor verifique."),
                          Ok);
-        window.B_Grava->click();
+        widgets::user::click(window.B_Grava);
         EXPECT_TRUE(responder.allAnswered());
         EXPECT_TRUE(window.isVisible());
         window.B_Sair->click();

@@ -3,9 +3,11 @@
 #include "platform/data/Abort.h"
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/PurchaseStatements.h"
+#include "tests/platform/widgets/WidgetTesting.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 #include "tests/support/StatementFiles.h"
 
@@ -278,6 +280,8 @@ struct TickCase
     const char *refusal; // empty: ticked
 };
 
+// Space on a tick (or a click on it), as a user ticks: an order that may not be sent is refused with the last
+// failing check's text and its box stays clear; a sendable order is ticked and posted at once.
 TEST_F(PurchaseList, TickingRefusesOrdersThatMayNotBeSentWithTheLastFailingText)
 {
     session->execute(
@@ -296,23 +300,25 @@ TEST_F(PurchaseList, TickingRefusesOrdersThatMayNotBeSentWithTheLastFailingText)
         {6, ""},
     };
     openList();
-    widgets::GridColumn *tick = list->cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO"));
     for (const TickCase &c : cases) {
         SCOPED_TRACE(c.order);
         locate(c.order);
-        QString text = QStringLiteral("1");
-        bool refused = false;
-        try {
-            tick->onValidate(text);
-        } catch (const data::Abort &) {
-        } catch (const std::exception &e) {
-            refused = true;
-            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.refusal));
-        }
-        EXPECT_EQ(refused, *c.refusal != 0);
-        EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("SELECIONADO")).asString(), refused ? "0" : "1");
+        if (*c.refusal)
+            responder.answer(QString::fromUtf8(c.refusal), Ok);
+        pressSpaceOnTick();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("SELECIONADO")).asString(), *c.refusal ? "0" : "1");
         EXPECT_FALSE(list->MainTable->isEditing());
     }
+    EXPECT_EQ(list->quantidadeSelecionados(), 2);
+    // A click on a refused order's box is refused alike.
+    locate(2);
+    responder.answer(QString::fromUtf8(cases[0].refusal), Ok);
+    widgets::GridView &view = *list->cxGridPrincipalDBTV;
+    const QRect tick =
+        list->cxGridPrincipal->cellRect(view.focusedRow(), view.columnByField(QStringLiteral("SELECIONADO")));
+    widgets::test::mouseClick(list->cxGridPrincipal->tree()->viewport(), tick.center());
+    EXPECT_TRUE(responder.allAnswered());
     EXPECT_EQ(list->quantidadeSelecionados(), 2);
 }
 
@@ -336,8 +342,7 @@ TEST_F(PurchaseList, SelectAllAndInvertChangeOnlySendableOrdersAndFillTheKeyList
     list->SelecionaTodos(0);
     EXPECT_EQ(ticked(), QStringList{});
     locate(5);
-    QString one = QStringLiteral("1");
-    EXPECT_THROW(list->cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO"))->onValidate(one), data::Abort);
+    pressSpaceOnTick();
     list->InverterSelecao();
     EXPECT_EQ(ticked(), (QStringList{"9", "8", "6", "3"}));
 

@@ -479,9 +479,7 @@ TEST_F(PurchaseSending, TheDocumentsTotalsCountTheOrdersIpiDiscountAndSurcharge)
 TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
 {
     locate(3);
-    QString tick = QStringLiteral("1");
-    EXPECT_THROW(list->cxGridPrincipalDBTV->columnByField(QStringLiteral("SELECIONADO"))->onValidate(tick),
-                 data::Abort);
+    pressSpaceOnTick();
     QStringList suppliers;
     responder.onModal(QStringLiteral("F_OrdemCompraDiretaEnviar"), [&](QWidget *window) {
         EXPECT_EQ(F_OrdemCompraDiretaEnviar, window);

@@ -3,6 +3,9 @@
 // openings, the insert right, the exit handler run once before a save.
 #include "ItemWindows.h"
 #include "framework/windows/C_DetailGridXE.h"
+#include "platform/data/Abort.h"
+#include "platform/data/UpdateSql.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +215,48 @@ TEST_F(RecordEditorTest, ClosingWithChangesAsksWhetherToSave)
         EXPECT_EQ(list->MainTable->state(), data::DataSetState::Browse);
         EXPECT_FALSE(list->MainTable->updatesPending());
     }
+}
+
+// A row still being typed into a grid of the editor is posted before the save and before the close: a refused
+// one stops the save with its text and keeps the window, the row in edit and the grid focused; closing posts
+// the corrected row before anything is asked.
+TEST_F(RecordEditorTest, RowTypedIntoAGridIsPostedBeforeTheSaveAndTheClose)
+{
+    data::Query rows(data::Generation::First);
+    rows.setDatabaseName(QStringLiteral("Data_Base"));
+    rows.sql().setText(QStringLiteral("SELECT ID, NOME FROM ITEM ORDER BY ID"));
+    data::UpdateSql updates;
+    rows.setCachedUpdates(true);
+    rows.setUpdateObject(&updates);
+    rows.open();
+    const QString noName = QStringLiteral("Informe o nome.");
+    rows.beforePost = [&](data::DataSet &row) {
+        if (row.fieldByName(QStringLiteral("NOME")).isNull()) {
+            widgets::Dialogs::error(noName);
+            data::silentAbort();
+        }
+    };
+    data::DataSource source;
+    source.setDataSet(&rows);
+    editor->DBGrid1->setDataSource(&source);
+    widgets::GridColumn *nome = editor->DBGrid1->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"));
+    list->MainTable->setRecNo(1);
+    onEditor([&](ItemEditor &window) {
+        ASSERT_TRUE(widgets::test::typeIntoCell(*window.DBGrid1, nome, QString(), false));
+        responder.answer(noName, widgets::ModalResult::Ok);
+        widgets::user::click(window.B_Grava);
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(rows.state(), data::DataSetState::Edit);
+        EXPECT_TRUE(window.DBGrid1->isAncestorOf(window.focusWidget()));
+        ASSERT_TRUE(widgets::test::typeIntoCell(*window.DBGrid1, nome, QStringLiteral("Ana"), false));
+        window.Sair1->trigger(); // Esc
+        EXPECT_FALSE(window.isVisible());
+    });
+    list->B_Altera->click();
+    EXPECT_EQ(rows.state(), data::DataSetState::Browse);
+    EXPECT_EQ(rows.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Ana"));
+    EXPECT_TRUE(rows.updatesPending());
 }
 
 TEST_F(RecordEditorTest, ReadOnlyOpeningsTwiceThenNewGivesEverythingBack)

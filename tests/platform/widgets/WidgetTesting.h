@@ -2,12 +2,15 @@
 // focus changes deliver their events on the offscreen platform.
 #pragma once
 
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/ScriptedResponder.h"
+#include "platform/widgets/UserInput.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -70,6 +73,25 @@ inline void focus(QWidget *widget)
 {
     widget->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+}
+
+// Types `text` into the cell of `column` in the grid's current record, as a user does: the grid takes the
+// focus, the cell opens its editor and the text is typed over what it holds; Enter ends the edit when
+// `enter`. Returns the editor, or nullptr when the cell opened none (a read-only cell).
+inline QWidget *typeIntoCell(Grid &grid, GridColumn *column, const QString &text, bool enter = true)
+{
+    user::focus(grid.tree());
+    grid.focusRecord(grid.rootView()->focusedRow(), column);
+    grid.editFocusedCell();
+    QWidget *editor = grid.window()->focusWidget(); // also in a window the platform has not activated
+    if (!grid.isEditing() || grid.focusedColumn() != column || !editor || editor == grid.tree())
+        return nullptr;
+    user::replaceText(editor, text);
+    if (enter) {
+        user::pressKey(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the view ends an edit on Enter once the editor has seen the key
+    }
+    return editor;
 }
 
 // A scripted responder whose failures are test failures.

@@ -1,14 +1,21 @@
-// Grids over datasets: master/detail levels over whole datasets, check columns posting at once, sums,
-// the plain data grid's selected index and title clicks.
+// Grids over datasets: master/detail levels over whole datasets, check columns validated and posting at
+// once, sums, the plain data grid's selected index and title clicks, and the row still being typed posted
+// before its window stores or closes.
 #include "WidgetData.h"
 #include "WidgetTesting.h"
+#include "platform/data/Abort.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridModel.h"
+#include "platform/widgets/PendingRow.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +191,160 @@ TEST_F(DataGrids, DropDownColumnOverADatasetShowsTheListTextAndStoresTheKey)
     EXPECT_EQ(orders.recNo(), 3);
     EXPECT_EQ(orders.fieldByName(QStringLiteral("EMPRESA")).asString(), QStringLiteral("30"));
     EXPECT_EQ(view.cellText(2, empresa), QStringLiteral("Frigorífico Oeste"));
+}
+
+// A tick is a typed value: Space and a click go through the column's validate handler, whose refusal
+// leaves the box and the dataset as they were and reaches the user; a tick it passes is posted at once.
+TEST_F(DataGrids, TickIsValidatedLikeATypedValue)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO, ATIVO FROM ORDEM ORDER BY ID"));
+    GridView view(nullptr, QStringLiteral("DTVOrdem"));
+    GridColumn *tick = view.addColumn(QStringLiteral("tick"), QStringLiteral("ATIVO"), QString(), 30);
+    view.addColumn(QStringLiteral("desc"), QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 120);
+    tick->setEditor(ColumnEditor::CheckBox);
+    tick->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    const QString refusal = QStringLiteral("Sebo não pode ser marcado.");
+    tick->onValidate = [&](QString &text) {
+        if (text == QLatin1String("1") && orders.fieldByName(QStringLiteral("ID")).asInteger() == 3)
+            throw InputError(refusal);
+    };
+    view.setEditable(true);
+    view.setDataSource(&sourceOf(orders));
+    Grid grid;
+    grid.setRootView(&view);
+    grid.resize(400, 200);
+    test::activate(&grid);
+    test::Responder responder;
+
+    responder.answer(refusal, ModalResult::Ok).answer(refusal, ModalResult::Ok);
+    grid.focusRecord(2, tick);
+    test::keyClick(grid.tree(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    test::mouseClick(grid.tree()->viewport(), grid.cellRect(2, tick).center());
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+    EXPECT_FALSE(orders.updatesPending());
+    EXPECT_TRUE(orders.fieldByName(QStringLiteral("ATIVO")).isNull());
+
+    test::mouseClick(grid.tree()->viewport(), grid.cellRect(1, tick).center());
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("1"));
+    EXPECT_TRUE(orders.updatesPending());
+}
+
+namespace {
+
+// A window with two tabs: a field on the first, a grid of orders' descriptions on the second.
+struct GridOnATab
+{
+    QWidget window;
+    QTabWidget *tabs = new QTabWidget(&window);
+    QLineEdit *other = new QLineEdit;
+    DataGrid *grid = new DataGrid;
+    GridColumn *descricao;
+    int tabChanges = 0;
+
+    GridOnATab(zelta::data::DataSource &orders)
+    {
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(tabs);
+        tabs->addTab(other, QStringLiteral("Geral"));
+        tabs->addTab(grid, QStringLiteral("Ordens"));
+        grid->addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 60);
+        descricao = grid->addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160);
+        grid->setDataSource(&orders);
+        window.resize(400, 300);
+        QObject::connect(tabs, &QTabWidget::currentChanged, [this] { ++tabChanges; });
+        test::activate(&window);
+        tabs->setCurrentWidget(grid);
+    }
+};
+
+} // namespace
+
+// The window posts what is being typed: the cell's text and the row, also once the user went to another
+// tab. A refused row stays in edit with what was typed; its tab comes back (without the tab's own change
+// handler, which may read the rows again) and the grid has the focus.
+TEST_F(DataGrids, PendingRowIsPostedWithTheCellBeingTypedOrKeptAndShownWhenRefused)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO FROM ORDEM ORDER BY ID"));
+    GridOnATab f(sourceOf(orders));
+    test::Responder responder;
+
+    ASSERT_TRUE(test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("Couro"), false));
+    postPendingRows(&f.window);
+    EXPECT_FALSE(f.grid->isEditing());
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Couro"));
+
+    const QString shortText = QStringLiteral("Descrição curta.");
+    orders.beforePost = [&](zelta::data::DataSet &row) {
+        if (row.fieldByName(QStringLiteral("DESCRICAO")).asString().size() < 3) {
+            Dialogs::error(shortText);
+            zelta::data::silentAbort();
+        }
+    };
+    orders.next();
+    ASSERT_TRUE(test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("X")));
+    f.tabs->setCurrentWidget(f.other);
+    test::focus(f.other);
+    const int changes = f.tabChanges;
+    responder.answer(shortText, ModalResult::Ok);
+    EXPECT_THROW(postPendingRows(&f.window), zelta::data::Abort);
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(orders.state(), DataSetState::Edit);
+    EXPECT_EQ(orders.recNo(), 2);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("X"));
+    EXPECT_EQ(f.tabs->currentWidget(), f.grid);
+    EXPECT_EQ(f.tabChanges, changes);
+    EXPECT_TRUE(f.grid->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A cell's text that its validate handler refuses as the window ends the edit keeps the editor open with
+// it, and stops the window's action; the field keeps its value.
+TEST_F(DataGrids, RefusedCellTextKeepsItsEditorOpenWhenTheWindowEndsTheEdit)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO FROM ORDEM ORDER BY ID"));
+    GridOnATab f(sourceOf(orders));
+    test::Responder responder;
+    const QString refusal = QStringLiteral("'!!' não é uma descrição.");
+    f.descricao->onValidate = [&](QString &text) {
+        if (text == QLatin1String("!!"))
+            throw InputError(refusal);
+    };
+    QWidget *editor = test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("!!"), false);
+    ASSERT_TRUE(editor);
+    responder.answer(refusal, ModalResult::Ok);
+    EXPECT_THROW(postPendingRows(&f.window), zelta::data::Abort);
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_TRUE(f.grid->isEditing());
+    EXPECT_EQ(static_cast<QLineEdit *>(editor)->text(), QStringLiteral("!!"));
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Carne bovina"));
+    user::pressKey(editor, Qt::Key_Escape); // the user gives the text up
+    EXPECT_FALSE(f.grid->isEditing());
+}
+
+// A record the view marks read-only takes no input in an editable view.
+TEST_F(DataGrids, ReadOnlyRecordOpensNoEditorAndTicksNoBox)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO, ATIVO FROM ORDEM ORDER BY ID"));
+    GridView view(nullptr, QStringLiteral("DTVOrdem"));
+    GridColumn *tick = view.addColumn(QStringLiteral("tick"), QStringLiteral("ATIVO"), QString(), 30);
+    GridColumn *descricao =
+        view.addColumn(QStringLiteral("desc"), QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 120);
+    tick->setEditor(ColumnEditor::CheckBox);
+    tick->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    view.setEditable(true);
+    view.setRecordReadOnly([](int row) { return row == 0; });
+    view.setDataSource(&sourceOf(orders));
+    Grid grid;
+    grid.setRootView(&view);
+    grid.resize(400, 200);
+    test::activate(&grid);
+
+    EXPECT_FALSE(test::typeIntoCell(grid, descricao, QStringLiteral("Couro")));
+    test::mouseClick(grid.tree()->viewport(), grid.cellRect(0, tick).center());
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+    EXPECT_FALSE(orders.updatesPending());
+    orders.next();
+    EXPECT_TRUE(test::typeIntoCell(grid, descricao, QStringLiteral("Couro")));
 }
