@@ -6,6 +6,7 @@
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 #include "host/play/Player.h"
+#include "platform/widgets/OffscreenDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 namespace zelta::host {
 namespace {
@@ -170,8 +172,9 @@ int run(int argc, char **argv)
         if (!script)
             return 2;
     }
+    std::optional<zelta::widgets::OffscreenDesktop> desktop;
     if (parsed.options.offscreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        desktop.emplace();
         qtDefaultHandler = qInstallMessageHandler(dropOffscreenNoise);
     }
 

@@ -56,6 +56,10 @@ public:
     // Opens the editor of the focused cell (the first editable cell of the record when the focused one is not).
     void editFocusedCell();
     bool isEditing() const;
+    // Wide enough for every column the root view shows, at the widths it gives them, and the vertical
+    // scroll bar: a window laid out around the grid opens showing all its columns.
+    QSize sizeHint() const override;
+
     // The question asked before Ctrl+Delete deletes a record.
     static QString deleteQuestion();
     // What an empty grid shows.

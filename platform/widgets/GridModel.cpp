@@ -333,6 +333,8 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
         if (column->onValidate)
             column->onValidate(text);
         source->setFieldText(column->fieldIndex(), text);
+        if (column->postsAtOnce())
+            source->post();
     });
 }
 
