@@ -6,8 +6,10 @@
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/UserInput.h"
+#include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/OrderFixture.h"
 #include "tests/platform/widgets/GridTesting.h"
 
@@ -39,27 +41,25 @@ protected:
     bool ownLookup = false;
 };
 
-const widgets::GridColumn *columnCaptioned(const widgets::GridView &view, const QString &caption)
-{
-    for (const widgets::GridColumn *column : view.visibleColumns())
-        if (column->caption() == caption)
-            return column;
-    return nullptr;
-}
-
 TEST_F(DefaultSizes, TheMovementListShowsItsValueAndTheContractLookupItsBalance)
 {
     const std::unique_ptr<TF_MovimentoContratoCambio> movements(windows::createForm<TF_MovimentoContratoCambio>());
     movements->show();
     movements->DBLookupComboBox1->setKeyValue(QStringLiteral("1"));
-    movements->cxDateEdit1->setDate({2024, 3, 1});
-    movements->cxDateEdit2->setDate({2024, 5, 31});
+    movements->cxDateEdit1->setDate(QDate(2024, 3, 1));
+    movements->cxDateEdit2->setDate(QDate(2024, 5, 31));
     widgets::user::click(movements->B_Localiza);
     QCoreApplication::processEvents();
     EXPECT_TRUE(
         showsWholeColumn(*movements->cxGrid1, movements->cxGrid1DBTableView1->columnByField(QStringLiteral("VALOR"))));
 
     bool looked = false;
+    responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [](QWidget *window) {
+        auto &editor = *static_cast<TF_MovimentoContratoCambioDetalhe *>(window);
+        widgets::user::focus(editor.DBEdit1);
+        widgets::user::pressKey(editor.DBEdit1, Qt::Key_F3);
+        editor.B_Sair->click();
+    });
     responder.onModal(QStringLiteral("F_PesquisaGlobal5"), [&](QWidget *window) {
         QCoreApplication::processEvents();
         auto &lookup = *static_cast<windows::TF_PesquisaGlobal5 *>(window);
@@ -72,13 +72,8 @@ TEST_F(DefaultSizes, TheMovementListShowsItsValueAndTheContractLookupItsBalance)
         looked = true;
         lookup.B_Cancela->click();
     });
-    responder.onModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [](QWidget *window) {
-        auto &editor = *static_cast<TF_MovimentoContratoCambioDetalhe *>(window);
-        widgets::user::focus(editor.DBEdit1);
-        widgets::user::pressKey(editor.DBEdit1, Qt::Key_F3);
-        editor.B_Sair->click();
-    });
-    widgets::user::click(movements->B_Altera);
+    responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+    widgets::user::click(movements->B_Novo);
     EXPECT_TRUE(looked);
 }
 

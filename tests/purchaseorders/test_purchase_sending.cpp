@@ -13,6 +13,7 @@
 #include "platform/widgets/UserInput.h"
 #include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/U_OrdemCompraDiretaEnviar.h"
+#include "tests/platform/widgets/GridTesting.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 
 #include <QApplication>
@@ -523,7 +524,13 @@ TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
     QStringList suppliers;
     responder.onModal(QStringLiteral("F_OrdemCompraDiretaEnviar"), [&](QWidget *window) {
         EXPECT_EQ(F_OrdemCompraDiretaEnviar, window);
-        data::Query &grid = *static_cast<TF_OrdemCompraDiretaEnviar *>(window)->Q_FornecedorGrid;
+        auto &sendingWindow = *static_cast<TF_OrdemCompraDiretaEnviar *>(window);
+        QCoreApplication::processEvents();
+        for (const char *field : {"FORMA_ENVIO", "ENVIAR_ORDEM"})
+            EXPECT_TRUE(widgets::test::showsWholeColumn(
+                *sendingWindow.cxGridFornecedor, sendingWindow.DBTVFornecedor->columnByField(QLatin1String(field))))
+                << field << " in view at the window's default size";
+        data::Query &grid = *sendingWindow.Q_FornecedorGrid;
         for (grid.first(); !grid.eof(); grid.next())
             suppliers << grid.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString();
         static_cast<TF_OrdemCompraDiretaEnviar *>(window)->B_Sair->click();

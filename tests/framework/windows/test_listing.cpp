@@ -135,7 +135,7 @@ TEST_F(Listing, ColumnsThatDoNotFitTurnThePageAndAreNarrowedWithTheirFontUntilAl
     EXPECT_NEAR(listing.QRLabel5()->left - dateLeft, moved, 0.5);
     EXPECT_NEAR(listing.QRSysData2()->left - pageLeft, moved, 0.5);
     // 1,331 px of columns and gaps on 1,047 px of landscape: everything at 78.7 %, the font too.
-    const reports::Element &last = listing.DetailBand1()->elements.last();
+    const reports::Element &last = listing.DetailBand1()->elements.back();
     EXPECT_NEAR(last.left + last.width, layout.page.contentWidth(), 0.01);
     for (const reports::Band *band : {listing.ColumnHeaderBand1(), listing.DetailBand1()})
         for (const reports::Element &element : band->elements)

@@ -174,14 +174,13 @@ TEST_F(Preview, ZoomChoicesSetTheViewerAndGiveTheFocusBackToThePageField)
     preview([&](PreviewWindow &w) {
         EXPECT_EQ(w.AdrockComboBox1->currentText(), QStringLiteral("Largura da Página"));
         EXPECT_DOUBLE_EQ(w.ppViewer1->zoomFactor(), 1.0); // showing the list's first item leaves the zoom alone
-        focus(w.AdrockComboBox1);
-        w.AdrockComboBox1->setCurrentText(QStringLiteral("Página Inteira"));
+        widgets::user::choose(w.AdrockComboBox1, QStringLiteral("Página Inteira"));
         EXPECT_EQ(w.ppViewer1->zoomMode(), reports::ReportViewer::ZoomMode::WholePage);
         EXPECT_EQ(bottom(w), 0);
         EXPECT_EQ(QApplication::focusWidget(), w.NumEdit1);
-        w.AdrockComboBox1->setCurrentText(QStringLiteral("50%"));
+        widgets::user::choose(w.AdrockComboBox1, QStringLiteral("50%"));
         EXPECT_DOUBLE_EQ(w.ppViewer1->zoomFactor(), 0.5);
-        w.AdrockComboBox1->setCurrentText(QStringLiteral("Tamanho Normal"));
+        widgets::user::choose(w.AdrockComboBox1, QStringLiteral("Tamanho Normal"));
         EXPECT_DOUBLE_EQ(w.ppViewer1->zoomFactor(), 1.0);
     });
 }
@@ -199,8 +198,10 @@ TEST_F(Preview, TheWindowOpensShowingAWholePageWidthAndPageWidthShowsAllOfIt)
         EXPECT_DOUBLE_EQ(viewer.zoomFactor(), 1.0);
         EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << "the page's width is all in view";
 
+        // The list shows "Largura da Página" from the start; choosing it fits the page.
         window->resize(600, 400); // a page much taller than the window
         widgets::user::choose(window->AdrockComboBox1, QStringLiteral("Largura da Página"));
+        EXPECT_EQ(viewer.zoomMode(), reports::ReportViewer::ZoomMode::PageWidth);
         QCoreApplication::processEvents();
         EXPECT_TRUE(viewer.verticalScrollBar()->isVisible());
         EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << "nothing of the right edge is hidden";
