@@ -7,6 +7,7 @@
 #include "host/ZeltaLibrary.h"
 #include "host/play/Player.h"
 #include "platform/settings/StandardOutput.h"
+#include "platform/widgets/OffscreenDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 namespace zelta::host {
 namespace {
@@ -180,8 +182,9 @@ int run(int argc, char **argv)
         if (!script)
             return 2;
     }
+    std::optional<zelta::widgets::OffscreenDesktop> desktop;
     if (parsed.options.offscreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        desktop.emplace();
         qtDefaultHandler = qInstallMessageHandler(dropOffscreenNoise);
     }
 

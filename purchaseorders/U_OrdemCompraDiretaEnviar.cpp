@@ -46,6 +46,8 @@ namespace {
 
 const QString Impresso = QStringLiteral("Impresso");
 const QString Arquivo = QStringLiteral("ORDEM_COMPRA.PDF");
+// The columns of a supplier's row that the user chooses: how its orders go, and whether they go.
+constexpr const char *EscolhasFornecedor[] = {"FORMA_ENVIO", "ENVIAR_ORDEM"};
 constexpr int ProcessoOrdemCompra = 2;
 constexpr int ListaImpressos = 1;
 constexpr int ListaEmails = 2;
@@ -85,6 +87,8 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
     DS_Remetente->setDataSet(qryRemetente);
     qryEntidade = query(this, "qryEntidade", statements::Entidade);
     ui.bind(Q_FornecedorGrid->afterOpen, &W::Q_FornecedorGridAfterOpen);
+    ui.bind(Q_FornecedorGrid->beforeEdit, &W::Q_FornecedorGridBeforeEdit);
+    ui.bind(Q_FornecedorGrid->afterPost, &W::Q_FornecedorGridAfterPost);
     ui.bind(Q_Relatorio->afterOpen, &W::Q_RelatorioAfterOpen);
     m_relatorioRows = std::make_unique<reports::DataSetRowSource>(*Q_Relatorio);
     m_parcelasRows = std::make_unique<reports::DataSetRowSource>(*Q_PagamentoCompra);
@@ -117,15 +121,17 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QWidget *owner) : TCF_Sin
         {"ENVIAR_ORDEM",            "Enviar",         60},
     });
     // clang-format on
+    // The send form and the tick are the user's to change; each change is posted at once and reaches every
+    // order of the supplier (Q_FornecedorGridAfterPost).
+    DBTVFornecedor->setEditable(true);
     widgets::GridColumn *form = DBTVFornecedor->columnByField(QStringLiteral("FORMA_ENVIO"));
     form->setEditor(widgets::ColumnEditor::DropDown);
     form->setDropDownItems({Impresso, QStringLiteral("E-Mail"), QStringLiteral("Web")},
                            {Impresso, QStringLiteral("E-Mail"), QStringLiteral("Web")});
-    form->onValidate = [this](QString &text) { DBTVFornecedorFORMATO_ENVIOPropertiesValidate(text); };
+    form->setPostsAtOnce(true);
     widgets::GridColumn *send = DBTVFornecedor->columnByField(QStringLiteral("ENVIAR_ORDEM"));
     send->setEditor(widgets::ColumnEditor::CheckBox);
     send->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
-    send->onValidate = [this](QString &text) { DBTVFornecedorENVIAR_ORDEMPropertiesValidate(text); };
     DBTVFornecedor->columnByField(QStringLiteral("CODIGO_FORNECEDOR"))
         ->setFooterSummary({widgets::SummaryKind::Count, QStringLiteral("0")});
     DBTVFornecedor->setShowFooter(true);
@@ -165,34 +171,40 @@ void TF_OrdemCompraDiretaEnviar::Q_RelatorioAfterOpen(data::DataSet &DataSet)
         DataSet.fieldByName(QLatin1String(cnpj)).setEditMask(mask);
 }
 
-// The grid's row and every order of its supplier take the new value; nothing is stored.
-void TF_OrdemCompraDiretaEnviar::copiaParaOrdens(const char *column, const QString &value)
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridBeforeEdit(data::DataSet &DataSet)
 {
-    const data::Variant supplier = field(*Q_FornecedorGrid, "CODIGO_FORNECEDOR");
+    m_escolhaAntes.clear();
+    for (const char *column : EscolhasFornecedor)
+        m_escolhaAntes.insert(QLatin1String(column), DataSet.fieldByName(QLatin1String(column)).asString());
+}
+
+// What the user changed on a supplier's row reaches every one of its orders, which "&Enviar" reads; what
+// was left as it was keeps each order's own value (an order sent already stays unticked). Nothing is
+// stored.
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterPost(data::DataSet &DataSet)
+{
+    const QString supplier = field(DataSet, "CODIGO_FORNECEDOR").toText();
+    for (const char *column : EscolhasFornecedor) {
+        const QString value = DataSet.fieldByName(QLatin1String(column)).asString();
+        if (value != m_escolhaAntes.value(QLatin1String(column)))
+            copiaParaOrdens(supplier, column, value);
+    }
+    m_escolhaAntes.clear();
+}
+
+void TF_OrdemCompraDiretaEnviar::copiaParaOrdens(const QString &supplier, const char *column, const QString &value)
+{
     data::Query &orders = *Q_Fornecedor;
+    const data::Bookmark at = orders.bookmark();
     for (orders.first(); !orders.eof(); orders.next()) {
-        if (field(orders, "CODIGO_FORNECEDOR").toText() != supplier.toText())
+        if (field(orders, "CODIGO_FORNECEDOR").toText() != supplier)
             continue;
         orders.edit();
-        orders.fieldByName(QLatin1String(column)).setValue(value);
+        orders.fieldByName(QLatin1String(column)).setAsString(value);
         orders.post();
     }
-    if (!Q_FornecedorGrid->isEditing())
-        Q_FornecedorGrid->edit();
-    Q_FornecedorGrid->fieldByName(QLatin1String(column)).setValue(value);
-    Q_FornecedorGrid->post();
-}
-
-void TF_OrdemCompraDiretaEnviar::DBTVFornecedorENVIAR_ORDEMPropertiesValidate(QString &text)
-{
-    copiaParaOrdens("ENVIAR_ORDEM", text == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
-    data::silentAbort(); // posted already
-}
-
-void TF_OrdemCompraDiretaEnviar::DBTVFornecedorFORMATO_ENVIOPropertiesValidate(QString &text)
-{
-    copiaParaOrdens("FORMA_ENVIO", text);
-    data::silentAbort();
+    if (orders.bookmarkValid(at))
+        orders.gotoBookmark(at);
 }
 
 void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick()

@@ -6,6 +6,9 @@
 
 #include "framework/windows/C_Single_FormXE.h"
 
+#include <QHash>
+#include <QString>
+
 #include <memory>
 
 class QAction;
@@ -72,8 +75,10 @@ public:
     virtual void Q_FornecedorGridAfterOpen(data::DataSet &DataSet);
     // The supplier's and the company's CNPJ (digits only) shown through the configured CNPJ mask.
     virtual void Q_RelatorioAfterOpen(data::DataSet &DataSet);
-    void DBTVFornecedorENVIAR_ORDEMPropertiesValidate(QString &text);
-    void DBTVFornecedorFORMATO_ENVIOPropertiesValidate(QString &text);
+    // The supplier's send form and tick as they were before the user's change, and that change carried
+    // to every order of the supplier once the grid posts it.
+    virtual void Q_FornecedorGridBeforeEdit(data::DataSet &DataSet);
+    virtual void Q_FornecedorGridAfterPost(data::DataSet &DataSet);
     virtual void b_SelecionarTodosClick();
     virtual void SelecionarTodos1Click();
     virtual void b_EnviarClick();
@@ -88,8 +93,8 @@ public:
     std::unique_ptr<reports::Report> ppReport1();
 
 private:
-    // Every Q_Fornecedor row of the grid's current supplier gets `value` in `field`, and so does the grid.
-    void copiaParaOrdens(const char *field, const QString &value);
+    // Every Q_Fornecedor row of `supplier` gets `value` in `column`.
+    void copiaParaOrdens(const QString &supplier, const char *column, const QString &value);
     void reabreRelatorio(const data::Variant &ano, const data::Variant &numero, int chave);
     void enviaPorEmail();
     // The e-mail data of the current Q_Fornecedor row (qryDadosEmail: text, process, sender) and its
@@ -113,6 +118,7 @@ private:
     // Whether printing an order's header marks it sent: in the preview; an e-mailed order is marked
     // once it is queued.
     bool m_marcaAoImprimir = true;
+    QHash<QString, QString> m_escolhaAntes; // the grid row's choices when its edit began
 };
 
 // Key list of the ticked orders as year/number texts, written beside key lists 20 and 21.

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -121,18 +122,33 @@ void Form::destroying()
         guarded(OnDestroy);
 }
 
-// The window is centred on its screen the first time it shows.
-void Form::centre()
+// The window opens at the size its contents ask for once its show step has filled it (every column of
+// its grids, every control), never smaller than the size it was given, within its screen; the first
+// time, centred there. A window shown again for other contents (a lookup over another query) grows to
+// show them.
+void Form::placeOnScreen()
 {
-    if (m_placed)
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    // What the show step changed reaches the window's size hint now, innermost layouts first, rather than
+    // over the coming turns of the event loop.
+    const QList<QWidget *> parts = findChildren<QWidget *>();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (QLayout *inner = (*part)->layout())
+            inner->activate();
+    if (layout())
+        layout()->activate();
+    QSize size = sizeHint().expandedTo(minimumSizeHint());
+    if (testAttribute(Qt::WA_Resized))
+        size = size.expandedTo(this->size());
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+    if (m_placed || !screen)
         return;
     m_placed = true;
-    adjustSize();
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void Form::showEvent(QShowEvent *event)
@@ -140,11 +156,11 @@ void Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    centre();
     if (m_firstActive && m_firstActive->window() == this)
         m_firstActive->setFocus(Qt::OtherFocusReason);
     if (OnShow)
         guarded(OnShow);
+    placeOnScreen();
     // Showing a window activates it; the platform's own activation that follows is the same one.
     activated();
 }

@@ -84,7 +84,7 @@ private:
     void created();
     void destroying();
     void activated();
-    void centre();
+    void placeOnScreen();
 
     widgets::KeyPreview *m_keys;
     QPointer<QWidget> m_firstActive;

@@ -77,9 +77,10 @@ LookupWindow::LookupWindow(QWidget *parent, const QString &searchCaption) : Form
     keys->onKeyDown = [this](int &key, Qt::KeyboardModifiers) { keyDown(key); };
 }
 
+// At least room for the search panel, and wide enough for every column of the query shown.
 QSize LookupWindow::sizeHint() const
 {
-    return {760, 440};
+    return Form::sizeHint().expandedTo({760, 440});
 }
 
 void LookupWindow::B_OKClick()

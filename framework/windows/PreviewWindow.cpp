@@ -65,7 +65,9 @@ PreviewWindow::PreviewWindow(QWidget *owner, const QString &name) : Form(owner)
 
     ui.bind(ppViewer1, &PreviewViewer::pageChanged, &W::ppViewer1PageChange);
     ui.bind(ppViewer1, &PreviewViewer::statusChanged, &W::ppViewer1StatusChange);
-    ui.bind(AdrockComboBox1, &QComboBox::currentIndexChanged, &W::AdrockComboBox1Change);
+    // The user's choice, also of the item the list already shows: the list opens on "Largura da Página"
+    // while the page is at 100 %, and choosing it must fit the page.
+    ui.bind(AdrockComboBox1, &QComboBox::activated, &W::AdrockComboBox1Change);
     NumEdit1->onExit = [this](QWidget *) { NumEdit1Exit(); };
     NumEdit1->installEventFilter(this);
     ui.bind(OnShow, &W::FormShow);

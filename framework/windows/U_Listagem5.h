@@ -1,8 +1,9 @@
 // TF_Listagem5: a listing of the rows a grid shows, built at run time from the grid's columns: one bold
 // caption per column on a silver column header, one field per column in the detail. Columns are placed
-// left to right at their grid widths; the first that does not fit turns the page to landscape, and one
-// that still does not fit is left out. Built from a data grid (all its columns), a table view (all its
-// columns, hidden ones too) or a banded table view (its visible columns).
+// left to right at their grid widths; columns that do not fit turn the page to landscape, and are
+// narrowed with their font when they still do not fit, so that every column prints. Built from a data
+// grid (all its columns), a table view (all its columns, hidden ones too) or a banded table view (its
+// visible columns).
 #pragma once
 
 #include "framework/windows/U_Relatorio_Default5.h"

@@ -1,5 +1,7 @@
 #include "platform/reports/ListingBuilder.h"
 
+#include <algorithm>
+
 namespace zelta::reports {
 
 namespace {
@@ -81,54 +83,56 @@ HAlign alignmentOf(const ListingColumn &column)
     return column.kind == FieldKind::Integer || column.kind == FieldKind::Float ? HAlign::Right : HAlign::Left;
 }
 
-// Places the columns; the first one that overflows portrait turns the page, later ones are dropped.
-class ColumnPlacer
+// The bands take the landscape width; the date and page texts move right by as much, the title stays at
+// the right edge.
+void turnToLandscape(ReportDefinition &report)
 {
-public:
-    ColumnPlacer(ReportDefinition &report, QList<int> &dropped) : m_report(report), m_dropped(dropped) {}
+    const double before = report.page.contentWidth();
+    report.page.landscape = true;
+    const double gained = report.page.contentWidth() - before;
+    for (const char *name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
+        findElement(report, QLatin1String(name))->left += gained;
+    findElement(report, QStringLiteral("QRLabel1"))->width += gained;
+    for (const char *name : {"QRShape2", "ShapeRodape"})
+        findElement(report, QLatin1String(name))->width += gained;
+}
 
-    void add(int index, const ListingColumn &column)
-    {
-        const int left = m_rightmost < 0 ? firstColumnPixels : m_rightmost + columnGapPixels;
-        if (!fits(left, column.width) && !m_report.page.landscape)
-            turnToLandscape();
-        if (!fits(left, column.width)) {
-            m_dropped.append(index);
-            return;
-        }
-        m_rightmost = left + column.width;
+// From the left edge of the first column to the right edge of the last, in screen pixels.
+int widthOf(const QList<ListingColumn> &columns)
+{
+    int width = firstColumnPixels + columnGapPixels * std::max(0, int(columns.size()) - 1);
+    for (const ListingColumn &column : columns)
+        width += column.width;
+    return width;
+}
+
+// Places the columns left to right at their grid widths, 10 px apart. Columns wider than portrait turn
+// the page to landscape; wider than landscape too, they are all narrowed in proportion, with their font,
+// so that every column prints. Returns that proportion.
+double placeColumns(ReportDefinition &report, const QList<ListingColumn> &columns)
+{
+    const auto contentPixels = [&report] { return report.page.contentWidth() / mmPerPixel; };
+    const int needed = widthOf(columns);
+    if (needed > contentPixels())
+        turnToLandscape(report);
+    const double scale = std::min(1.0, contentPixels() / needed);
+    double left = firstColumnPixels * scale;
+    for (int i = 0; i < columns.size(); ++i) {
+        const ListingColumn &column = columns[i];
+        const double width = column.width * scale;
         const HAlign align = alignmentOf(column);
-        const QString number = QString::number(index + 1);
+        const QString number = QString::number(i + 1);
         Element caption = Element::label(QStringLiteral("ColumnLabel") + number, column.caption, left * mmPerPixel, 1,
-                                         column.width * mmPerPixel, 4.5);
-        m_report.body.columnHeader->elements.push_back(withFont(caption, font(8, true), align));
+                                         width * mmPerPixel, 4.5);
+        report.body.columnHeader->elements.push_back(withFont(caption, font(8 * scale, true), align));
         Element field = Element::dataField(QStringLiteral("ColumnField") + number, column.field, left * mmPerPixel, 0.5,
-                                           column.width * mmPerPixel, 4);
+                                           width * mmPerPixel, 4);
         field.format = column.format;
-        m_report.body.detail->elements.push_back(withFont(field, font(8), align));
+        report.body.detail->elements.push_back(withFont(field, font(8 * scale), align));
+        left += width + columnGapPixels * scale;
     }
-
-private:
-    bool fits(int left, int width) const { return m_report.page.contentWidth() / mmPerPixel >= left + width; }
-
-    // The bands take the new width; the date and page texts move right by as much, the title stays
-    // at the right edge.
-    void turnToLandscape()
-    {
-        const double before = m_report.page.contentWidth();
-        m_report.page.landscape = true;
-        const double gained = m_report.page.contentWidth() - before;
-        for (const char *name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
-            findElement(m_report, QLatin1String(name))->left += gained;
-        findElement(m_report, QStringLiteral("QRLabel1"))->width += gained;
-        for (const char *name : {"QRShape2", "ShapeRodape"})
-            findElement(m_report, QLatin1String(name))->width += gained;
-    }
-
-    ReportDefinition &m_report;
-    QList<int> &m_dropped;
-    int m_rightmost = -1;
-};
+    return scale;
+}
 
 } // namespace
 
@@ -144,9 +148,7 @@ Listing buildListing(const QList<ListingColumn> &columns, const ListingOptions &
     report.body.columnHeader = Band{QStringLiteral("ColumnHeaderBand1"), 6.5, false, true, silver};
     report.body.detail = Band{QStringLiteral("DetailBand1"), 4.8, false, true, Qt::white};
 
-    ColumnPlacer placer(report, listing.droppedColumns);
-    for (int i = 0; i < columns.size(); ++i)
-        placer.add(i, columns[i]);
+    listing.columnScale = placeColumns(report, columns);
     return listing;
 }
 

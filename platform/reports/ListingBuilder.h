@@ -1,8 +1,9 @@
 // Listings: a report of a grid's rows built at run time from the grid's columns. A4 with 10 mm margins;
 // the page header holds the company logo and the title, the column header one bold caption per column
 // on silver, the detail one field per column, the page footer the system's name, the issue date and
-// time and the page number. Columns are placed left to right as the grid sizes them; the first column
-// that does not fit turns the page to landscape, and a column that still does not fit is left out.
+// time and the page number. Columns are placed left to right as the grid sizes them; columns that do not
+// fit in portrait turn the page to landscape, and columns that do not fit in landscape either are all
+// narrowed, with their font, until they do: every column given is printed.
 #pragma once
 
 #include "platform/reports/ReportDefinition.h"
@@ -34,7 +35,7 @@ struct ListingOptions
 struct Listing
 {
     ReportDefinition definition;
-    QList<int> droppedColumns; // indexes of the columns that did not fit
+    double columnScale = 1; // below 1: how much the columns and their font were narrowed to fit
 };
 
 // Element names, for callers that change them after building: the title "QRLabel1", the logo

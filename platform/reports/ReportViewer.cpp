@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <cmath>
 
 namespace zelta::reports {
 
@@ -58,16 +61,41 @@ void ReportViewer::setZoomMode(ZoomMode mode)
     renderCurrentPage();
 }
 
+QSizeF ReportViewer::pagePixels() const
+{
+    return m_document.pageSize * (logicalDpiX() / 25.4);
+}
+
+// A fitted page leaves the desk around it. Fitted to the width, a page taller than the window brings the
+// vertical scroll bar, which takes its width from the page's; the page is fitted beside it, so that
+// nothing of its right edge is hidden. The last pixel is kept free for the rounding of the page's width.
 double ReportViewer::zoomFactor() const
 {
     if (m_mode == ZoomMode::Percent || m_document.pageSize.isEmpty())
         return m_percent / 100.0;
-    const double pixelsPerMm = logicalDpiX() / 25.4;
-    const double widthFit = (viewport()->width() - 2 * deskMargin) / (m_document.pageSize.width() * pixelsPerMm);
-    if (m_mode == ZoomMode::PageWidth)
+    const QSizeF page = pagePixels();
+    const int frame = 2 * frameWidth();
+    const QSize area = size() - QSize(frame, frame) - QSize(2 * deskMargin + 1, 2 * deskMargin + 1);
+    const double widthFit = area.width() / page.width();
+    const double heightFit = area.height() / page.height();
+    if (m_mode == ZoomMode::WholePage)
+        return std::max(0.05, std::min(widthFit, heightFit));
+    if (widthFit <= heightFit)
         return std::max(0.05, widthFit);
-    const double heightFit = (viewport()->height() - 2 * deskMargin) / (m_document.pageSize.height() * pixelsPerMm);
-    return std::max(0.05, std::min(widthFit, heightFit));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(0.05, (area.width() - scrollBar) / page.width());
+}
+
+QSize ReportViewer::sizeHint() const
+{
+    if (m_document.pageSize.isEmpty())
+        return QScrollArea::sizeHint();
+    const double zoom = m_mode == ZoomMode::Percent ? m_percent / 100.0 : 1.0;
+    const QSizeF page = pagePixels() * zoom;
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {int(std::ceil(page.width())) + 2 * deskMargin + frame + scrollBar + 1,
+            int(std::ceil(page.height())) + 2 * deskMargin + frame};
 }
 
 QString ReportViewer::statusText() const

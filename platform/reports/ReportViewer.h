@@ -38,6 +38,10 @@ public:
 
     QString statusText() const;
 
+    // Room for a whole page width at the zoom chosen (100 % when the page is fitted to the window), with
+    // the desk around it and the vertical scroll bar.
+    QSize sizeHint() const override;
+
 signals:
     void pageChanged(int page);
     void statusChanged(const QString &text);
@@ -47,6 +51,8 @@ protected:
 
 private:
     void renderCurrentPage();
+    // The page's size on the screen at zoom 1.0, in pixels.
+    QSizeF pagePixels() const;
 
     RenderedDocument m_document;
     int m_current = 0;

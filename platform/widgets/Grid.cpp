@@ -724,6 +724,18 @@ void Grid::rebuild()
 }
 
 // The tree indents grouped records inside the first column; that column gets the room on top of its width.
+QSize Grid::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    int columns = firstColumnIndent();
+    for (const GridColumn *column : m_model->columns())
+        columns += column->width();
+    const int frame = 2 * m_tree->frameWidth();
+    const int scrollBar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    hint.setWidth(std::max(hint.width(), columns + frame + scrollBar));
+    return hint;
+}
+
 int Grid::firstColumnIndent() const
 {
     return m_view ? m_tree->indentation() * int(m_view->groupColumns().size()) : 0;

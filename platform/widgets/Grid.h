@@ -60,6 +60,9 @@ public:
     // The cell being typed is written and the root view's pending row posted (a view that writes no rows
     // has none); a refused row stays in edit, shown and focused, and the refusal is thrown.
     void postPendingRow() override;
+    // Wide enough for every column the root view shows, at the widths it gives them, and the vertical
+    // scroll bar: a window laid out around the grid opens showing all its columns.
+    QSize sizeHint() const override;
     // The question asked before Ctrl+Delete deletes a record.
     static QString deleteQuestion();
     // What an empty grid shows.

@@ -335,7 +335,11 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     GridColumn *column = m_columns.value(index.column());
     if (role != Qt::EditRole || !item || !column || !isEditable(item, column))
         return false;
-    return guarded([&] { writeCell(item, column, value.toString()); });
+    return guarded([&] {
+        writeCell(item, column, value.toString());
+        if (column->postsAtOnce())
+            m_view->source()->post();
+    });
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -87,6 +87,9 @@ public:
     const QString &checkedValue() const { return m_checked; }
     const QString &uncheckedValue() const { return m_unchecked; }
     bool isChecked(const QString &text) const { return text.compare(m_checked, Qt::CaseInsensitive) == 0; }
+    // Whether a value written into a cell is posted at once, the row leaving its edit (a check box always is).
+    bool postsAtOnce() const { return m_postsAtOnce || m_editor == ColumnEditor::CheckBox; }
+    void setPostsAtOnce(bool on) { m_postsAtOnce = on; }
     // Drop-down columns: a fixed list, or the rows of a lookup source (value from keyField, caption from
     // listField). The cell shows the caption of its value.
     void setDropDownItems(const QStringList &captions, const QStringList &values);
@@ -129,6 +132,7 @@ private:
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;
+    bool m_postsAtOnce = false;
     QString m_format;
     int m_band = -1;
     int m_groupIndex = -1;

@@ -1,15 +1,21 @@
 // The purchase order list: its login, what it lists for each origin, a new order's defaults and the checks
-// before a post, the ticks of sendable orders with the key lists they fill, and the send button's checks.
+// before a post, the ticks of sendable orders with the key lists they fill, the send button's checks, its
+// size and its printed listing.
 #include "platform/data/Abort.h"
 #include "platform/data/Field.h"
+#include "platform/reports/ReportPreview.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/PurchaseStatements.h"
+#include "tests/platform/widgets/GridTesting.h"
 #include "tests/platform/widgets/WidgetTesting.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 #include "tests/support/StatementFiles.h"
+
+#include <QApplication>
 
 namespace zelta::purchaseorders::test {
 namespace {
@@ -409,6 +415,48 @@ TEST_F(PurchaseList, SendButtonChecksInOrder)
                      Ok);
     list->btnEnviarOrdemCompra->click();
     EXPECT_TRUE(responder.allAnswered());
+}
+
+} // namespace
+} // namespace zelta::purchaseorders::test
+
+namespace zelta::purchaseorders::test {
+namespace {
+
+// At its default size the list shows every column, the values at the right end included.
+TEST_F(PurchaseList, OpensShowingItsValueColumns)
+{
+    openList();
+    QCoreApplication::processEvents();
+    for (const char *field : {"FRETE", "VALOR_TOTAL"})
+        EXPECT_TRUE(widgets::test::showsWholeColumn(*list->cxGridPrincipal,
+                                                    list->cxGridPrincipalDBTV->columnByField(QLatin1String(field))))
+            << field;
+}
+
+// "Imprime" prints every visible column: too wide for a portrait page, the listing turns the page and
+// narrows the columns rather than leaving the freight and the total out.
+TEST_F(PurchaseList, ImprimePrintsEveryVisibleColumn)
+{
+    openList();
+    widgets::user::click(list->btnImprime);
+    reports::ReportPreview *preview = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *shown = qobject_cast<reports::ReportPreview *>(window); shown && shown->isVisible())
+            preview = shown;
+    ASSERT_NE(preview, nullptr);
+    const reports::RenderedDocument &listing = preview->viewer()->document();
+    EXPECT_GT(listing.pageSize.width(), listing.pageSize.height()) << "landscape";
+    const QStringList texts = listing.pageTexts(1);
+    for (const char *caption : {"Ano", "Número", "Documento", "Redespacho", "Emissão", "Usuário", "Situação",
+                                "Previsão Entrega", "Local Entrega", "Frete", "Valor Total"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption;
+    data::Query &orders = *list->MainTable;
+    for (orders.first(); !orders.eof(); orders.next())
+        for (const char *field : {"FRETE", "VALOR_TOTAL"})
+            EXPECT_TRUE(texts.contains(orders.fieldByName(QLatin1String(field)).displayText()))
+                << field << " of " << orders.fieldByName(QStringLiteral("NUMERO_ORDEM")).asString().toStdString();
+    preview->close();
 }
 
 } // namespace

@@ -8,12 +8,19 @@
 #include "platform/data/Field.h"
 #include "platform/reports/Report.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/UserInput.h"
 #include "purchaseorders/PurchaseQueries.h"
 #include "purchaseorders/U_OrdemCompraDiretaEnviar.h"
+#include "tests/platform/widgets/GridTesting.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace zelta::purchaseorders::test {
 namespace {
@@ -50,7 +57,7 @@ protected:
         }
         sending.reset(windows::createForm<TF_OrdemCompraDiretaEnviar>(list.get()));
         sending->Q_FornecedorGrid->open();
-        sending->runOnShow();
+        sending->show();
         return *sending;
     }
 
@@ -67,13 +74,33 @@ protected:
         return result;
     }
 
-    // Sets a grid cell of supplier `supplier` as the user does.
+    // Sets the cell of supplier `supplier` as the user does: Space on the tick, or the item picked in the
+    // column's drop-down and Enter.
     void setCell(int supplier, const char *column, const QString &value)
     {
-        ASSERT_TRUE(
-            sending->Q_FornecedorGrid->locate(QStringLiteral("CODIGO_FORNECEDOR"), data::Variant(double(supplier))));
-        QString text = value;
-        EXPECT_THROW(sending->DBTVFornecedor->columnByField(QLatin1String(column))->onValidate(text), data::Abort);
+        widgets::Grid &grid = *sending->cxGridFornecedor;
+        widgets::GridView &view = *sending->DBTVFornecedor;
+        widgets::GridColumn *cell = view.columnByField(QLatin1String(column));
+        const QList<int> rows = view.filteredRows();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](int r) {
+            return view.value(r, view.columnByField(QStringLiteral("CODIGO_FORNECEDOR"))).toInt() == supplier;
+        });
+        ASSERT_NE(row, rows.end()) << "no row of supplier " << supplier;
+        widgets::test::activate(sending.get());
+        widgets::user::focus(grid.tree());
+        grid.focusRecord(*row, cell);
+        if (cell->editor() == widgets::ColumnEditor::CheckBox) {
+            if (cell->isChecked(view.value(*row, cell).toString()) != cell->isChecked(value))
+                widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+            ASSERT_EQ(cell->isChecked(view.value(*row, cell).toString()), cell->isChecked(value));
+            return;
+        }
+        grid.editFocusedCell();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(grid.isEditing() && editor) << column << " cannot be edited";
+        ASSERT_TRUE(widgets::user::choose(editor, value));
+        widgets::user::pressKey(editor, Qt::Key_Return);
+        EXPECT_EQ(view.cellText(*row, cell), value);
     }
 
     QStringList sent()
@@ -131,7 +158,7 @@ TEST_F(PurchaseSending, EmailedOrdersAreQueuedPrintedOnesPreviewedAndAllMarkedSe
         previewedPages = static_cast<windows::TCF_PreviewXE *>(preview)->ppViewer1->pageCount();
         static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click();
     });
-    window.b_Enviar->click();
+    widgets::user::click(window.b_Enviar);
     EXPECT_EQ(previewedPages, 1);
     // The previewed order's installments, as its company prints them (due dates).
     QStringList installments;
@@ -173,7 +200,7 @@ TEST_F(PurchaseSending, OnlyTheTickedOrdersGoAndPrintedOrdersOfEveryYearArePrevi
             previewed << document.fieldByName(QStringLiteral("ORDEM_COMPRA")).asString();
         static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click();
     });
-    window.b_Enviar->click();
+    widgets::user::click(window.b_Enviar);
     EXPECT_EQ(previewed, (QStringList{"2023/5", "2024/3"}));
     EXPECT_EQ(sent(), (QStringList{"2023/5|1|15/05/2024", "2024/3|1|15/05/2024", "2024/5|1|08/05/2024"}));
 }
@@ -184,14 +211,32 @@ TEST_F(PurchaseSending, NothingTickedIsRefusedAndDecliningTheEmailsOnlyPreviewsT
     setCell(322, "ENVIAR_ORDEM", QStringLiteral("0"));
     responder.answer(QStringLiteral("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"),
                      Ok);
-    window.b_Enviar->click();
+    widgets::user::click(window.b_Enviar);
 
-    window.b_SelecionarTodos->click();
+    widgets::user::click(window.b_SelecionarTodos);
     responder.answer(EmailQuestion, No);
     responder.onModal(QStringLiteral("CF_PreviewXE"),
                       [](QWidget *preview) { static_cast<windows::TCF_PreviewXE *>(preview)->B_Sair->click(); });
-    window.b_Enviar->click();
+    widgets::user::click(window.b_Enviar);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
+    EXPECT_EQ(sent(), (QStringList{"2023/5|0|", "2024/3|0|", "2024/5|1|15/05/2024"}));
+}
+
+// What the grid shows is what goes: the supplier unticked on the grid sends none of its orders, and the
+// one ticked goes the way chosen on its row.
+TEST_F(PurchaseSending, AnUntickedSupplierSendsNoneOfItsOrdersAndATickedOneGoesAsChosenOnTheGrid)
+{
+    TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}, {2023, 5}, {2024, 5}});
+    setCell(322, "ENVIAR_ORDEM", QStringLiteral("0"));
+    setCell(321, "ENVIAR_ORDEM", QStringLiteral("1"));
+    setCell(321, "FORMA_ENVIO", QStringLiteral("E-Mail"));
+    EXPECT_EQ(orders(), (QStringList{"321|2024/5|E-Mail|1", "322|2023/5|Web|0", "322|2024/3|Web|0"}));
+    EXPECT_FALSE(window.Q_FornecedorGrid->isEditing()) << "each choice is posted at once";
+
+    responder.answer(EmailQuestion, Yes);
+    widgets::user::click(window.b_Enviar);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CHAVE, DESTINATARIO FROM ZELTA.NOTIFICACAO")),
+              QStringList{"20245|vendas@frigopack.example"});
     EXPECT_EQ(sent(), (QStringList{"2023/5|0|", "2024/3|0|", "2024/5|1|15/05/2024"}));
 }
 
@@ -204,7 +249,7 @@ TEST_F(PurchaseSending, AnAttachmentAboveTheLimitIsLeftOutAndTheUserTold)
     responder.answer(QStringLiteral("ATENÇÃO: Cada arquivo anexado deverá ter no máximo 0,001 Mb.\rOs Arquivos abaixo "
                                     "não serão anexados.\rArquivo: ORDEM_COMPRA.PDF Ordem Compra: 2024/3"),
                      Ok);
-    window.b_Enviar->click();
+    widgets::user::click(window.b_Enviar);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("0"));
 }
@@ -215,7 +260,7 @@ TEST_F(PurchaseSending, WithoutALimitEveryAttachmentGoes)
         "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = NULL WHERE CODIGO_EMPRESA = 1"));
     TF_OrdemCompraDiretaEnviar &window = openSending({{2024, 3}});
     responder.answer(EmailQuestion, Yes);
-    window.b_Enviar->click();
+    widgets::user::click(window.b_Enviar);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO_ANEXO")), QStringLiteral("1"));
 }
 
@@ -261,7 +306,7 @@ TEST_F(PurchaseSending, AnOrderIsMarkedSentOnlyOnceItsEmailIsQueued)
         responder.answer(EmailQuestion, Yes);
         for (const QString &message : c.messages)
             responder.answer(message, Ok);
-        window.b_Enviar->click();
+        widgets::user::click(window.b_Enviar);
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(1) FROM ZELTA.NOTIFICACAO")), QStringLiteral("0"));
         EXPECT_EQ(sent().value(1), QStringLiteral("2024/3|0|"));
         EXPECT_EQ(currentFolder(), QStringList());
@@ -483,7 +528,13 @@ TEST_F(PurchaseSending, TheListsSendButtonOpensTheWindowOnItsTickedOrders)
     QStringList suppliers;
     responder.onModal(QStringLiteral("F_OrdemCompraDiretaEnviar"), [&](QWidget *window) {
         EXPECT_EQ(F_OrdemCompraDiretaEnviar, window);
-        data::Query &grid = *static_cast<TF_OrdemCompraDiretaEnviar *>(window)->Q_FornecedorGrid;
+        auto &sendingWindow = *static_cast<TF_OrdemCompraDiretaEnviar *>(window);
+        QCoreApplication::processEvents();
+        for (const char *field : {"FORMA_ENVIO", "ENVIAR_ORDEM"})
+            EXPECT_TRUE(widgets::test::showsWholeColumn(
+                *sendingWindow.cxGridFornecedor, sendingWindow.DBTVFornecedor->columnByField(QLatin1String(field))))
+                << field << " in view at the window's default size";
+        data::Query &grid = *sendingWindow.Q_FornecedorGrid;
         for (grid.first(); !grid.eof(); grid.next())
             suppliers << grid.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString();
         static_cast<TF_OrdemCompraDiretaEnviar *>(window)->B_Sair->click();

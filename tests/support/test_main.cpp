@@ -1,11 +1,14 @@
-// Test entry point: a QApplication on the offscreen platform, so widget tests never need a display.
+// Test entry point: a QApplication on the offscreen platform, with a desktop of a usual size, so widget
+// tests never need a display.
+#include "platform/widgets/OffscreenDesktop.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const zelta::widgets::OffscreenDesktop desktop;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 // Listings built at run time from grids: read back from PDF (titles, columns, formatted values, footer
-// texts, the logo), the turn to landscape and dropped columns, alignment by grid kind, which columns
-// each kind of grid lists, the list window's print command, the grid printer, and a page as a picture.
+// texts, the logo), the turn to landscape and the narrowing of what still does not fit, alignment by grid
+// kind, which columns each kind of grid lists, the list window's print command, the grid printer, and a
+// page as a picture.
 #include "PrintFixture.h"
 #include "framework/windows/GridPrinter.h"
 #include "framework/windows/U_Listagem5.h"
@@ -115,26 +116,35 @@ TEST_F(Listing, FieldsPrintThroughTheirDisplayFormats)
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("02/05/2024\\s+5,4821"))));
 }
 
-TEST_F(Listing, AColumnThatDoesNotFitTurnsThePageAndOnesThatStillDoNotAreLeftOut)
+TEST_F(Listing, ColumnsThatDoNotFitTurnThePageAndAreNarrowedWithTheirFontUntilAllPrint)
 {
     grid.addColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60);
     grid.addColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 400);
     grid.addColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 300); // beyond portrait: landscape
-    grid.addColumn(QStringLiteral("E_MAIL"), QStringLiteral("E-mail"), 400); // beyond landscape: left out
-    grid.addColumn(QStringLiteral("FONE"), QStringLiteral("Telefone"), 120); // still fits after it
+    grid.addColumn(QStringLiteral("E_MAIL"), QStringLiteral("E-mail"), 400); // beyond landscape: all narrowed
+    grid.addColumn(QStringLiteral("FONE"), QStringLiteral("Telefone"), 120);
     TF_Listagem5 listing;
     const double dateLeft = listing.QRLabel5()->left;
     const double pageLeft = listing.QRSysData2()->left;
     listing.CriaRelatorio(&grid);
 
-    EXPECT_TRUE(listing.report().definition().page.landscape);
-    EXPECT_EQ(captions(listing), (QStringList{"Código", "Razão Social", "Cidade", "Telefone"}));
+    const reports::ReportDefinition &layout = listing.report().definition();
+    EXPECT_TRUE(layout.page.landscape);
+    EXPECT_EQ(captions(listing), (QStringList{"Código", "Razão Social", "Cidade", "E-mail", "Telefone"}));
     const double moved = 328 * 25.4 / 96; // units of the portrait layout
     EXPECT_NEAR(listing.QRLabel5()->left - dateLeft, moved, 0.5);
     EXPECT_NEAR(listing.QRSysData2()->left - pageLeft, moved, 0.5);
+    // 1,331 px of columns and gaps on 1,047 px of landscape: everything at 78.7 %, the font too.
+    const reports::Element &last = listing.DetailBand1()->elements.back();
+    EXPECT_NEAR(last.left + last.width, layout.page.contentWidth(), 0.01);
+    for (const reports::Band *band : {listing.ColumnHeaderBand1(), listing.DetailBand1()})
+        for (const reports::Element &element : band->elements)
+            EXPECT_NEAR(element.font.pointSize, 8 * 1047.0 / 1331, 0.05) << element.name.toStdString();
+
     const QString page = pdfPages(pdf(listing, QStringLiteral("largo.pdf"))).value(0);
-    EXPECT_TRUE(page.contains(QStringLiteral("Telefone")));
-    EXPECT_FALSE(page.contains(QStringLiteral("E-mail")));
+    for (const char *text : {"Código", "Razão Social", "Cidade", "E-mail", "Telefone", "SHANGHAI FOOD IMPORT CO., LTD.",
+                             "+971 4 555 0404"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(Listing, ColumnsThatFitKeepThePortraitPageAndTheFooterInPlace)

@@ -7,6 +7,7 @@
 #include "framework/windows/U_PreviewXE.h"
 #include "platform/reports/Report.h"
 #include "platform/widgets/Screenshot.h"
+#include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
 
 #include <QAction>
@@ -173,16 +174,42 @@ TEST_F(Preview, ZoomChoicesSetTheViewerAndGiveTheFocusBackToThePageField)
     preview([&](PreviewWindow &w) {
         EXPECT_EQ(w.AdrockComboBox1->currentText(), QStringLiteral("Largura da Página"));
         EXPECT_DOUBLE_EQ(w.ppViewer1->zoomFactor(), 1.0); // showing the list's first item leaves the zoom alone
-        focus(w.AdrockComboBox1);
-        w.AdrockComboBox1->setCurrentText(QStringLiteral("Página Inteira"));
+        widgets::user::choose(w.AdrockComboBox1, QStringLiteral("Página Inteira"));
         EXPECT_EQ(w.ppViewer1->zoomMode(), reports::ReportViewer::ZoomMode::WholePage);
         EXPECT_EQ(bottom(w), 0);
         EXPECT_EQ(QApplication::focusWidget(), w.NumEdit1);
-        w.AdrockComboBox1->setCurrentText(QStringLiteral("50%"));
+        widgets::user::choose(w.AdrockComboBox1, QStringLiteral("50%"));
         EXPECT_DOUBLE_EQ(w.ppViewer1->zoomFactor(), 0.5);
-        w.AdrockComboBox1->setCurrentText(QStringLiteral("Tamanho Normal"));
+        widgets::user::choose(w.AdrockComboBox1, QStringLiteral("Tamanho Normal"));
         EXPECT_DOUBLE_EQ(w.ppViewer1->zoomFactor(), 1.0);
     });
+}
+
+// On a desktop that does not maximise it, the window still opens wide enough for a whole page width at
+// 100 %; fitted to the width, the page stays clear of the vertical scroll bar that its height brings.
+TEST_F(Preview, TheWindowOpensShowingAWholePageWidthAndPageWidthShowsAllOfIt)
+{
+    const std::unique_ptr<TF_Preview> window(createForm<TF_Preview>());
+    window->setWindowState(Qt::WindowNoState);
+    responder.onModal(QStringLiteral("F_Preview"), [&](QWidget *) {
+        QCoreApplication::processEvents();
+        PreviewViewer &viewer = *window->ppViewer1;
+        const QLabel *page = viewer.findChild<QLabel *>(QStringLiteral("page"));
+        EXPECT_DOUBLE_EQ(viewer.zoomFactor(), 1.0);
+        EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << "the page's width is all in view";
+
+        // The list shows "Largura da Página" from the start; choosing it fits the page.
+        window->resize(600, 400); // a page much taller than the window
+        widgets::user::choose(window->AdrockComboBox1, QStringLiteral("Largura da Página"));
+        EXPECT_EQ(viewer.zoomMode(), reports::ReportViewer::ZoomMode::PageWidth);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(viewer.verticalScrollBar()->isVisible());
+        EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << "nothing of the right edge is hidden";
+        EXPECT_GE(page->width(), viewer.viewport()->width() - 2);
+        window->B_Sair->click();
+    });
+    window->Execute(&pages.report);
+    EXPECT_TRUE(responder.allAnswered());
 }
 
 TEST_F(Preview, MenuShortcutsFocusThePageFieldAndTheZoomListAndEscCloses)

@@ -72,7 +72,7 @@ TEST_F(PdfOutput, ListingShowsTitleColumnsFormattedValuesLogoAndPageNumbers)
     options.title = QStringLiteral("Listagem de Clientes");
     options.logo = logoPng();
     Listing listing = buildListing(clientColumns(), options);
-    EXPECT_TRUE(listing.droppedColumns.isEmpty());
+    EXPECT_EQ(listing.columnScale, 1);
     EXPECT_FALSE(listing.definition.page.landscape);
     TableRowSource rows = clientRows(60);
     Report report(listing.definition);
@@ -101,12 +101,12 @@ TEST_F(PdfOutput, ListingShowsTitleColumnsFormattedValuesLogoAndPageNumbers)
         pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts"))));
 }
 
-TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
+TEST_F(PdfOutput, WideListingTurnsToLandscapeAndNarrowsWhatStillDoesNotFit)
 {
     const QList<ListingColumn> columns = {
         {QStringLiteral("Um"), QStringLiteral("A"), 400},
         {QStringLiteral("Dois"), QStringLiteral("B"), 400}, // past 718 px of portrait: turns the page
-        {QStringLiteral("Três"), QStringLiteral("C"), 400}, // past 1047 px of landscape: left out
+        {QStringLiteral("Três"), QStringLiteral("C"), 400}, // past 1047 px of landscape: all narrowed
         {QStringLiteral("Quatro"), QStringLiteral("D"), 100},
     };
     ListingOptions options;
@@ -114,15 +114,20 @@ TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
     const Listing portrait = buildListing(columns.mid(0, 1));
     const Listing listing = buildListing(columns, options);
     EXPECT_TRUE(listing.definition.page.landscape);
-    EXPECT_EQ(listing.droppedColumns, QList<int>{2});
+    EXPECT_EQ(portrait.columnScale, 1);
+    const double scale = 1047.0 / (1 + 1300 + 3 * 10); // the columns and their gaps on the landscape width
+    EXPECT_NEAR(listing.columnScale, scale, 1e-3);
     ReportDefinition wide = listing.definition;
     ReportDefinition narrow = portrait.definition;
     for (const char *name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
         EXPECT_DOUBLE_EQ(findElement(wide, QLatin1String(name))->left - findElement(narrow, QLatin1String(name))->left,
                          87)
             << name;
-    // The fourth column stands 10 px right of the second.
-    EXPECT_NEAR(findElement(wide, QStringLiteral("ColumnLabel4"))->left, (811 + 10) * 25.4 / 96, 1e-9);
+    // The fourth column stands three narrowed columns and gaps right of the first, and ends at the margin.
+    const Element &fourth = *findElement(wide, QStringLiteral("ColumnLabel4"));
+    EXPECT_NEAR(fourth.left, (1 + 3 * 410) * listing.columnScale * 25.4 / 96, 1e-6);
+    EXPECT_NEAR(fourth.left + fourth.width, wide.page.contentWidth(), 1e-3);
+    EXPECT_NEAR(fourth.font.pointSize, 8 * listing.columnScale, 1e-9);
 
     TableRowSource rows({{QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C")}, {QStringLiteral("D")}});
     rows.addRow({"a1", "b1", "c1", "d1"});
@@ -132,9 +137,8 @@ TEST_F(PdfOutput, WideListingTurnsToLandscapeAndLeavesOutWhatStillDoesNotFit)
     ASSERT_TRUE(writePdf(report.generate(), file));
     const QStringList pages = pdfPages(file);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Um +Dois +Quatro"))));
-    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("a1 +b1 +d1"))));
-    EXPECT_FALSE(pages[0].contains(QStringLiteral("Três")));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Um +Dois +Três +Quatro"))));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("a1 +b1 +c1 +d1"))));
     EXPECT_TRUE(imagePages(file).isEmpty());
     EXPECT_TRUE(
         pdfInfo(file).contains(QRegularExpression(QStringLiteral("Page size: +842(\\.\\d+)? x 595(\\.\\d+)? pts"))));

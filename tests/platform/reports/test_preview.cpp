@@ -4,8 +4,10 @@
 #include "platform/reports/ReportPreview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -97,7 +99,11 @@ TEST_F(PreviewTest, ZoomChoicesScaleThePage)
     EXPECT_EQ(viewer->zoomMode(), ReportViewer::ZoomMode::WholePage);
     EXPECT_EQ(zoom->currentText(), QStringLiteral("Página Inteira"));
     EXPECT_LE(page->pixmap().height(), viewer->viewport()->height());
+    // Fitted to the width, the page (taller than the window) stands beside the vertical scroll bar.
     preview.applyZoomChoice(QStringLiteral("Largura da Página"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(viewer->verticalScrollBar()->isVisible());
+    EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0);
     EXPECT_LE(pageWidth(), viewer->viewport()->width());
     EXPECT_GE(pageWidth(), viewer->viewport()->width() - 70);
 }
