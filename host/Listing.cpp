@@ -92,13 +92,13 @@ int runOrderPrint(HostContext &context)
     ensureDatabase(context);
     HostSession session(context);
     try {
-        if (file.isEmpty() && context.options.offscreen) {
+        if (file.isEmpty() && context.options.offscreen && !context.player) {
             widgets::ScriptedResponder responder;
             previewPageByPage(responder, context);
             session.orderPrint(order, layout, {});
             return 0;
         }
-        if (file.isEmpty()) { // a person reads the preview and closes it
+        if (file.isEmpty()) { // a person, or the play script, reads the preview and closes it
             session.orderPrint(order, layout, {});
             return 0;
         }

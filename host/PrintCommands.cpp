@@ -349,18 +349,29 @@ int runListPrints(HostContext &context)
     } catch (const LibraryError &error) {
         context.err << "zelta-host: " << error.what() << Qt::endl;
     }
+    // The export, its family, the certificate window it prints from, the host's text printer, whether the
+    // library has it.
+    const auto line = [](const QString &name, const QString &family, const QString &window, const QString &printer,
+                         const QString &state) {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(name, -52)
+            .arg(family, -12)
+            .arg(window, -29)
+            .arg(printer, -8)
+            .arg(state);
+    };
+    context.out << line(QStringLiteral("EXPORT"), QStringLiteral("FAMILY"), QStringLiteral("WINDOW"),
+                        QStringLiteral("PRINTER"), QStringLiteral("IN THE LIBRARY"))
+                << Qt::endl;
     int available = 0;
     for (const PrintExport &entry : printExports()) {
         const bool found = library && library->find(entry.name);
         available += found ? 1 : 0;
-        context.out << QStringLiteral("%1 %2 %3 RDprint%4 %5")
-                           .arg(QLatin1String(entry.name), -52)
-                           .arg(QLatin1String(entry.family), -12)
-                           .arg(QLatin1String(entry.window == PrintWindow::StandAlone ? "TF_CertificadoInspecaoAvulsa"
-                                                                                      : "TF_CertificadoInspecao"),
-                                -29)
-                           .arg(entry.printer)
-                           .arg(QLatin1String(found ? "available" : "not in the library yet"))
+        context.out << line(QLatin1String(entry.name), QLatin1String(entry.family),
+                            QLatin1String(entry.window == PrintWindow::StandAlone ? "TF_CertificadoInspecaoAvulsa"
+                                                                                  : "TF_CertificadoInspecao"),
+                            QStringLiteral("RDprint%1").arg(entry.printer),
+                            QLatin1String(found ? "available" : "not in the library yet"))
                     << Qt::endl;
     }
     context.out << printExports().size() << " print exports, " << available << " in the library" << Qt::endl;

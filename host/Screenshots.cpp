@@ -10,18 +10,39 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zelta::host {
+
+namespace {
+
+// The highest number of the pictures already in `dir` ("007-F_Clientes.png"), so that a later run's pictures
+// follow them instead of taking their numbers again.
+int lastPictureNumber(const QString &dir)
+{
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)-.*\\.png$"));
+    int last = 0;
+    for (const QString &file : QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files))
+        if (const QRegularExpressionMatch match = numbered.match(file); match.hasMatch())
+            last = std::max(last, match.captured(1).toInt());
+    return last;
+}
+
+} // namespace
 
 Screenshots::Screenshots(const QString &dir, QTextStream &err, QObject *parent)
     : QObject(parent), m_dir(dir), m_err(err)
 {
     QDir().mkpath(m_dir);
+    m_counter = lastPictureNumber(m_dir);
     qApp->installEventFilter(this);
 }
 
 bool Screenshots::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    // Qt sends ShowToParent once the window's own show handling (its start-up, which may let events run) has
+    // returned; a picture asked for on Show could be taken in the middle of it.
+    if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow()) {
             // Grab once the window has laid itself out and painted.
@@ -48,7 +69,7 @@ void Screenshots::save(QWidget *window)
         window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     const QString file =
-        QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 2, 10, QChar(u'0')).arg(name));
+        QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 3, 10, QChar(u'0')).arg(name));
     if (const settings::WriteResult written = widgets::saveImage(window->grab().toImage(), file); written) {
         m_saved << file;
     } else {

@@ -15,7 +15,8 @@ class Screenshots : public QObject
     Q_OBJECT
 public:
     // Watches the application for shown top-level windows and writes them into `dir`, readable by
-    // their owner only; a picture that cannot be written is reported on `err`.
+    // their owner only, numbered after the pictures already there; a picture that cannot be written is
+    // reported on `err`.
     Screenshots(const QString &dir, QTextStream &err, QObject *parent = nullptr);
 
     // Saves every visible top-level window now (windows still open when a command ends).

@@ -24,6 +24,13 @@ INSERT INTO ZELTA_VEN.ORDEM_VENDA_PROFORMA (ID_ORDEM_VENDA, ID_PROFORMA) VALUES 
 /
 UPDATE ZELTA_VEN.ORDEM_VENDA SET ID_PROFORMA = 1 WHERE ID_ORDEM_VENDA = 1
 /
+-- Order 1 carries its brand and its bank texts, so that its confirmation prints every block: the
+-- beneficiary bank's text is bank 1's first standard text, the client's bank is typed.
+UPDATE ZELTA_VEN.ORDEM_VENDA SET MARCA = 'ZELTA MATRIZ',
+       BANCO_BRASIL = 'BANCO DO BRASIL S.A. - NEW YORK BRANCH, SWIFT BRASUS33, ABA 026003557',
+       BANCO_EXTERIOR = 'EAST CHINA TRADE BANK - PUDONG BRANCH, SWIFT ECTBCNSH, ACCOUNT 4410 2288 0931'
+ WHERE ID_ORDEM_VENDA = 1
+/
 -- Order 1 ships by sea (invoice 1), by air (invoice 2) and by road (invoice 4).
 UPDATE ZELTA_VEN.INVOICE SET MODO_TRANSPORTE = 'A', NOME_NAVIO = 'LA 8070' WHERE ID_INVOICE = 2
 /

@@ -1,5 +1,7 @@
 #include "host/play/Replies.h"
 
+#include "platform/db/TsvRows.h"
+
 namespace zelta::host::play {
 namespace {
 
@@ -55,6 +57,16 @@ std::optional<Reply> replyTo(const Question &question, const QString &reply)
     return Reply{*result, {}};
 }
 
+QString plainLineBreaks(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+QString oneLineMessage(const QString &text)
+{
+    return db::tsvEscape(plainLineBreaks(text));
+}
+
 QString resultName(int result)
 {
     switch (result) {
@@ -85,10 +97,12 @@ Reply cautiousReply(const Question &question)
 QString describe(const Question &question)
 {
     switch (question.type) {
-    case QuestionType::Message: return QStringLiteral("message \"%1\" (%2)").arg(question.text, question.title);
-    case QuestionType::Input: return QStringLiteral("prompt \"%1\" (%2)").arg(question.text, question.title);
+    case QuestionType::Message:
+        return QStringLiteral("message \"%1\" (%2)").arg(oneLineMessage(question.text), question.title);
+    case QuestionType::Input:
+        return QStringLiteral("prompt \"%1\" (%2)").arg(oneLineMessage(question.text), question.title);
     case QuestionType::Password:
-        return QStringLiteral("password prompt \"%1\" (%2)").arg(question.text, question.title);
+        return QStringLiteral("password prompt \"%1\" (%2)").arg(oneLineMessage(question.text), question.title);
     case QuestionType::OpenFile: return QStringLiteral("open-file dialog \"%1\"").arg(question.title);
     case QuestionType::SaveFile: return QStringLiteral("save-file dialog \"%1\"").arg(question.title);
     case QuestionType::Modal: break;

@@ -18,6 +18,12 @@ std::optional<widgets::Reply> replyTo(const widgets::Question &question, const Q
 // No, Cancel, or a message's only button; a prompt is cancelled.
 widgets::Reply cautiousReply(const widgets::Question &question);
 
+// A message's line breaks, whether written \r\n, \r or \n, all as \n.
+QString plainLineBreaks(QString text);
+// A message as one line of the transcript, as expect message takes it: a line break written \n, a tab \t,
+// a backslash \\.
+QString oneLineMessage(const QString &text);
+
 QString resultName(int result);
 // A queued answer as the transcript shows it: a reply word as written, a text as "(a text)", since it
 // may be meant for a password prompt.

@@ -1,6 +1,7 @@
 #include "host/play/Steps.h"
 
 #include "host/play/Player.h"
+#include "host/play/Replies.h"
 #include "host/play/Script.h"
 #include "platform/db/Session.h"
 #include "platform/db/TsvRows.h"
@@ -405,13 +406,14 @@ Outcome answer(Player &player, const ScriptStep &step)
     return Outcome::held();
 }
 
+// The expected text is written as the transcript shows messages: \n a line break, \t a tab, \\ a backslash.
 Outcome expectMessage(Player &player, const ScriptStep &step)
 {
     const std::optional<QString> message = player.takeLastMessage();
     if (!message)
         return Outcome::failed(QStringLiteral("no message was shown"));
-    if (*message != step.arguments[0])
-        return Outcome::failed(QStringLiteral("the message shown was \"%1\"").arg(*message));
+    if (plainLineBreaks(*message) != plainLineBreaks(db::tsvUnescape(step.arguments[0])))
+        return Outcome::failed(QStringLiteral("the message shown was \"%1\"").arg(oneLineMessage(*message)));
     return Outcome::held();
 }
 

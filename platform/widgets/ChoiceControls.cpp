@@ -265,6 +265,7 @@ LookupComboBox::LookupComboBox(QWidget *parent) : QComboBox(parent), m_link([thi
         }
         m_key = keyAt(row);
         guarded([&] { choose(row); });
+        finishCloseUp();
     });
 }
 
@@ -351,10 +352,21 @@ void LookupComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+// Qt closes the list before it reports the row picked in it; the close-up is reported once the choice is
+// written, so that its handler reads the new key. A list closed without a choice (Esc, a click elsewhere)
+// reports it as soon as control returns to the event loop.
 void LookupComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    if (std::exchange(m_poppedUp, false))
+    if (!std::exchange(m_poppedUp, false))
+        return;
+    m_closeUpPending = true;
+    QMetaObject::invokeMethod(this, &LookupComboBox::finishCloseUp, Qt::QueuedConnection);
+}
+
+void LookupComboBox::finishCloseUp()
+{
+    if (std::exchange(m_closeUpPending, false))
         emit closedUp();
 }
 

@@ -149,8 +149,8 @@ public:
     void setKeyValue(const QString &key);
 
 signals:
-    // The drop-down that was open closed (the original's close-up event); hiding the control alone does not
-    // count.
+    // The drop-down that was open closed (the original's close-up event), after the row picked in it is
+    // chosen; hiding the control alone does not count.
     void closedUp();
 
 protected:
@@ -161,6 +161,8 @@ private:
     void showField();
     int rowOfKey(const QString &key) const;
     void choose(int row);
+    // Reports the close-up still pending, once.
+    void finishCloseUp();
 
     int columnOf(const QString &fieldName) const;
     QString keyAt(int row) const;
@@ -172,6 +174,7 @@ private:
     FieldLink m_link;
     bool m_showing = false;
     bool m_poppedUp = false;
+    bool m_closeUpPending = false; // the list closed; its close-up waits for the choice made in it
 };
 
 // Shows a field's display text (the original's data text).

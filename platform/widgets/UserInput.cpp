@@ -4,6 +4,7 @@
 #include "platform/widgets/Keyboard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -140,11 +141,13 @@ bool choose(QWidget *control, const QString &text)
     const int index = combo->findText(text);
     if (index < 0)
         return false;
-    // Picking from the drop-down: the combo takes the focus, shows the item and reports the user's choice.
+    // Picking from the drop-down: the combo takes the focus, its list opens, the item is highlighted and
+    // Enter picks it, so that the combo closes its list and reports the choice as it does for a user.
     focus(combo);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    emit combo->textActivated(combo->itemText(index));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    list->setCurrentIndex(combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex()));
+    pressKey(list, Qt::Key_Return);
     return true;
 }
 

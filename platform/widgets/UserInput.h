@@ -26,7 +26,8 @@ void leave(QWidget *control);
 
 // Clicks a button (focusing it first when a click focuses it) or triggers an action.
 void click(QObject *control);
-// Picks the item captioned `text` of a combo box or a radio group; false when it has no such item.
+// Picks the item captioned `text` of a combo box (from its opened drop-down list, with Enter) or a radio
+// group; false when it has no such item.
 bool choose(QWidget *control, const QString &text);
 
 } // namespace zelta::widgets::user

@@ -7,6 +7,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/UserInput.h"
 #include "tests/exportorders/OrderFixture.h"
 
 #include <QComboBox>
@@ -45,13 +46,13 @@ void typeInto(widgets::Edit *edit, const QString &text)
     widgets::test::keyClicks(edit, text);
 }
 
-// Chooses the company in the list's company box through its drop-down.
+// Chooses the company in the list's company box from its drop-down ("( 02) FRIGORÍFICO ...").
 void chooseCompany(TF_OrdemVendaExportacao &window, int company)
 {
     QComboBox *box = window.DBLookupComboBox1;
-    box->showPopup();
-    window.DBLookupComboBox1->setKeyValue(QString::number(company));
-    box->hidePopup();
+    const int row = box->findText(QStringLiteral("( %1)").arg(company, 2, 10, QChar(u'0')), Qt::MatchStartsWith);
+    ASSERT_GE(row, 0) << company;
+    ASSERT_TRUE(widgets::user::choose(box, box->itemText(row)));
 }
 
 TEST_F(OrderWalk, UserWalksThroughTheOrderWindows)

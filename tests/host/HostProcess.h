@@ -33,13 +33,10 @@ inline QString serverSettings()
     return path;
 }
 
-// Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set). `program` is a
-// copy of the host elsewhere (its own folder holds its libzelta.so and what the library reads beside
-// the host); the platform library then comes from the build.
-inline HostRun runHost(const QStringList &args, const QString &password = DemoPassword,
-                       const QString &program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host"))
+// The environment of the programs under test: offscreen, the cheap server settings, the role's password, and
+// ZELTA_PASSWORD holding `password` (null: not set).
+inline QProcessEnvironment programEnvironment(const QString &password)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), serverSettings());
@@ -49,11 +46,27 @@ inline HostRun runHost(const QStringList &args, const QString &password = DemoPa
     if (!password.isNull())
         env.insert(QStringLiteral("ZELTA_PASSWORD"), password);
     env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZELTA_BIN_DIR));
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+// Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set). `program` is a
+// copy of the host elsewhere (its own folder holds its libzelta.so and what the library reads beside
+// the host); the platform library then comes from the build.
+inline HostRun runHost(const QStringList &args, const QString &password = DemoPassword,
+                       const QString &program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host"))
+{
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment(password));
     process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs zelta-sql, the database tool, in the same environment.
+inline HostRun runSql(const QStringList &args)
+{
+    return runHost(args, DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-sql"));
 }
 
 // Copies zelta-host and libzelta.so into `dir`, so that a test controls what lies beside them; returns the

@@ -3,6 +3,7 @@
 #include "HostProcess.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace zelta::host::testing {
 namespace {
@@ -30,6 +31,11 @@ TEST(OrderPrintCommand, BothLayoutsOfOrderOneAreWritten)
         for (const char *expected : {"BRAZIL", "INCLUDED PRODUCTS", "FROZEN BONELESS BEEF STRIPLOIN", "25.000,000",
                                      "196.250,00", "Total of Advanced :", "SELLER", "BUYER"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        // The demo order fills every block: its brand, and the beneficiary's and the client's banks.
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("BRAND +ZELTA MATRIZ")))) << text.toStdString();
+        const QString bank = text.section(QStringLiteral("BENEFECIARY'S BANK:"), 1);
+        EXPECT_TRUE(bank.contains(QLatin1String("BANCO DO BRASIL S.A. - NEW YORK BRANCH"))) << text.toStdString();
+        EXPECT_TRUE(bank.contains(QLatin1String("EAST CHINA TRADE BANK - PUDONG BRANCH"))) << text.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,19 +14,52 @@ namespace {
 using zelta::host::testing::HostRun;
 using zelta::host::testing::runHost;
 
+// The share of the pixels in which two pictures of one size differ.
+double differingShare(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return double(differing) / (qint64(a.width()) * a.height());
+}
+
+// The number each picture's name starts with ("007-F_Clientes.png").
+QList<int> pictureNumbers(const QStringList &files)
+{
+    QList<int> numbers;
+    for (const QString &file : files)
+        numbers << file.section(u'-', 0, 0).toInt();
+    return numbers;
+}
+
 TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
 {
     QTemporaryDir dir;
     const QString shots = dir.filePath(QStringLiteral("shots"));
-    const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")),
-                                 QStringLiteral("--screenshot"), shots, QStringLiteral("orders")});
+    const QStringList arguments{QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")),
+                                QStringLiteral("--screenshot"), shots, QStringLiteral("orders")};
+    const HostRun run = runHost(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("tab: Invoices"))) << run.out.toStdString();
     const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")});
     EXPECT_FALSE(files.filter(QStringLiteral("F_OrdemVendaExportacao.png")).isEmpty());
     const QStringList details = files.filter(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
-    ASSERT_FALSE(details.isEmpty());
-    EXPECT_FALSE(QImage(QDir(shots).filePath(details.first())).isNull());
+    ASSERT_GE(details.size(), 2);
+    // The picture taken as the detail window shows is taken once its start-up has ended (its tabs for the
+    // order's category, the category locked): it shows what the tour's first tab shows, the focus aside.
+    const QImage shown(QDir(shots).filePath(details[0]));
+    const QImage firstTab(QDir(shots).filePath(details[1]));
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_LT(differingShare(shown, firstTab), 0.005) << details[0].toStdString();
+
+    // A second run into the same folder numbers its pictures after the first run's.
+    ASSERT_EQ(runHost(arguments).exitCode, 0);
+    const QList<int> numbers = pictureNumbers(QDir(shots).entryList({QStringLiteral("*.png")}));
+    EXPECT_EQ(numbers.size(), 2 * files.size());
+    EXPECT_EQ(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size());
 }
 
 TEST(OrdersCommand, TheExampleWalkHoldsEveryStep)

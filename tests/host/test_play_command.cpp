@@ -117,4 +117,53 @@ TEST(PlayCommand, TheErrorWindowOfTheLibraryIsDrivenToo)
         << run.out.toStdString();
 }
 
+// The order list's company box refreshes the list when its drop-down closes: choose opens and closes it as a
+// user does. The database holds the hand-written demo orders only.
+TEST(PlayCommand, ChoosingTheCompanyRefreshesTheOrderList)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    const HostRun init = zelta::host::testing::runSql(
+        {QStringLiteral("init"), db, QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("0")});
+    ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
+    const HostRun run =
+        play(dir,
+             writeScript(dir, QStringLiteral("window F_OrdemVendaExportacao\n"
+                                             "expect rows grdOV 3\n"
+                                             "choose DBLookupComboBox1 \"( 02) FRIGORÍFICO ZELTA S.A. - "
+                                             "FILIAL ARAGUAÍNA\"\n"
+                                             "expect rows grdOV 1\n"
+                                             "expect sql \"SELECT CODIGO_EMPRESA FROM "
+                                             "ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7\" 2\n")),
+             {QStringLiteral("orders")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+}
+
+// Every command that shows windows can be driven: the movement list and its editor, the purchase order list
+// and its editor, the order confirmation's preview.
+TEST(PlayCommand, TheMovementPurchaseAndOrderPrintWindowsAreDriven)
+{
+    struct Case
+    {
+        QStringList command;
+        const char *script;
+    };
+    const Case cases[] = {
+        {{"movements", "--from", "01/03/2024", "--to", "31/05/2024"},
+         "window F_MovimentoContratoCambio\nclick B_Altera\nwindow F_MovimentoContratoCambioDetalhe\nclose\n"
+         "window F_MovimentoContratoCambio\n"},
+        {{"purchases", "--export-order", "6"},
+         "window F_OrdemCompraDireta\nclick btnAltera\nwindow F_OrdemCompraDiretaDetalhe\nclose\n"
+         "window F_OrdemCompraDireta\n"},
+        {{"order-print", "1"},
+         "window F_Preview\nexpect text NumEdit1 1\nclick SpeedButton5\nexpect text NumEdit1 2\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        const HostRun run = play(dir, writeScript(dir, QString::fromUtf8(c.script)), c.command);
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
+    }
+}
+
 } // namespace

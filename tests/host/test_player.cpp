@@ -254,6 +254,37 @@ TEST_F(PlayerTest, QuestionsTakeTheQueuedAnswersAndFailWithoutOne)
         << text(left.transcript);
 }
 
+// A message of several lines, whatever line break it uses, is one line of the transcript with \n between its
+// lines, and expect message takes it written so.
+TEST_F(PlayerTest, MessagesOfSeveralLinesAreExpectedWithTheirLineBreaks)
+{
+    QString shown;
+    button(window.get(), QStringLiteral("B_Aviso"), [&shown] { widgets::Dialogs::information(shown); });
+    struct Case
+    {
+        const char *message;
+        const char *written; // in the transcript and in the script
+    };
+    const Case cases[] = {
+        {"Exportação concluída! \r\nDeseja visualizar?", R"(Exportação concluída! \nDeseja visualizar?)"},
+        {"Linha 1\rLinha 2\nLinha 3", R"(Linha 1\nLinha 2\nLinha 3)"},
+        {"Pasta C:\\temp\tfim", R"(Pasta C:\\temp\tfim)"},
+    };
+    for (const Case &c : cases) {
+        shown = QString::fromUtf8(c.message);
+        const QString written = QString::fromUtf8(c.written);
+        const PlayRun run = play(QStringLiteral("click B_Aviso\nexpect message \"%1\"\n").arg(written));
+        EXPECT_EQ(run.status, 0) << c.written << "\n" << text(run.transcript);
+        EXPECT_TRUE(run.transcript.contains(QStringLiteral("  message \"%1\" (").arg(written))) << text(run.transcript);
+    }
+
+    shown = QStringLiteral("Linha 1\r\nLinha 2");
+    const PlayRun differs = play(QStringLiteral("click B_Aviso\nexpect message \"Linha 1 Linha 2\"\n"));
+    EXPECT_EQ(differs.status, 1);
+    EXPECT_TRUE(differs.transcript.contains(QLatin1String(R"(FAILED: the message shown was "Linha 1\nLinha 2")")))
+        << text(differs.transcript);
+}
+
 TEST_F(PlayerTest, PasswordsStayOutOfTheTranscript)
 {
     const PlayRun run = play(QStringLiteral("answer Segredo-123\nclick B_Senha\ntype EditSenha Oculta-456\n"));

@@ -99,6 +99,10 @@ TEST_F(PrintCommandTest, ListPrintsNamesEveryExportWithItsFamily)
 {
     const HostRun run = host({QStringLiteral("list-prints")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // A header line names the columns.
+    EXPECT_TRUE(run.out.section(u'\n', 0, 0)
+                    .contains(QRegularExpression(QStringLiteral("^EXPORT +FAMILY +WINDOW +PRINTER +IN THE LIBRARY$"))))
+        << run.out.toStdString();
     const QStringList lines = run.out.split(u'\n').filter(QRegularExpression(QStringLiteral("^ex_")));
     EXPECT_EQ(lines.size(), 38);
     for (const char *family : {"stand-alone", "classic", "compact", "inline"})

@@ -97,14 +97,14 @@ TEST(ZeltaHost, DemoCreatesTheDatabaseAndHandsTheSessionOver)
     for (const char *line : {"session handed over to the library (DBSync)", "USER NAME=ZELTA", "PASSWORD=<hidden>",
                              "window F_Erro (Mensagem) shown", "library released (LibExit)"})
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/01-F_Erro.png"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("screenshots/001-F_Erro.png"))));
     // The rest of the tour: the client list, its listing and the plant prints, written beside the database.
     EXPECT_TRUE(run.out.contains(QLatin1String("demo client list: ")));
     for (const char *file : {"demo-listing.pdf", "demo-certificate.pdf", "demo-guide-classic.pdf",
                              "demo-certificate-compact.pdf", "demo-certificate-inline.pdf"})
         EXPECT_GT(QFileInfo(dir.filePath(QLatin1String(file))).size(), 0) << file;
     // What holds the user's data is readable by its owner only.
-    for (const char *file : {"demo.db", "screenshots/01-F_Erro.png", "demo-listing.pdf", "demo-certificate.pdf"})
+    for (const char *file : {"demo.db", "screenshots/001-F_Erro.png", "demo-listing.pdf", "demo-certificate.pdf"})
         EXPECT_EQ(QFileInfo(dir.filePath(QLatin1String(file))).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
                   QFile::ReadOwner | QFile::WriteOwner)
             << file;
@@ -177,13 +177,13 @@ TEST(ZeltaHost, AScreenshotThatCannotBeWrittenIsReported)
 {
     QTemporaryDir dir;
     const QString shots = dir.filePath(QStringLiteral("shots"));
-    ASSERT_TRUE(QDir().mkpath(shots + QStringLiteral("/01-F_Erro.png"))); // a folder where the picture goes
+    ASSERT_TRUE(QDir().mkpath(shots + QStringLiteral("/001-F_Erro.png"))); // a folder where the picture goes
     const HostRun run =
         runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shots,
                  QStringLiteral("error"), QStringLiteral("1476")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("screenshot: cannot write ") + shots +
-                                 QStringLiteral("/01-F_Erro.png: it is a folder")))
+                                 QStringLiteral("/001-F_Erro.png: it is a folder")))
         << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QLatin1String("screenshots written"))) << run.out.toStdString();
 }
@@ -209,7 +209,7 @@ TEST(ZeltaHost, ErrorCommandShowsTheErrorWindowAndItsScreenshot)
                  QStringLiteral("error"), QStringLiteral("1476")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Memo1: Divisão por zero."))) << run.out.toStdString();
-    EXPECT_FALSE(QImage(shots + QStringLiteral("/01-F_Erro.png")).isNull());
+    EXPECT_FALSE(QImage(shots + QStringLiteral("/001-F_Erro.png")).isNull());
 
     const HostRun accounting = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")),
                                         QStringLiteral("error"), QStringLiteral("20001")});

@@ -6,8 +6,11 @@
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -229,6 +232,30 @@ TEST_F(DataControls, LookupComboShowsTheListTextAndWritesTheKey)
     EXPECT_EQ(own.currentText(), QStringLiteral("Frigorífico Sul"));
     EXPECT_EQ(own.keyValue(), QStringLiteral("20"));
     EXPECT_EQ(companies.recNo(), 2);
+}
+
+// Qt closes the drop-down before it reports the row picked in it; the close-up handler (a list that
+// refreshes for the chosen company) must read the new key, and a list closed with Esc still reports it.
+TEST_F(DataControls, LookupComboClosesUpAfterTheChoiceIsWritten)
+{
+    zelta::data::Query &companies = open(QStringLiteral("SELECT CODIGO, RAZAO FROM EMPRESA ORDER BY CODIGO"));
+    auto *empresa = add<LookupComboBox>();
+    empresa->setListSource(&sourceOf(companies), QStringLiteral("CODIGO"), QStringLiteral("RAZAO"));
+    empresa->setKeyValue(QStringLiteral("10"));
+    QStringList keysAtCloseUp;
+    QObject::connect(empresa, &LookupComboBox::closedUp, [&] { keysAtCloseUp << empresa->keyValue(); });
+    show();
+
+    ASSERT_TRUE(user::choose(empresa, QStringLiteral("Frigorífico Oeste")));
+    EXPECT_EQ(keysAtCloseUp, QStringList{"30"});
+    EXPECT_FALSE(empresa->view()->isVisible());
+
+    user::pressKey(empresa, QKeyCombination(Qt::AltModifier, Qt::Key_Down)); // opens the list
+    ASSERT_TRUE(empresa->view()->isVisible());
+    user::pressKey(empresa->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keysAtCloseUp, (QStringList{"30", "30"}));
+    EXPECT_EQ(empresa->keyValue(), QStringLiteral("30"));
 }
 
 TEST_F(DataControls, MemoWritesOnExitAndKeepsItsLines)
