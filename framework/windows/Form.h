@@ -60,10 +60,10 @@ public:
     // Runs the show handler as the show event does (a window that prepares itself again).
     void runOnShow();
 
-    // Before the window stores, closes or reads its datasets: every grid of the window that writes rows
-    // writes the cell being typed and posts its pending row. A refused row stays in edit, shown and focused,
-    // and the refusal is thrown, so that the action stops. A store that a row's own post runs (a new invoice
-    // stored before its first advance) does not end the edits again.
+    // Before a user's action stores the window, closes it or reads its datasets: every grid of the window
+    // that writes rows writes the cell being typed and posts its pending row. A refused row stays in edit,
+    // shown and focused, and the refusal is thrown, so that the action stops. Not for a store that a row's
+    // own post runs (a new invoice stored before its first advance): that row is on its way already.
     void postGridEdits();
 
 protected:

@@ -1,7 +1,7 @@
 // The record editor that both generations share: a modal window that inserts, changes, shows or deletes
 // the current row of another window's main query and saves it inside one database transaction (post,
-// apply the cached updates, commit; on failure roll back and give the user back the row in edit), once the
-// rows typed into the window's grids are posted (a refused one stops the save), reads
+// apply the cached updates, commit; on failure roll back and give the user back the row in edit), the
+// user's save once the rows typed into the window's grids are posted (a refused one stops it), reads
 // the session's permissions each time it opens for a new or a changed row, and opens read-only when
 // changes are forbidden. TF_DetailGrid5 stands on RecordEditor<ToolPanelForm>, TCF_DetailGridXE on
 // RecordEditor<TCF_Global_FormXE>; the constructor builds both from one component list.

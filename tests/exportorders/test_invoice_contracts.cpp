@@ -358,7 +358,7 @@ TEST_F(InvoiceContracts, ApplicationValueChangedInTheGridIsStoredByTheInvoicesSa
             widgets::user::click(window.B_Grava);
             EXPECT_TRUE(responder.allAnswered());
             EXPECT_EQ(window.Q_Aplicacao->state(), data::DataSetState::Edit);
-            EXPECT_EQ(text(*window.Q_Aplicacao, "VALOR"), QStringLiteral("20000.5"));
+            EXPECT_EQ(text(*window.Q_Aplicacao, "VALOR"), QStringLiteral("20000,5"));
             typeInto(grid, "VALOR", QStringLiteral("19800"), false);
             widgets::user::click(window.B_Grava);
             EXPECT_FALSE(window.isVisible());

@@ -431,7 +431,9 @@ TEST_F(InvoiceWindow, SendingTypedIntoTheNewItemRowStoresTheNewInvoiceFirst)
             QTreeView *tree = window.cxGridEnvioBanco->tree();
             widgets::test::mouseClick(tree->viewport(),
                                       tree->visualRect(window.cxGridEnvioBanco->model()->index(0, 0)).center());
-            typeSending(window, "NUMERO_COURRIER", QStringLiteral("UPS 1"), false);
+            // The new row's first cell is open for typing.
+            ASSERT_TRUE(window.cxGridEnvioBanco->isEditing());
+            widgets::user::replaceText(window.focusWidget(), QStringLiteral("UPS 1"));
             widgets::user::click(window.B_Sair);
         });
         detail.b_adiciona->click();
