@@ -1,6 +1,7 @@
 #include "platform/data/Field.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Formats.h"
 #include "platform/data/RowStore.h"
 #include "platform/db/DatabaseError.h"
@@ -70,6 +71,15 @@ QString fieldClassName(DataType type)
 }
 
 Field::Field(DataSet &dataSet, int index, const FieldDef &def) : m_dataSet(&dataSet), m_index(index), m_def(def) {}
+
+void Field::setDisplayFormat(const QString &format)
+{
+    if (format == m_displayFormat)
+        return;
+    m_displayFormat = format;
+    if (m_dataSet->isActive())
+        m_dataSet->notify(DataEvent::FieldChanged, this);
+}
 
 Variant Field::value() const
 {

@@ -61,7 +61,8 @@ public:
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
     const QString &displayFormat() const { return m_displayFormat; }
-    void setDisplayFormat(const QString &format) { m_displayFormat = format; }
+    // The controls that show the field show it anew in the new format.
+    void setDisplayFormat(const QString &format);
     // Kept as given; the controls interpret it.
     const QString &editMask() const { return m_editMask; }
     void setEditMask(const QString &mask) { m_editMask = mask; }

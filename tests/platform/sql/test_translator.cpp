@@ -316,10 +316,10 @@ TEST(TranslatorTrigger, RowReferencesStayAndTheTargetTakesNoAlias)
         QStringLiteral("update zelta_ven.ordem_venda set id_contrato = (select count(1) * 2 from zelta.clausula_in c "
                        "where c.chave = new.id_ordem_venda) where id_ordem_venda = old.id_ordem_venda"),
         catalog, options);
-    EXPECT_EQ(translation.sqliteText,
-              QStringLiteral("UPDATE ZELTA_VEN__ORDEM_VENDA SET ID_CONTRATO = (SELECT ORA_MUL(COUNT(1), 2) FROM "
-                             "ZELTA__CLAUSULA_IN C WHERE C.CHAVE = NEW.ID_ORDEM_VENDA) WHERE ID_ORDEM_VENDA = "
-                             "OLD.ID_ORDEM_VENDA"));
+    EXPECT_EQ(translation.sqliteText.toStdString(),
+              std::string("UPDATE ZELTA_VEN__ORDEM_VENDA SET ID_CONTRATO = (SELECT ORA_MUL(COUNT(1), 2) FROM "
+                          "ZELTA__CLAUSULA_IN C WHERE C.CHAVE = NEW.ID_ORDEM_VENDA) WHERE ID_ORDEM_VENDA = "
+                          "OLD.ID_ORDEM_VENDA"));
     EXPECT_TRUE(translation.binds.isEmpty());
 }
 
