@@ -125,9 +125,11 @@ void Form::destroying()
 // The window opens at the size its contents ask for once its show step has filled it (every column of
 // its grids, every control), never smaller than the size it was given, within its screen; the first
 // time, centred there. A window shown again for other contents (a lookup over another query) grows to
-// show them.
+// show them. A maximised window keeps the screen's size.
 void Form::placeOnScreen()
 {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     // What the show step changed reaches the window's size hint now, innermost layouts first, rather than
     // over the coming turns of the event loop.
