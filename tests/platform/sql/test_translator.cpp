@@ -317,9 +317,9 @@ TEST(TranslatorTrigger, RowReferencesStayAndTheTargetTakesNoAlias)
                        "where c.chave = new.id_ordem_venda) where id_ordem_venda = old.id_ordem_venda"),
         catalog, options);
     EXPECT_EQ(translation.sqliteText.toStdString(),
-              std::string("UPDATE ZELTA_VEN__ORDEM_VENDA SET ID_CONTRATO = (SELECT ORA_MUL(COUNT(1), 2) FROM "
-                          "ZELTA__CLAUSULA_IN C WHERE C.CHAVE = NEW.ID_ORDEM_VENDA) WHERE ID_ORDEM_VENDA = "
-                          "OLD.ID_ORDEM_VENDA"));
+              std::string("UPDATE ZELTA_VEN__ORDEM_VENDA SET ID_CONTRATO = (SELECT ORA_SINGLE_ROW(\"ORA_SCALAR\") FROM "
+                          "(SELECT ORA_MUL(COUNT(1), 2) AS \"ORA_SCALAR\" FROM ZELTA__CLAUSULA_IN C WHERE C.CHAVE = "
+                          "NEW.ID_ORDEM_VENDA)) WHERE ID_ORDEM_VENDA = OLD.ID_ORDEM_VENDA"));
     EXPECT_TRUE(translation.binds.isEmpty());
 }
 
