@@ -4,13 +4,14 @@
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
-#include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/db/Session.h"
 #include "platform/settings/PrivateFile.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ScriptedResponder.h"
+#include "platform/widgets/UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -101,18 +103,18 @@ void distributeFirstItem(QWidget *editor, HostContext &context, widgets::Scripte
 void sendOrders(QWidget *list, HostContext &context, const PurchaseOptions &options, db::Session &host)
 {
     data::Query &orders = libraryComponent<data::Query>(list, "MainTable");
-    widgets::GridColumn *tick =
-        libraryComponent<widgets::GridView>(list, "cxGridPrincipalDBTV").columnByField(QStringLiteral("SELECIONADO"));
+    widgets::Grid &grid = libraryComponent<widgets::Grid>(list, "cxGridPrincipal");
+    widgets::GridView &view = libraryComponent<widgets::GridView>(list, "cxGridPrincipalDBTV");
+    widgets::GridColumn *tick = view.columnByField(QStringLiteral("SELECIONADO"));
     int ticked = 0;
     for (const double numero : {1.0, 3.0}) {
         if (!orders.locate(QStringLiteral("NUMERO_ORDEM_COMPRA"), data::Variant(numero)))
             continue;
-        QString one = QStringLiteral("1");
-        try {
-            tick->onValidate(one);
-        } catch (const data::Abort &) {
-            ticked += orders.fieldByName(QStringLiteral("SELECIONADO")).asInteger() == 1 ? 1 : 0;
-        }
+        // Ticked as a user does, with Space on the tick cell, so the column's checks run.
+        widgets::user::focus(grid.tree());
+        grid.focusRecord(view.focusedRow(), tick);
+        widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+        ticked += orders.fieldByName(QStringLiteral("SELECIONADO")).asInteger() == 1 ? 1 : 0;
     }
     if (ticked == 0) {
         context.out << "no order to send" << Qt::endl;

@@ -152,7 +152,8 @@ TEST_F(CommandFailures, AnOutputOnAFullDiskIsReportedAndTheTargetKept)
     const struct
     {
         QStringList args;
-        QString target; // a file already there, which the failed write must keep
+        QString target;       // a file already there, which the failed write must keep
+        QString written = {}; // the file the run tries to write, when not the target
     } cases[] = {
         {{"print", Avulso, "--out", disk.path("avulso.pdf")}, disk.path("avulso.pdf")},
         {{"print", Avulso, "--out", disk.path("avulso.txt")}, disk.path("avulso.txt")},
@@ -160,7 +161,10 @@ TEST_F(CommandFailures, AnOutputOnAFullDiskIsReportedAndTheTargetKept)
         {{"print", "--fixture", FixtureFile, "--out", disk.path("guide.calls")}, disk.path("guide.calls")},
         {{"order-print", "1", "--out", disk.path("order.pdf")}, disk.path("order.pdf")},
         {{"listing", "--out", disk.path("listing.pdf")}, disk.path("listing.pdf")},
-        {{"--screenshot", disk.folder(), "print-window"}, disk.path("01-F_CertificadoInspecao.png")},
+        // Screenshots are numbered after the pictures already there.
+        {{"--screenshot", disk.folder(), "print-window"},
+         disk.path("001-F_CertificadoInspecao.png"),
+         disk.path("002-F_CertificadoInspecao.png")},
         {{"purchases", "--walk", "--out", disk.folder()}, disk.path("ORDEM_COMPRA.PDF")},
     };
     for (const auto &c : cases)
@@ -171,7 +175,8 @@ TEST_F(CommandFailures, AnOutputOnAFullDiskIsReportedAndTheTargetKept)
         const HostRun run = host(c.args);
         const std::string line = c.args.join(u' ').toStdString();
         EXPECT_EQ(run.exitCode, 1) << line << "\n" << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write %1: No space left on device").arg(c.target)))
+        const QString written = c.written.isEmpty() ? c.target : c.written;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write %1: No space left on device").arg(written)))
             << line << "\n"
             << run.err.toStdString();
         EXPECT_FALSE(run.out.contains(QLatin1String("written to ") + disk.folder())) << line << "\n"
