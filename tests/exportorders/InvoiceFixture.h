@@ -8,7 +8,7 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
-#include "tests/exportorders/OrderFixture.h"
+#include "tests/exportorders/LookupFixture.h"
 
 #include <QTabWidget>
 
@@ -19,25 +19,9 @@ namespace zelta::exportorders::test {
 using Invoice = TF_OrdemVendaExportacaoDetalheInvoice;
 using Detail = TF_OrdemVendaExportacaoDetalhe;
 
-class InvoiceTest : public OrderTest
+class InvoiceTest : public LookupWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrderTest::SetUp();
-        if (!windows::F_PesquisaGlobal5) {
-            lookup.reset(new windows::TF_PesquisaGlobal5);
-            windows::F_PesquisaGlobal5 = lookup.get();
-        }
-    }
-    void TearDown() override
-    {
-        if (lookup)
-            windows::F_PesquisaGlobal5 = nullptr;
-        lookup.reset();
-        OrderTest::TearDown();
-    }
-
     // The next lookup dialog returns the row whose first column is `key`.
     void pickInLookup(const QString &key)
     {
@@ -105,8 +89,6 @@ protected:
                           {{QStringLiteral("E"), company}})
             .toText();
     }
-
-    std::unique_ptr<windows::TF_PesquisaGlobal5> lookup;
 };
 
 } // namespace zelta::exportorders::test

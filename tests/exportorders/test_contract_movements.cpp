@@ -8,7 +8,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
-#include "tests/exportorders/OrderFixture.h"
+#include "tests/exportorders/LookupFixture.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -22,23 +22,13 @@ using widgets::ModalResult::Yes;
 const QString PostLiquidacaoSemNota = QStringLiteral(
     "Operação não permitida!  Para a Liquidação precisa ser Informado o Número da Nota Fiscal. Por favor verifique!");
 
-class ContractMovements : public OrderTest
+class ContractMovements : public LookupWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrderTest::SetUp();
-        if (!windows::F_PesquisaGlobal5) {
-            windows::F_PesquisaGlobal5 = new windows::TF_PesquisaGlobal5;
-            ownLookup = true;
-        }
-    }
     void TearDown() override
     {
         movements.reset();
-        if (ownLookup)
-            delete std::exchange(windows::F_PesquisaGlobal5, nullptr);
-        OrderTest::TearDown();
+        LookupWindowTest::TearDown();
     }
 
     // The list window in list mode over `company` and the period.
@@ -83,7 +73,6 @@ protected:
     QString value(const QString &sql) { return session->selectValue(sql).toText(); }
 
     std::unique_ptr<TF_MovimentoContratoCambio> movements;
-    bool ownLookup = false;
 };
 
 // Invoice 40/24 is worth 196 250.00 (25 000 kg at 7.85); it has an advance of 50 000 linked on 15/03 and an

@@ -10,7 +10,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
-#include "tests/exportorders/OrderFixture.h"
+#include "tests/exportorders/LookupFixture.h"
 #include "tests/platform/widgets/GridTesting.h"
 
 #include <QCoreApplication>
@@ -20,25 +20,8 @@ namespace {
 
 using widgets::test::showsWholeColumn;
 
-class DefaultSizes : public OrderTest
+class DefaultSizes : public LookupWindowTest
 {
-protected:
-    void SetUp() override
-    {
-        OrderTest::SetUp();
-        if (!windows::F_PesquisaGlobal5) {
-            windows::F_PesquisaGlobal5 = new windows::TF_PesquisaGlobal5;
-            ownLookup = true;
-        }
-    }
-    void TearDown() override
-    {
-        if (ownLookup)
-            delete std::exchange(windows::F_PesquisaGlobal5, nullptr);
-        OrderTest::TearDown();
-    }
-
-    bool ownLookup = false;
 };
 
 TEST_F(DefaultSizes, TheMovementListShowsItsValueAndTheContractLookupItsBalance)
