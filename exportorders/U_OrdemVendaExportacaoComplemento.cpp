@@ -28,12 +28,13 @@ QGroupBox *addressBox(QWidget *parent, const char *name, const char *caption, da
 
 } // namespace
 
-QWidget *createComplementWindow(TF_OrdemVendaExportacaoDetalhe &detail)
-{
-    F_OrdemVendaExportacaoComplemento =
-        new TF_OrdemVendaExportacaoComplemento(&detail, detail.listWindow().DS_MainTable);
-    return F_OrdemVendaExportacaoComplemento;
-}
+// Seventh satellite of the detail window.
+const TF_OrdemVendaExportacaoDetalhe::SatelliteRegistration complementSatellite(
+    {7, QStringLiteral("F_OrdemVendaExportacaoComplemento"), [](TF_OrdemVendaExportacaoDetalhe &detail) -> QWidget * {
+         F_OrdemVendaExportacaoComplemento =
+             new TF_OrdemVendaExportacaoComplemento(&detail, detail.listWindow().DS_MainTable);
+         return F_OrdemVendaExportacaoComplemento;
+     }});
 
 TF_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento(QWidget *owner, data::DataSource *order)
     : TF_Single_Form5(owner)

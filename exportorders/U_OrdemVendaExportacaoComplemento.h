@@ -33,8 +33,4 @@ public:
 
 extern TF_OrdemVendaExportacaoComplemento *F_OrdemVendaExportacaoComplemento;
 
-class TF_OrdemVendaExportacaoDetalhe;
-// The detail window's satellite: made with the detail window as owner, bound to its list's order.
-QWidget *createComplementWindow(TF_OrdemVendaExportacaoDetalhe &detail);
-
 } // namespace zelta::exportorders

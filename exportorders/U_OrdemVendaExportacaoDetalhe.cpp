@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -70,13 +71,25 @@ QString temporaryFolder()
     return path;
 }
 
+namespace {
+std::vector<TF_OrdemVendaExportacaoDetalhe::Satellite> &registeredSatellites()
+{
+    static std::vector<TF_OrdemVendaExportacaoDetalhe::Satellite> table;
+    return table;
+}
+} // namespace
+
+TF_OrdemVendaExportacaoDetalhe::SatelliteRegistration::SatelliteRegistration(Satellite entry)
+{
+    auto &table = registeredSatellites();
+    const auto at = std::upper_bound(table.begin(), table.end(), entry.place,
+                                     [](int place, const Satellite &other) { return place < other.place; });
+    table.insert(at, std::move(entry));
+}
+
 const std::vector<TF_OrdemVendaExportacaoDetalhe::Satellite> &TF_OrdemVendaExportacaoDetalhe::satelliteTable()
 {
-    static const std::vector<Satellite> table = {
-        {QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"), createInvoiceWindow},
-        {QStringLiteral("F_OrdemVendaExportacaoComplemento"), createComplementWindow},
-    };
-    return table;
+    return registeredSatellites();
 }
 
 TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, TF_OrdemVendaExportacao &list)

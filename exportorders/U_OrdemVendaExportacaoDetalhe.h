@@ -94,13 +94,20 @@ public:
     };
     TabEntry &tabEntry(QWidget *tab);
 
-    // A satellite window: made with this window as owner.
+    // A satellite window: made with this window as owner. Its place orders creation (and release): the
+    // invoice window is 1, the container window 2, ... the counter-mark editor 10.
     struct Satellite
     {
+        int place;
         QString name;
         std::function<QWidget *(TF_OrdemVendaExportacaoDetalhe &)> create;
     };
-    // The satellite table, in creation order; each satellite's unit provides the function that makes it.
+    // Each satellite's own file registers it with a static object of this type.
+    struct SatelliteRegistration
+    {
+        explicit SatelliteRegistration(Satellite entry);
+    };
+    // The satellite table, in creation order whatever order the files registered in.
     static const std::vector<Satellite> &satelliteTable();
     QWidget *satellite(const QString &name) const;
 

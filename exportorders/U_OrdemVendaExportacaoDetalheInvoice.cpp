@@ -93,10 +93,13 @@ widgets::Edit *codeWithLookup(QWidget *row, const char *name, const char *captio
 
 } // namespace
 
-QWidget *createInvoiceWindow(TF_OrdemVendaExportacaoDetalhe &detail)
-{
-    return windows::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(detail, *detail.Q_Invoice, detail.DS_Invoice);
-}
+// First satellite of the detail window.
+const TF_OrdemVendaExportacaoDetalhe::SatelliteRegistration
+    invoiceSatellite({1, QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"),
+                      [](TF_OrdemVendaExportacaoDetalhe &detail) -> QWidget * {
+                          return windows::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(detail, *detail.Q_Invoice,
+                                                                                            detail.DS_Invoice);
+                      }});
 
 data::Query *TF_OrdemVendaExportacaoDetalheInvoice::makeQuery(const char *name, const QString &text)
 {

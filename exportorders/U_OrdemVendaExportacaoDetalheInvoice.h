@@ -299,9 +299,6 @@ private:
 // The invoice window of the newest detail window; null when none.
 extern TF_OrdemVendaExportacaoDetalheInvoice *F_OrdemVendaExportacaoDetalheInvoice;
 
-// The detail window's satellite: made with the detail window as owner, on its invoice list.
-QWidget *createInvoiceWindow(TF_OrdemVendaExportacaoDetalhe &detail);
-
 // The advanced search's "INVOICE" result: the list's invoice window shown on that one invoice, for a change,
 // with "&Novo" disabled meanwhile.
 void AbreInvoicePesquisada(TF_OrdemVendaExportacao &list, double codigoEmpresaOV, double idOrdemVenda,

@@ -98,9 +98,13 @@ TEST_F(OrderDetail, TabLoadsOnceForAnOrderAndAgainAfterAnotherStartUp)
 TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWithIt)
 {
     QStringList names;
-    for (const TF_OrdemVendaExportacaoDetalhe::Satellite &entry : TF_OrdemVendaExportacaoDetalhe::satelliteTable())
+    std::vector<int> places;
+    for (const TF_OrdemVendaExportacaoDetalhe::Satellite &entry : TF_OrdemVendaExportacaoDetalhe::satelliteTable()) {
         names << entry.name;
+        places.push_back(entry.place);
+    }
     EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoComplemento"}));
+    EXPECT_EQ(places, (std::vector<int>{1, 7}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {
