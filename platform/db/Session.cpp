@@ -478,6 +478,23 @@ bool Session::inTransaction() const
     return d->inTransaction;
 }
 
+void Session::setSavepoint(const QString &name)
+{
+    d->exec(QStringLiteral("SAVEPOINT ") + name);
+}
+
+void Session::releaseSavepoint(const QString &name)
+{
+    d->exec(QStringLiteral("RELEASE ") + name);
+}
+
+void Session::rollbackToSavepoint(const QString &name)
+{
+    finishPendingReaders(this, PendingReaders::All);
+    d->exec(QStringLiteral("ROLLBACK TO ") + name);
+    d->exec(QStringLiteral("RELEASE ") + name);
+}
+
 QStringList Session::integrityProblems()
 {
     finishPendingReaders(this, PendingReaders::All);

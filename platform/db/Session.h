@@ -95,6 +95,11 @@ public:
     void commit();           // no-op when none is open
     void rollback();         // no-op when none is open
     bool inTransaction() const;
+    // Savepoints inside the open transaction, for work that must be undone alone (a failure inside
+    // the caller's transaction). Rolling back to a savepoint also releases it.
+    void setSavepoint(const QString &name);
+    void releaseSavepoint(const QString &name);
+    void rollbackToSavepoint(const QString &name);
 
     // SQLite's integrity check of the database, with this session's functions registered (indexes
     // and views may call them): each problem it finds, none when the database is sound.

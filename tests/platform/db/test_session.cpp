@@ -421,6 +421,48 @@ TEST_F(SessionTest, TransactionGuardEndsOnlyWhatItStarted)
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1);
 }
 
+TEST_F(SessionTest, SavepointGuardUndoesOnlyItsOwnWorkInsideTheCallersTransaction)
+{
+    createClients(*session);
+    const auto deleteClient = [&](int codigo) {
+        session->execute(QStringLiteral("DELETE FROM ZELTA.CLIENTE WHERE CODIGO = :C"),
+                         {{QStringLiteral("C"), codigo}});
+    };
+
+    session->startTransaction();
+    deleteClient(1); // the caller's work
+    try {
+        Transaction guard(*session, Transaction::Nesting::Savepoint);
+        EXPECT_FALSE(guard.isOwn());
+        deleteClient(2);
+        {
+            Transaction inner(*session, Transaction::Nesting::Savepoint);
+            inner.commit(); // released: its work belongs to the outer guard again
+        }
+        throw DatabaseError(0, QStringLiteral("failed"));
+    } catch (const DatabaseError &) {
+    }
+    EXPECT_TRUE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 1); // client 2 back, client 1 still gone
+    {
+        Transaction kept(*session, Transaction::Nesting::Savepoint);
+        deleteClient(2);
+        kept.commit();
+    }
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 0);
+    session->rollback(); // the owner still decides about all of it
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+
+    // Outside a transaction the savepoint guard behaves as the plain one.
+    {
+        Transaction own(*session, Transaction::Nesting::Savepoint);
+        EXPECT_TRUE(own.isOwn());
+        deleteClient(1);
+    }
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
+}
+
 TEST_F(SessionTest, TwoSessionsSeeEachOthersWorkOnlyAfterCommit)
 {
     QTemporaryDir dir;

@@ -1,0 +1,160 @@
+#include "platform/serial/LinePacket.h"
+#include "platform/serial/SerialPort.h"
+#include "platform/serial/SerialSetupDialog.h"
+#include "platform/widgets/ScriptedResponder.h"
+#include "platform/widgets/UserInput.h"
+#include "tests/support/PseudoTerminal.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace zelta::serial;
+using zelta::testing::PseudoTerminal;
+
+namespace {
+
+QStringList packetsOf(const QByteArray &start, const QByteArray &stop, const QList<QByteArray> &reads)
+{
+    LinePacket packets;
+    packets.setStartText(start);
+    packets.setStopText(stop);
+    QStringList seen;
+    QObject::connect(&packets, &LinePacket::packet, [&](const QString &text) { seen << text; });
+    for (const QByteArray &read : reads)
+        packets.feed(read);
+    return seen;
+}
+
+// Runs the event loop until `done` holds or five seconds have passed.
+bool waitUntil(const std::function<bool()> &done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+} // namespace
+
+TEST(SerialPortName, OnlyBareDeviceNamesResolveUnderDev)
+{
+    EXPECT_EQ(devicePath(QStringLiteral("ttyS0")), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(devicePath(QStringLiteral("ttyUSB0")), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(devicePath(QStringLiteral("pts/12")), QStringLiteral("/dev/pts/12"));
+    for (const char *refused :
+         {"", "/dev/ttyS0", "../etc/passwd", "pts/../tty", "pts/", "pts/3a", "tty S0", "ttyS0/..", "COM1:", "pts//3"})
+        EXPECT_EQ(devicePath(QString::fromLatin1(refused)), std::nullopt) << refused;
+}
+
+TEST(LinePacketTest, CutsLinesWhateverTheReadsLookLike)
+{
+    // Lines split anywhere, the stop text itself split, several in one read, a partial one left waiting.
+    EXPECT_EQ(packetsOf({}, "\r\n", {"00010", "101\r", "\n0511", "24\r\nP0000\r\n", "P01"}),
+              (QStringList{"00010101", "051124", "P0000"}));
+    // Bytes before the start text are dropped; the start text may be split too.
+    EXPECT_EQ(packetsOf("<", ">", {"noise<AB", "C>junk<", "D><", "E"}), (QStringList{"ABC", "D"}));
+    // An empty line is a packet of its own.
+    EXPECT_EQ(packetsOf({}, "\r\n", {"\r\nX\r\n"}), (QStringList{"", "X"}));
+}
+
+TEST(SerialPortTest, OpensAPseudoTerminalWithEverySettingAndDeliversItsLines)
+{
+    PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.isOpen());
+    struct Case
+    {
+        int baud;
+        int dataBits;
+        StopBits stop;
+        Parity parity;
+        FlowControl flow;
+    };
+    const Case cases[] = {
+        {2400, 8, StopBits::One, Parity::None, FlowControl::None},
+        {14400, 7, StopBits::OneAndHalf, Parity::Mark, FlowControl::Hardware},
+        {38400, 5, StopBits::Two, Parity::Space, FlowControl::Software},
+        {57600, 6, StopBits::One, Parity::Even, FlowControl::None},
+    };
+    for (const Case &c : cases) {
+        SerialPort port;
+        port.setSettings({terminal.portName(), c.baud, c.dataBits, c.stop, c.parity, c.flow});
+        ASSERT_EQ(port.open(), QString()) << c.baud;
+        EXPECT_TRUE(port.isConnected());
+        EXPECT_EQ(port.clearBuffers(), QString());
+        EXPECT_EQ(port.setDiscardNullCharacters(false), QString());
+        EXPECT_FALSE(port.setDiscardNullCharacters(true).isEmpty());
+
+        LinePacket packets;
+        packets.setStopText("\r\n");
+        packets.attach(port);
+        QStringList lines;
+        QObject::connect(&packets, &LinePacket::packet, [&](const QString &line) { lines << line; });
+        ASSERT_TRUE(terminal.writeLine("00010101051124025000241105101"));
+        ASSERT_TRUE(waitUntil([&] { return !lines.isEmpty(); })) << c.baud;
+        EXPECT_EQ(lines, QStringList{QStringLiteral("00010101051124025000241105101")});
+        port.close();
+        EXPECT_FALSE(port.isConnected());
+    }
+}
+
+TEST(SerialPortTest, RefusesWhatItCannotOpenWithATextAndStaysClosed)
+{
+    SerialPort port;
+    for (const QString &name : {QStringLiteral("/etc/passwd"), QStringLiteral("ttyZELTA404"), QString()}) {
+        PortSettings settings;
+        settings.portName = name;
+        port.setSettings(settings);
+        EXPECT_FALSE(port.open().isEmpty()) << name.toStdString();
+        EXPECT_FALSE(port.isConnected());
+    }
+    PseudoTerminal terminal;
+    port.setSettings({terminal.portName(), 9600, 9});
+    EXPECT_FALSE(port.open().isEmpty());
+    EXPECT_FALSE(port.isConnected());
+    EXPECT_FALSE(port.clearBuffers().isEmpty());
+}
+
+TEST(SerialSetupDialogTest, ChoicesGoToThePortOnlyWhenConfirmed)
+{
+    using namespace zelta::widgets;
+    ScriptedResponder responder;
+    Responder *previous = Dialogs::installResponder(&responder);
+    SerialPort port;
+    port.setSettings({QStringLiteral("ttyS0")});
+    const auto choose = [](QWidget *window) {
+        auto *dialog = qobject_cast<SerialSetupDialog *>(window);
+        dialog->cbPorta->setCurrentText(QStringLiteral("pts/7"));
+        dialog->cbVelocidade->setCurrentText(QStringLiteral("19200"));
+        dialog->cbBitsDados->setCurrentText(QStringLiteral("7"));
+        dialog->cbBitsParada->setCurrentText(QStringLiteral("2"));
+        dialog->cbParidade->setCurrentText(QStringLiteral("Ímpar"));
+        dialog->cbControleFluxo->setCurrentText(QStringLiteral("Software"));
+    };
+
+    responder.onModal(QStringLiteral("SerialSetupDialog"), [&](QWidget *window) {
+        choose(window);
+        user::click(window->findChild<QPushButton *>(QStringLiteral("btnCancelar")));
+    });
+    EXPECT_FALSE(setUpPort(port));
+    EXPECT_EQ(port.settings().portName, QStringLiteral("ttyS0"));
+    EXPECT_EQ(port.settings().baudRate, 9600);
+
+    responder.onModal(QStringLiteral("SerialSetupDialog"), [&](QWidget *window) {
+        choose(window);
+        user::click(window->findChild<QPushButton *>(QStringLiteral("btnOk")));
+    });
+    EXPECT_TRUE(setUpPort(port));
+    const PortSettings &chosen = port.settings();
+    EXPECT_EQ(chosen.portName, QStringLiteral("pts/7"));
+    EXPECT_EQ(chosen.baudRate, 19200);
+    EXPECT_EQ(chosen.dataBits, 7);
+    EXPECT_EQ(chosen.stopBits, StopBits::Two);
+    EXPECT_EQ(chosen.parity, Parity::Odd);
+    EXPECT_EQ(chosen.flowControl, FlowControl::Software);
+    EXPECT_FALSE(port.isConnected());
+    Dialogs::installResponder(previous);
+}
