@@ -1,6 +1,7 @@
 #include "platform/widgets/FieldLink.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/widgets/CatchUp.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -12,12 +13,25 @@ namespace zelta::widgets {
 class CatchUpOnShow : public QObject
 {
 public:
-    static CatchUpOnShow &of(QWidget *window)
+    static CatchUpOnShow *find(QWidget *window)
     {
         for (QObject *child : window->children())
             if (auto *existing = dynamic_cast<CatchUpOnShow *>(child))
-                return *existing;
-        return *new CatchUpOnShow(window);
+                return existing;
+        return nullptr;
+    }
+
+    static CatchUpOnShow &of(QWidget *window)
+    {
+        CatchUpOnShow *existing = find(window);
+        return existing ? *existing : *new CatchUpOnShow(window);
+    }
+
+    // One at a time: a control that catching up deletes leaves the list as it goes.
+    void catchUpAll()
+    {
+        while (!m_links.isEmpty())
+            m_links.takeFirst()->catchUp();
     }
 
     void add(const FieldLink *link)
@@ -30,10 +44,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // One at a time: a control that catching up deletes leaves the list as it goes.
         if (event->type() == QEvent::Show && watched == parent())
-            while (!m_links.isEmpty())
-                m_links.takeFirst()->catchUp();
+            catchUpAll();
         return false;
     }
 
@@ -42,6 +54,12 @@ private:
 
     QList<const FieldLink *> m_links;
 };
+
+void catchUpBehindControls(QWidget *window)
+{
+    if (CatchUpOnShow *behind = CatchUpOnShow::find(window))
+        behind->catchUpAll();
+}
 
 FieldLink::FieldLink(QWidget *control, std::function<void()> show, std::function<void()> flush)
     : m_control(control), m_show(std::move(show)), m_flush(std::move(flush))
