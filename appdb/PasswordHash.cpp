@@ -1,11 +1,14 @@
 #include "appdb/PasswordHash.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <stdexcept>
 
@@ -51,6 +54,73 @@ QString storedForm(int iterations, const QByteArray &salt, const QByteArray &has
         .join(QLatin1Char('$'));
 }
 
+// The credentials this process has verified, so that checking one again costs no derivation. Each is kept
+// as an HMAC of the stored hash and the password under a key drawn at random for this process: a changed
+// hash or another password gives another tag, and neither the password nor a cheap hash of it is kept.
+// Only matches are kept, so a wrong password is derived and refused every time. Nothing leaves memory.
+class VerifiedCredentials
+{
+public:
+    bool contains(const QString &password, const QString &storedHash)
+    {
+        const QByteArray t = tag(password, storedHash);
+        const std::lock_guard lock(m_mutex);
+        return m_tags.contains(t);
+    }
+
+    void insert(const QString &password, const QString &storedHash)
+    {
+        const QByteArray t = tag(password, storedHash);
+        const std::lock_guard lock(m_mutex);
+        m_tags.insert(t);
+    }
+
+private:
+    QByteArray tag(const QString &password, const QString &storedHash) const
+    {
+        // The hash's text has no NUL, so the NUL after it keeps every (hash, password) pair distinct.
+        QByteArray message = storedHash.toUtf8();
+        message.append('\0');
+        message.append(password.toUtf8());
+        QByteArray out(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+        unsigned int length = 0;
+        if (!HMAC(EVP_sha256(), m_key.constData(), int(m_key.size()),
+                  reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()),
+                  reinterpret_cast<unsigned char *>(out.data()), &length))
+            throw std::runtime_error("password check failed");
+        OPENSSL_cleanse(message.data(), size_t(message.size()));
+        out.resize(int(length));
+        return out;
+    }
+
+    const QByteArray m_key = randomBytes(HashBytes);
+    std::mutex m_mutex;
+    QSet<QByteArray> m_tags;
+};
+
+VerifiedCredentials &verifiedCredentials()
+{
+    static VerifiedCredentials credentials;
+    return credentials;
+}
+
+bool derivedMatch(const QString &password, const QString &storedHash)
+{
+    const QStringList parts = storedHash.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != QLatin1String(Scheme))
+        return false;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    if (!ok || iterations < 1)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
+    if (salt.isEmpty() || expected.size() != HashBytes)
+        return false;
+    const QByteArray actual = derive(password, salt, iterations);
+    return CRYPTO_memcmp(actual.constData(), expected.constData(), HashBytes) == 0;
+}
+
 } // namespace
 
 QString hashPassword(const QString &password, int iterations)
@@ -68,19 +138,13 @@ QString decoyHash(int iterations)
 
 bool verifyPassword(const QString &password, const QString &storedHash)
 {
-    const QStringList parts = storedHash.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts[0] != QLatin1String(Scheme))
+    VerifiedCredentials &verified = verifiedCredentials();
+    if (verified.contains(password, storedHash))
+        return true;
+    if (!derivedMatch(password, storedHash))
         return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1)
-        return false;
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
-    if (salt.isEmpty() || expected.size() != HashBytes)
-        return false;
-    const QByteArray actual = derive(password, salt, iterations);
-    return CRYPTO_memcmp(actual.constData(), expected.constData(), HashBytes) == 0;
+    verified.insert(password, storedHash);
+    return true;
 }
 
 quint64 keyDerivations()

@@ -15,7 +15,9 @@ QString hashPassword(const QString &password, int iterations);
 // nothing; checking a password against it costs one derivation, as against a stored hash.
 QString decoyHash(int iterations);
 
-// True when `password` matches the stored hash; false for a malformed hash.
+// True when `password` matches the stored hash; false for a malformed hash. A match is remembered for the
+// life of the process (in memory only), so the same password against the same stored hash is not derived
+// again; a mismatch is derived every time.
 bool verifyPassword(const QString &password, const QString &storedHash);
 
 // How many key derivations this process has run (what a login costs, counted instead of timed).

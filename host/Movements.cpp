@@ -81,8 +81,8 @@ int runMovements(HostContext &context)
             libraryComponent<widgets::DateEdit>(list.get(), "cxDateEdit2").setDate(*to);
         libraryComponent<QAbstractButton>(list.get(), "B_Localiza").click();
     }
-    context.out << "movement list: " << libraryComponent<data::Query>(list.get(), "MainTable").recordCount()
-                << " movements" << Qt::endl;
+    // Not counted: a count reads every movement of the period, and the list opens on its first rows.
+    context.out << "movement list: open" << Qt::endl;
     if (context.player) {
         context.player->drive(&session.session());
     } else if (context.options.offscreen) {

@@ -4,7 +4,6 @@
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
-#include "platform/data/Query.h"
 #include "platform/widgets/ScriptedResponder.h"
 
 #include <QAbstractButton>
@@ -37,10 +36,11 @@ void save(HostContext &context)
         context.screenshots->saveVisibleWindows();
 }
 
-void reportRows(HostContext &context, QWidget *list, const char *what)
+// Says what the list shows now. It does not count the orders: a count reads every one of them, and the
+// list opens on its first rows.
+void reportShown(HostContext &context, const char *what)
 {
-    context.out << what << ": " << libraryComponent<data::Query>(list, "MainTable").recordCount() << " orders"
-                << Qt::endl;
+    context.out << "export order list: " << what << Qt::endl;
 }
 
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
@@ -49,9 +49,9 @@ void tour(QWidget *list, HostContext &context)
 {
     save(context);
     click(list, "RdBtnFechadas");
-    reportRows(context, list, "closed");
+    reportShown(context, "closed");
     click(list, "RdBtnAmbas");
-    reportRows(context, list, "open and closed");
+    reportShown(context, "open and closed");
     save(context);
     widgets::ScriptedResponder responder;
     responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&context](QWidget *detail) {
@@ -89,7 +89,7 @@ int runOrders(HostContext &context)
         return 0;
     QWidget *list = topLevelWindow("F_OrdemVendaExportacao");
     QCoreApplication::processEvents();
-    reportRows(context, list, "export order list");
+    reportShown(context, "open");
     if (context.player)
         context.player->drive(&session.session());
     else if (context.options.offscreen)

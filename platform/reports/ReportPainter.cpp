@@ -3,12 +3,14 @@
 #include "platform/settings/PrivateFile.h"
 #include "platform/widgets/Dialogs.h"
 
+#include <QCache>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextLayout>
 
 namespace zelta::reports {
 
@@ -40,16 +42,6 @@ QPen penOf(double widthMm, const QColor &color, double k)
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
-}
-
-void paintText(QPainter &painter, const TextItem &item, double k)
-{
-    if (item.text.isEmpty())
-        return;
-    painter.setFont(toQFont(item.font));
-    painter.setPen(item.font.color);
-    const int flags = int(alignmentOf(item.align)) | Qt::AlignTop | (item.clip ? 0 : Qt::TextDontClip);
-    painter.drawText(scaled(item.rect, k), flags, item.text);
 }
 
 void paintShape(QPainter &painter, const ShapeItem &item, double k)
@@ -84,16 +76,133 @@ QPageLayout pageLayoutOf(const RenderedDocument &document)
                        QPageLayout::Millimeter);
 }
 
-} // namespace
+// Paints the texts of the pages that one painter paints. A text of one line that fits its box (a cell or a
+// caption, which the band layout placed) is laid out as one line and drawn at its baseline: the glyphs, at
+// the places, that Qt's full text layout draws, without formatting, measuring and clipping it again for every
+// cell; a text repeated on page after page (captions, headers, repeated values) is laid out once. A text of
+// several lines, a right-to-left or underlined text, and one that overflows a box that clips it keep the
+// full layout, which breaks, aligns and clips it.
+class TextPainter
+{
+public:
+    TextPainter(QPainter &painter, double dotsPerMm) : m_painter(painter), m_k(dotsPerMm) {}
 
-void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
+    void paint(const TextItem &item);
+
+private:
+    // One line of text laid out in its font on the painter's device, as the full layout lays it out.
+    struct Line
+    {
+        QTextLayout layout;
+        qreal naturalWidth = 0;
+        qreal advance = 0;
+        qreal height = 0;
+    };
+
+    int fontIndex(const FontSpec &spec);
+    const Line &lineOf(int font, const QString &text);
+    void paintLaidOut(const TextItem &item, const QRectF &box, const Line &line);
+    void paintWithFullLayout(const TextItem &item, const QRectF &box, int font);
+
+    QPainter &m_painter;
+    double m_k;
+    QList<std::pair<FontSpec, QFont>> m_fonts; // the fonts met so far, each bound to the painter's device
+    QCache<QString, Line> m_lines{1024};       // by font index and text; the most recently drawn kept
+};
+
+bool singleLine(const QString &text)
+{
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return !text.isRightToLeft();
+}
+
+int TextPainter::fontIndex(const FontSpec &spec)
+{
+    for (qsizetype i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i].first == spec)
+            return int(i);
+    m_fonts.append({spec, QFont(toQFont(spec), m_painter.device())});
+    return int(m_fonts.size() - 1);
+}
+
+const TextPainter::Line &TextPainter::lineOf(int font, const QString &text)
+{
+    const QString key = QString::number(font) + QChar(0x1f) + text;
+    if (const Line *known = m_lines.object(key))
+        return *known;
+    auto *line = new Line;
+    QTextLayout &layout = line->layout;
+    layout.setText(text);
+    layout.setFont(m_fonts[font].second);
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(m_painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    textLine.setLineWidth(0x01000000); // no wrapping, as for a box that does not wrap
+    layout.endLayout();
+    line->naturalWidth = textLine.naturalTextWidth();
+    line->advance = textLine.horizontalAdvance();
+    line->height = textLine.height();
+    m_lines.insert(key, line);
+    return *line;
+}
+
+void TextPainter::paint(const TextItem &item)
+{
+    if (item.text.isEmpty())
+        return;
+    const QRectF box = scaled(item.rect, m_k);
+    const int font = fontIndex(item.font);
+    if (!singleLine(item.text) || item.font.underline) {
+        paintWithFullLayout(item, box, font);
+        return;
+    }
+    const Line &line = lineOf(font, item.text);
+    qreal left = box.x();
+    if (item.align == HAlign::Right)
+        left = box.right() - line.naturalWidth;
+    else if (item.align == HAlign::Center)
+        left = box.x() + (box.width() - line.naturalWidth) / 2;
+    if (item.clip && !box.contains(QRectF(left, box.y(), line.naturalWidth, line.height))) {
+        paintWithFullLayout(item, box, font); // clipped to its box
+        return;
+    }
+    paintLaidOut(item, box, line);
+}
+
+// Where the full layout puts a line: right-aligned by its advance, centred by half of it.
+void TextPainter::paintLaidOut(const TextItem &item, const QRectF &box, const Line &line)
+{
+    qreal x = box.x();
+    if (item.align == HAlign::Right)
+        x = box.right() - line.advance;
+    else if (item.align == HAlign::Center)
+        x = box.x() + (box.width() - line.advance) / 2;
+    m_painter.setPen(item.font.color);
+    line.layout.lineAt(0).draw(&m_painter, QPointF(x, box.y()));
+}
+
+void TextPainter::paintWithFullLayout(const TextItem &item, const QRectF &box, int font)
+{
+    m_painter.setFont(m_fonts[font].second);
+    m_painter.setPen(item.font.color);
+    const int flags = int(alignmentOf(item.align)) | Qt::AlignTop | (item.clip ? 0 : Qt::TextDontClip);
+    m_painter.drawText(box, flags, item.text);
+}
+
+void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm, TextPainter &texts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PageItem &item : page.items) {
         if (const auto *text = std::get_if<TextItem>(&item)) {
-            paintText(painter, *text, dotsPerMm);
+            texts.paint(*text);
         } else if (const auto *line = std::get_if<LineItem>(&item)) {
             painter.setPen(penOf(std::max(line->width, 0.05), line->color, dotsPerMm));
             painter.drawLine(QLineF(line->line.p1() * dotsPerMm, line->line.p2() * dotsPerMm));
@@ -104,6 +213,14 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
         }
     }
     painter.restore();
+}
+
+} // namespace
+
+void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
+{
+    TextPainter texts(painter, dotsPerMm);
+    paintPage(painter, page, dotsPerMm, texts);
 }
 
 QImage renderPage(const RenderedDocument &document, int n, double dpi)
@@ -135,10 +252,11 @@ settings::WriteResult writePdf(const RenderedDocument &document, const QString &
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("the PDF cannot be started");
+        TextPainter texts(painter, pdfResolution / 25.4);
         for (std::size_t i = 0; i < document.pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
-            paintPage(painter, document.pages[i], pdfResolution / 25.4);
+            paintPage(painter, document.pages[i], pdfResolution / 25.4, texts);
         }
         return painter.end() ? QString() : QStringLiteral("the PDF cannot be finished");
     });
@@ -160,10 +278,11 @@ bool printDocument(const RenderedDocument &document, QPrinter &printer)
     if (first > last || !painter.begin(&printer))
         return false;
     const double k = printer.resolution() / 25.4;
+    TextPainter texts(painter, k);
     for (int n = first; n <= last; ++n) {
         if (n > first)
             printer.newPage();
-        paintPage(painter, document.pages[n - 1], k);
+        paintPage(painter, document.pages[n - 1], k, texts);
     }
     return painter.end();
 }

@@ -21,7 +21,9 @@
 //       every row to find the longest value): RPAD/LPAD to a literal length n and CAST AS VARCHAR2(n)
 //       are n wide; a literal is as wide as its text; || is the sum of its operands' widths; DECODE,
 //       CASE and NVL are as wide as their widest result; TO_CHAR of a date in a format of fixed-width
-//       elements is as wide as that format. NULL is 0 wide; a part of unknown width leaves the whole
+//       elements is as wide as that format. A number as text (an operand of ||, TO_CHAR without a
+//       format) is 40 wide, the most Oracle writes; TO_CHAR of a number in a format is as wide as the
+//       format (without FM) and its sign. NULL is 0 wide; a part of unknown width leaves the whole
 //       unknown.
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Diagnostics.h"
@@ -177,8 +179,9 @@ private:
     static int totalWidth(const std::vector<Expr *> &parts)
     {
         int total = 0;
-        for (const Expr *part : parts) {
-            const std::optional<int> width = partWidth(part);
+        for (Expr *part : parts) {
+            const std::optional<int> width =
+                inferType(part) == TypeHint::Number ? std::optional<int>(NumberTextWidth) : partWidth(part);
             if (!width)
                 return 0;
             total += *width;
@@ -203,8 +206,27 @@ private:
         if (name == QLatin1String("NVL"))
             return widestOf({e->args.begin(), e->args.end()});
         if (name == QLatin1String("TO_CHAR"))
-            return dateFormatWidth(e);
+            return std::max(dateFormatWidth(e), numberFormatWidth(e));
         return padWidth(e);
+    }
+
+    // The most characters of Oracle's text of a number: 38 digits, the sign and the decimal point.
+    static constexpr int NumberTextWidth = 40;
+
+    // TO_CHAR(number) is 40 wide; TO_CHAR(number, 'format') as wide as its format without FM, plus the sign.
+    int numberFormatWidth(const Expr *e) const
+    {
+        if (e->args.empty() || inferType(e->args[0]) != TypeHint::Number)
+            return 0;
+        if (e->args.size() == 1)
+            return NumberTextWidth;
+        if (e->args[1]->kind != ExprKind::String || e->args[1]->token < 0)
+            return 0;
+        const QStringView quoted = m_tokens.textOf(e->args[1]->token);
+        QStringView format = quoted.mid(1, quoted.size() - 2);
+        if (format.startsWith(u"FM", Qt::CaseInsensitive))
+            format = format.mid(2);
+        return format.isEmpty() ? 0 : int(format.size()) + 1;
     }
 
     // TO_CHAR(date, 'format') whose format has only fixed-width elements (DD/MM/YYYY HH24:MI:SS and

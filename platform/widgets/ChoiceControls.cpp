@@ -35,7 +35,8 @@ bool writeChoice(FieldLink &link, const QString &value)
 } // namespace
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent)
-    : QCheckBox(caption, parent), m_link([this] { showField(); }, [] {})
+    : QCheckBox(caption, parent), m_link(
+                                      this, [this] { showField(); }, [] {})
 {}
 
 void CheckBox::setValues(const QString &checked, const QString &unchecked)
@@ -72,7 +73,8 @@ void CheckBox::nextCheckState()
 
 RadioGroup::RadioGroup(const QString &caption, QWidget *parent)
     : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this)),
-      m_link([this] { setValue(fieldText(m_link)); }, [] {})
+      m_link(
+          this, [this] { setValue(fieldText(m_link)); }, [] {})
 {
     new QGridLayout(this);
     connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::userChose);
@@ -166,7 +168,7 @@ QString RadioGroup::valueAt(int index) const
 
 QString RadioGroup::value() const
 {
-    return valueAt(m_index);
+    return valueAt(itemIndex());
 }
 
 void RadioGroup::setValue(const QString &value)
@@ -181,7 +183,8 @@ void RadioGroup::setValue(const QString &value)
 
 ComboBox::ComboBox(Style style, QWidget *parent)
     : QComboBox(parent), ExitingControl(this), m_style(style),
-      m_link([this] { showField(); }, [this] { commitInput(); })
+      m_link(
+          this, [this] { showField(); }, [this] { commitInput(); })
 {
     setEditable(style == Style::DropDown);
     setInsertPolicy(QComboBox::NoInsert);
@@ -256,7 +259,9 @@ void ComboBox::focusOutEvent(QFocusEvent *event)
     focusLeft(event->reason());
 }
 
-LookupComboBox::LookupComboBox(QWidget *parent) : QComboBox(parent), m_link([this] { showField(); }, [] {})
+LookupComboBox::LookupComboBox(QWidget *parent)
+    : QComboBox(parent), m_link(
+                             this, [this] { showField(); }, [] {})
 {
     connect(this, &QComboBox::activated, this, [this](int row) {
         if (m_link.isBound() && !writeChoice(m_link, keyAt(row))) {
@@ -372,6 +377,7 @@ void LookupComboBox::finishCloseUp()
 
 DataLabel::DataLabel(QWidget *parent)
     : QLabel(parent), m_link(
+                          this,
                           [this] {
                               const data::Field *field = m_link.field();
                               setText(field ? field->displayText() : QString());

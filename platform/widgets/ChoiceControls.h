@@ -34,6 +34,17 @@ public:
     const QString &valueChecked() const { return m_checked; }
     const QString &valueUnchecked() const { return m_unchecked; }
 
+    // The state, caught up with the current record first.
+    bool isChecked() const
+    {
+        m_link.catchUp();
+        return QCheckBox::isChecked();
+    }
+    Qt::CheckState checkState() const
+    {
+        m_link.catchUp();
+        return QCheckBox::checkState();
+    }
     QString value() const { return isChecked() ? m_checked : m_unchecked; }
     // Ticks the box when `value` is the checked value (ignoring case); anything else leaves it clear.
     void setValue(const QString &value);
@@ -66,7 +77,11 @@ public:
     void setColumns(int columns);
     int columns() const { return m_columns; }
 
-    int itemIndex() const { return m_index; }
+    int itemIndex() const
+    {
+        m_link.catchUp();
+        return m_index;
+    }
     // -1 clears the choice. Emits changed(), not clicked().
     void setItemIndex(int index);
     QString value() const;
@@ -109,6 +124,17 @@ public:
     void setItems(const QStringList &captions, const QStringList &values = {});
     // The chosen item's value, or the typed text of a free-text combo.
     QString value() const;
+    // The chosen item and the text shown, caught up with the current record first.
+    int currentIndex() const
+    {
+        m_link.catchUp();
+        return QComboBox::currentIndex();
+    }
+    QString currentText() const
+    {
+        m_link.catchUp();
+        return QComboBox::currentText();
+    }
     // Chooses the item with `value`; a free-text combo shows an unknown value as typed text.
     void setValue(const QString &value);
 
@@ -145,6 +171,17 @@ public:
 
     // The key of the chosen row, as text; empty when none.
     QString keyValue() const;
+    // The chosen row and the text shown, caught up with the current record first.
+    int currentIndex() const
+    {
+        m_link.catchUp();
+        return QComboBox::currentIndex();
+    }
+    QString currentText() const
+    {
+        m_link.catchUp();
+        return QComboBox::currentText();
+    }
     // Chooses the row with this key (moving the list dataset there); no row matches: nothing chosen.
     void setKeyValue(const QString &key);
 
@@ -184,6 +221,12 @@ class DataLabel : public QLabel
 public:
     explicit DataLabel(QWidget *parent = nullptr);
     void bind(data::DataSource *source, const QString &fieldName);
+    // The text shown, caught up with the current record first.
+    QString text() const
+    {
+        m_link.catchUp();
+        return QLabel::text();
+    }
 
 private:
     FieldLink m_link;

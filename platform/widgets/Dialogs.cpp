@@ -1,6 +1,7 @@
 #include "platform/widgets/Dialogs.h"
 
 #include "platform/widgets/BuiltInTexts.h"
+#include "platform/widgets/CatchUp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -297,6 +298,7 @@ int runModalLoop(QWidget *window, const std::function<void()> &whenShown)
     QEventLoop loop;
     HideWatcher watcher(window, loop);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    catchUpBehindControls(window);
     window->show();
     if (whenShown)
         whenShown();

@@ -33,7 +33,9 @@ bool modifiesText(const QKeyEvent *event)
 }
 
 LineEditControl::LineEditControl(QWidget *parent)
-    : QLineEdit(parent), ExitingControl(this), m_link([this] { showField(m_link.field()); }, [this] { commitInput(); })
+    : QLineEdit(parent), ExitingControl(this),
+      m_link(
+          this, [this] { showField(m_link.field()); }, [this] { commitInput(); })
 {
     connect(this, &QLineEdit::textEdited, this, [this] { m_userModified = true; });
 }
@@ -187,7 +189,8 @@ void Edit::keyPressEvent(QKeyEvent *event)
 }
 
 Memo::Memo(QWidget *parent)
-    : QPlainTextEdit(parent), ExitingControl(this), m_link([this] { showField(); }, [this] { commitInput(); })
+    : QPlainTextEdit(parent), ExitingControl(this), m_link(
+                                                        this, [this] { showField(); }, [this] { commitInput(); })
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {

@@ -41,6 +41,18 @@ public:
     void bind(data::DataSource *source, const QString &fieldName);
     const FieldLink &link() const { return m_link; }
 
+    // What the edit holds and shows, caught up with the current record first.
+    QString text() const
+    {
+        m_link.catchUp();
+        return QLineEdit::text();
+    }
+    QString displayText() const
+    {
+        m_link.catchUp();
+        return QLineEdit::displayText();
+    }
+
     bool userModified() const { return m_userModified; }
     void setColor(const QColor &color) { setBackgroundColor(this, color); }
     QColor color() const { return backgroundColor(this); }
@@ -112,6 +124,12 @@ public:
     const FieldLink &link() const { return m_link; }
     void setColor(const QColor &color) { setBackgroundColor(this, color); }
     bool userModified() const { return m_userModified; }
+    // The text, caught up with the current record first.
+    QString toPlainText() const
+    {
+        m_link.catchUp();
+        return QPlainTextEdit::toPlainText();
+    }
     // The most characters the memo takes (0: no limit): typing past it beeps, a paste is cut.
     void setMaxLength(int length);
     int maxLength() const { return m_maxLength; }

@@ -1,17 +1,81 @@
 #include "platform/widgets/FieldLink.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/widgets/CatchUp.h"
+
+#include <QEvent>
+#include <QWidget>
 
 namespace zelta::widgets {
 
-FieldLink::FieldLink(std::function<void()> show, std::function<void()> flush)
-    : m_show(std::move(show)), m_flush(std::move(flush))
+// The links of a window's controls that fell behind while it was hidden; they catch up when it is shown,
+// before the window's own show handlers run and before anything is painted.
+class CatchUpOnShow : public QObject
+{
+public:
+    static CatchUpOnShow *find(QWidget *window)
+    {
+        for (QObject *child : window->children())
+            if (auto *existing = dynamic_cast<CatchUpOnShow *>(child))
+                return existing;
+        return nullptr;
+    }
+
+    static CatchUpOnShow &of(QWidget *window)
+    {
+        CatchUpOnShow *existing = find(window);
+        return existing ? *existing : *new CatchUpOnShow(window);
+    }
+
+    // One at a time: a control that catching up deletes leaves the list as it goes.
+    void catchUpAll()
+    {
+        while (!m_links.isEmpty())
+            m_links.takeFirst()->catchUp();
+    }
+
+    void add(const FieldLink *link)
+    {
+        if (!m_links.contains(link))
+            m_links.append(link);
+    }
+    void remove(const FieldLink *link) { m_links.removeAll(link); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            catchUpAll();
+        return false;
+    }
+
+private:
+    explicit CatchUpOnShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    QList<const FieldLink *> m_links;
+};
+
+void catchUpBehindControls(QWidget *window)
+{
+    if (CatchUpOnShow *behind = CatchUpOnShow::find(window))
+        behind->catchUpAll();
+}
+
+FieldLink::FieldLink(QWidget *control, std::function<void()> show, std::function<void()> flush)
+    : m_control(control), m_show(std::move(show)), m_flush(std::move(flush))
 {}
+
+FieldLink::~FieldLink()
+{
+    if (m_catchUp)
+        m_catchUp->remove(this);
+}
 
 void FieldLink::bind(data::DataSource *source, const QString &fieldName)
 {
     m_fieldName = fieldName;
     setDataSource(source);
+    m_behind = false;
     m_show();
 }
 
@@ -49,15 +113,52 @@ void FieldLink::write(const std::function<void(data::Field &)> &write)
     m_writing = false;
 }
 
+void FieldLink::catchUp() const
+{
+    if (!m_behind)
+        return;
+    m_behind = false;
+    m_show();
+}
+
+void FieldLink::refresh()
+{
+    QWidget *window = m_control->window();
+    if (window->isVisible()) {
+        m_behind = false;
+        m_show();
+    } else {
+        fallBehind(window);
+    }
+}
+
+void FieldLink::fallBehind(QWidget *window)
+{
+    const bool wasBehind = std::exchange(m_behind, true);
+    if (m_catchUp && m_catchUp->parent() == window) {
+        if (!wasBehind)
+            m_catchUp->add(this);
+        return;
+    }
+    if (m_catchUp)
+        m_catchUp->remove(this); // the control moved to another window
+    m_catchUp = &CatchUpOnShow::of(window);
+    m_catchUp->add(this);
+}
+
 void FieldLink::dataEvent(data::DataEvent event, data::Field *changed)
 {
     switch (event) {
-    case data::DataEvent::UpdateRecord: m_flush(); break;
+    case data::DataEvent::UpdateRecord:
+        // A control behind the dataset shows an older record and holds nothing typed for this one.
+        if (!m_behind)
+            m_flush();
+        break;
     case data::DataEvent::FieldChanged:
         if (!m_writing && (!changed || changed == field()))
-            m_show();
+            refresh();
         break;
-    default: m_show(); break;
+    default: refresh(); break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -300,7 +301,9 @@ void setCaptionBuddy(QWidget *cell, QWidget *editor)
         caption->setBuddy(editor);
 }
 
-QIcon glyph(Glyph glyph)
+namespace {
+
+QIcon styleGlyph(Glyph glyph)
 {
     static const struct
     {
@@ -329,6 +332,37 @@ QIcon glyph(Glyph glyph)
         if (entry.glyph == glyph)
             return QApplication::style()->standardIcon(entry.pixmap);
     return {};
+}
+
+// The glyphs asked for so far, for the application's style: asking the style reads its icon files again.
+// Emptied with the application, whose style the icons belong to.
+struct GlyphCache
+{
+    const QStyle *style = nullptr;
+    QHash<int, QIcon> icons;
+};
+
+GlyphCache &glyphCache()
+{
+    static GlyphCache cache;
+    return cache;
+}
+
+} // namespace
+
+QIcon glyph(Glyph glyph)
+{
+    GlyphCache &cache = glyphCache();
+    if (cache.style != QApplication::style()) {
+        if (!cache.style)
+            qAddPostRoutine([] { glyphCache() = {}; });
+        cache.icons.clear();
+        cache.style = QApplication::style();
+    }
+    const auto known = cache.icons.constFind(int(glyph));
+    if (known != cache.icons.cend())
+        return *known;
+    return cache.icons.insert(int(glyph), styleGlyph(glyph)).value();
 }
 
 namespace {

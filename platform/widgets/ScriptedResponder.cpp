@@ -1,5 +1,7 @@
 #include "platform/widgets/ScriptedResponder.h"
 
+#include "platform/widgets/CatchUp.h"
+
 #include <QWidget>
 #include <QtDebug>
 
@@ -92,6 +94,7 @@ int ScriptedResponder::runModal(QWidget *window)
     const std::optional<Expectation> expectation = take(question);
     if (!expectation)
         return ModalResult::Cancel;
+    catchUpBehindControls(window);
     window->show();
     if (expectation->act)
         expectation->act(window);

@@ -26,7 +26,11 @@ public:
     void setRange(double minimum, double maximum);
 
     // The value; nullopt for an empty edit. Rounded to the edit's decimals.
-    std::optional<double> value() const { return m_value; }
+    std::optional<double> value() const
+    {
+        link().catchUp();
+        return m_value;
+    }
     void setValue(std::optional<double> value);
 
 protected:
@@ -55,7 +59,11 @@ public:
     explicit DateEdit(QWidget *parent = nullptr);
 
     // The date; nullopt is the null date, shown as an empty edit.
-    std::optional<QDate> date() const { return m_date; }
+    std::optional<QDate> date() const
+    {
+        link().catchUp();
+        return m_date;
+    }
     void setDate(std::optional<QDate> date);
 
     // Opens the calendar under the edit (the edit's drop-down button does the same).
@@ -78,7 +86,11 @@ class TimeEdit : public LineEditControl
 public:
     explicit TimeEdit(QWidget *parent = nullptr, bool withSeconds = false);
 
-    std::optional<QTime> time() const { return m_time; }
+    std::optional<QTime> time() const
+    {
+        link().catchUp();
+        return m_time;
+    }
     void setTime(std::optional<QTime> time);
 
 protected:

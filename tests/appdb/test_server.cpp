@@ -99,6 +99,64 @@ TEST_F(ServerTest, EveryLoginCostsOneKeyDerivationWhetherTheUserExistsOrNot)
     }
 }
 
+// A credential verified once is not derived again in this process; a wrong password is derived and refused
+// every time, also right after the right one; a password stored anew (a new salt) is derived again; and the
+// stored hash stays as it was.
+TEST_F(ServerTest, AVerifiedCredentialIsNotDerivedAgainButAWrongOrRestoredOneIs)
+{
+    auto admin = freshSession();
+    appdb::storeUser(*admin, QStringLiteral("VENDAS"), QStringLiteral("s3cret!"));
+    const auto storedHash = [&] {
+        return admin
+            ->selectValue(QStringLiteral("SELECT SENHA_HASH FROM ZELTA.SERVIDOR_USUARIO WHERE USUARIO = 'VENDAS'"))
+            .toText();
+    };
+    const QString hashBefore = storedHash();
+    struct Case
+    {
+        const char *id, *password;
+        bool restoreFirst; // the same password stored again before the login
+        bool accepted;
+        quint64 derivations;
+    };
+    const Case cases[] = {
+        {"first right login", "s3cret!", false, true, 1},
+        {"right again", "s3cret!", false, true, 0},
+        {"wrong after right", "S3CRET!", false, false, 1},
+        {"wrong again", "S3CRET!", false, false, 1},
+        {"prefix of the right one", "s3cret", false, false, 1},
+        {"right after wrong", "s3cret!", false, true, 0},
+        {"same password stored anew", "s3cret!", true, true, 1},
+        {"right again on the new hash", "s3cret!", false, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.restoreFirst)
+            appdb::storeUser(*admin, QStringLiteral("VENDAS"), QLatin1String(c.password));
+        const QString hash = storedHash();
+        const quint64 before = appdb::keyDerivations();
+        const int code =
+            oraCodeOf([&] { db::Session::logIn(admin->path(), QStringLiteral("VENDAS"), QLatin1String(c.password)); });
+        EXPECT_EQ(code, c.accepted ? 0 : db::ora::InvalidLogon);
+        EXPECT_EQ(appdb::keyDerivations() - before, c.derivations);
+        EXPECT_EQ(storedHash(), hash);
+    }
+    EXPECT_NE(storedHash(), hashBefore);
+
+    // The role's password: the same rules, on the role's own hash.
+    auto session = freshSession();
+    const auto setRole = [&](const char *password) {
+        const quint64 before = appdb::keyDerivations();
+        const int code = oraCodeOf(
+            [&] { session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY ") + QLatin1String(password)); });
+        return std::pair{code, appdb::keyDerivations() - before};
+    };
+    setRole("RoleTestPassword1");
+    EXPECT_EQ(setRole("RoleTestPassword1"), (std::pair{0, quint64(0)}));
+    EXPECT_EQ(setRole("wrong"), (std::pair{1979, quint64(1)}));
+    EXPECT_EQ(setRole("wrong"), (std::pair{1979, quint64(1)}));
+}
+
 TEST_F(ServerTest, ChangingAPasswordReplacesTheOldOne)
 {
     auto admin = freshSession();

@@ -157,7 +157,8 @@ TEST_F(FetchTest, TextWidthsTheStatementTellsNeedNoRowsBeyondTheFirstPacket)
     const Case cases[] = {
         {"DECODE(ID, 1, 'um', 'outro')", 5, 100},
         {"CASE WHEN ID > 150 THEN 'n' || 'ok' END", 3, 100},
-        {"DECODE(ID, 200, ID || 'x')", 4, kRows},
+        {"DECODE(ID, 200, ID || 'x')", 41, 100},
+        {"DECODE(ID, 200, UPPER(TO_CHAR(ID)) || 'x')", 4, kRows},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);

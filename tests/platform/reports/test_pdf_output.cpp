@@ -5,6 +5,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -244,3 +245,67 @@ TEST_F(PdfOutput, NothingIsWrittenForAReportWithoutPagesOrAnUnwritablePath)
 }
 
 } // namespace
+
+// A text is drawn as Qt's full text layout draws it in its box, whichever way it takes: one line that fits
+// (each alignment, repeated on the page), one that overflows the box that clips it or a memo line that is
+// not clipped, several lines, an underlined font. The page image matches one painted with the full layout,
+// and the PDF holds every text as text.
+TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
+{
+    FontSpec plain;
+    plain.family = QStringLiteral("DejaVu Sans");
+    plain.pointSize = 9;
+    FontSpec underlined = plain;
+    underlined.underline = true;
+    underlined.color = Qt::darkBlue;
+    const auto item = [](double top, const QString &text, const FontSpec &font, HAlign align, bool clip = true) {
+        return TextItem{QRectF(20, top, 40, 5), text, font, align, clip};
+    };
+    RenderedDocument document;
+    document.pageSize = QSizeF(100, 120);
+    RenderedPage page;
+    const TextItem items[] = {
+        item(10, QStringLiteral("Código"), plain, HAlign::Left),
+        item(16, QStringLiteral("1.234,50"), plain, HAlign::Right),
+        item(22, QStringLiteral("Campo Grande"), plain, HAlign::Center),
+        item(28, QStringLiteral("Campo Grande"), plain, HAlign::Center),
+        item(34, QStringLiteral("Um texto longo demais para a sua caixa"), plain, HAlign::Left),
+        item(40, QStringLiteral("Outro texto longo demais, à direita"), plain, HAlign::Right),
+        item(46, QStringLiteral("Linha de memo que passa da caixa"), plain, HAlign::Left, false),
+        item(52, QStringLiteral("Duas\nlinhas"), plain, HAlign::Left),
+        item(64, QStringLiteral("Sublinhado"), underlined, HAlign::Right),
+    };
+    for (const TextItem &text : items)
+        page.items.push_back(text);
+    document.pages.push_back(page);
+
+    const double dpi = 300;
+    const double k = dpi / 25.4;
+    QImage expected(qRound(100 * k), qRound(120 * k), QImage::Format_RGB32);
+    expected.setDotsPerMeterX(qRound(dpi / 0.0254));
+    expected.setDotsPerMeterY(qRound(dpi / 0.0254));
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const TextItem &text : items) {
+            painter.setFont(toQFont(text.font));
+            painter.setPen(text.font.color);
+            const Qt::Alignment align = text.align == HAlign::Right    ? Qt::AlignRight
+                                        : text.align == HAlign::Center ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+            painter.drawText(
+                QRectF(text.rect.x() * k, text.rect.y() * k, text.rect.width() * k, text.rect.height() * k),
+                int(align) | Qt::AlignTop | (text.clip ? 0 : Qt::TextDontClip), text.text);
+        }
+    }
+    EXPECT_EQ(renderPage(document, 1, dpi), expected);
+
+    const QString file = pdf(QStringLiteral("texts.pdf"));
+    ASSERT_TRUE(writePdf(document, file));
+    const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const char *shown : {"Código", "1.234,50", "Campo Grande", "Outro texto longo", "Linha de memo que passa",
+                              "Duas", "linhas", "Sublinhado"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}

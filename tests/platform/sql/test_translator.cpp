@@ -337,15 +337,17 @@ TEST(TranslatorTypes, TellTheWidthsOfTextColumns)
                     "rpad('x', o.id_ordem_venda) r, (o.situacao) s, o.id_ordem_venda, upper(o.descricao) u "
                     "from zelta_ven.ordem_venda o"),
               (QList<int>{100, 12, 8, 0, 2, 0, 0}));
-    // Literals, ||, DECODE, CASE, NVL and TO_CHAR of a date in a fixed-width format; NULL adds nothing, and a
-    // part of unknown width (a number, a month's name, a bind) leaves the whole unknown.
+    // Literals, ||, DECODE, CASE, NVL and TO_CHAR of a date in a fixed-width format; a number as text is 40
+    // wide, or as wide as its format and sign; NULL adds nothing, and a part of unknown width (a month's name,
+    // a bind, a number among DECODE's text results) leaves the whole unknown.
     EXPECT_EQ(sizes("select 'it''s' a, o.situacao || ' - ' || o.descricao b, decode(o.situacao, 'A', 'Aberta', "
                     "'F', 'Fechada', null) c, case when o.id_ordem_venda > 1 then o.situacao else 'xyz' end d, "
                     "nvl(o.situacao, 'nenhuma') e, o.situacao || to_char(o.data_criacao, 'DD/MM/YYYY HH24:MI:SS') f, "
                     "decode(o.situacao, 'A', null) g, o.situacao || o.id_ordem_venda h, decode(o.situacao, 'A', 1, "
                     "'x') i, to_char(o.data_criacao, 'DD Month YYYY') j, nvl(:b, 'x') k, to_char(o.id_ordem_venda, "
-                    "'99') l from zelta_ven.ordem_venda o"),
-              (QList<int>{4, 105, 7, 3, 7, 21, 0, 0, 0, 0, 0, 0}));
+                    "'99') l, 'NF: ' || o.id_ordem_venda || ' ' || to_char(o.id_ordem_venda, 'fm9G999D99') m, "
+                    "to_char(o.id_ordem_venda) n from zelta_ven.ordem_venda o"),
+              (QList<int>{4, 105, 7, 3, 7, 21, 0, 42, 0, 0, 0, 3, 54, 40}));
     EXPECT_EQ(sizes("select * from zelta.empresa"), (QList<int>{0, 60}));
     EXPECT_EQ(sizes("select v.nome, (select rpad(' ', 3) from dual) k from (select b.nome from zelta_fin.banco b) v"),
               (QList<int>{60, 3}));

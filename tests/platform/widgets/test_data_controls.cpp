@@ -11,6 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -271,4 +274,66 @@ TEST_F(DataControls, MemoWritesOnExitAndKeepsItsLines)
     test::keyClicks(observacao, QStringLiteral("linha 2"));
     test::focus(other);
     EXPECT_EQ(field("OBSERVACAO"), QStringLiteral("linha 1\nlinha 2"));
+}
+
+// While their window is hidden the controls take no data events: what Qt would paint (read past the
+// controls' own accessors) stays on the record of the moment they fell behind. Reading a control through
+// its own accessors, or showing the window, brings it to the current record; a shown window's controls
+// follow every move, and hiding the window again stops them again.
+TEST_F(DataControls, AHiddenWindowsControlsCatchUpWhenReadOrShown)
+{
+    auto *descricao = add<Edit>();
+    descricao->bind(source, QStringLiteral("DESCRICAO"));
+    auto *valor = add<NumericEdit>();
+    valor->bind(source, QStringLiteral("VALOR"));
+    auto *ativo = add<CheckBox>();
+    ativo->setValues(QStringLiteral("1"), QStringLiteral("0"));
+    ativo->bind(source, QStringLiteral("ATIVO"));
+    auto *categoria = add<RadioGroup>();
+    categoria->setItems({QStringLiteral("Carne"), QStringLiteral("Sebo")});
+    categoria->setValues({QStringLiteral("C"), QStringLiteral("S")});
+    categoria->bind(source, QStringLiteral("CATEGORIA"));
+    auto *observacao = add<Memo>();
+    observacao->bind(source, QStringLiteral("OBSERVACAO"));
+    auto *rotulo = add<DataLabel>();
+    rotulo->bind(source, QStringLiteral("DESCRICAO"));
+    const auto painted = [&] {
+        return QStringList{static_cast<QLineEdit *>(descricao)->text(),
+                           static_cast<QLineEdit *>(valor)->text(),
+                           static_cast<QAbstractButton *>(ativo)->isChecked() ? QStringLiteral("on") : QString(),
+                           static_cast<QGroupBox *>(categoria)->findChildren<QRadioButton *>().at(1)->isChecked()
+                               ? QStringLiteral("Sebo")
+                               : QString(),
+                           static_cast<QPlainTextEdit *>(observacao)->toPlainText(),
+                           static_cast<QLabel *>(rotulo)->text()};
+    };
+    const QStringList first{
+        QStringLiteral("Carne bovina"), QStringLiteral("1.234,50"), QStringLiteral("on"), QString(), QString(),
+        QStringLiteral("Carne bovina")};
+    const QStringList second{QStringLiteral("Miúdos"), QStringLiteral("20,00"),   QString(),
+                             QStringLiteral("Sebo"),   QStringLiteral("linha 1"), QStringLiteral("Miúdos")};
+    ASSERT_EQ(painted(), first);
+
+    orders->next(); // the window has never been shown
+    EXPECT_EQ(painted(), first);
+    EXPECT_EQ(descricao->text(), QStringLiteral("Miúdos"));
+    EXPECT_EQ(valor->value(), 20.0);
+    EXPECT_FALSE(ativo->isChecked());
+    EXPECT_EQ(categoria->value(), QStringLiteral("S"));
+    EXPECT_EQ(observacao->toPlainText(), QStringLiteral("linha 1"));
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Miúdos"));
+    EXPECT_EQ(painted(), second);
+
+    orders->first(); // behind again, on the record they were read on, until shown
+    EXPECT_EQ(painted(), second);
+    show();
+    EXPECT_EQ(painted(), first);
+    orders->next();
+    EXPECT_EQ(painted(), second);
+
+    window.hide();
+    orders->first();
+    EXPECT_EQ(painted(), second);
+    window.show();
+    EXPECT_EQ(painted(), first);
 }
