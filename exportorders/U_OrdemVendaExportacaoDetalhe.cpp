@@ -281,6 +281,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
+    ConfiguraColunasContainer();
     rebuildTypeChoices();
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
@@ -429,12 +430,12 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
 {
-    return {Q_Invoice};
+    return {Q_Invoice, Q_Container};
 }
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const
 {
-    return {Q_Invoice};
+    return {Q_Invoice, Q_Container};
 }
 
 void TF_OrdemVendaExportacaoDetalhe::postChildDataSets()

@@ -349,8 +349,11 @@ void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick()
         return;
     }
     cxGrid1->setFocus(Qt::OtherFocusReason);
-    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice)
+    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice) {
+        if (windows::TF_DetailGrid5 *window = containerWindow())
+            window->NovoRegistro(*Q_Container);
         return;
+    }
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
     window.Parametro_DUZA = 0;
     window.habilitaEdicaoDUZA(true);
@@ -364,8 +367,15 @@ void TF_OrdemVendaExportacaoDetalhe::b_modificaClick()
     if (duza == 0)
         saveOrderAndKeepEditing();
     cxGrid1->setFocus(Qt::OtherFocusReason);
-    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice)
+    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice) {
+        if (cxGrid1->focusedView() == DTVContainer)
+            if (windows::TF_DetailGrid5 *window = containerWindow()) {
+                window->AlteraRegistro(*Q_Container);
+                for (const auto &reopen : containerListReopenedSteps)
+                    reopen();
+            }
         return;
+    }
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
     window.Parametro_DUZA = duza;
     window.habilitaEdicaoDUZA(duza == 0 || field(*Q_ParametroExportacao, "DUZA_PERMITE_EDITAR_INVOICE").asFloat() == 1);
@@ -384,6 +394,8 @@ void TF_OrdemVendaExportacaoDetalhe::b_excluiClick()
     widgets::GridView *view = cxGrid1->focusedView() ? cxGrid1->focusedView() : DTVInvoice;
     if (view == DTVInvoice && !Q_Invoice->isEmpty())
         Q_Invoice->deleteRecord();
+    else if (view == DTVContainer && !Q_Container->isEmpty())
+        Q_Container->deleteRecord();
 }
 
 } // namespace zelta::exportorders
