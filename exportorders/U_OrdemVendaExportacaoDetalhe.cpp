@@ -179,6 +179,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildPaymentOrdersTab();
     bindInvoiceLevel();
     buildTabTable();
+    buildContainerLevel();
 
     FirstTabField = DBEdit1;
     setActiveControl(DBEdit1);
@@ -345,6 +346,8 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     // The invoices read belong to the order shown before: the sale tab must not lock this one's commission
     // on them, and the Invoices tab reads them again on its next visit.
     Q_Invoice->close();
+    // Likewise its containers, so that a release or a move never acts on the order shown before.
+    Q_Container->close();
     // Likewise the payment order current for that order.
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();

@@ -167,6 +167,17 @@ public:
     virtual void b_modificaClick();
     virtual void b_excluiClick();
 
+    // Container level of the "Invoices" tab (U_OrdemVendaExportacaoDetalheContainers.cpp): every container of
+    // the order's invoices, under its invoice in the grid; each post and delete written at once.
+    data::Query *Q_Container;
+    data::UpdateSql *Upd_Container;
+    data::DataSource *DS_Container;
+    widgets::GridView *DTVContainer;
+    // Reads the order's containers again.
+    void abreContainers();
+    virtual void Q_ContainerAfterPost(data::DataSet &DataSet);
+    virtual void Q_ContainerAfterDelete(data::DataSet &DataSet);
+
     // Sale tab "Venda" (U_OrdemVendaExportacaoDetalheVenda.cpp): controls bound to the list's order.
     widgets::Edit *DBEdit6, *DBEdit11, *dbedtDestinoAbate, *edtProforma, *edtIdioma;
     QToolButton *b_pais, *b_moeda, *btnDestinoAbate, *btnProforma, *btnIdioma;
@@ -307,6 +318,7 @@ private:
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();
+    void buildContainerLevel();
     void numeraInvoice();
     void perguntaCalculoComissao();
     void defaultsFromLatestInvoice();
