@@ -3,10 +3,13 @@
 // written at once, the cells and buttons that follow the current container, and the release of a container
 // for shipping or billing with its undo.
 #include "exportorders/ContainerStatements.h"
+#include "exportorders/OneUseQuery.h"
+#include "exportorders/PesquisaAvancada.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "framework/session/U_ZELTA.h"
+#include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -50,22 +53,6 @@ bool isOne(data::DataSet &dataSet, const char *name)
     return field(dataSet, name).asFloat() == 1;
 }
 
-// A query on "Data_Base" for one use.
-struct OneUseQuery
-{
-    explicit OneUseQuery(const QString &text) : query(data::Generation::First)
-    {
-        query.setDatabaseName(QStringLiteral("Data_Base"));
-        query.sql().setText(text);
-    }
-    OneUseQuery &bind(const char *name, const data::Variant &value)
-    {
-        query.paramByName(QLatin1String(name)).setValue(value);
-        return *this;
-    }
-    data::Query query;
-};
-
 // The view's own colour, and the grey of the cells a warehouse container asks for.
 const QColor NormalColour(0xDF, 0xDF, 0xFF);
 const QColor GreyColour(0xCF, 0xCF, 0xCF);
@@ -105,6 +92,54 @@ QString failureText(const std::exception &error)
     if (const auto *database = dynamic_cast<const db::DatabaseError *>(&error))
         return database->message();
     return QString::fromUtf8(error.what());
+}
+
+// The lookup operator "Contendo".
+constexpr int Contendo = 3;
+
+// Opens a lookup for a container cell; a choice puts the list into editing and is written into `codeField`.
+// Null when nothing was chosen.
+data::Variant chooseForContainer(data::Query &containers, const QString &sql, int resultColumn, const char *codeField)
+{
+    const data::Variant chosen =
+        windows::F_PesquisaGlobal5->Open(sql, resultColumn, 2, Contendo, windows::pgWordSearch, {});
+    if (chosen.isNull())
+        return chosen;
+    if (!containers.isEditing())
+        containers.edit();
+    field(containers, codeField).setValue(chosen);
+    return chosen;
+}
+
+void warehouseName(data::Query &containers)
+{
+    const data::Variant id = field(containers, "ID_ARMAZEM_EXPORTACAO").value();
+    if (!id.isNull())
+        field(containers, "DESCRICAO_ARMAZEM")
+            .setValue(BuscaValor(QStringLiteral("zelta_ven.armazem_exportacao"), QStringLiteral("nome"),
+                                 QStringLiteral("id_armazem_exportacao"), {}, data::Variant(id.toText())));
+}
+
+void remittanceNoteNumber(data::Query &containers)
+{
+    const data::Variant note = field(containers, "SEQUENCIAL_NOTA_REMESSA").value();
+    if (!note.isNull())
+        field(containers, "NOTA_SAIDA")
+            .setValue(BuscaValor(QStringLiteral("ZELTA_MAT.NOTA_SAIDA"), QStringLiteral("NOTA_SAIDA"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), {}, note));
+}
+
+// The carrier's name; a carrier code that names no active entity is refused.
+void carrierName(data::Query &containers)
+{
+    const data::Variant code = field(containers, "SEQUENCIAL_TRANSPORTADORA").value();
+    if (code.isNull())
+        return;
+    field(containers, "RAZAO_SOCIAL_TRANSPORTADORA")
+        .setValue(BuscaValor(QStringLiteral("zelta_ven.transportadora"), QStringLiteral("razao_social"),
+                             QStringLiteral("sequencial_transportadora"), {}, code));
+    TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva("zelta_ven.transportadora", "sequencial_transportadora",
+                                                              code, InactiveCarrier);
 }
 
 } // namespace
@@ -180,6 +215,63 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerLevel()
     stuffing->onValidate = [this](QString &) { m_postFromStuffingCell = true; };
     for (const char *lookup : {"ID_ARMAZEM_EXPORTACAO", "NOTA_SAIDA", "SEQUENCIAL_TRANSPORTADORA"})
         DTVContainer->columnByField(QLatin1String(lookup))->setEditor(widgets::ColumnEditor::Button);
+    // The three lookups answer only while their cell's button is enabled; the typed values are completed as
+    // the chosen ones are.
+    const auto onButton = [this](const char *name, std::function<void()> lookup) {
+        widgets::GridColumn *column = DTVContainer->columnByField(QLatin1String(name));
+        connect(column, &widgets::GridColumn::buttonClicked, this, [this, column, lookup](int row) {
+            if (!column->property(ButtonEnabled).toBool())
+                return;
+            if (Q_Container->recNo() - 1 != row)
+                Q_Container->setRecNo(row + 1);
+            lookup();
+        });
+    };
+    onButton("ID_ARMAZEM_EXPORTACAO", [this] {
+        if (!chooseForContainer(*Q_Container, sqls::PesquisaArmazem, 1, "ID_ARMAZEM_EXPORTACAO").isNull())
+            warehouseName(*Q_Container);
+    });
+    // The notes remitted to the container's warehouse for this order: without a warehouse there is none.
+    onButton("NOTA_SAIDA", [this] {
+        const data::Variant warehouse = field(*Q_Container, "ID_ARMAZEM_EXPORTACAO").value();
+        if (warehouse.isNull()) {
+            widgets::Dialogs::warning(QStringLiteral("Informe o Armazém!"));
+            return;
+        }
+        const QString sql = sqls::PesquisaNotaRemessa.arg(field(order(), "ID_ORDEM_VENDA").asInteger())
+                                .arg(qint64(warehouse.toDouble()));
+        if (!chooseForContainer(*Q_Container, sql, 6, "SEQUENCIAL_NOTA_REMESSA").isNull())
+            remittanceNoteNumber(*Q_Container);
+    });
+    onButton("SEQUENCIAL_TRANSPORTADORA", [this] {
+        if (!chooseForContainer(*Q_Container, sqls::PesquisaTransportadora, 1, "SEQUENCIAL_TRANSPORTADORA").isNull())
+            carrierName(*Q_Container);
+    });
+    DTVContainer->columnByField(QStringLiteral("ID_ARMAZEM_EXPORTACAO"))->onValidate = [this](QString &text) {
+        if (!text.trimmed().isEmpty())
+            field(*Q_Container, "DESCRICAO_ARMAZEM")
+                .setValue(BuscaValor(QStringLiteral("zelta_ven.armazem_exportacao"), QStringLiteral("nome"),
+                                     QStringLiteral("id_armazem_exportacao"), {}, data::Variant(text.trimmed())));
+    };
+    DTVContainer->columnByField(QStringLiteral("NOTA_SAIDA"))->onValidate = [this](QString &text) {
+        if (text.trimmed().isEmpty()) {
+            field(*Q_Container, "SEQUENCIAL_NOTA_REMESSA").clear();
+            return;
+        }
+        remittanceNoteNumber(*Q_Container);
+        text = field(*Q_Container, "NOTA_SAIDA").asString();
+    };
+    DTVContainer->columnByField(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))->onValidate = [this](QString &text) {
+        if (text.trimmed().isEmpty())
+            return;
+        const data::Variant code(text.trimmed().toDouble());
+        field(*Q_Container, "RAZAO_SOCIAL_TRANSPORTADORA")
+            .setValue(BuscaValor(QStringLiteral("zelta_ven.transportadora"), QStringLiteral("razao_social"),
+                                 QStringLiteral("sequencial_transportadora"), {}, code));
+        if (code.toDouble() != 0)
+            TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva(
+                "zelta_ven.transportadora", "sequencial_transportadora", code, InactiveCarrier);
+    };
     DTVContainer->columnByField(QStringLiteral("OBSERVACAO_EXPEDICAO"))->setEditor(widgets::ColumnEditor::Memo);
     for (widgets::GridColumn *column : DTVContainer->columns())
         column->setContentStyle({{}, NormalColour});
@@ -642,17 +734,7 @@ void AbreContainerPesquisado(TF_OrdemVendaExportacao &list, double codigoEmpresa
         return;
     window->B_Novo->setEnabled(false);
     const auto enableNew = qScopeGuard([window] { window->B_Novo->setEnabled(true); });
-    data::Query &parameters = *detail.Q_ParametroExportacao;
-    parameters.close();
-    parameters.paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresaOV);
-    parameters.open();
-    data::Query &invoices = *detail.Q_Invoice;
-    invoices.close();
-    invoices.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);
-    invoices.paramByName(QStringLiteral("id_invoice")).clear();
-    invoices.paramByName(QStringLiteral("utiliza_valor_base_fob"))
-        .setValue(field(parameters, "UTILIZA_VALOR_BASE_FOB").value());
-    invoices.open();
+    reabreOrdemPesquisada(detail, codigoEmpresaOV, idOrdemVenda, data::Variant());
     data::Query &containers = *detail.Q_Container;
     containers.close();
     containers.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);

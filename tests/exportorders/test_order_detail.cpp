@@ -104,9 +104,10 @@ TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWi
         places.push_back(entry.place);
     }
     EXPECT_EQ(names,
-              (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheMoverContainer",
+              (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer",
+                           "F_OrdemVendaExportacaoDetalheMoverContainer",
                            "F_OrdemVendaExportacaoDetalheCopiarContainer", "F_OrdemVendaExportacaoComplemento"}));
-    EXPECT_EQ(places, (std::vector<int>{1, 4, 5, 7}));
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 4, 5, 7}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {
