@@ -178,6 +178,21 @@ public:
     virtual void Q_ContainerAfterPost(data::DataSet &DataSet);
     virtual void Q_ContainerAfterDelete(data::DataSet &DataSet);
 
+    // Product lines of the released containers (U_OrdemVendaExportacaoDetalheProdutosContainer.cpp): the
+    // grid's third level, under each container that has a sales order. It only shows them: lines change in
+    // the container window, which writes them.
+    data::Query *Q_ContainerProduto;
+    data::DataSource *DS_ContainerProduto;
+    widgets::GridView *DTVContainerProduto;
+    // Reads the order's product lines again.
+    void abreProdutosContainers();
+    virtual void Q_ContainerProdutoAfterOpen(data::DataSet &DataSet);
+    // A product line got the focus: nothing of the container level's may act on it.
+    void DTVContainerProdutoCanFocusRecord();
+    // The lines of the current container's remittance note, one per note item, written into the container
+    // window's product list in one transaction (joining one that is open): a line refused leaves none.
+    void BuscaDadosProdutoNFRemessa();
+
     // Sale tab "Venda" (U_OrdemVendaExportacaoDetalheVenda.cpp): controls bound to the list's order.
     widgets::Edit *DBEdit6, *DBEdit11, *dbedtDestinoAbate, *edtProforma, *edtIdioma;
     QToolButton *b_pais, *b_moeda, *btnDestinoAbate, *btnProforma, *btnIdioma;
@@ -319,6 +334,7 @@ private:
     void buildInvoicesTab();
     void bindInvoiceLevel();
     void buildContainerLevel();
+    void buildContainerProductLevel();
     void numeraInvoice();
     void perguntaCalculoComissao();
     void defaultsFromLatestInvoice();
