@@ -55,9 +55,9 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
     setWindowTitle(QStringLiteral("Critério Expedição Container"));
     widgets::LayoutBuilder ui(this);
 
-    Q_CriterioExpedicao = makeQuery(this, "Q_CriterioExpedicao", sqls::CriterioExpedicao);
-    Upd_CriterioExpedicao = writeAtOnce(*Q_CriterioExpedicao, "Upd_CriterioExpedicao", sqls::InsereCriterioExpedicao,
-                                        sqls::AlteraCriterioExpedicao, sqls::ExcluiCriterioExpedicao);
+    Q_CriterioExpedicao = makeQuery(this, "Q_CriterioExpedicao", sqls::CriteriosExpedicao);
+    Upd_CriterioExpedicao = writeAtOnce(*Q_CriterioExpedicao, "Upd_CriterioExpedicao", sqls::InsereCriterio,
+                                        sqls::AlteraCriterio, sqls::ExcluiCriterio);
     ui.bind(Q_CriterioExpedicao->afterInsert, &W::Q_CriterioExpedicaoAfterInsert);
     ui.bind(Q_CriterioExpedicao->beforePost, &W::Q_CriterioExpedicaoBeforePost);
     ui.bind(Q_CriterioExpedicao->afterPost, &W::Q_CriterioExpedicaoAfterPost);
@@ -66,7 +66,7 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
     DS_CriterioExpedicao = ui.component<data::DataSource>("DS_CriterioExpedicao");
     DS_CriterioExpedicao->setDataSet(Q_CriterioExpedicao);
     // The ticks are the window's own: posted into the list only, each change runs its statement.
-    Q_Produtos = makeQuery(this, "Q_Produtos", sqls::ProdutosCriterio);
+    Q_Produtos = makeQuery(this, "Q_Produtos", sqls::ProdutosComCriterio);
     Q_Produtos->setCachedUpdates(true);
     ui.bind(Q_Produtos->afterPost, &W::cxGrid2DBTableView1ALTERARPropertiesChange);
     DS_Produtos = ui.component<data::DataSource>("DS_Produtos");
@@ -85,8 +85,8 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
         {chkDesativarTolerancia, "chkDesativarTolerancia", "Desativar Tolerância", "DESATIVAR_TOLERANCIA_EXPEDICAO"},
     };
     for (const auto &option : options) {
-        option.box = widgets::make<widgets::CheckBox>(switches, QLatin1String(option.name),
-                                                      QString::fromUtf8(option.caption));
+        option.box =
+            widgets::make<widgets::CheckBox>(switches, QLatin1String(option.name), QString::fromUtf8(option.caption));
         option.box->setValues(QStringLiteral("1"), QStringLiteral("0"));
         option.box->bind(lineSource, QLatin1String(option.field));
     }
@@ -128,9 +128,8 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
     cxGrid2DBTableView1->setAllowInsert(false);
     cxGrid2DBTableView1->setAllowDelete(false);
     // The line's own product cannot be ticked.
-    cxGrid2DBTableView1->setRecordReadOnly([this](int row) {
-        return ehProdutoDaLinha(*Q_Produtos) && Q_Produtos->recNo() == row + 1;
-    });
+    cxGrid2DBTableView1->setRecordReadOnly(
+        [this](int row) { return ehProdutoDaLinha(*Q_Produtos) && Q_Produtos->recNo() == row + 1; });
 
     ui.bind(OnShow, &W::FormShow);
     ui.bind(OnClose, &W::FormClose);
@@ -159,8 +158,8 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::FormClose(windows::Close
     }
     if (!m_line.isEditing())
         m_line.edit();
-    field(m_line, "CRITERIOS").setAsString(Q_CriterioExpedicao->isEmpty() ? QStringLiteral("Não")
-                                                                            : QStringLiteral("Sim"));
+    field(m_line, "CRITERIOS")
+        .setAsString(Q_CriterioExpedicao->isEmpty() ? QStringLiteral("Não") : QStringLiteral("Sim"));
 }
 
 void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::b_adicionaClick()
@@ -202,7 +201,7 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::Q_CriterioExpedicaoBefor
     }
     data::Query others(data::Generation::First);
     others.setDatabaseName(QStringLiteral("Data_Base"));
-    others.sql().setText(sqls::SomaOutrosCriterios);
+    others.sql().setText(sqls::TotalOutrosCriterios);
     reopen(others, {{"ID_CONTAINER_PRODUTO", field(DataSet, "ID_CONTAINER_PRODUTO").value()},
                     {"ID_CRITERIO_EXP_CONTAINER", field(DataSet, "ID_CRITERIO_EXP_CONTAINER").value()}});
     const double total = field(others, "QUANTIDADE").asFloat() + quantity;

@@ -28,8 +28,7 @@ class TF_OrdemVendaExportacaoCriterioExpedicaoContainer : public windows::TF_Sin
     Q_OBJECT
 public:
     // `line` is the container window's product list standing on the line, `lineSource` its data source.
-    TF_OrdemVendaExportacaoCriterioExpedicaoContainer(QWidget *owner, data::Query &line,
-                                                      data::DataSource *lineSource);
+    TF_OrdemVendaExportacaoCriterioExpedicaoContainer(QWidget *owner, data::Query &line, data::DataSource *lineSource);
 
     data::Query *Q_CriterioExpedicao;
     data::UpdateSql *Upd_CriterioExpedicao;

@@ -180,6 +180,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     bindInvoiceLevel();
     buildTabTable();
     buildContainerLevel();
+    buildContainerProductLevel();
 
     FirstTabField = DBEdit1;
     setActiveControl(DBEdit1);
@@ -349,6 +350,7 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     Q_Invoice->close();
     // Likewise its containers, so that a release or a move never acts on the order shown before.
     Q_Container->close();
+    Q_ContainerProduto->close();
     // Likewise the payment order current for that order.
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();
@@ -430,12 +432,12 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
 {
-    return {Q_Invoice, Q_Container};
+    return {Q_Invoice, Q_Container, Q_ContainerProduto};
 }
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const
 {
-    return {Q_Invoice, Q_Container};
+    return {Q_Invoice, Q_Container, Q_ContainerProduto};
 }
 
 void TF_OrdemVendaExportacaoDetalhe::postChildDataSets()

@@ -214,11 +214,21 @@ public:
     void ConfiguraColunasContainer();
     // The container window (the second satellite) as the record editor the tab's commands open.
     windows::TF_DetailGrid5 *containerWindow() const;
-    // Run inside the write of a warehouse container that names its remittance note and has no line yet: the
-    // note's lines are made there (a failure takes the container's write back with them).
-    std::vector<std::function<void()>> remittanceFillSteps;
-    // Run whenever the container list is read again (the lists that follow the containers).
-    std::vector<std::function<void()>> containerListReopenedSteps;
+
+    // Product lines of the released containers (U_OrdemVendaExportacaoDetalheProdutosContainer.cpp): the
+    // grid's third level, under each container that has a sales order. It only shows them: lines change in
+    // the container window, which writes them.
+    data::Query *Q_ContainerProduto;
+    data::DataSource *DS_ContainerProduto;
+    widgets::GridView *DTVContainerProduto;
+    // Reads the order's product lines again.
+    void abreProdutosContainers();
+    virtual void Q_ContainerProdutoAfterOpen(data::DataSet &DataSet);
+    // A product line got the focus: nothing of the container level's may act on it.
+    void DTVContainerProdutoCanFocusRecord();
+    // The lines of the current container's remittance note, one per note item, written into the container
+    // window's product list in one transaction (joining one that is open): a line refused leaves none.
+    void BuscaDadosProdutoNFRemessa();
 
     // Sale tab "Venda" (U_OrdemVendaExportacaoDetalheVenda.cpp): controls bound to the list's order.
     widgets::Edit *DBEdit6, *DBEdit11, *dbedtDestinoAbate, *edtProforma, *edtIdioma;
@@ -370,6 +380,7 @@ private:
     void prepareContainerCommand();
     void liberaContainer(const QString &block);
     void desfazLiberacao();
+    void buildContainerProductLevel();
     void numeraInvoice();
     void perguntaCalculoComissao();
     void defaultsFromLatestInvoice();

@@ -100,8 +100,9 @@ const TF_OrdemVendaExportacaoDetalhe::SatelliteRegistration
                                 detail, *detail.Q_Container, detail.DS_Container);
                         }});
 
-TF_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer(
-    TF_OrdemVendaExportacaoDetalhe &detail, data::Query &containers, data::DataSource *containerSource)
+TF_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer(TF_OrdemVendaExportacaoDetalhe &detail,
+                                                                                 data::Query &containers,
+                                                                                 data::DataSource *containerSource)
     : TF_DetailGrid5(&detail), m_detail(detail), m_containers(containers), m_containerSource(containerSource)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"));
@@ -223,8 +224,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::buildHeader()
         {dbDataValidadeFinal, "dbDataValidadeFinal", "à", "DATA_VALIDADE_FINAL"},
     };
     for (const auto &date : dates) {
-        date.edit = widgets::labelled<widgets::DateEdit>(row4, QLatin1String(date.name), QString::fromUtf8(date.caption),
-                                                         90);
+        date.edit =
+            widgets::labelled<widgets::DateEdit>(row4, QLatin1String(date.name), QString::fromUtf8(date.caption), 90);
         date.edit->bind(source, QLatin1String(date.field));
         date.edit->setEnabled(false); // display only
     }
@@ -259,10 +260,9 @@ void TF_OrdemVendaExportacaoDetalheContainer::buildHeader()
 void TF_OrdemVendaExportacaoDetalheContainer::buildCertificatesTab()
 {
     widgets::LayoutBuilder ui(this);
-    Q_ContainerCertificado = makeQuery(this, "Q_ContainerCertificado", sqls::ContainerCertificado);
-    Upd_ContainerCertificado =
-        writeAtOnce(*Q_ContainerCertificado, "Upd_ContainerCertificado", sqls::InsereContainerCertificado,
-                    sqls::AlteraContainerCertificado, sqls::ExcluiContainerCertificado);
+    Q_ContainerCertificado = makeQuery(this, "Q_ContainerCertificado", sqls::Certificados);
+    Upd_ContainerCertificado = writeAtOnce(*Q_ContainerCertificado, "Upd_ContainerCertificado", sqls::InsereCertificado,
+                                           sqls::AlteraCertificado, sqls::ExcluiCertificado);
     Q_ContainerCertificado->afterInsert = [this](data::DataSet &DataSet) {
         field(DataSet, "ID_CONTAINER_CERTIFICADO")
             .setAsFloat(ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_CONTAINER_CERTIFICADO")));
@@ -320,8 +320,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::buildIndirectExportTab()
                                                     QStringLiteral("Notas Fiscais Referenciadas"));
     new QHBoxLayout(gbNotasReferenciadas);
     widgets::place(tabExportacaoIndireta, gbNotasReferenciadas, 1);
-    DTVExportIndireta =
-        gridOf(gbNotasReferenciadas, "cxGridExportIndireta", cxGridExportIndireta, "DTVExportIndireta", DS_ExportIndireta);
+    DTVExportIndireta = gridOf(gbNotasReferenciadas, "cxGridExportIndireta", cxGridExportIndireta, "DTVExportIndireta",
+                               DS_ExportIndireta);
     widgets::addColumns(DTVExportIndireta, {
                                                {"CODIGO_CLIENTE_FORNECEDOR", "Código", 70, {}, true},
                                                {"NOME_CLIENTE_FORNECEDOR", "Fornecedor", 260, {}, true},
@@ -419,7 +419,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::FormShow()
         lblFrete->setVisible(!fob);
         dbValorFrete->setVisible(!fob);
         DTVProdutos->columnByField(QStringLiteral("VALOR"))->setVisible(!fob);
-        for (const char *name : {"VALOR_UNITARIO_FOB", "VALOR_TOTAL_FOB", "VALOR_FRETE", "VALOR_TOTAL_FOB_TRANSFERENCIA"})
+        for (const char *name :
+             {"VALOR_UNITARIO_FOB", "VALOR_TOTAL_FOB", "VALOR_FRETE", "VALOR_TOTAL_FOB_TRANSFERENCIA"})
             DTVProdutos->columnByField(QLatin1String(name))->setVisible(fob);
         DTVProdutos->columnByField(QStringLiteral("SEQUENCIA_EMBARQUE"))
             ->setVisible(field(parameters, "TIPO_TRANSFERENCIA").asString() == QStringLiteral("F"));
@@ -468,7 +469,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::habilitaCambio(bool comExtras)
 void TF_OrdemVendaExportacaoDetalheContainer::mostraTituloPagar()
 {
     const bool shown = field(m_containers, "FRETE_COMPANHIA").asFloat() > 0;
-    for (QWidget *control : std::initializer_list<QWidget *>{lblTituloPagar, dbTituloPagar, lblVencimento, dbVencimento})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{lblTituloPagar, dbTituloPagar, lblVencimento, dbVencimento})
         control->setVisible(shown);
     if (!shown)
         return;
@@ -585,7 +587,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::dbTransportadoraExit()
 
 void TF_OrdemVendaExportacaoDetalheContainer::b_fornecedorClick()
 {
-    lookUp(dbFornecedorInd, sqls::PesquisaFornecedorContainer, "CODIGO_FORNECEDOR_IND", &W::dbFornecedorIndExit);
+    lookUp(dbFornecedorInd, sqls::PesquisaFornecedor, "CODIGO_FORNECEDOR_IND", &W::dbFornecedorIndExit);
 }
 
 // A code that names no supplier is refused as an inactive one is.

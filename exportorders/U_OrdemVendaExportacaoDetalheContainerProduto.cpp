@@ -46,8 +46,9 @@ data::Field &field(const data::DataSet &dataSet, const char *name)
     return dataSet.fieldByName(QLatin1String(name));
 }
 
-template<typename T> T *boundEdit(QWidget *row, const char *name, const char *caption, int width,
-                                  data::DataSource *source, const char *fieldName)
+template<typename T>
+T *boundEdit(QWidget *row, const char *name, const char *caption, int width, data::DataSource *source,
+             const char *fieldName)
 {
     T *edit = widgets::labelled<T>(row, QLatin1String(name), QString::fromUtf8(caption), width);
     edit->bind(source, QLatin1String(fieldName));
@@ -72,14 +73,14 @@ TF_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheCo
     widgets::LayoutBuilder ui(this);
     data::DataSource *source = container.DS_ContainerProduto;
 
-    B_Criterios = ui.button(ToolBar1, "B_Criterios", {"&Critérios Expedição"}, {}, widgets::Glyph::Details,
-                            &W::B_CriteriosClick);
+    B_Criterios =
+        ui.button(ToolBar1, "B_Criterios", {"&Critérios Expedição"}, {}, widgets::Glyph::Details, &W::B_CriteriosClick);
 
     QFrame *row1 = widgets::panel(this, "pnlEmpresa", Qt::Horizontal);
     dbCodEmpresa = boundEdit<widgets::Edit>(row1, "dbCodEmpresa", "Empresa", 60, source, "CODIGO_EMPRESA");
     b_empresa = widgets::lookupButton(row1, QStringLiteral("b_empresa"), dbCodEmpresa);
-    dbRazaoSocialEmpresa = boundEdit<widgets::DataLabel>(row1, "dbRazaoSocialEmpresa", "", 260, source,
-                                                         "RAZAO_SOCIAL_EMPRESA");
+    dbRazaoSocialEmpresa =
+        boundEdit<widgets::DataLabel>(row1, "dbRazaoSocialEmpresa", "", 260, source, "RAZAO_SOCIAL_EMPRESA");
     pnlSequencia = widgets::panel(row1, "pnlSequencia", Qt::Horizontal);
     dbSequenciaEmbarque =
         boundEdit<widgets::Edit>(pnlSequencia, "dbSequenciaEmbarque", "Seq.", 50, source, "SEQUENCIA_EMBARQUE");
@@ -119,8 +120,8 @@ TF_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheCo
                                                        "VALOR_UNITARIO_FOB");
     b_valor_unit_fob = widgets::lookupButton(pnlFob, QStringLiteral("b_valor_unit_fob"), dbVlrUnitarioFOB);
     dbVlrFrete = boundEdit<widgets::NumericEdit>(pnlFob, "dbVlrFrete", "Vlr Frete", 90, source, "VALOR_FRETE");
-    dbVlrDescontoUnitario = boundEdit<widgets::NumericEdit>(row4, "dbVlrDescontoUnitario", "Vlr Desconto Unitário",
-                                                            100, source, "VALOR_DESCONTO_TRANSFERENCIA");
+    dbVlrDescontoUnitario = boundEdit<widgets::NumericEdit>(row4, "dbVlrDescontoUnitario", "Vlr Desconto Unitário", 100,
+                                                            source, "VALOR_DESCONTO_TRANSFERENCIA");
     gbEstufado = widgets::make<QGroupBox>(row4, QStringLiteral("gbEstufado"), QStringLiteral("Estufado"));
     new QHBoxLayout(gbEstufado);
     dbQtdExpedido =
@@ -199,15 +200,14 @@ bool TF_OrdemVendaExportacaoDetalheContainerProduto::verificaValorCampoOVItem(do
 
 QList<QWidget *> TF_OrdemVendaExportacaoDetalheContainerProduto::lockedByNotes() const
 {
-    return {B_Novo,           B_Criterios, dbCodEmpresa, b_empresa,        dbSequenciaEmbarque,
-            dbCodProduto,     b_produto,   gbEstufado,   dbQtd,            dbVlrUnitarioVenda,
-            b_valor_unit,     dbVlrUnitarioFOB, dbVlrFrete, dbVlrDescontoUnitario};
+    return {B_Novo,     B_Criterios,          dbCodEmpresa, b_empresa,          dbSequenciaEmbarque, dbCodProduto,
+            b_produto,  gbEstufado,           dbQtd,        dbVlrUnitarioVenda, b_valor_unit,        dbVlrUnitarioFOB,
+            dbVlrFrete, dbVlrDescontoUnitario};
 }
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::habilitaCampos()
 {
-    const bool semNotas =
-        field(container(), "NUMERO_NOTA").isNull() && field(container(), "NOTA_SAIDA").isNull();
+    const bool semNotas = field(container(), "NUMERO_NOTA").isNull() && field(container(), "NOTA_SAIDA").isNull();
     for (QWidget *control : lockedByNotes())
         setEditorEnabled(control, semNotas);
     Novo1->setEnabled(semNotas && B_Grava->isEnabled());
@@ -243,8 +243,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::FormShow()
     if (!parameters.isActive())
         m_container.detalhe().buscaParametrosExp();
     pnlSequencia->setVisible(field(parameters, "TIPO_TRANSFERENCIA").asString() == QStringLiteral("F"));
-    const bool semNotas =
-        field(container(), "NUMERO_NOTA").isNull() && field(container(), "NOTA_SAIDA").isNull();
+    const bool semNotas = field(container(), "NUMERO_NOTA").isNull() && field(container(), "NOTA_SAIDA").isNull();
     const bool prices = semNotas && field(parameters, "PERMITE_ALTERAR_VLR_CONTAINER").asFloat() == 1;
     setEditorEnabled(dbVlrUnitarioVenda, prices);
     setEditorEnabled(dbVlrUnitarioFOB, prices);
@@ -262,8 +261,8 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::FormShow()
             ->setFocus(Qt::OtherFocusReason);
     field(line(), "NUMERO_RE").setEditMask(field(parameters, "MASCARA_NUMERO_RE").asString().trimmed());
     if (line().isEditing() && (stuffing == QStringLiteral("L") || stuffing == QStringLiteral("T")))
-        field(line(), "LOCAL_EXPEDICAO").setAsString(stuffing == QStringLiteral("L") ? QStringLiteral("L")
-                                                                                      : QStringLiteral("A"));
+        field(line(), "LOCAL_EXPEDICAO")
+            .setAsString(stuffing == QStringLiteral("L") ? QStringLiteral("L") : QStringLiteral("A"));
     if (containerLiberadoExpedicao)
         desabilitarCampos();
 }
@@ -317,8 +316,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::dbCodProdutoExit()
     if (!line().isEditing())
         return;
     const data::Field &product = field(line(), "CODIGO_PRODUTO");
-    if (hasCriteria(line()) && line().state() == data::DataSetState::Edit &&
-        !(product.value() == product.oldValue())) {
+    if (hasCriteria(line()) && line().state() == data::DataSetState::Edit && !(product.value() == product.oldValue())) {
         widgets::Dialogs::warning(QStringLiteral("Existe \"critério de expedição\" lançado para esse Item!\rRemova os "
                                                  "critérios para poder alterar o produto ou a empresa."),
                                   QStringLiteral(".:: advertência ::."));
@@ -343,7 +341,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::carregaItemOrdemVenda(const
 {
     data::Query item(data::Generation::First);
     item.setDatabaseName(QStringLiteral("Data_Base"));
-    item.sql().setText(sqls::DadosItemOrdemVenda);
+    item.sql().setText(sqls::DadosItemLinha);
     reopen(item, {{"id_idioma", field(*m_container.detalhe().listWindow().MainTable, "ID_IDIOMA").value()},
                   {"id_ordem_venda", idOV},
                   {"codigo_produto", codProduto}});
@@ -392,10 +390,10 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::dbVlrDescontoUnitarioExit()
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::lookUpPrice(const QString &sqlText, const char *fieldName)
 {
-    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(
-        sqlText.arg(integerText(field(line(), "SEQUENCIAL_PRODUTO").value()),
-                    integerText(field(line(), "ID_ORDEM_VENDA").value())),
-        1, 2, Contendo, windows::pgWordSearch, {});
+    const data::Variant chosen =
+        windows::F_PesquisaGlobal5->Open(sqlText.arg(integerText(field(line(), "SEQUENCIAL_PRODUTO").value()),
+                                                     integerText(field(line(), "ID_ORDEM_VENDA").value())),
+                                         1, 2, Contendo, windows::pgWordSearch, {});
     if (chosen.isNull())
         return;
     if (!line().isEditing())
@@ -406,13 +404,13 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::lookUpPrice(const QString &
 void TF_OrdemVendaExportacaoDetalheContainerProduto::b_valor_unitClick()
 {
     dbVlrUnitarioVenda->setFocus(Qt::OtherFocusReason);
-    lookUpPrice(sqls::PesquisaValorUnitario, "VALOR");
+    lookUpPrice(sqls::PesquisaPrecoLinha, "VALOR");
 }
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::b_valor_unit_fobClick()
 {
     dbVlrUnitarioFOB->setFocus(Qt::OtherFocusReason);
-    lookUpPrice(sqls::PesquisaValorUnitarioFob, "VALOR_UNITARIO_FOB");
+    lookUpPrice(sqls::PesquisaPrecoFobLinha, "VALOR_UNITARIO_FOB");
 }
 
 // With prices the user may not change, a typed price must be one of the order item's.

@@ -67,7 +67,7 @@ void warnAndAbort(const QString &text)
 void TF_OrdemVendaExportacaoDetalheContainer::buildProductsTab()
 {
     widgets::LayoutBuilder ui(this);
-    Q_ContainerProduto = makeQuery(this, "Q_ContainerProduto", sqls::ContainerProdutoContainer);
+    Q_ContainerProduto = makeQuery(this, "Q_ContainerProduto", sqls::ProdutosContainer);
     Upd_ContainerProduto = writeAtOnce(*Q_ContainerProduto, "Upd_ContainerProduto", sqls::InsereContainerProduto,
                                        sqls::AlteraContainerProduto, sqls::ExcluiContainerProduto);
     ui.bind(Q_ContainerProduto->afterInsert, &W::Q_ContainerProdutoAfterInsert);
@@ -130,7 +130,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::buildProductsTab()
     for (const char *name : {"QUANTIDADE", "QUANTIDADE_EXPEDIDO", "PESO_EXPEDIDO", "PESO_BRUTO_EXPEDIDO"})
         DTVProdutos->columnByField(QLatin1String(name))
             ->setFooterSummary({widgets::SummaryKind::Sum, QStringLiteral(",0.000")});
-    for (const char *name : {"VALOR_TOTAL", "VALOR_TOTAL_FOB", "VALOR_TOTAL_TRANSFERENCIA", "VALOR_TOTAL_FOB_TRANSFERENCIA"})
+    for (const char *name :
+         {"VALOR_TOTAL", "VALOR_TOTAL_FOB", "VALOR_TOTAL_TRANSFERENCIA", "VALOR_TOTAL_FOB_TRANSFERENCIA"})
         DTVProdutos->columnByField(QLatin1String(name))
             ->setFooterSummary({widgets::SummaryKind::Sum, QStringLiteral(",0.00")});
     DTVProdutos->setShowFooter(true);
@@ -226,14 +227,14 @@ void TF_OrdemVendaExportacaoDetalheContainer::CalculaTotalProduto()
 }
 
 int TF_OrdemVendaExportacaoDetalheContainer::SugereSequenciaEmpresa(double idContainer, double codigoEmpresa,
-                                                                   const QString &)
+                                                                    const QString &)
 {
     const OneRow own(sqls::SequenciaEmpresa, {{"id_container", idContainer}, {"codigo_empresa", codigoEmpresa}});
     if (own.found())
         return int(own.value().toDouble());
-    const data::Variant highest = BuscaValor(QStringLiteral("zelta_ven.container_produto"),
-                                             QStringLiteral("max( nvl(sequencia_embarque,0) )"),
-                                             QStringLiteral("id_container"), {}, idContainer);
+    const data::Variant highest =
+        BuscaValor(QStringLiteral("zelta_ven.container_produto"), QStringLiteral("max( nvl(sequencia_embarque,0) )"),
+                   QStringLiteral("id_container"), {}, idContainer);
     return int(highest.isNullOrEmpty() ? 0 : highest.toDouble()) + 1;
 }
 
@@ -254,12 +255,13 @@ void TF_OrdemVendaExportacaoDetalheContainer::setaSequenciaEmbarque()
 
 void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoAfterInsert(data::DataSet &DataSet)
 {
-    field(DataSet, "ID_CONTAINER_PRODUTO").setAsFloat(ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_CONTAINER_PRODUTO")));
+    field(DataSet, "ID_CONTAINER_PRODUTO")
+        .setAsFloat(ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_CONTAINER_PRODUTO")));
     field(DataSet, "ID_CONTAINER").setAsFloat(containerId());
     field(DataSet, "ID_ORDEM_VENDA").setValue(field(*m_detail.listWindow().MainTable, "ID_ORDEM_VENDA").value());
     field(DataSet, "ID_INVOICE").setValue(field(m_containers, "ID_INVOICE").value());
-    for (const char *name :
-         {"QUANTIDADE", "VALOR", "VALOR_DESCONTO_TRANSFERENCIA", "DESATIVAR_CONTRATO", "DESATIVAR_TOLERANCIA_EXPEDICAO"})
+    for (const char *name : {"QUANTIDADE", "VALOR", "VALOR_DESCONTO_TRANSFERENCIA", "DESATIVAR_CONTRATO",
+                             "DESATIVAR_TOLERANCIA_EXPEDICAO"})
         field(DataSet, name).setAsFloat(0);
     field(DataSet, "TIPO_UNIDADE").setAsString(QStringLiteral("P"));
     field(DataSet, "DESCRICAO_TIPO_UNIDADE").setAsString(QStringLiteral("Peso"));
@@ -291,8 +293,9 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoBeforePost(data:
         base = field(DataSet, "TIPO_UNIDADE").asString() == QStringLiteral("P") ? weight.asFloat() : units.asFloat();
     field(DataSet, "VALOR_TOTAL").setAsFloat(base * field(DataSet, "VALOR").asFloat());
     field(DataSet, "TIPO_UNIDADE")
-        .setAsString(field(DataSet, "DESCRICAO_TIPO_UNIDADE").asString() == QStringLiteral("Peso") ? QStringLiteral("P")
-                                                                                                  : QStringLiteral("U"));
+        .setAsString(field(DataSet, "DESCRICAO_TIPO_UNIDADE").asString() == QStringLiteral("Peso")
+                         ? QStringLiteral("P")
+                         : QStringLiteral("U"));
     const data::Variant company = field(DataSet, "CODIGO_EMPRESA").value();
     if (BuscaValor(QStringLiteral("ZELTA_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA"),
                    QStringLiteral("CODIGO_EMPRESA"), {}, company)
@@ -302,8 +305,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoBeforePost(data:
         setaSequenciaEmbarque();
     if (field(DataSet, "SEQUENCIA_EMBARQUE").isNull())
         warnAndAbort(QStringLiteral("Informe uma sequência de produção válida !"));
-    const OneRow item(sqls::ProdutoDaOrdem, {{"id_ordem_venda", field(DataSet, "ID_ORDEM_VENDA").value()},
-                                             {"sequencial_produto", field(DataSet, "SEQUENCIAL_PRODUTO").value()}});
+    const OneRow item(sqls::ItemOrdemProduto, {{"id_ordem_venda", field(DataSet, "ID_ORDEM_VENDA").value()},
+                                               {"sequencial_produto", field(DataSet, "SEQUENCIAL_PRODUTO").value()}});
     if (!item.found()) {
         widgets::Dialogs::error(QStringLiteral("Produto inexistente nesta ordem de venda !"), Advertencia);
         data::silentAbort();
@@ -311,7 +314,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoBeforePost(data:
     if (field(parameters, "PERMITE_ALTERAR_VLR_CONTAINER").asFloat() == 0)
         verificaPrecosDoItem(DataSet);
     if (DataSet.state() == data::DataSetState::Insert) {
-        const OneRow flag(sqls::PermiteCarregarProducaoDia,
+        const OneRow flag(sqls::CarregaProducaoDia,
                           {{"sequencial_produto", field(DataSet, "SEQUENCIAL_PRODUTO").value()}});
         field(DataSet, "PERMITE_CARREGAR_PRODUCAO_DIA").setValue(flag.found() ? flag.value() : data::Variant::null());
     }
@@ -366,7 +369,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoAfterOpen(data::
         QString format;
         std::initializer_list<const char *> fields;
     } formats[] = {
-        {QStringLiteral(",0.000"), {"VALOR_UNITARIO_FOB", "PESO_EXPEDIDO", "PESO_BRUTO_EXPEDIDO", "VALOR_FRETE", "QUANTIDADE"}},
+        {QStringLiteral(",0.000"),
+         {"VALOR_UNITARIO_FOB", "PESO_EXPEDIDO", "PESO_BRUTO_EXPEDIDO", "VALOR_FRETE", "QUANTIDADE"}},
         {QStringLiteral(",0.00000"), {"VALOR", "VALOR_DESCONTO_TRANSFERENCIA"}},
         {QStringLiteral(",0.00"),
          {"VALOR_TOTAL", "VALOR_TOTAL_TRANSFERENCIA", "VALOR_TOTAL_FOB", "VALOR_TOTAL_FOB_TRANSFERENCIA"}},

@@ -350,8 +350,6 @@ void TF_OrdemVendaExportacaoDetalhe::abreContainers()
     Q_Container->paramByName(QStringLiteral("id_ordem_venda")).setValue(field(order(), "ID_ORDEM_VENDA").value());
     Q_Container->open();
     Q_ContainerAfterScroll(*Q_Container);
-    for (const auto &reopen : containerListReopenedSteps)
-        reopen();
 }
 
 // Reads the containers again and stands on the container that was current, with its current-row handling.
@@ -361,6 +359,7 @@ void TF_OrdemVendaExportacaoDetalhe::reabreContainers()
                                       ? field(*Q_Container, "ID_CONTAINER").value()
                                       : data::Variant();
     abreContainers();
+    abreProdutosContainers();
     if (!current.isNull() && Q_Container->locate(QStringLiteral("ID_CONTAINER"), current))
         Q_ContainerAfterScroll(*Q_Container);
 }
@@ -370,6 +369,7 @@ void TF_OrdemVendaExportacaoDetalhe::reabreListasInvoice()
     Q_Invoice->close();
     Q_Invoice->open();
     abreContainers();
+    abreProdutosContainers();
 }
 
 windows::TF_DetailGrid5 *TF_OrdemVendaExportacaoDetalhe::containerWindow() const
@@ -435,23 +435,19 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerBeforePost(data::DataSet &DataSe
     validaCambio(DataSet);
 }
 
-// Written at once; a warehouse container without lines that names its remittance note gets the note's lines.
-// The container's write and the note's lines are one transaction (joining the container window's save when
-// it runs there): a line refused leaves neither, and the lists are read again.
+// Written at once; a warehouse container without lines that names its remittance note gets the note's lines,
+// in the same transaction as its own write (joining the container window's save when it runs there), so that
+// a line refused leaves neither. Another warehouse container has its lines read again.
 void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterPost(data::DataSet &DataSet)
 {
-    try {
-        db::Transaction write(Q_Container->session());
-        Q_Container->applyUpdates();
-        if (field(DataSet, "TIPO_ESTUFAGEM").asString() == QLatin1String("T") && quantidadeProdutosContainer() == 0 &&
-            !field(DataSet, "SEQUENCIAL_NOTA_REMESSA").isNull())
-            for (const auto &fill : remittanceFillSteps)
-                fill();
-        write.commit();
-    } catch (...) {
-        Q_Container->cancelUpdates();
-        throw;
-    }
+    const bool warehouse = field(DataSet, "TIPO_ESTUFAGEM").asString() == QLatin1String("T");
+    db::Transaction write(Q_Container->session());
+    Q_Container->applyUpdates();
+    if (warehouse && quantidadeProdutosContainer() == 0 && !field(DataSet, "SEQUENCIAL_NOTA_REMESSA").isNull())
+        BuscaDadosProdutoNFRemessa();
+    else if (warehouse)
+        abreProdutosContainers();
+    write.commit();
     Q_Container->commitUpdates();
     RecalculaTotalInvoice();
 }
@@ -739,8 +735,7 @@ void AbreContainerPesquisado(TF_OrdemVendaExportacao &list, double codigoEmpresa
     containers.close();
     containers.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);
     containers.open();
-    for (const auto &reopen : detail.containerListReopenedSteps)
-        reopen();
+    detail.abreProdutosContainers();
     // Only the container found is shown: a container that is not in the order opens nothing.
     if (!containers.locate(QStringLiteral("ID_CONTAINER"), data::Variant(idContainer)))
         return;

@@ -53,6 +53,7 @@ bool TF_OrdemVendaExportacaoDetalheCopiarContainer::executa()
     m_detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(*destination));
     m_detail.RecalculaTotalInvoice();
     m_detail.abreContainers();
+    m_detail.abreProdutosContainers();
     widgets::Dialogs::information(QStringLiteral("Cópia efetuada com sucesso !"));
     return true;
 }

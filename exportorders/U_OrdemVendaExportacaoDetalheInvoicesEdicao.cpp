@@ -372,8 +372,7 @@ void TF_OrdemVendaExportacaoDetalhe::b_modificaClick()
         window.habilitaEdicaoDUZA(duza == 0 ||
                                   field(*Q_ParametroExportacao, "DUZA_PERMITE_EDITAR_CONTAINER").asFloat() == 1);
         window.AlteraRegistro(*Q_Container);
-        for (const auto &reopen : containerListReopenedSteps)
-            reopen();
+        abreProdutosContainers();
         return;
     }
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
