@@ -86,6 +86,19 @@ QString missingOrigin(const QString &mode)
         .arg(place);
 }
 
+// A column's colour, changed only when it differs and after the grid's current move has ended: a new colour
+// rebuilds the grid, which must not happen while the grid moves its sources to the focused record.
+void paintColumn(widgets::GridColumn *column, const QColor &colour)
+{
+    QMetaObject::invokeMethod(
+        column,
+        [column, colour] {
+            if (column->contentStyle().background != colour)
+                column->setContentStyle({{}, colour});
+        },
+        Qt::QueuedConnection);
+}
+
 // The text of a failure for the message that follows a carriage return.
 QString failureText(const std::exception &error)
 {
@@ -515,7 +528,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(data::DataSet &DataS
     const bool withSalesNote = !field(DataSet, "NUMERO_NOTA").isNull();
     widgets::GridColumn *loading = DTVContainer->columnByField(QStringLiteral("DATA_CARREGAMENTO"));
     loading->setReadOnly(withSalesNote);
-    loading->setContentStyle({{}, withSalesNote ? GreyColour : NormalColour});
+    paintColumn(loading, withSalesNote ? GreyColour : NormalColour);
     const QString stuffing = field(DataSet, "TIPO_ESTUFAGEM").asString();
     aplicaRegrasCelulasContainer(stuffing == QLatin1String("T") ? stuffing : QStringLiteral("L"),
                                  stuffing == QLatin1String("T") && quantidadeProdutosContainer() > 0);
@@ -533,7 +546,7 @@ void TF_OrdemVendaExportacaoDetalhe::aplicaRegrasCelulasContainer(const QString 
     const auto set = [this](const char *name, bool editable, bool grey, bool button) {
         widgets::GridColumn *column = DTVContainer->columnByField(QLatin1String(name));
         column->setReadOnly(!editable || NO_Update);
-        column->setContentStyle({{}, grey ? GreyColour : NormalColour});
+        paintColumn(column, grey ? GreyColour : NormalColour);
         column->setProperty(ButtonEnabled, button && !NO_Update);
     };
     for (const char *name : {"ID_ARMAZEM_EXPORTACAO", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO"})
