@@ -291,19 +291,23 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerLevel()
         column->setContentStyle({{}, NormalColour});
     DTVInvoice->addDetail(DTVContainer, {QStringLiteral("ID_INVOICE")}, {QStringLiteral("ID_INVOICE")});
 
-    // The container row about to get the focus is remembered and decides the release buttons; a record of a
-    // lower level disables them.
-    connect(cxGrid1->tree()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                const widgets::GridModel::Node *node = cxGrid1->model()->node(current);
+    // The container row that gets the focus is remembered and decides the release buttons; a record of a
+    // lower level disables them. Read once the grid's move has ended: the move may rebuild the tree.
+    connect(cxGrid1->tree()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const widgets::GridModel::Node *node = cxGrid1->model()->node(cxGrid1->tree()->currentIndex());
                 if (!node || node->kind != widgets::GridModel::Kind::Record)
                     return;
                 if (node->view == DTVContainer)
-                    DTVContainerCanFocusRecord(node->sourceRow);
+                    widgets::guarded([this, row = node->sourceRow] { DTVContainerCanFocusRecord(row); });
                 else if (node->view->master() == DTVContainer)
                     for (QToolButton *button : {b_LiberarExpedicao, b_LiberarFaturamento})
                         button->setEnabled(false);
-            });
+            },
+            Qt::QueuedConnection);
+    });
     buildContainerCommands();
     tabEntry(TabInvoices).firstTime.push_back([this] { abreContainers(); });
 }
