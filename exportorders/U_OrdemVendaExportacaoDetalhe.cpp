@@ -282,6 +282,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
+    ConfiguraColunasContainer();
     rebuildTypeChoices();
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();

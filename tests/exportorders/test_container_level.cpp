@@ -32,6 +32,10 @@ TEST_F(ContainerLevelTest, TabShowsTheContainersUnderTheirInvoiceAndAnotherOrder
         EXPECT_EQ(shown, (QStringList{"OSLU 765432-1", "OSLU 246813-5", "OSLU 975310-8"}));
         focusContainer(detail, WarehouseReadyForNote);
         EXPECT_EQ(detail.cxGrid1->focusedView(), detail.DTVContainer);
+        // Enter stays in the grid, whose container level moves it from cell to cell.
+        widgets::test::activate(&detail);
+        widgets::user::pressKey(detail.cxGrid1->tree(), Qt::Key_Return);
+        EXPECT_TRUE(detail.cxGrid1->isAncestorOf(QApplication::focusWidget()));
         detail.B_Sair->click();
     });
     editOrder(OrderWithoutContract, [&](Detail &detail) {
@@ -39,6 +43,58 @@ TEST_F(ContainerLevelTest, TabShowsTheContainersUnderTheirInvoiceAndAnotherOrder
         detail.PageControl1->setCurrentWidget(detail.TabInvoices);
         EXPECT_EQ(containerIds(detail), QStringList{});
         detail.B_Sair->click();
+    });
+}
+
+// "Inclui Item" and "Exclui Item" by the current container and the integration queue: a container with a sales
+// note or order is not deleted here; a company whose invoices and containers the queue owns changes neither.
+TEST_F(ContainerLevelTest, AddAndDeleteFollowTheContainerAndTheIntegration)
+{
+    const struct
+    {
+        int order, container;
+        bool queueOwnsContainers;
+        bool add, remove;
+    } cases[] = {
+        {OrderWithProformaAndThreeInvoices, LocalTwoCompanies, false, true, true},
+        {OrderWithProformaAndThreeInvoices, ReleasedPickedInvoiced, false, true, false},
+        {OrderDuzaDone, DuzaCompanyLocal, false, true, true},
+        {OrderDuzaDone, DuzaCompanyLocal, true, false, false},
+    };
+    for (const auto &c : cases) {
+        session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_CONTAINER = :P "
+                                        "WHERE CODIGO_EMPRESA = 3"),
+                         {{QStringLiteral("P"), c.queueOwnsContainers ? 0 : 1}});
+        onInvoicesTab(c.order, [&](Detail &detail) {
+            focusContainer(detail, c.container);
+            EXPECT_EQ(detail.b_adiciona->isEnabled(), c.add) << c.container << c.queueOwnsContainers;
+            EXPECT_EQ(detail.b_exclui->isEnabled(), c.remove) << c.container << c.queueOwnsContainers;
+            EXPECT_EQ(detail.Exclui1->isEnabled(), c.remove) << c.container << c.queueOwnsContainers;
+        });
+    }
+}
+
+// A warehouse container opens its warehouse, carrier, plate and (without lines) note cells, in grey; a plant
+// container locks them in the view's colour. The freight column follows the FOB-based valuation.
+TEST_F(ContainerLevelTest, WarehouseCellsAndFreightColumnFollowTheContainerAndTheParameters)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_VALOR_BASE_FOB = 1 WHERE CODIGO_EMPRESA = 1"));
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        const auto cell = [&](const char *name) {
+            const widgets::GridColumn *column = detail.DTVContainer->columnByField(QLatin1String(name));
+            return QStringLiteral("%1 %2").arg(column->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"),
+                                               column->contentStyle().background.name());
+        };
+        focusContainer(detail, WarehouseReadyForNote);
+        for (const char *name : {"ID_ARMAZEM_EXPORTACAO", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO", "NOTA_SAIDA"})
+            EXPECT_EQ(cell(name), QStringLiteral("open #cfcfcf")) << name;
+        focusContainer(detail, LocalTwoCompanies);
+        for (const char *name : {"ID_ARMAZEM_EXPORTACAO", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO", "NOTA_SAIDA"})
+            EXPECT_EQ(cell(name), QStringLiteral("locked #dfdfff")) << name;
+        focusContainer(detail, ReleasedPickedInvoiced);
+        EXPECT_EQ(cell("DATA_CARREGAMENTO"), QStringLiteral("locked #cfcfcf"));
+        EXPECT_FALSE(detail.DTVContainer->columnByField(QStringLiteral("VALOR_FRETE"))->isVisible());
     });
 }
 
