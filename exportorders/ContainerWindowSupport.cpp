@@ -1,10 +1,7 @@
 #include "exportorders/ContainerWindowSupport.h"
 
-#include "framework/session/U_ZELTA.h"
-#include "platform/data/Abort.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
-#include "platform/widgets/Dialogs.h"
 
 #include <QLabel>
 
@@ -59,18 +56,6 @@ QLabel *captionOf(QWidget *editor, const char *name)
     auto *caption = editor->parentWidget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     caption->setObjectName(QLatin1String(name));
     return caption;
-}
-
-void requireActiveEntity(const char *table, const char *keyColumn, const data::Variant &code, const QString &message)
-{
-    if (code.isNullOrEmpty() || code.toDouble() == 0)
-        return;
-    const data::Variant entity =
-        U_ZELTA::BuscaValor(QLatin1String(table), QStringLiteral("id_entidade"), QLatin1String(keyColumn), {}, code);
-    if (!entity.isNullOrEmpty() && U_ZELTA::EntidadeAtiva(entity.toDouble()) != 0)
-        return;
-    widgets::Dialogs::error(message);
-    data::silentAbort();
 }
 
 bool hasCriteria(const data::DataSet &line)

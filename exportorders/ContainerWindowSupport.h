@@ -35,9 +35,6 @@ void reopen(data::Query &query, std::initializer_list<std::pair<const char *, da
 QString integerText(const data::Variant &value);
 // The caption above an editor made by widgets::labelled, named so that code and tests find it.
 QLabel *captionOf(QWidget *editor, const char *name);
-// A code that is set and not 0 must name a row of `table` whose entity is active: otherwise `message` (error box)
-// and a silent abort, for a code that names no row as for an inactive entity.
-void requireActiveEntity(const char *table, const char *keyColumn, const data::Variant &code, const QString &message);
 // "Sim" in upper case: the line has shipping criteria.
 bool hasCriteria(const data::DataSet &line);
 

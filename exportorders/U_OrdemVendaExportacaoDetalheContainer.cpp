@@ -5,6 +5,7 @@
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheContainerProduto.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
@@ -580,7 +581,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::dbTransportadoraExit()
     field(m_containers, "RAZAO_SOCIAL_TRANSPORTADORA")
         .setValue(BuscaValor(QStringLiteral("zelta_ven.transportadora"), QStringLiteral("razao_social"),
                              QStringLiteral("sequencial_transportadora"), {}, code));
-    requireActiveEntity("zelta_ven.transportadora", "sequencial_transportadora", code, TransportadoraInativa);
+    TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva("zelta_ven.transportadora", "sequencial_transportadora",
+                                                              code, TransportadoraInativa);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::b_fornecedorClick()
@@ -597,7 +599,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::dbFornecedorIndExit()
     field(m_containers, "RAZAO_FORNECEDOR_IND")
         .setValue(BuscaValor(QStringLiteral("zelta_mat.fornecedor"), QStringLiteral("razao_social"),
                              QStringLiteral("codigo_fornecedor"), {}, code));
-    requireActiveEntity("zelta_mat.fornecedor", "codigo_fornecedor", code, FornecedorInativo);
+    TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva("zelta_mat.fornecedor", "codigo_fornecedor", code,
+                                                              FornecedorInativo);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::storeContainer(bool alsoEditing)

@@ -81,8 +81,8 @@ protected:
             detail.satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer")));
     }
 
-    // Focuses `container` on the tab and opens its window for a change as the detail window opens it; `action`
-    // works on the window, which is left without saving when it is still open.
+    // Focuses `container` on the tab and opens its window with "Altera Item"; `action` works on the window,
+    // which is left without saving when it is still open.
     void openContainerWindow(Detail &detail, int container, const std::function<void(ContainerWindow &)> &action)
     {
         focusContainer(detail, container);
@@ -92,7 +92,7 @@ protected:
             if (opened.isVisible())
                 leaveWithoutSaving(opened);
         });
-        containerWindow(detail).AlteraRegistro(*detail.Q_Container);
+        detail.b_modifica->click();
     }
 
     // The same on order 1's "Invoices" tab.

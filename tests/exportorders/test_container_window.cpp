@@ -204,23 +204,24 @@ TEST_F(ContainerWindowTest, IndirectExportWithoutNotesKeepsTheWindowOpen)
     });
 }
 
-// The integration queue's lock holds through the window's own opening rules.
+// The integration queue's lock (a company that may not edit containers there) holds through the window's own
+// opening rules.
 TEST_F(ContainerWindowTest, IntegrationLockSurvivesTheOpeningRules)
 {
-    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
-        containerWindow(detail).habilitaEdicaoDUZA(false);
-        openContainerWindow(detail, LocalTwoCompanies, [](ContainerWindow &locked) {
-            EXPECT_FALSE(locked.b_adiciona->isEnabled());
-            EXPECT_FALSE(locked.b_exclui->isEnabled());
-            EXPECT_FALSE(locked.B_Grava->isEnabled());
-            EXPECT_FALSE(locked.pnlCabecalho->isEnabled());
-            EXPECT_FALSE(locked.PageControl1->isTabEnabled(locked.PageControl1->indexOf(locked.tabCertificados)));
-            EXPECT_TRUE(locked.PageControl1->isTabEnabled(locked.PageControl1->indexOf(locked.tabProdutos)));
-        });
-        containerWindow(detail).habilitaEdicaoDUZA(true);
-        openContainerWindow(detail, LocalTwoCompanies,
-                            [](ContainerWindow &open) { EXPECT_TRUE(open.b_adiciona->isEnabled()); });
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_INTEGRACAO_DUZA = 1, "
+                                    "DUZA_PERMITE_EDITAR_CONTAINER = 0 WHERE CODIGO_EMPRESA = 1"));
+    onContainerWindow(LocalTwoCompanies, [](Detail &, ContainerWindow &locked) {
+        EXPECT_FALSE(locked.b_adiciona->isEnabled());
+        EXPECT_FALSE(locked.b_exclui->isEnabled());
+        EXPECT_FALSE(locked.B_Grava->isEnabled());
+        EXPECT_FALSE(locked.pnlCabecalho->isEnabled());
+        EXPECT_FALSE(locked.PageControl1->isTabEnabled(locked.PageControl1->indexOf(locked.tabCertificados)));
+        EXPECT_TRUE(locked.PageControl1->isTabEnabled(locked.PageControl1->indexOf(locked.tabProdutos)));
     });
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_CONTAINER = 1 WHERE CODIGO_EMPRESA = 1"));
+    onContainerWindow(LocalTwoCompanies,
+                      [](Detail &, ContainerWindow &open) { EXPECT_TRUE(open.b_adiciona->isEnabled()); });
 }
 
 } // namespace
