@@ -25,27 +25,7 @@ using namespace containers;
 namespace sqls = statements::containers;
 using W = TF_OrdemVendaExportacaoCriterioExpedicaoContainer;
 
-namespace {
-
-const QString Advertencia = QStringLiteral(".:: Advertência ::.");
-
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
-
-widgets::GridView *gridOf(QWidget *parent, const char *gridName, widgets::Grid *&grid, const char *viewName,
-                          data::DataSource *source)
-{
-    grid = widgets::make<widgets::Grid>(parent, QLatin1String(gridName));
-    widgets::place(parent, grid, 1);
-    auto *view = new widgets::GridView(grid, QLatin1String(viewName));
-    view->setDataSource(source);
-    grid->setRootView(view);
-    return view;
-}
-
-} // namespace
+namespace {} // namespace
 
 TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriterioExpedicaoContainer(
     QWidget *owner, data::Query &line, data::DataSource *lineSource)

@@ -39,12 +39,6 @@ TF_OrdemVendaExportacaoDetalheContainerProduto *F_OrdemVendaExportacaoDetalheCon
 namespace {
 
 constexpr int Contendo = 3;
-const QString Advertencia = QStringLiteral(".:: Advertência ::.");
-
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
 
 template<typename T>
 T *boundEdit(QWidget *row, const char *name, const char *caption, int width, data::DataSource *source,
@@ -53,13 +47,6 @@ T *boundEdit(QWidget *row, const char *name, const char *caption, int width, dat
     T *edit = widgets::labelled<T>(row, QLatin1String(name), QString::fromUtf8(caption), width);
     edit->bind(source, QLatin1String(fieldName));
     return edit;
-}
-
-void setEditorEnabled(QWidget *control, bool enabled)
-{
-    control->setEnabled(enabled);
-    if (auto *edit = qobject_cast<widgets::LineEditControl *>(control))
-        edit->setColor(enabled ? widgets::Colors::Window : widgets::Colors::Menu);
 }
 
 } // namespace
