@@ -47,7 +47,7 @@ void ContainerDestinationDialog::b_invoiceClick()
     const qint64 order = m_detail.listWindow().MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asInteger();
     const data::Variant chosen = windows::F_PesquisaGlobal5->Open(sqls::PesquisaInvoiceDestino.arg(order), 1, 2,
                                                                   Contendo, windows::pgWordSearch, {});
-    if (!chosen.isNull())
+    if (!chosen.isNullOrEmpty())
         edInvoice->setText(chosen.toText());
 }
 

@@ -73,7 +73,7 @@ const QString InactiveSupplier =
 // Null and 0 both mean that the container has no sales order.
 bool released(const data::Variant &sequencialPedido)
 {
-    return !sequencialPedido.isNull() && sequencialPedido.toDouble() != 0;
+    return !sequencialPedido.isNullOrEmpty() && sequencialPedido.toDouble() != 0;
 }
 
 // The warning of a billing release of an invoice without its place of departure, by transport mode.
@@ -103,7 +103,7 @@ data::Variant chooseForContainer(data::Query &containers, const QString &sql, in
 {
     const data::Variant chosen =
         windows::F_PesquisaGlobal5->Open(sql, resultColumn, 2, Contendo, windows::pgWordSearch, {});
-    if (chosen.isNull())
+    if (chosen.isNullOrEmpty())
         return chosen;
     if (!containers.isEditing())
         containers.edit();
@@ -114,7 +114,7 @@ data::Variant chooseForContainer(data::Query &containers, const QString &sql, in
 void warehouseName(data::Query &containers)
 {
     const data::Variant id = field(containers, "ID_ARMAZEM_EXPORTACAO").value();
-    if (!id.isNull())
+    if (!id.isNullOrEmpty())
         field(containers, "DESCRICAO_ARMAZEM")
             .setValue(BuscaValor(QStringLiteral("zelta_ven.armazem_exportacao"), QStringLiteral("nome"),
                                  QStringLiteral("id_armazem_exportacao"), {}, data::Variant(id.toText())));
@@ -123,7 +123,7 @@ void warehouseName(data::Query &containers)
 void remittanceNoteNumber(data::Query &containers)
 {
     const data::Variant note = field(containers, "SEQUENCIAL_NOTA_REMESSA").value();
-    if (!note.isNull())
+    if (!note.isNullOrEmpty())
         field(containers, "NOTA_SAIDA")
             .setValue(BuscaValor(QStringLiteral("ZELTA_MAT.NOTA_SAIDA"), QStringLiteral("NOTA_SAIDA"),
                                  QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), {}, note));
@@ -133,7 +133,7 @@ void remittanceNoteNumber(data::Query &containers)
 void carrierName(data::Query &containers)
 {
     const data::Variant code = field(containers, "SEQUENCIAL_TRANSPORTADORA").value();
-    if (code.isNull())
+    if (code.isNullOrEmpty())
         return;
     field(containers, "RAZAO_SOCIAL_TRANSPORTADORA")
         .setValue(BuscaValor(QStringLiteral("zelta_ven.transportadora"), QStringLiteral("razao_social"),
@@ -228,23 +228,24 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerLevel()
         });
     };
     onButton("ID_ARMAZEM_EXPORTACAO", [this] {
-        if (!chooseForContainer(*Q_Container, sqls::PesquisaArmazem, 1, "ID_ARMAZEM_EXPORTACAO").isNull())
+        if (!chooseForContainer(*Q_Container, sqls::PesquisaArmazem, 1, "ID_ARMAZEM_EXPORTACAO").isNullOrEmpty())
             warehouseName(*Q_Container);
     });
     // The notes remitted to the container's warehouse for this order: without a warehouse there is none.
     onButton("NOTA_SAIDA", [this] {
         const data::Variant warehouse = field(*Q_Container, "ID_ARMAZEM_EXPORTACAO").value();
-        if (warehouse.isNull()) {
+        if (warehouse.isNullOrEmpty()) {
             widgets::Dialogs::warning(QStringLiteral("Informe o Armazém!"));
             return;
         }
         const QString sql = sqls::PesquisaNotaRemessa.arg(field(order(), "ID_ORDEM_VENDA").asInteger())
                                 .arg(qint64(warehouse.toDouble()));
-        if (!chooseForContainer(*Q_Container, sql, 6, "SEQUENCIAL_NOTA_REMESSA").isNull())
+        if (!chooseForContainer(*Q_Container, sql, 6, "SEQUENCIAL_NOTA_REMESSA").isNullOrEmpty())
             remittanceNoteNumber(*Q_Container);
     });
     onButton("SEQUENCIAL_TRANSPORTADORA", [this] {
-        if (!chooseForContainer(*Q_Container, sqls::PesquisaTransportadora, 1, "SEQUENCIAL_TRANSPORTADORA").isNull())
+        if (!chooseForContainer(*Q_Container, sqls::PesquisaTransportadora, 1, "SEQUENCIAL_TRANSPORTADORA")
+                 .isNullOrEmpty())
             carrierName(*Q_Container);
     });
     DTVContainer->columnByField(QStringLiteral("ID_ARMAZEM_EXPORTACAO"))->onValidate = [this](QString &text) {
@@ -357,10 +358,10 @@ void TF_OrdemVendaExportacaoDetalhe::reabreContainers()
 {
     const data::Variant current = Q_Container->isActive() && !Q_Container->isEmpty()
                                       ? field(*Q_Container, "ID_CONTAINER").value()
-                                      : data::Variant();
+                                      : data::Variant::null();
     abreContainers();
     abreProdutosContainers();
-    if (!current.isNull() && Q_Container->locate(QStringLiteral("ID_CONTAINER"), current))
+    if (!current.isNullOrEmpty() && Q_Container->locate(QStringLiteral("ID_CONTAINER"), current))
         Q_ContainerAfterScroll(*Q_Container);
 }
 
@@ -507,7 +508,8 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(data::DataSet &DataS
     for (QToolButton *button : {b_MoverContainer, b_CopiarContainer})
         button->setEnabled(rows && !NO_Update);
     if (!rows) {
-        setaBotaoLiberarExpedicao({}, {}, {}, {});
+        setaBotaoLiberarExpedicao(data::Variant::null(), data::Variant::null(), data::Variant::null(),
+                                  data::Variant::null());
         return;
     }
     const bool withSalesNote = !field(DataSet, "NUMERO_NOTA").isNull();
@@ -568,8 +570,8 @@ void TF_OrdemVendaExportacaoDetalhe::DTVContainerCanFocusRecord(int row)
     RecordContainer = row;
     const auto cell = [this, row](const char *name) {
         const QVariant value = DTVContainer->value(row, DTVContainer->columnByField(QLatin1String(name)));
-        if (value.isNull())
-            return data::Variant();
+        if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+            return data::Variant::null();
         return value.typeId() == QMetaType::QString ? data::Variant(value.toString()) : data::Variant(value.toDouble());
     };
     try {
@@ -596,9 +598,8 @@ void TF_OrdemVendaExportacaoDetalhe::setaBotaoLiberarExpedicao(const data::Varia
     const QString type = vTipoEstufagem.toText().left(1).toUpper();
     const QChar letter = type.isEmpty() ? QChar() : type.front();
     const bool open = Q_Container->isActive() && !NO_Update;
-    b_LiberarExpedicao->setEnabled(open && (letter == u'L' || letter == u'A') && vIniciouExpedicao.toDouble() == 0 &&
-                                   !vTipoEstufagem.isNull());
-    b_LiberarFaturamento->setEnabled(open && (letter == u'T' || letter == u'A') && vNumeroNota.isNull());
+    b_LiberarExpedicao->setEnabled(open && (letter == u'L' || letter == u'A') && vIniciouExpedicao.toDouble() == 0);
+    b_LiberarFaturamento->setEnabled(open && (letter == u'T' || letter == u'A') && vNumeroNota.isNullOrEmpty());
 }
 
 void TF_OrdemVendaExportacaoDetalhe::b_LiberarExpedicaoClick()
@@ -730,7 +731,7 @@ void AbreContainerPesquisado(TF_OrdemVendaExportacao &list, double codigoEmpresa
         return;
     window->B_Novo->setEnabled(false);
     const auto enableNew = qScopeGuard([window] { window->B_Novo->setEnabled(true); });
-    reabreOrdemPesquisada(detail, codigoEmpresaOV, idOrdemVenda, data::Variant());
+    reabreOrdemPesquisada(detail, codigoEmpresaOV, idOrdemVenda, data::Variant::null());
     data::Query &containers = *detail.Q_Container;
     containers.close();
     containers.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);

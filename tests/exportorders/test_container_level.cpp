@@ -38,7 +38,7 @@ TEST_F(ContainerLevelTest, TabShowsTheContainersUnderTheirInvoiceAndAnotherOrder
         EXPECT_TRUE(detail.cxGrid1->isAncestorOf(QApplication::focusWidget()));
         detail.B_Sair->click();
     });
-    editOrder(OrderWithoutContract, [&](Detail &detail) {
+    editOrder(OrderMaskedReference, [&](Detail &detail) {
         EXPECT_FALSE(detail.Q_Container->isActive());
         detail.PageControl1->setCurrentWidget(detail.TabInvoices);
         EXPECT_EQ(containerIds(detail), QStringList{});

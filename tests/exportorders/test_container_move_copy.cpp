@@ -76,7 +76,7 @@ TEST_F(ContainerMoveCopyTest, CopyAsksThePackageOnceForTheQuantityAndStandsOnThe
 
 TEST_F(ContainerMoveCopyTest, MoveAndCopyAreOffWithoutContainers)
 {
-    onInvoicesTab(OrderWithoutContract, [&](Detail &detail) {
+    onInvoicesTab(OrderMaskedReference, [&](Detail &detail) {
         EXPECT_FALSE(detail.b_MoverContainer->isEnabled());
         EXPECT_FALSE(detail.b_CopiarContainer->isEnabled());
         detail.MoverContainer1->trigger(); // a disabled button's item opens nothing
