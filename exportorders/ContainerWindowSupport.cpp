@@ -2,6 +2,10 @@
 
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LayoutBuilder.h"
 
 #include <QLabel>
 
@@ -44,6 +48,29 @@ void reopen(data::Query &query, std::initializer_list<std::pair<const char *, da
     for (const auto &[name, value] : params)
         query.paramByName(QLatin1String(name)).setValue(value);
     query.open();
+}
+
+data::Field &field(const data::DataSet &dataSet, const char *name)
+{
+    return dataSet.fieldByName(QLatin1String(name));
+}
+
+widgets::GridView *gridOf(QWidget *parent, const char *gridName, widgets::Grid *&grid, const char *viewName,
+                          data::DataSource *source)
+{
+    grid = widgets::make<widgets::Grid>(parent, QLatin1String(gridName));
+    widgets::place(parent, grid, 1);
+    auto *view = new widgets::GridView(grid, QLatin1String(viewName));
+    view->setDataSource(source);
+    grid->setRootView(view);
+    return view;
+}
+
+void setEditorEnabled(QWidget *control, bool enabled)
+{
+    control->setEnabled(enabled);
+    if (auto *edit = qobject_cast<widgets::LineEditControl *>(control))
+        edit->setColor(enabled ? widgets::Colors::Window : widgets::Colors::Menu);
 }
 
 QString integerText(const data::Variant &value)

@@ -25,27 +25,7 @@ using namespace containers;
 namespace sqls = statements::containers;
 using W = TF_OrdemVendaExportacaoCriterioExpedicaoContainer;
 
-namespace {
-
-const QString Advertencia = QStringLiteral(".:: Advertência ::.");
-
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
-
-widgets::GridView *gridOf(QWidget *parent, const char *gridName, widgets::Grid *&grid, const char *viewName,
-                          data::DataSource *source)
-{
-    grid = widgets::make<widgets::Grid>(parent, QLatin1String(gridName));
-    widgets::place(parent, grid, 1);
-    auto *view = new widgets::GridView(grid, QLatin1String(viewName));
-    view->setDataSource(source);
-    grid->setRootView(view);
-    return view;
-}
-
-} // namespace
+namespace {} // namespace
 
 TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriterioExpedicaoContainer(
     QWidget *owner, data::Query &line, data::DataSource *lineSource)
@@ -65,9 +45,13 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
     ui.bind(Q_CriterioExpedicao->afterScroll, &W::Q_CriterioExpedicaoAfterScroll);
     DS_CriterioExpedicao = ui.component<data::DataSource>("DS_CriterioExpedicao");
     DS_CriterioExpedicao->setDataSet(Q_CriterioExpedicao);
-    // The ticks are the window's own: posted into the list only, each change runs its statement.
+    // The ticks are the window's own: an update object without statements lets them be posted into the list,
+    // where each change runs its statement.
     Q_Produtos = makeQuery(this, "Q_Produtos", sqls::ProdutosComCriterio);
     Q_Produtos->setCachedUpdates(true);
+    auto *ticks = new data::UpdateSql(Q_Produtos);
+    ticks->setObjectName(QStringLiteral("Upd_Produtos"));
+    Q_Produtos->setUpdateObject(ticks);
     ui.bind(Q_Produtos->afterPost, &W::cxGrid2DBTableView1ALTERARPropertiesChange);
     DS_Produtos = ui.component<data::DataSource>("DS_Produtos");
     DS_Produtos->setDataSet(Q_Produtos);

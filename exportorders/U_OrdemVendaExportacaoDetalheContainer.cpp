@@ -55,22 +55,6 @@ const QString DeleteQuestion = QStringLiteral("Deseja excluir registro?");
 const QStringList StuffingCodes{QStringLiteral("L"), QStringLiteral("T"), QStringLiteral("A")};
 const QStringList StuffingDescriptions{QStringLiteral("Local"), QStringLiteral("Armazem"), QStringLiteral("Ambos")};
 
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
-
-widgets::GridView *gridOf(QWidget *parent, const char *gridName, widgets::Grid *&grid, const char *viewName,
-                          data::DataSource *source)
-{
-    grid = widgets::make<widgets::Grid>(parent, QLatin1String(gridName));
-    widgets::place(parent, grid, 1);
-    auto *view = new widgets::GridView(grid, QLatin1String(viewName));
-    view->setDataSource(source);
-    grid->setRootView(view);
-    return view;
-}
-
 // A tab's side panel with its add and delete buttons.
 QFrame *sideButtons(QWidget *parent, const char *panelName, const char *addName, QToolButton *&add,
                     const char *deleteName, QToolButton *&remove)
@@ -82,12 +66,6 @@ QFrame *sideButtons(QWidget *parent, const char *panelName, const char *addName,
                                  widgets::glyph(widgets::Glyph::Delete));
     static_cast<QBoxLayout *>(panel->layout())->addStretch(1);
     return panel;
-}
-
-void setEditorEnabled(widgets::LineEditControl *edit, bool enabled)
-{
-    edit->setEnabled(enabled);
-    edit->setColor(enabled ? widgets::Colors::Window : widgets::Colors::Menu);
 }
 
 } // namespace

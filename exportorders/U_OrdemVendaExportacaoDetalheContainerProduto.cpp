@@ -39,12 +39,6 @@ TF_OrdemVendaExportacaoDetalheContainerProduto *F_OrdemVendaExportacaoDetalheCon
 namespace {
 
 constexpr int Contendo = 3;
-const QString Advertencia = QStringLiteral(".:: Advertência ::.");
-
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
 
 template<typename T>
 T *boundEdit(QWidget *row, const char *name, const char *caption, int width, data::DataSource *source,
@@ -53,13 +47,6 @@ T *boundEdit(QWidget *row, const char *name, const char *caption, int width, dat
     T *edit = widgets::labelled<T>(row, QLatin1String(name), QString::fromUtf8(caption), width);
     edit->bind(source, QLatin1String(fieldName));
     return edit;
-}
-
-void setEditorEnabled(QWidget *control, bool enabled)
-{
-    control->setEnabled(enabled);
-    if (auto *edit = qobject_cast<widgets::LineEditControl *>(control))
-        edit->setColor(enabled ? widgets::Colors::Window : widgets::Colors::Menu);
 }
 
 } // namespace
@@ -267,17 +254,26 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::FormShow()
         desabilitarCampos();
 }
 
-void TF_OrdemVendaExportacaoDetalheContainerProduto::b_empresaClick()
+// A lookup (button or F3) whose chosen value goes into `fieldName` of the line, after which `onExit`, if any,
+// runs.
+void TF_OrdemVendaExportacaoDetalheContainerProduto::lookUp(
+    QWidget *edit, const QString &sql, const char *fieldName,
+    void (TF_OrdemVendaExportacaoDetalheContainerProduto::*onExit)())
 {
-    dbCodEmpresa->setFocus(Qt::OtherFocusReason);
-    const data::Variant chosen =
-        windows::F_PesquisaGlobal5->Open(sqls::PesquisaEmpresaLinha, 1, 2, Contendo, windows::pgWordSearch, {});
+    edit->setFocus(Qt::OtherFocusReason);
+    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(sql, 1, 2, Contendo, windows::pgWordSearch, {});
     if (chosen.isNull())
         return;
     if (!line().isEditing())
         line().edit();
-    field(line(), "CODIGO_EMPRESA").setValue(chosen);
-    dbCodEmpresaExit();
+    field(line(), fieldName).setValue(chosen);
+    if (onExit)
+        (this->*onExit)();
+}
+
+void TF_OrdemVendaExportacaoDetalheContainerProduto::b_empresaClick()
+{
+    lookUp(dbCodEmpresa, sqls::PesquisaEmpresaLinha, "CODIGO_EMPRESA", &W::dbCodEmpresaExit);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::dbCodEmpresaExit()
@@ -299,16 +295,8 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::dbCodEmpresaExit()
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::b_produtoClick()
 {
-    dbCodProduto->setFocus(Qt::OtherFocusReason);
-    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(
-        sqls::PesquisaProdutoLinha.arg(integerText(field(line(), "ID_ORDEM_VENDA").value())), 1, 2, Contendo,
-        windows::pgWordSearch, {});
-    if (chosen.isNull())
-        return;
-    if (!line().isEditing())
-        line().edit();
-    field(line(), "CODIGO_PRODUTO").setValue(chosen);
-    dbCodProdutoExit();
+    lookUp(dbCodProduto, sqls::PesquisaProdutoLinha.arg(integerText(field(line(), "ID_ORDEM_VENDA").value())),
+           "CODIGO_PRODUTO", &W::dbCodProdutoExit);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::dbCodProdutoExit()
@@ -388,29 +376,20 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::dbVlrDescontoUnitarioExit()
     m_container.CalculaTotalProduto();
 }
 
-void TF_OrdemVendaExportacaoDetalheContainerProduto::lookUpPrice(const QString &sqlText, const char *fieldName)
-{
-    const data::Variant chosen =
-        windows::F_PesquisaGlobal5->Open(sqlText.arg(integerText(field(line(), "SEQUENCIAL_PRODUTO").value()),
-                                                     integerText(field(line(), "ID_ORDEM_VENDA").value())),
-                                         1, 2, Contendo, windows::pgWordSearch, {});
-    if (chosen.isNull())
-        return;
-    if (!line().isEditing())
-        line().edit();
-    field(line(), fieldName).setValue(chosen);
-}
-
 void TF_OrdemVendaExportacaoDetalheContainerProduto::b_valor_unitClick()
 {
-    dbVlrUnitarioVenda->setFocus(Qt::OtherFocusReason);
-    lookUpPrice(sqls::PesquisaPrecoLinha, "VALOR");
+    lookUp(dbVlrUnitarioVenda, pricesOfTheItem(sqls::PesquisaPrecoLinha), "VALOR", nullptr);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainerProduto::b_valor_unit_fobClick()
 {
-    dbVlrUnitarioFOB->setFocus(Qt::OtherFocusReason);
-    lookUpPrice(sqls::PesquisaPrecoFobLinha, "VALOR_UNITARIO_FOB");
+    lookUp(dbVlrUnitarioFOB, pricesOfTheItem(sqls::PesquisaPrecoFobLinha), "VALOR_UNITARIO_FOB", nullptr);
+}
+
+QString TF_OrdemVendaExportacaoDetalheContainerProduto::pricesOfTheItem(const QString &sql) const
+{
+    return sql.arg(integerText(field(line(), "SEQUENCIAL_PRODUTO").value()),
+                   integerText(field(line(), "ID_ORDEM_VENDA").value()));
 }
 
 // With prices the user may not change, a typed price must be one of the order item's.

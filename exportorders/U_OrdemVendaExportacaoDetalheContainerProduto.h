@@ -90,7 +90,10 @@ private:
     // The controls the fiscal-note and release locks switch.
     QList<QWidget *> lockedByNotes() const;
     void checkPrice(const char *fieldName, const QString &column);
-    void lookUpPrice(const QString &sqlText, const char *fieldName);
+    void lookUp(QWidget *edit, const QString &sql, const char *fieldName,
+                void (TF_OrdemVendaExportacaoDetalheContainerProduto::*onExit)());
+    // The price lookup of the line's product among the order's items.
+    QString pricesOfTheItem(const QString &sql) const;
     data::Query &line() const;
     data::Query &container() const;
     data::Query &exportParameters() const;

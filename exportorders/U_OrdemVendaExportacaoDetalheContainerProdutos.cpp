@@ -32,15 +32,9 @@ using W = TF_OrdemVendaExportacaoDetalheContainer;
 
 namespace {
 
-const QString Advertencia = QStringLiteral(".:: Advertência ::.");
 const QString Quantity = QStringLiteral(",0.000;(,0.000)");
 const QString Price = QStringLiteral(",0.00000;(,0.00000)");
 const QString Money = QStringLiteral(",0.00;(,0.00)");
-
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
 
 // A statement of one row read with its parameters; empty when it finds none.
 struct OneRow

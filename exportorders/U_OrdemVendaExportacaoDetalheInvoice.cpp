@@ -466,7 +466,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva(const char *table
         return;
     const data::Variant entity =
         BuscaValor(QLatin1String(table), QStringLiteral("id_entidade"), QLatin1String(keyColumn), {}, code);
-    if (EntidadeAtiva(entity.toDouble()) != 0)
+    if (!entity.isNullOrEmpty() && EntidadeAtiva(entity.toDouble()) != 0)
         return;
     widgets::Dialogs::error(message);
     data::silentAbort();

@@ -27,11 +27,6 @@ namespace {
 
 const QString Quantity = QStringLiteral(",0.000;(,0.000)");
 
-data::Field &field(const data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QLatin1String(name));
-}
-
 } // namespace
 
 void TF_OrdemVendaExportacaoDetalhe::buildContainerProductLevel()

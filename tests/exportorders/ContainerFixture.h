@@ -2,7 +2,10 @@
 // that put the "Invoices" tab's grid on a container.
 #pragma once
 
+#include "exportorders/U_OrdemVendaExportacaoCriterioExpedicaoContainer.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "platform/data/Query.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
@@ -61,6 +64,70 @@ protected:
                 QStringLiteral("SELECT %1 FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER = :C").arg(QLatin1String(column)),
                 {{QStringLiteral("C"), container}})
             .toText();
+    }
+};
+
+// The container window's tests: the window opened on a container of order 1, and the line and criteria
+// windows answered.
+using ContainerWindow = TF_OrdemVendaExportacaoDetalheContainer;
+using LineWindow = TF_OrdemVendaExportacaoDetalheContainerProduto;
+using CriteriaWindow = TF_OrdemVendaExportacaoCriterioExpedicaoContainer;
+
+class ContainerWindowTest : public ContainerTest
+{
+protected:
+    static ContainerWindow &containerWindow(Detail &detail)
+    {
+        return *static_cast<ContainerWindow *>(
+            detail.satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer")));
+    }
+
+    // Focuses `container` on the tab and opens its window with "Altera Item"; `action` works on the window,
+    // which is left without saving when it is still open.
+    void openContainerWindow(Detail &detail, int container, const std::function<void(ContainerWindow &)> &action)
+    {
+        focusContainer(detail, container);
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *window) {
+            auto &opened = *static_cast<ContainerWindow *>(window);
+            action(opened);
+            if (opened.isVisible())
+                leaveWithoutSaving(opened);
+        });
+        detail.b_modifica->click();
+    }
+
+    // The same on order 1's "Invoices" tab.
+    void onContainerWindow(int container, const std::function<void(Detail &, ContainerWindow &)> &action)
+    {
+        onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+            openContainerWindow(detail, container, [&](ContainerWindow &window) { action(detail, window); });
+        });
+    }
+
+    static void leaveWithoutSaving(windows::TF_DetailGrid5 &window)
+    {
+        if (window.MainTable->isEditing())
+            window.MainTable->cancel();
+        widgets::closeModal(&window, widgets::ModalResult::Cancel);
+    }
+
+    // The next product line window runs `action`, which must close it.
+    void onLineWindow(const std::function<void(LineWindow &)> &action)
+    {
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainerProduto"),
+                          [action](QWidget *window) { action(*static_cast<LineWindow *>(window)); });
+    }
+
+    // The next criteria window runs `action`, which must close it.
+    void onCriteriaWindow(const std::function<void(CriteriaWindow &)> &action)
+    {
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoCriterioExpedicaoContainer"),
+                          [action](QWidget *window) { action(*static_cast<CriteriaWindow *>(window)); });
+    }
+
+    static data::Field &lineField(ContainerWindow &window, const char *name)
+    {
+        return window.Q_ContainerProduto->fieldByName(QLatin1String(name));
     }
 };
 
