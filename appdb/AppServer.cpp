@@ -1,5 +1,6 @@
 #include "appdb/AppServer.h"
 
+#include "appdb/ContainerPackages.h"
 #include "appdb/FinancePackages.h"
 #include "appdb/InvoicePackages.h"
 #include "appdb/PasswordHash.h"
@@ -85,6 +86,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
     registerFinancePackages(routines());
     registerPurchasePackages(routines());
     registerInvoicePackages(routines());
+    registerContainerPackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

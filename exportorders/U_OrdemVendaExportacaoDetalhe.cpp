@@ -179,6 +179,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildPaymentOrdersTab();
     bindInvoiceLevel();
     buildTabTable();
+    buildContainerLevel();
+    buildContainerProductLevel();
 
     FirstTabField = DBEdit1;
     setActiveControl(DBEdit1);
@@ -280,6 +282,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
+    ConfiguraColunasContainer();
     rebuildTypeChoices();
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
@@ -345,6 +348,9 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     // The invoices read belong to the order shown before: the sale tab must not lock this one's commission
     // on them, and the Invoices tab reads them again on its next visit.
     Q_Invoice->close();
+    // Likewise its containers, so that a release or a move never acts on the order shown before.
+    Q_Container->close();
+    Q_ContainerProduto->close();
     // Likewise the payment order current for that order.
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();
@@ -426,12 +432,12 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
 {
-    return {Q_Invoice};
+    return {Q_Invoice, Q_Container, Q_ContainerProduto};
 }
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const
 {
-    return {Q_Invoice};
+    return {Q_Invoice, Q_Container, Q_ContainerProduto};
 }
 
 void TF_OrdemVendaExportacaoDetalhe::postChildDataSets()

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -167,6 +168,68 @@ public:
     virtual void b_modificaClick();
     virtual void b_excluiClick();
 
+    // Container level of the "Invoices" tab (U_OrdemVendaExportacaoDetalheContainers.cpp): every container of
+    // the order's invoices, under its invoice in the grid; each post and delete written at once.
+    data::Query *Q_Container;
+    data::UpdateSql *Upd_Container;
+    data::DataSource *DS_Container;
+    widgets::GridView *DTVContainer;
+    data::Query *Q_VerificaProduto;
+    // The release buttons and the move and copy buttons of the tab's side panel, with their menu twins; the
+    // hidden pictures that hold the release buttons' glyphs (release and undo, shipping and billing).
+    QToolButton *b_LiberarExpedicao;
+    QToolButton *b_LiberarFaturamento;
+    QToolButton *b_MoverContainer;
+    QToolButton *b_CopiarContainer;
+    QAction *LiberarDesfazerLiberaodaExpedio1;
+    QAction *LiberarDesfazerLiberaodaFaturamento;
+    QAction *MoverContainer1;
+    QAction *CopiarContainer1;
+    QLabel *Image1, *Image2, *Image3, *Image4;
+    // The container row last offered the focus in the grid; -1 when none.
+    int RecordContainer = -1;
+    // Reads the order's containers again.
+    void abreContainers();
+    virtual void Q_ContainerBeforeInsert(data::DataSet &DataSet);
+    virtual void Q_ContainerAfterInsert(data::DataSet &DataSet);
+    virtual void Q_ContainerBeforePost(data::DataSet &DataSet);
+    virtual void Q_ContainerAfterPost(data::DataSet &DataSet);
+    virtual void Q_ContainerAfterDelete(data::DataSet &DataSet);
+    virtual void Q_ContainerAfterOpen(data::DataSet &DataSet);
+    virtual void Q_ContainerAfterScroll(data::DataSet &DataSet);
+    void DTVContainerTIPO_ESTUFAGEMPropertiesChange();
+    // A container row of the grid about to get the focus (the focus is always allowed).
+    void DTVContainerCanFocusRecord(int row);
+    // Modes and enabling of the two release buttons for a container's stuffing, picked batches, sales notes
+    // and sales order.
+    void setaBotaoLiberarExpedicao(const data::Variant &vTipoEstufagem, const data::Variant &vIniciouExpedicao,
+                                   const data::Variant &vNumeroNota, const data::Variant &vSequencialPedido);
+    void b_LiberarExpedicaoClick();
+    void b_LiberarFaturamentoClick();
+    void b_MoverContainerClick();
+    void b_CopiarContainerClick();
+    // Reads the invoices and the containers again (after a move).
+    void reabreListasInvoice();
+    // Start-up step 9's container part: the freight column by the FOB-based valuation.
+    void ConfiguraColunasContainer();
+    // The container window (the second satellite) as the record editor the tab's commands open.
+    windows::TF_DetailGrid5 *containerWindow() const;
+
+    // Product lines of the released containers (U_OrdemVendaExportacaoDetalheProdutosContainer.cpp): the
+    // grid's third level, under each container that has a sales order. It only shows them: lines change in
+    // the container window, which writes them.
+    data::Query *Q_ContainerProduto;
+    data::DataSource *DS_ContainerProduto;
+    widgets::GridView *DTVContainerProduto;
+    // Reads the order's product lines again.
+    void abreProdutosContainers();
+    virtual void Q_ContainerProdutoAfterOpen(data::DataSet &DataSet);
+    // A product line got the focus: nothing of the container level's may act on it.
+    void DTVContainerProdutoCanFocusRecord();
+    // The lines of the current container's remittance note, one per note item, written into the container
+    // window's product list in one transaction (joining one that is open): a line refused leaves none.
+    void BuscaDadosProdutoNFRemessa();
+
     // Sale tab "Venda" (U_OrdemVendaExportacaoDetalheVenda.cpp): controls bound to the list's order.
     widgets::Edit *DBEdit6, *DBEdit11, *dbedtDestinoAbate, *edtProforma, *edtIdioma;
     QToolButton *b_pais, *b_moeda, *btnDestinoAbate, *btnProforma, *btnIdioma;
@@ -307,6 +370,17 @@ private:
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();
+    void buildContainerLevel();
+    void buildContainerCommands();
+    void aplicaRegrasCelulasContainer(const QString &tipoEstufagem, bool temProdutos);
+    void habilitaInclusaoExclusao(bool comNotaVenda);
+    void reabreContainers();
+    bool integracaoBloqueiaEdicao() const;
+    int quantidadeProdutosContainer();
+    void prepareContainerCommand();
+    void liberaContainer(const QString &block);
+    void desfazLiberacao();
+    void buildContainerProductLevel();
     void numeraInvoice();
     void perguntaCalculoComissao();
     void defaultsFromLatestInvoice();
@@ -329,7 +403,13 @@ private:
     std::vector<std::function<void()>> m_saveSteps; // run by the next store of the order
     double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
+    bool m_postFromStuffingCell = false; // the next post of a container is the type cell's own
 };
+
+// The advanced search's jump to a container: the detail window's container window opens on the container
+// found in its order's list; a container that is not there opens nothing.
+void AbreContainerPesquisado(TF_OrdemVendaExportacao &list, double codigoEmpresaOV, double idOrdemVenda,
+                             double idContainer);
 
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only
 // rights; an existing folder that is not the user's, or that others can enter, is refused.

@@ -1,6 +1,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 
 #include "exportorders/InvoiceStatements.h"
+#include "exportorders/PesquisaAvancada.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/session/U_ZELTA.h"
@@ -465,7 +466,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::exigeEntidadeAtiva(const char *table
         return;
     const data::Variant entity =
         BuscaValor(QLatin1String(table), QStringLiteral("id_entidade"), QLatin1String(keyColumn), {}, code);
-    if (EntidadeAtiva(entity.toDouble()) != 0)
+    if (!entity.isNullOrEmpty() && EntidadeAtiva(entity.toDouble()) != 0)
         return;
     widgets::Dialogs::error(message);
     data::silentAbort();
@@ -623,17 +624,8 @@ void AbreInvoicePesquisada(TF_OrdemVendaExportacao &list, double codigoEmpresaOV
     }
     window->B_Novo->setEnabled(false);
     const auto enableNew = qScopeGuard([window] { window->B_Novo->setEnabled(true); });
-    data::Query &parameters = *detail.Q_ParametroExportacao;
-    parameters.close();
-    parameters.paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresaOV);
-    parameters.open();
+    reabreOrdemPesquisada(detail, codigoEmpresaOV, idOrdemVenda, data::Variant(idInvoice));
     data::Query &invoices = *detail.Q_Invoice;
-    invoices.close();
-    invoices.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);
-    invoices.paramByName(QStringLiteral("id_invoice")).setValue(idInvoice);
-    invoices.paramByName(QStringLiteral("utiliza_valor_base_fob"))
-        .setValue(field(parameters, "UTILIZA_VALOR_BASE_FOB").value());
-    invoices.open();
     window->MainTable = &invoices;
     if (!invoices.isEditing())
         invoices.edit();

@@ -202,8 +202,8 @@ public:
 
     static const QString ComagInativo;
     static const QString DespachanteInativo;
-    // A code that is set and not 0 must name an active entity of `table`; else `message` (error) and the
-    // operation stops.
+    // A code that is set and not 0 must name a row of `table` with an active entity (a code naming no row is
+    // refused alike); else `message` (error) and the operation stops.
     static void exigeEntidadeAtiva(const char *table, const char *keyColumn, const data::Variant &code,
                                    const QString &message);
 

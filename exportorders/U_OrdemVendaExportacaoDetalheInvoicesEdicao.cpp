@@ -3,8 +3,10 @@
 // recalculated from the containers, and the "Invoices" tab's add, change and delete with their menu twins.
 // Each command asks the grid's focused view; the container branches join there.
 #include "exportorders/InvoiceStatements.h"
+#include "exportorders/OneUseQuery.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "framework/session/U_ZELTA.h"
 #include "platform/data/Abort.h"
@@ -37,22 +39,6 @@ data::Field &field(data::DataSet &dataSet, const char *name)
 {
     return dataSet.fieldByName(QLatin1String(name));
 }
-
-// A query on "Data_Base" for one use.
-struct OneUseQuery
-{
-    explicit OneUseQuery(const QString &text) : query(data::Generation::First)
-    {
-        query.setDatabaseName(QStringLiteral("Data_Base"));
-        query.sql().setText(text);
-    }
-    OneUseQuery &bind(const char *name, const data::Variant &value)
-    {
-        query.paramByName(QLatin1String(name)).setValue(value);
-        return *this;
-    }
-    data::Query query;
-};
 
 // The plain decimal text of a number: 125, never 125.0.
 QString plainNumber(double value)
@@ -104,6 +90,15 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoiceLevel()
                 button->click();
         });
 }
+
+namespace {
+
+TF_OrdemVendaExportacaoDetalheContainer &containerEditor(const TF_OrdemVendaExportacaoDetalhe &detail)
+{
+    return *static_cast<TF_OrdemVendaExportacaoDetalheContainer *>(detail.containerWindow());
+}
+
+} // namespace
 
 TF_OrdemVendaExportacaoDetalheInvoice &TF_OrdemVendaExportacaoDetalhe::invoiceWindow() const
 {
@@ -349,8 +344,12 @@ void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick()
         return;
     }
     cxGrid1->setFocus(Qt::OtherFocusReason);
-    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice)
+    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice) {
+        TF_OrdemVendaExportacaoDetalheContainer &window = containerEditor(*this);
+        window.habilitaEdicaoDUZA(true);
+        window.NovoRegistro(*Q_Container);
         return;
+    }
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
     window.Parametro_DUZA = 0;
     window.habilitaEdicaoDUZA(true);
@@ -364,8 +363,18 @@ void TF_OrdemVendaExportacaoDetalhe::b_modificaClick()
     if (duza == 0)
         saveOrderAndKeepEditing();
     cxGrid1->setFocus(Qt::OtherFocusReason);
-    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice)
+    if (cxGrid1->focusedView() && cxGrid1->focusedView() != DTVInvoice) {
+        if (cxGrid1->focusedView() != DTVContainer)
+            return;
+        // With the integration queue the container may be changed here only when the company allows it; the
+        // order is then not saved first.
+        TF_OrdemVendaExportacaoDetalheContainer &window = containerEditor(*this);
+        window.habilitaEdicaoDUZA(duza == 0 ||
+                                  field(*Q_ParametroExportacao, "DUZA_PERMITE_EDITAR_CONTAINER").asFloat() == 1);
+        window.AlteraRegistro(*Q_Container);
+        abreProdutosContainers();
         return;
+    }
     TF_OrdemVendaExportacaoDetalheInvoice &window = invoiceWindow();
     window.Parametro_DUZA = duza;
     window.habilitaEdicaoDUZA(duza == 0 || field(*Q_ParametroExportacao, "DUZA_PERMITE_EDITAR_INVOICE").asFloat() == 1);
@@ -384,6 +393,8 @@ void TF_OrdemVendaExportacaoDetalhe::b_excluiClick()
     widgets::GridView *view = cxGrid1->focusedView() ? cxGrid1->focusedView() : DTVInvoice;
     if (view == DTVInvoice && !Q_Invoice->isEmpty())
         Q_Invoice->deleteRecord();
+    else if (view == DTVContainer && !Q_Container->isEmpty())
+        Q_Container->deleteRecord();
 }
 
 } // namespace zelta::exportorders

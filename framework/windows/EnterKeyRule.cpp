@@ -1,6 +1,7 @@
 #include "framework/windows/EnterKeyRule.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Keyboard.h"
 
 #include <QPlainTextEdit>
@@ -16,6 +17,17 @@ widgets::DataGrid *gridOf(QWidget *focus)
         if (auto *grid = qobject_cast<widgets::DataGrid *>(widget))
             return grid;
     return nullptr;
+}
+
+// A view grid whose focused view moves Enter from cell to cell keeps the key.
+bool viewGridKeepsEnter(QWidget *focus)
+{
+    for (QWidget *widget = focus; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (auto *grid = qobject_cast<widgets::Grid *>(widget)) {
+            const widgets::GridView *view = grid->focusedView() ? grid->focusedView() : grid->rootView();
+            return view && view->enterMovesToNextCell();
+        }
+    return false;
 }
 
 bool isMemo(QWidget *focus)
@@ -42,6 +54,8 @@ void enterKeyRule(QWidget *window, QChar &key, EnterVariant variant)
         nextColumn(*grid);
         return;
     }
+    if (viewGridKeepsEnter(focus))
+        return;
     if (variant == EnterVariant::WithMemo && isMemo(focus))
         return;
     key = QChar();

@@ -331,6 +331,65 @@ widgets::GridColumn *columnOf(const widgets::GridView *view, const QString &name
     return nullptr;
 }
 
+// A record of a view shown in a grid.
+struct GridRecord
+{
+    widgets::GridView *view = nullptr;
+    int row = -1;
+};
+
+// Walks `view`'s records in the grid's order, each followed by the records of its levels, until one whose
+// column shows `text`; `path` holds the records above the one found, `searched` counts those looked at.
+bool findRecord(widgets::GridView *view, const QList<int> &rows, const QString &column, const QString &text,
+                QList<GridRecord> &path, int &searched)
+{
+    widgets::GridColumn *shown = columnOf(view, column);
+    for (int row : rows) {
+        ++searched;
+        if (shown && view->cellText(row, shown) == text) {
+            path << GridRecord{view, row};
+            return true;
+        }
+        path << GridRecord{view, row};
+        for (widgets::GridView *detail : view->details()) {
+            if (detail->source())
+                detail->source()->fetchAll();
+            if (findRecord(detail, view->detailRows(row, detail), column, text, path, searched))
+                return true;
+        }
+        path.removeLast();
+    }
+    return false;
+}
+
+// Moves the grid to the first record, of any level shown, whose column shows the text; the records above it
+// are expanded, and every row is fetched first.
+Outcome locate(Player &player, const ScriptStep &step)
+{
+    const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
+    if (!grid)
+        return grid.failed();
+    widgets::GridView *root = grid->rootView();
+    if (!root || !root->source())
+        return Outcome::failed(QStringLiteral("%1 shows no records").arg(step.arguments[0]));
+    root->source()->fetchAll();
+    QList<GridRecord> path;
+    int searched = 0;
+    if (!findRecord(root, root->filteredRows(), step.arguments[1], step.arguments[2], path, searched))
+        return Outcome::failed(QStringLiteral("no record of %1 shows %2 in %3 (%4 records searched)")
+                                   .arg(step.arguments[0], step.arguments[2], step.arguments[1])
+                                   .arg(searched));
+    widgets::user::focus(grid->tree());
+    for (qsizetype i = 0; i + 1 < path.size(); ++i)
+        grid->setRecordExpanded(path[i].view, path[i].row, true);
+    const GridRecord found = path.last();
+    if (found.view == root)
+        grid->focusRecord(found.row);
+    else
+        grid->tree()->setCurrentIndex(grid->recordIndex(found.view, found.row));
+    return Outcome::held();
+}
+
 // Types `text` into the editor the grid opened: a drop-down picks the item, an edit takes keystrokes.
 bool typeIntoCellEditor(QWidget *editor, const QString &text)
 {
@@ -523,6 +582,7 @@ const StepKind Steps[] = {
     {"focus", "NAME", 1, nullptr, focus},
     {"tab", "NAME PAGE", 2, nullptr, tab},
     {"row", "NAME N", 2, checkRowNumber, row},
+    {"locate", "NAME COLUMN TEXT", 3, nullptr, locate},
     {"cell", "NAME COLUMN TEXT", 3, nullptr, cell},
     {"answer", "REPLY", 1, nullptr, answer},
     {"expect message", "TEXT", 1, nullptr, expectMessage},

@@ -52,8 +52,8 @@ TEST_F(DemoTest, OrdersReachTheirItemsInvoicesContainersAndLots)
     db::Cursor counts = session->select(sql);
     ASSERT_TRUE(counts.next());
     EXPECT_EQ(counts.integer(0), 2);
-    EXPECT_EQ(counts.integer(1), 2);
-    EXPECT_EQ(counts.integer(2), 2);
+    EXPECT_EQ(counts.integer(1), 3);
+    EXPECT_EQ(counts.integer(2), 5);
     EXPECT_EQ(counts.integer(3), 4);
     EXPECT_EQ(
         session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.PRODUTO WHERE COMESTIVEL = 0")).toInteger(),

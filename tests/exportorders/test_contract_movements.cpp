@@ -98,7 +98,7 @@ TEST_F(ContractMovements, StandInsGiveTheBalancesOfTheDemoInvoice)
         {"RETORNA_SALDO_INVOICE(0, 1, TO_DATE('15/05/2024', 'DD/MM/YYYY'), 'C')", "46250"},
         {"RETORNA_SALDO_APLICACAO(1, 0)", "46250"},
         {"RETORNA_SALDO_APLICACAO(1, 1)", "96250"},
-        {"RETORNA_SALDO_APLICACAO(4, 0)", "39250"}, // no container line: the planned value
+        {"RETORNA_SALDO_APLICACAO(4, 0)", "166975"}, // container 6's lines: 12 500 × 7.85 + 13 500 × 5.10
     };
     // clang-format on
     for (const Case &c : cases)

@@ -214,7 +214,8 @@ TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVaria
                          .join(u'|');
         EXPECT_EQ(shown, (QStringList{"40/24|50.000,00|247.500,00|1750", "40/24|100.000,00|502.000,00|",
                                       "41/24|19.500,00|97.110,00|"}));
-        EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("164.450,00"));
+        // 42/24 carries container 6's lines (166 975,00).
+        EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("331.425,00"));
     });
 }
 

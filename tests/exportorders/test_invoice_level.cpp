@@ -232,7 +232,7 @@ TEST_F(InvoiceLevel, RecalculatedTotalsCountASalesOrdersNotesOnceAndSurviveEditi
 {
     session->execute(QStringLiteral(
         "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, SEQUENCIAL_PEDIDO, "
-        "SITUACAO, VALOR_TOTAL) VALUES (703, 1, 15881, '1', 501, 'N', 1000)"));
+        "SITUACAO, VALOR_TOTAL) VALUES (713, 1, 15881, '1', 501, 'N', 1000)"));
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [this](Detail &detail) {
         ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(1.0)));
         detail.RecalculaTotalInvoice();
@@ -263,6 +263,9 @@ TEST_F(InvoiceLevel, IntegrationQueueLocksTheWindowUnlessItsCompanyAllowsEditing
                 enabled << control->objectName();
         return enabled;
     };
+    // Nor its containers: otherwise the container rule lets the tab add and delete them.
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_CONTAINER = 0 WHERE CODIGO_EMPRESA = 3"));
     onInvoicesTab(OrderDuzaDone, [&](Detail &detail) {
         onInvoiceWindow([&](Invoice &window) {
             EXPECT_EQ(window.Parametro_DUZA, 1);

@@ -103,8 +103,11 @@ TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWi
         names << entry.name;
         places.push_back(entry.place);
     }
-    EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoComplemento"}));
-    EXPECT_EQ(places, (std::vector<int>{1, 7}));
+    EXPECT_EQ(names,
+              (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer",
+                           "F_OrdemVendaExportacaoDetalheMoverContainer",
+                           "F_OrdemVendaExportacaoDetalheCopiarContainer", "F_OrdemVendaExportacaoComplemento"}));
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 4, 5, 7}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {

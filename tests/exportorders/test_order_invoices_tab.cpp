@@ -42,9 +42,9 @@ TEST_F(InvoicesTab, ShowsTheInvoicesWithTheirTotalsAndTheOrdersCurrencies)
         // the national value is the billed note.
         EXPECT_EQ(shown, (QStringList{"40/24|Marítimo|12.500,00|196.250,00|196.250,00|carrier",
                                       "41/24|Aéreo|13.500,00|137.700,00|0,00|carrier",
-                                      "42/24|Rodoviário|0,00|0,00|0,00|carrier"}));
+                                      "42/24|Rodoviário|13.000,00|166.975,00|0,00|carrier"}));
         widgets::GridColumn *sale = detail.DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_VENDA"));
-        EXPECT_EQ(detail.DTVInvoice->footerText(sale), QStringLiteral("333.950,00"));
+        EXPECT_EQ(detail.DTVInvoice->footerText(sale), QStringLiteral("500.925,00"));
         EXPECT_FALSE(detail.DTVInvoice->columnByField(QStringLiteral("ID_INVOICE"))->isVisible());
         EXPECT_EQ(caption(detail, "VALOR_MOEDA_NACIONAL"), QStringLiteral("Valor R$"));
         EXPECT_EQ(caption(detail, "VALOR_MOEDA_VENDA"), QStringLiteral("Valor US$"));
@@ -123,6 +123,8 @@ TEST_F(InvoicesTab, DuzaCompanyOffersChangeOnlyWithInvoices)
 {
     session->execute(QStringLiteral(
         "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_INVOICE = 0 WHERE CODIGO_EMPRESA = 3"));
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER IN "
+                                    "(SELECT ID_CONTAINER FROM ZELTA_VEN.CONTAINER WHERE ID_INVOICE IN (5, 6))"));
     session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.CONTAINER WHERE ID_INVOICE IN (5, 6)"));
     session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 4"));
     openList();

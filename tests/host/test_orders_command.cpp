@@ -72,4 +72,14 @@ TEST(OrdersCommand, TheExampleWalkHoldsEveryStep)
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
 }
 
+TEST(OrdersCommand, TheContainerWalkHoldsEveryStep)
+{
+    QTemporaryDir dir;
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"),
+                 QStringLiteral(ZELTA_TEST_DATA "/../../examples/containers.play"), QStringLiteral("orders")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
+}
+
 } // namespace

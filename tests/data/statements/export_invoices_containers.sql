@@ -1259,3 +1259,242 @@ SELECT NVL(:valor_adiantamento, 0) valor_adiantamento,
        NVL((:valor_invoice - :valor_adiantamento) - (:valor_invoice - :valor_adiantamento) * :percentual_comissao / 100 - :valor_aplicacao, 0) valor_saldo
   FROM DUAL
 /
+
+-- id: container-list — the containers of every invoice of the order, with their warehouse, notes, carrier, shipment, titles and re-invoicing
+SELECT /*PROG# 7313*/ C.id_container, C.id_invoice, C.numero_container, C.data_carregamento, C.lacre, C.lacre_sif,
+       C.numero_sd, C.numero_re, C.data_taxa_cambio, C.valor_taxa_cambio, C.valor_previsto, C.data_prevista,
+       C.valor_adiantamento, C.data_adiantamento, C.sequencial_titulo_adiantamento, C.sequencial_pedido,
+       C.data_liberacao_expedicao, C.usuario_liberacao_expedicao, C.observacao_expedicao, C.valor_frete,
+       C.tipo_estufagem, C.id_armazem_exportacao, C.sequencial_nota_remessa, C.sequencial_transportadora,
+       C.placa_veiculo, C.certificado_sanitario1, C.certificado_sanitario2, C.certificado_sanitario3,
+       C.certificado_sanitario4, C.numero_riex, C.sd_re_diferente_invoice, C.data_saida_armazem, C.cambio,
+       C.frete_companhia, C.titulo_pagar_frete, C.situacao, C.marca, C.data_abate, C.data_producao,
+       C.data_validade, C.valor_seguro, nvl(c.destaca_frete_seguro_nota,0) destaca_frete_seguro_nota,
+       C.faturamento_antecipado, C.exportacao_indireta, C.codigo_fornecedor_ind, C.data_producao_final,
+       C.data_validade_final, C.data_abate_final,
+       TA.data_baixa data_fechamento,
+       zelta_fin.pkg_titulo_pagar.valor_pago(C.sequencial_titulo_adiantamento) valor_fechamento,
+       (SELECT count(1)
+          FROM zelta_ven.item_pedido_lote ipl, zelta_ven.item_pedido ip
+         WHERE ipl.sequencial_item_pedido = ip.sequencial_item_pedido
+           AND ip.sequencial_pedido = C.sequencial_pedido) iniciou_expedicao,
+       decode(C.sequencial_pedido, NULL, NULL,
+              (SELECT substr(wm_concat(distinct(ns.nota_saida)),1,100)
+                 FROM zelta_mat.nota_saida ns
+                WHERE ns.sequencial_pedido = C.sequencial_pedido)) numero_nota,
+       A.nome descricao_armazem,
+       NR.nota_saida,
+       T.razao_social razao_social_transportadora,
+       decode(c.tipo_estufagem, 'L', 'Local', 'T', 'Armazem' , 'Ambos') desc_tipo_estufagem,
+       R.placa_veiculo placa_veiculo_container,
+       TR.razao_social razao_transportadora_container,
+       F.Nome motorista,
+       R.placa_carreta,
+       I.modo_transporte,
+       TF.numero_titulo,
+       TF.data_vencimento,
+       decode(c.situacao,'F','Faturado','C','Cancelado','D','Devolvido','Aberto') descricao_situacao,
+       FO.razao_social razao_fornecedor_ind,
+       (SELECT MIN(BPR.SEQUENCIAL_PEDIDO)
+          FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV BOD, ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO BPR, ZELTA_MAT.NOTA_SAIDA NSR
+         WHERE BOD.SEQUENCIAL_PEDIDO = C.sequencial_pedido
+           AND BPR.ID_BOLETIM_OCORRENCIA_DEV = BOD.ID_BOLETIM_OCORRENCIA_DEV
+           AND BPR.SEQUENCIAL_PEDIDO = NSR.SEQUENCIAL_PEDIDO (+)
+           AND NVL(NSR.SITUACAO,'I') NOT IN ('C')) pedido_refaturamento,
+       (SELECT MIN(NSR.NOTA_SAIDA)
+          FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV BOD, ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO BPR, ZELTA_MAT.NOTA_SAIDA NSR
+         WHERE BOD.SEQUENCIAL_PEDIDO = C.sequencial_pedido
+           AND BPR.ID_BOLETIM_OCORRENCIA_DEV = BOD.ID_BOLETIM_OCORRENCIA_DEV
+           AND BPR.SEQUENCIAL_PEDIDO = NSR.SEQUENCIAL_PEDIDO
+           AND NVL(NSR.SITUACAO,'I') NOT IN ('C')) nota_refaturamento
+  FROM zelta_ven.container C, zelta_ven.invoice I, zelta_fin.titulo_pagar TA, zelta_ven.armazem_exportacao A,
+       zelta_mat.nota_saida NR, zelta_ven.transportadora T, zelta_ven.pedido P, zelta_ven.romaneio R,
+       zelta_ven.transportadora TR, zelta_rh.funcionario F, zelta_fin.titulo_pagar TF, zelta_mat.fornecedor FO
+ WHERE C.id_invoice = I.id_invoice
+   AND I.id_ordem_venda = :id_ordem_venda
+   AND C.sequencial_titulo_adiantamento = TA.sequencial_titulo_pagar (+)
+   AND C.id_armazem_exportacao = A.id_armazem_exportacao (+)
+   AND C.sequencial_nota_remessa = NR.sequencial_nota_saida (+)
+   AND C.sequencial_transportadora = T.sequencial_transportadora (+)
+   AND C.sequencial_pedido = P.sequencial_pedido (+)
+   AND P.sequencial_romaneio = R.sequencial_romaneio (+)
+   AND R.sequencial_transportadora = TR.sequencial_transportadora (+)
+   AND R.codigo_motorista = F.codigo_funcionario (+)
+   AND C.titulo_pagar_frete = TF.sequencial_titulo_pagar (+)
+   AND C.codigo_fornecedor_ind = FO.codigo_fornecedor (+)
+ ORDER BY C.id_invoice
+/
+
+-- id: order-container-products — product lines of the order's released containers, stuffed values net of the other companies' transfers (detail window)
+   select case when cp.codigo_empresa = pd.codigo_empresa  then 'FATURAMENTO' ELSE 'TRANSFERENCIA' END TIPO_EXPEDICAO,
+          cp.id_container_produto, cp.id_container, cp.codigo_empresa, cp.sequencia_embarque, cp.sequencial_produto,
+          cp.tipo_unidade, cp.quantidade, cp.valor, cp.sequencial_item_pedido, cp.valor_unitario_fob, cp.valor_frete,
+          cp.permite_carregar_producao_dia, cp.desativar_contrato, cp.desativar_tolerancia_expedicao,
+          cp.valor_desconto_transferencia, i.id_ordem_venda, p.codigo_produto, p.descricao descricao_produto,
+          case when cp.codigo_empresa = pd.codigo_empresa
+               then cp.quantidade_expedido - nvl(transferencias.quantidade_expedido, 0)
+               else cp.quantidade_expedido end quantidade_expedido,
+          case when cp.codigo_empresa = pd.codigo_empresa
+               then cp.peso_expedido - nvl(transferencias.peso_expedido, 0)
+               else cp.peso_expedido end peso_expedido,
+          case when cp.codigo_empresa = pd.codigo_empresa
+               then cp.peso_bruto_expedido - nvl(transferencias.peso_bruto_expedido, 0)
+               else cp.peso_bruto_expedido end peso_bruto_expedido,
+          decode(CP.tipo_unidade, 'P', 'Peso', 'Unidade') descricao_tipo_unidade,
+          decode((select count(1)
+                    from zelta_ven.criterio_expedicao_container ce
+                   where ce.id_container = cp.id_container
+                     and ce.codigo_empresa = cp.codigo_empresa
+                     and ce.sequencial_produto = cp.sequencial_produto), 0, 'Não', 'Sim') CRITERIOS,
+          round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * cp.valor, 2) valor_total,
+          round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * cp.valor_unitario_fob, 2) valor_total_fob,
+          round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * (cp.valor - nvl(cp.valor_desconto_transferencia, 0)), 2) valor_total_transferencia,
+          round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * (cp.valor_unitario_fob - nvl(cp.valor_desconto_transferencia, 0)), 2) valor_total_fob_transferencia
+     from zelta_ven.container_produto cp,
+          zelta_ven.container c,
+          zelta_ven.invoice i,
+          zelta_ven.pedido pd,
+          zelta_ven.produto p,
+          (select t.id_container, t.sequencial_produto, tpd.codigo_empresa,
+                  sum(t.quantidade_expedido) quantidade_expedido,
+                  sum(t.peso_expedido) peso_expedido,
+                  sum(t.peso_bruto_expedido) peso_bruto_expedido
+             from zelta_ven.container_produto t, zelta_ven.container tc, zelta_ven.invoice ti, zelta_ven.pedido tpd
+            where t.id_container = tc.id_container
+              and tc.id_invoice = ti.id_invoice
+              and ti.id_ordem_venda = :id_ordem_venda
+              and tc.sequencial_pedido = tpd.sequencial_pedido
+              and t.codigo_empresa <> tpd.codigo_empresa
+            group by t.id_container, t.sequencial_produto, tpd.codigo_empresa) transferencias
+    where cp.id_container = c.id_container
+      and c.id_invoice = i.id_invoice
+      and i.id_ordem_venda = :id_ordem_venda
+      and c.sequencial_pedido = pd.sequencial_pedido
+      and cp.sequencial_produto = p.sequencial_produto
+      and transferencias.codigo_empresa (+) = cp.codigo_empresa
+      and transferencias.id_container (+) = cp.id_container
+      and transferencias.sequencial_produto (+) = cp.sequencial_produto
+    order by cp.id_container, cp.sequencia_embarque, cp.codigo_empresa
+/
+
+-- id: container-products — product lines of a container: every line while it is not released, the lines of its sales order once it is (container window)
+select t.* from (
+SELECT /*PROG# 7313*/ cp.id_container_produto, cp.id_container, cp.codigo_empresa, cp.sequencia_embarque,
+       cp.sequencial_produto, cp.tipo_unidade, cp.quantidade, cp.valor, cp.sequencial_item_pedido,
+       cp.valor_unitario_fob, cp.valor_frete, round(cp.quantidade_expedido,3) quantidade_expedido,
+       round(cp.peso_expedido,3) peso_expedido, cp.permite_carregar_producao_dia, cp.desativar_contrato,
+       cp.desativar_tolerancia_expedicao, cp.valor_desconto_transferencia, cp.descricao_cliente, cp.numero_re,
+       cp.drawback, round(cp.peso_bruto_expedido,3) peso_bruto_expedido, cp.local_expedicao,
+       I.id_invoice, I.id_ordem_venda,
+       decode(C.sequencial_pedido, NULL, NULL, substr(zelta_ven.notas_pedido(C.sequencial_pedido),1,100)) numero_nota,
+       P.codigo_produto, P.descricao descricao_produto,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * cp.valor, 2) valor_total,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * cp.valor_unitario_fob, 2) valor_total_fob,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * (cp.valor - nvl(cp.valor_desconto_transferencia, 0)), 2) valor_total_transferencia,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * (cp.valor_unitario_fob - nvl(cp.valor_desconto_transferencia, 0)), 2) valor_total_fob_transferencia,
+       decode(cp.tipo_unidade, 'P', 'Peso', 'Unidade') descricao_tipo_unidade,
+       decode((select count(1)
+                 from zelta_ven.criterio_expedicao_container ce
+                where ce.id_container_produto = cp.id_container_produto), 0, 'Não', 'Sim') CRITERIOS,
+       E.razao_social razao_social_empresa,
+       decode(cp.local_expedicao, 'L', 'Local', 'Terceiro') descricao_local_expedicao,
+       sum(decode(cp.id_container_produto, null, 1, 0)) over() total_sem_id
+  FROM zelta_ven.produto P, zelta_fis.empresa E, zelta_ven.invoice I, zelta_ven.container C, zelta_ven.container_produto CP
+ WHERE cp.sequencial_produto = p.sequencial_produto
+   AND cp.codigo_empresa = e.codigo_empresa (+)
+   AND cp.id_container = c.id_container
+   AND c.id_invoice = i.id_invoice
+   AND c.id_container = :id_container
+   and c.usuario_liberacao_expedicao is null
+union all
+SELECT /*PROG# 7313*/ cp.id_container_produto, cp.id_container, cp.codigo_empresa, cp.sequencia_embarque,
+       cp.sequencial_produto, cp.tipo_unidade, cp.quantidade, cp.valor, cp.sequencial_item_pedido,
+       cp.valor_unitario_fob, cp.valor_frete, round(cp.quantidade_expedido,3) quantidade_expedido,
+       round(cp.peso_expedido,3) peso_expedido, cp.permite_carregar_producao_dia, cp.desativar_contrato,
+       cp.desativar_tolerancia_expedicao, cp.valor_desconto_transferencia, cp.descricao_cliente, cp.numero_re,
+       cp.drawback, round(cp.peso_bruto_expedido,3) peso_bruto_expedido, cp.local_expedicao,
+       I.id_invoice, I.id_ordem_venda,
+       decode(C.sequencial_pedido, NULL, NULL, substr(zelta_ven.notas_pedido(C.sequencial_pedido),1,100)) numero_nota,
+       P.codigo_produto, P.descricao descricao_produto,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * cp.valor, 2) valor_total,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * cp.valor_unitario_fob, 2) valor_total_fob,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * (cp.valor - nvl(cp.valor_desconto_transferencia, 0)), 2) valor_total_transferencia,
+       round(nvl(decode(cp.tipo_unidade, 'P', cp.peso_expedido, cp.quantidade_expedido), cp.quantidade) * (cp.valor_unitario_fob - nvl(cp.valor_desconto_transferencia, 0)), 2) valor_total_fob_transferencia,
+       decode(cp.tipo_unidade, 'P', 'Peso', 'Unidade') descricao_tipo_unidade,
+       decode((select count(1)
+                 from zelta_ven.criterio_expedicao_container ce
+                where ce.id_container_produto = cp.id_container_produto), 0, 'Não', 'Sim') CRITERIOS,
+       E.razao_social razao_social_empresa,
+       decode(cp.local_expedicao, 'L', 'Local', 'Terceiro') descricao_local_expedicao,
+       sum(decode(cp.id_container_produto, null, 1, 0)) over() total_sem_id
+  FROM zelta_ven.produto P, zelta_fis.empresa E, zelta_ven.invoice I, zelta_ven.container C, zelta_ven.container_produto CP
+ WHERE cp.sequencial_produto = p.sequencial_produto
+   AND cp.codigo_empresa = e.codigo_empresa (+)
+   AND cp.id_container = c.id_container
+   AND c.id_invoice = i.id_invoice
+   AND c.id_container = :id_container
+   and c.usuario_liberacao_expedicao is not null
+   and cp.sequencial_pedido = c.sequencial_pedido
+) t
+ order by id_container, sequencia_embarque, codigo_empresa
+/
+
+-- id: order-item-unit-prices — unit prices of the order items of a product, 0 meaning any order or product
+SELECT /*PROG# 7313*/  oi.valor_unitario valor, count(*) over() qtde
+  FROM zelta_ven.ordem_venda_item oi
+ WHERE oi.id_ordem_venda = DECODE(:id_ordem_venda,0,oi.id_ordem_venda,:id_ordem_venda)
+   AND oi.sequencial_produto = DECODE(:sequencial_produto,0, oi.sequencial_produto, :sequencial_produto)
+/
+
+-- id: order-item-fob-prices — FOB, freight and unit prices of the order items of a product, 0 meaning any order or product
+SELECT /*PROG# 7313*/ oi.valor_unitario_fob, oi.valor_frete, oi.valor_unitario, count(*) over() qtde
+  FROM zelta_ven.ordem_venda_item oi
+ WHERE oi.id_ordem_venda = DECODE(:id_ordem_venda,0,oi.id_ordem_venda,:id_ordem_venda)
+   AND oi.sequencial_produto = DECODE(:sequencial_produto,0, oi.sequencial_produto, :sequencial_produto)
+/
+
+-- id: product-line-fob-price-lookup — FOB unit prices of the order item of a product
+-- fill: product 31 and order 250 written as digits
+SELECT /*PRG #8209*/  oi.valor_unitario_fob "Valor Unitário",  p.codigo_produto "Código",  p.descricao "Descrição"
+  FROM zelta_ven.ordem_venda_item oi  ,zelta_ven.produto p
+ WHERE oi.sequencial_produto = p.sequencial_produto  AND oi.sequencial_produto = 31  AND oi.id_ordem_venda  = 250
+/
+
+-- id: destination-invoice-own-order — invoice of the order by number, for a container move or copy
+-- mended: the number is looked up among this order's invoices only, so that a container never goes to another order's invoice
+select id_invoice from zelta_ven.invoice 
+ where numero_invoice = :numero_invoice 
+   and id_ordem_venda = :id_ordem_venda 
+/
+
+-- id: container-product-fix-ids-own — block that gives each product line without id an id of its own
+-- mended: only lines without id are given one, so that lines that have an id keep it, and a company or shipping place left empty still matches; only the criteria of that line without a line id are re-pointed; no COMMIT of its own
+BEGIN 
+  FOR REG IN (SELECT ZELTA_VEN.SQ_CONTAINER_PRODUTO.NEXTVAL NOVO_ID, 
+                     CP.CODIGO_EMPRESA, 
+                     CP.SEQUENCIAL_PRODUTO, 
+                     CP.ID_CONTAINER, 
+                     CP.LOCAL_EXPEDICAO 
+                FROM ZELTA_VEN.CONTAINER_PRODUTO CP 
+               WHERE CP.ID_CONTAINER = :ID_CONTAINER 
+                 AND CP.ID_CONTAINER_PRODUTO IS NULL) LOOP 
+ 
+    UPDATE ZELTA_VEN.CONTAINER_PRODUTO 
+       SET ID_CONTAINER_PRODUTO = REG.NOVO_ID 
+     WHERE ID_CONTAINER_PRODUTO IS NULL 
+       AND ID_CONTAINER = REG.ID_CONTAINER 
+       AND SEQUENCIAL_PRODUTO = REG.SEQUENCIAL_PRODUTO 
+       AND NVL(CODIGO_EMPRESA, -1) = NVL(REG.CODIGO_EMPRESA, -1) 
+       AND NVL(LOCAL_EXPEDICAO, ' ') = NVL(REG.LOCAL_EXPEDICAO, ' '); 
+ 
+    UPDATE ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER 
+       SET ID_CONTAINER_PRODUTO = REG.NOVO_ID 
+       WHERE ID_CONTAINER = REG.ID_CONTAINER 
+         AND ID_CONTAINER_PRODUTO IS NULL 
+         AND SEQUENCIAL_PRODUTO = REG.SEQUENCIAL_PRODUTO 
+         AND NVL(CODIGO_EMPRESA, -1) = NVL(REG.CODIGO_EMPRESA, -1); 
+ 
+  END LOOP; 
+ 
+END;
+/
