@@ -479,7 +479,13 @@ void TF_OrdemVendaExportacaoDetalheContainer::B_GravaClick()
     dbNumeroContainer->setFocus(Qt::OtherFocusReason);
     if (Q_ShipingMarks->isEditing())
         Q_ShipingMarks->post();
-    TF_DetailGrid5::B_GravaClick();
+    try {
+        TF_DetailGrid5::B_GravaClick();
+    } catch (...) {
+        // The save's transaction is rolled back: the lines are read again as the database holds them.
+        abreProdutos();
+        throw;
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::B_SairClick()

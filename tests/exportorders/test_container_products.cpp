@@ -163,3 +163,44 @@ TEST_F(ContainerProducts, OpeningGivesLinesWithoutIdAnIdOfTheirOwn)
 
 } // namespace
 } // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// The line window's locks: prices follow the company's price parameter, but never on a container with a
+// fiscal note or released for shipping, whose line is locked but for its description.
+TEST_F(ContainerProducts, LineWindowLocksFollowThePriceParameterTheNotesAndTheRelease)
+{
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_ALTERAR_VLR_CONTAINER = 1 WHERE CODIGO_EMPRESA = 1"));
+    const struct
+    {
+        int container, line;
+        bool prices, company, criteria;
+    } cases[] = {
+        {LocalTwoCompanies, 4, true, true, true},
+        {ReleasedPickedInvoiced, 1, false, false, false},
+    };
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.container);
+        onContainerWindow(expected.container, [&](Detail &, ContainerWindow &window) {
+            ASSERT_TRUE(window.Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"),
+                                                          data::Variant(double(expected.line))));
+            onLineWindow([&](LineWindow &line) {
+                EXPECT_EQ(line.dbVlrUnitarioVenda->isEnabled(), expected.prices);
+                EXPECT_EQ(line.dbVlrUnitarioFOB->isEnabled(), expected.prices);
+                EXPECT_EQ(line.dbCodEmpresa->isEnabled(), expected.company);
+                EXPECT_EQ(line.B_Criterios->isEnabled(), expected.criteria);
+                EXPECT_TRUE(line.dbDescricaoCliente->isEnabled());
+                leaveWithoutSaving(line);
+            });
+            window.b_altera->click();
+        });
+    }
+    // Only the two price columns may enter the check's text.
+    EXPECT_THROW(LineWindow::verificaValorCampoOVItem(1, QStringLiteral("10101"), QStringLiteral("valor_frete"), 0.5),
+                 std::invalid_argument);
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
