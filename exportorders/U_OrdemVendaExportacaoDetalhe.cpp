@@ -179,6 +179,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildPaymentOrdersTab();
     bindInvoiceLevel();
     buildTabTable();
+    buildItemsTab();
 
     FirstTabField = DBEdit1;
     setActiveControl(DBEdit1);
@@ -280,6 +281,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
+    configuraGradeProdutos();
     rebuildTypeChoices();
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
@@ -349,6 +351,8 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();
     qryInvoiceContrato->close();
+    // Another order, or a new one, never sees the items of the order shown before.
+    Q_Produto->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()

@@ -15,8 +15,10 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace zelta::data {
@@ -293,7 +295,52 @@ public:
     // Left collapses and Right expands the remembered invoice link with all its levels.
     void DTVOPInvoiceKeyDown(int &Key);
 
+    // "Produtos" (U_OrdemVendaExportacaoDetalheProdutos.cpp): the order's items, edited in the grid (each
+    // store written at once) and in the item window, with the tab's commands and their menu twins.
+    data::Query *Q_Produto;
+    data::UpdateSql *Upd_Produto;
+    data::DataSource *DS_Produto;
+    data::Query *Q_LookupProduto;
+    data::DataSource *DS_LookupProduto;
+    widgets::Grid *cxGrid3;
+    widgets::GridView *DTVProduto;
+    QMenu *PopupMenu4;
+    QAction *Adiciona3;
+    QAction *Modifica3;
+    QAction *Exclui3;
+    QToolButton *b_AdicionaProduto;
+    QToolButton *SpeedButton8;
+    QToolButton *b_ExcluiProduto;
+    QToolButton *btnCopiar;
+    widgets::DataLabel *dbTotalAdiantamento;
+    widgets::Edit *dbedtTextoEtiquetaInterna;
+    // First switch to "Produtos" for the order: its items.
+    void abreProdutos();
+    // The price columns by the company's FOB switch: FOB and freight shown and the selling price computed,
+    // or only the selling price, typed.
+    void configuraGradeProdutos();
+    void Q_ProdutoBeforeInsert(data::DataSet &DataSet);
+    void Q_ProdutoAfterInsert(data::DataSet &DataSet);
+    void Q_ProdutoBeforePost(data::DataSet &DataSet);
+    void Q_ProdutoAfterPost(data::DataSet &DataSet);
+    void Q_ProdutoAfterDelete(data::DataSet &DataSet);
+    // The item's selling price (FOB plus freight where the company prices on FOB) and total, while the row
+    // is edited.
+    void CalculaTotalProdutoOrdem();
+    // A lowered quantity of a stored item may not go below what is already boxed for the order.
+    void VerificaQuantidadeProduzida();
+    void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+    void b_AdicionaProdutoClick();
+    void SpeedButton8Click();
+    void b_ExcluiProdutoClick();
+    void btnCopiarClick();
+    // Stores an order not yet in the database (new, or with its insert still cached) and takes it back
+    // into editing, so that rows may refer to it.
+    void gravaOrdemNova();
+
 private:
+    void buildItemsTab();
+    void lockItems(bool linked);
     void buildSaleTab();
     void buildDuzaQueue();
     void buildOrderPrint();
