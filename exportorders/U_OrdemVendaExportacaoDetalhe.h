@@ -376,10 +376,20 @@ private:
     std::vector<std::function<void()>> m_saveSteps; // run by the next store of the order
     double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
+    bool m_gravandoConteudoAnexo = false; // an image's row and content are being written in one transaction
 };
 
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only
 // rights; an existing folder that is not the user's, or that others can enter, is refused.
 QString temporaryFolder();
+
+// The path in `folder` for the base name of a stored file name: a folder part, "..", or a Windows path in
+// the stored name never leads outside `folder`. A name that is empty or dots only once its folder part
+// is dropped throws.
+QString temporaryFilePath(const QString &folder, const QString &storedName);
+// Writes `content` to temporaryFilePath(folder, storedName) and returns that path. The file is readable
+// by its owner only and never executable; it replaces an earlier file of that name (a link planted
+// there included) without writing through it. A failed write throws with the file and the cause.
+QString writeTemporaryFile(const QString &folder, const QString &storedName, const QByteArray &content);
 
 } // namespace zelta::exportorders
