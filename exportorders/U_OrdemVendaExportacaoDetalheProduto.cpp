@@ -324,6 +324,8 @@ void TF_OrdemVendaExportacaoDetalheProduto::FormShow()
         parameters.isActive() && field(parameters, "UTILIZA_ESPECIFICACAO_PRODUTO").asFloat() == 1;
     grbDadosProdutos->hide();
     pnlDadosAddProduto->setVisible(vAtivaCadProdutoSuprimento && specification);
+    // The small layout keeps to its height, which the hidden specification would otherwise still claim.
+    setMaximumHeight(pnlDadosAddProduto->isVisibleTo(this) ? 300 : QWIDGETSIZE_MAX);
     if (pnlDadosAddProduto->isVisibleTo(this)) {
         resize(width(), 300);
     } else if (specification) {

@@ -140,3 +140,138 @@ TEST_F(ItemWindowTest, AStoredItemNeverTakesATemplate)
 
 } // namespace
 } // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// The checks made when the item is stored refuse it with their texts and keep the window and the row in
+// editing; an empty sheet code clears the stored sheet.
+TEST_F(ItemWindowTest, StoringTheItemChecksItsProductImageAndSheet)
+{
+    const struct
+    {
+        const char *name;
+        widgets::Edit *ItemWindow::*edit;
+        const char *typed;
+        const char *refusal; // empty: stored
+    } cases[] = {
+        {"image not of the products type", &ItemWindow::dbedtImagem, "2",
+         "Imagem não cadastrada ou não é do tipo produtos!"},
+        {"unknown sheet", &ItemWindow::dbedtFichaTecnica, "FT-99", "Ficha técnica inexistente !"},
+        {"packaging sheet", &ItemWindow::dbedtFichaTecnica, "FT-EMB-01",
+         "A ficha técnica deve ser do tipo 'Produto Acabado' !"},
+        {"no sheet", &ItemWindow::dbedtFichaTecnica, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        onItemsTab(OrderItemsModel, [&](Detail &detail) {
+            detail.cxGrid3->focusRecord(1); // 10102, with sheet FT-10102
+            onItemWindow([&](ItemWindow &window) {
+                typeAndLeave(window.*c.edit, QString::fromUtf8(c.typed));
+                if (*c.refusal) {
+                    responder.answer(QString::fromUtf8(c.refusal), widgets::ModalResult::Ok);
+                    widgets::user::click(window.B_Grava);
+                    EXPECT_TRUE(window.isVisible());
+                    EXPECT_EQ(detail.Q_Produto->state(), data::DataSetState::Edit);
+                    responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                     widgets::ModalResult::No);
+                    widgets::user::click(window.B_Sair);
+                } else {
+                    widgets::user::click(window.B_Grava);
+                }
+            });
+            widgets::user::click(detail.SpeedButton8);
+        });
+        EXPECT_EQ(storedItems(OrderItemsModel, QStringLiteral("NVL(OI.ID_FICHA_TECNICA, 0) || '|' || "
+                                                              "NVL(OI.ID_IMAGEM_ETIQUETA, 0)"))
+                      .value(1),
+                  QString::fromUtf8(*c.refusal ? "10102|2|0" : "10102|0|0"));
+    }
+}
+
+// "Carregar Arquivo" takes .bmp and .jpg written in one case only, stores the content and the file's own
+// name; other files, and a cancelled dialog, change nothing.
+TEST_F(ItemWindowTest, LoadingALabelFileTakesBitmapsAndJpegsOnly)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *file;
+        bool accepted;
+    } cases[] = {{"a.bmp", true}, {"b.jpg", true},  {"C.BMP", true},
+                 {"D.JPG", true}, {"e.Jpg", false}, {"f.png", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(c.file));
+        file.close();
+        session->execute(QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA_ITEM SET NOME_ARQUIVO_ETIQUETA = NULL, "
+                                        "ARQUIVO_ETIQUETA = NULL WHERE ID_ORDEM_VENDA_ITEM = 11"));
+        onItemsTab(OrderItemsModel, [&](Detail &detail) {
+            onItemWindow([&](ItemWindow &window) {
+                responder.answerFile(std::nullopt);
+                widgets::user::click(window.btnCarregarArquivo);
+                responder.answerFile(path);
+                if (!c.accepted)
+                    responder.answer(QStringLiteral(" Tipo de Arquivo inválido! "), widgets::ModalResult::Ok);
+                widgets::user::click(window.btnCarregarArquivo);
+                EXPECT_TRUE(responder.allAnswered());
+                EXPECT_EQ(window.btnVisualizarArquivo->isEnabled(), c.accepted);
+                widgets::user::click(window.B_Grava);
+            });
+            widgets::user::click(detail.SpeedButton8);
+        });
+        EXPECT_EQ(rows(QStringLiteral("SELECT NVL(NOME_ARQUIVO_ETIQUETA, '-'), NVL(LENGTH(ARQUIVO_ETIQUETA), 0) "
+                                      "FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA_ITEM = 11")),
+                  QStringList{c.accepted ? QStringLiteral("%1|%2").arg(QString::fromUtf8(c.file)).arg(qstrlen(c.file))
+                                         : QStringLiteral("-|0")});
+    }
+}
+
+// "Visualizar Arquivo" writes the stored picture into the temporary folder, owner-only and under its base
+// name only, and hands it to the desktop; a stored name of another kind is refused.
+TEST_F(ItemWindowTest, ViewingAStoredPictureKeepsItInsideTheTemporaryFolder)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.IMAGEM_ETIQUETA SET DESCRICAO_ARQUIVO_IMAGEM_JPG = "
+                                    "'../../selo.jpg' WHERE ID_IMAGEM_ETIQUETA = 1"));
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA_ITEM SET ID_IMAGEM_ETIQUETA = 1, "
+                                    "NOME_ARQUIVO_ETIQUETA = 'etiqueta.exe', ARQUIVO_ETIQUETA = 'MZ' "
+                                    "WHERE ID_ORDEM_VENDA_ITEM = 11"));
+    onItemsTab(OrderItemsModel, [&](Detail &detail) {
+        onItemWindow([&](ItemWindow &window) {
+            widgets::user::click(window.btnVisualizarImagem);
+            ASSERT_EQ(responder.openedWithDesktop().size(), 1);
+            const QFileInfo written(responder.openedWithDesktop().first());
+            EXPECT_EQ(written.absolutePath() + u'/', QDir(detail.TempZelta).absolutePath() + u'/');
+            EXPECT_EQ(written.fileName(), QStringLiteral("selo.jpg"));
+            EXPECT_EQ(written.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+            responder.answer(QStringLiteral(" Tipo de Arquivo inválido! "), widgets::ModalResult::Ok);
+            widgets::user::click(window.btnVisualizarArquivo);
+            EXPECT_EQ(responder.openedWithDesktop().size(), 1);
+            widgets::user::click(window.B_Sair);
+        });
+        widgets::user::click(detail.SpeedButton8);
+    });
+}
+
+// With the configuration's supply switch on as well, the window is 300 high with only the two dates and
+// the technical sheet's link, which stays disabled until the sheet's window comes.
+TEST_F(ItemWindowTest, BothSwitchesOnShowOnlyTheDatesAndTheSheetLink)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1"));
+    onItemsTab(OrderItemsModel, [&](Detail &detail) {
+        onItemWindow([&](ItemWindow &window) {
+            EXPECT_EQ(window.height(), 300);
+            EXPECT_TRUE(window.pnlDadosAddProduto->isVisible());
+            EXPECT_FALSE(window.grbDadosProdutos->isVisible());
+            EXPECT_FALSE(window.lblVisualizarFichaTecnica->isEnabled());
+            widgets::user::click(window.B_Sair);
+        });
+        widgets::user::click(detail.SpeedButton8);
+    });
+}
+
+} // namespace
+} // namespace zelta::exportorders::test

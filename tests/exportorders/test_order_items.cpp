@@ -1,5 +1,7 @@
 // The "Produtos" tab of the export order detail window: the order's items with their totals and the
 // order's advance, loaded once per order and never shown for another order.
+#include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
+#include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/ItemsFixture.h"
 
 namespace zelta::exportorders::test {
@@ -123,6 +125,36 @@ TEST_F(ItemsTest, AStoredItemsQuantityNeverGoesBelowWhatIsProduced)
         EXPECT_EQ(storedItems(OrderInProduction, QStringLiteral("OI.QUANTIDADE || '|' || OI.VALOR_UNITARIO_FOB")),
                   QStringList{QString::fromUtf8(c.stored)});
     }
+}
+
+} // namespace
+} // namespace zelta::exportorders::test
+
+namespace zelta::exportorders::test {
+namespace {
+
+// Order 1 is linked to a proforma: its items can be looked at in the item window but not changed, added,
+// deleted or copied, and the product lookup of the grid opens nothing.
+TEST_F(ItemsTest, AnOrderLinkedToAProformaKeepsItsItems)
+{
+    onItemsTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        for (QToolButton *button : {detail.b_AdicionaProduto, detail.b_ExcluiProduto, detail.btnCopiar})
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_TRUE(detail.SpeedButton8->isEnabled());
+        EXPECT_FALSE(detail.DTVProduto->isEditable());
+        detail.cxGrid3->focusRecord(0, detail.DTVProduto->columnByField(QStringLiteral("CODIGO_PRODUTO")));
+        widgets::user::pressKey(detail.cxGrid3->tree(), Qt::Key_F3); // no lookup opens
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheProduto"), [](QWidget *window) {
+            auto &item = *static_cast<TF_OrdemVendaExportacaoDetalheProduto *>(window);
+            EXPECT_TRUE(item.edtCodigoProduto->isReadOnly());
+            EXPECT_FALSE(item.edtQuantidade->isEnabled());
+            EXPECT_FALSE(item.edtValorUnitarioFOB->isEnabled());
+            EXPECT_FALSE(item.btnProduto->isEnabled());
+            widgets::user::click(item.B_Sair);
+        });
+        widgets::user::click(detail.SpeedButton8);
+        EXPECT_TRUE(responder.allAnswered());
+    });
 }
 
 } // namespace
