@@ -546,31 +546,28 @@ void TF_OrdemVendaExportacaoDetalheProduto::btnCarregarArquivoClick()
     items.edit();
 }
 
-void TF_OrdemVendaExportacaoDetalheProduto::btnVisualizarArquivoClick()
+// The stored picture a statement reads by the row's key; no row: nothing.
+void TF_OrdemVendaExportacaoDetalheProduto::showStoredPicture(const QString &sql, const char *key, const char *name,
+                                                              const char *content)
 {
     data::Query stored(data::Generation::First);
     stored.setDatabaseName(QStringLiteral("Data_Base"));
-    stored.sql().setText(sqls::ArquivoEtiquetaItem);
-    stored.paramByName(QStringLiteral("Id_Ordem_Venda_Item"))
-        .setValue(field(*m_detail.Q_Produto, "ID_ORDEM_VENDA_ITEM").value());
+    stored.sql().setText(sql);
+    stored.paramByName(QLatin1String(key)).setValue(field(*m_detail.Q_Produto, key).value());
     stored.open();
-    if (stored.isEmpty())
-        return;
-    openStoredPicture(field(stored, "NOME_ARQUIVO_ETIQUETA").asString(), field(stored, "ARQUIVO_ETIQUETA").asBytes());
+    if (!stored.isEmpty())
+        openStoredPicture(field(stored, name).asString(), field(stored, content).asBytes());
+}
+
+void TF_OrdemVendaExportacaoDetalheProduto::btnVisualizarArquivoClick()
+{
+    showStoredPicture(sqls::ArquivoEtiquetaItem, "ID_ORDEM_VENDA_ITEM", "NOME_ARQUIVO_ETIQUETA", "ARQUIVO_ETIQUETA");
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::btnVisualizarImagemClick()
 {
-    data::Query stored(data::Generation::First);
-    stored.setDatabaseName(QStringLiteral("Data_Base"));
-    stored.sql().setText(sqls::ArquivoImagemEtiqueta);
-    stored.paramByName(QStringLiteral("ID_IMAGEM_ETIQUETA"))
-        .setValue(field(*m_detail.Q_Produto, "ID_IMAGEM_ETIQUETA").value());
-    stored.open();
-    if (stored.isEmpty())
-        return;
-    openStoredPicture(field(stored, "DESCRICAO_ARQUIVO_IMAGEM_JPG").asString(),
-                      field(stored, "ARQUIVO_IMAGEM_JPG").asBytes());
+    showStoredPicture(sqls::ArquivoImagemEtiqueta, "ID_IMAGEM_ETIQUETA", "DESCRICAO_ARQUIVO_IMAGEM_JPG",
+                      "ARQUIVO_IMAGEM_JPG");
 }
 
 // The file keeps only the stored name's base name inside the temporary folder; a name of another kind is

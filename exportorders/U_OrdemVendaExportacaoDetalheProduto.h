@@ -103,6 +103,7 @@ private:
     void updateFileButtons();
     void lookupInto(widgets::Edit *edit, const char *field, const QString &sql, int resultColumn);
     void inEdit();
+    void showStoredPicture(const QString &sql, const char *key, const char *name, const char *content);
     // Writes a stored picture into the detail window's temporary folder and asks the desktop to open it.
     void openStoredPicture(const QString &storedName, const QByteArray &content);
 

@@ -161,16 +161,17 @@ void TF_OrdemVendaExportacaoDetalhe::buildItemsTab()
     widgets::GridColumn *product = DTVProduto->columnByField(QStringLiteral("CODIGO_PRODUTO"));
     connect(product, &widgets::GridColumn::buttonClicked, this,
             [this](int) { DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(); });
+    // A typed cell puts its row into editing before the grid writes it, so that its steps apply at once.
     product->onValidate = [this](QString &text) {
         if (!Q_Produto->isEditing())
-            return;
+            Q_Produto->edit();
         field(*Q_Produto, "CODIGO_PRODUTO").setText(text);
         field(*Q_Produto, "DESC_PRODUTO").setValue(productDescription(field(*Q_Produto, "CODIGO_PRODUTO").value()));
     };
     for (const char *price : PriceColumns)
         DTVProduto->columnByField(QLatin1String(price))->onValidate = [this, price](QString &text) {
             if (!Q_Produto->isEditing())
-                return;
+                Q_Produto->edit();
             field(*Q_Produto, price).setText(text);
             CalculaTotalProdutoOrdem();
         };
@@ -212,15 +213,18 @@ void TF_OrdemVendaExportacaoDetalhe::configuraGradeProdutos()
 }
 
 // The items of an order linked to a proforma come from the proforma: they can be looked at, not changed.
+// A user who may not change orders changes no item either: the grid writes each row at once, so it is
+// read-only for that user, and no command this rule enables escapes the window's read-only mode.
 void TF_OrdemVendaExportacaoDetalhe::lockItems(bool linked)
 {
-    DTVProduto->setEditable(!linked);
-    DTVProduto->setAllowInsert(!linked);
-    DTVProduto->setAllowDelete(!linked);
-    DTVProduto->setNewItemRow(!linked, NewItemPrompt);
+    const bool editable = !linked && !NO_Update;
+    DTVProduto->setEditable(editable);
+    DTVProduto->setAllowInsert(editable);
+    DTVProduto->setAllowDelete(editable);
+    DTVProduto->setNewItemRow(editable, NewItemPrompt);
     for (QToolButton *button : {b_AdicionaProduto, b_ExcluiProduto, btnCopiar})
-        button->setEnabled(!linked);
-    SpeedButton8->setEnabled(true);
+        button->setEnabled(editable);
+    SpeedButton8->setEnabled(!NO_Update);
     TF_OrdemVendaExportacaoDetalheProduto &window = itemWindow();
     for (QWidget *panel : {static_cast<QWidget *>(window.pnlProduto), static_cast<QWidget *>(window.pnlQuantidade),
                            static_cast<QWidget *>(window.pnlPreco)})
@@ -341,6 +345,8 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterPost(data::DataSet &DataSet)
     TF_OrdemVendaExportacaoDetalheProduto &window = itemWindow();
     if (!window.gravaArquivoEtiqueta)
         return;
+    // The mark is for this post only: a row stored later (in the grid) must not take the template's file.
+    window.gravaArquivoEtiqueta = false;
     OneUseQuery file(sqls::GravaArquivoEtiqueta);
     file.query.paramByName(QStringLiteral("ARQUIVO"))
         .setAsBlob(field(*window.qryTemplateExp, "ARQUIVO_ETIQUETA").asBytes());

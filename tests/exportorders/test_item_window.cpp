@@ -76,6 +76,15 @@ TEST_F(ItemWindowTest, ANewItemTakesItsProductsTemplateAndItsLabelFile)
         });
         widgets::user::click(detail.b_AdicionaProduto);
         EXPECT_EQ(detail.Q_Produto->recordCount(), 2);
+        // A row stored afterwards in the grid does not take the template's file.
+        for (int row = 0; row < detail.DTVProduto->source()->rowCount(); ++row)
+            if (detail.DTVProduto->cellText(row, detail.DTVProduto->columnByField(QStringLiteral("CODIGO_PRODUTO"))) ==
+                QLatin1String("10101"))
+                detail.cxGrid3->focusRecord(row);
+        ASSERT_NE(widgets::test::typeIntoCell(*detail.cxGrid3,
+                                              detail.DTVProduto->columnByField(QStringLiteral("QUANTIDADE")),
+                                              QStringLiteral("2000")),
+                  nullptr);
     });
     EXPECT_EQ(
         storedItems(OrderInProduction,
@@ -89,6 +98,10 @@ TEST_F(ItemWindowTest, ANewItemTakesItsProductsTemplateAndItsLabelFile)
                                                "WHERE ID_ORDEM_VENDA = 10 AND SEQUENCIAL_PRODUTO = 2"))
                   .toBlob(),
               templateFile());
+    EXPECT_TRUE(session
+                    ->selectValue(QStringLiteral("SELECT ARQUIVO_ETIQUETA FROM ZELTA_VEN.ORDEM_VENDA_ITEM "
+                                                 "WHERE ID_ORDEM_VENDA_ITEM = 10"))
+                    .isNull());
 }
 
 // The template is copied once per code typed: typing it again keeps what the user changed since; another

@@ -133,6 +133,39 @@ TEST_F(ItemsTest, AStoredItemsQuantityNeverGoesBelowWhatIsProduced)
 namespace zelta::exportorders::test {
 namespace {
 
+// A code that names no product is refused when the row is stored (the list, which joins the products,
+// would never show such an item); "Exclui Item" deletes the focused item once confirmed.
+TEST_F(ItemsTest, AnUnknownProductIsRefusedAndADeletedItemIsGone)
+{
+    onItemsTab(OrderItemsModel, [&](Detail &detail) {
+        typeCell(detail, "CODIGO_PRODUTO", QStringLiteral("99999"));
+        EXPECT_TRUE(detail.Q_Produto->fieldByName(QStringLiteral("DESC_PRODUTO")).isNull());
+        responder.answer(QStringLiteral("Produto inválido ou não cadastrado."), widgets::ModalResult::Ok);
+        widgets::user::click(detail.B_Sair);
+        EXPECT_TRUE(detail.isVisible());
+        detail.Q_Produto->cancel(); // the grid has no key that gives a refused row up
+        detail.cxGrid3->focusRecord(2);
+        responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
+        widgets::user::click(detail.b_ExcluiProduto);
+        EXPECT_EQ(detail.Q_Produto->recordCount(), 2);
+    });
+    EXPECT_EQ(storedItems(OrderItemsModel), (QStringList{"10101|5000", "10102|5400"}));
+}
+
+// A user who may not change orders cannot change items through the grid, which writes each row at once.
+TEST_F(ItemsTest, AUserWithoutUpdateRightsChangesNoItem)
+{
+    session->state().user = QStringLiteral("CONSULTA");
+    openListOfOrder(OrderItemsModel);
+    editOrder(OrderItemsModel, [&](Detail &detail) {
+        detail.PageControl1->setCurrentWidget(detail.TabProdutos);
+        EXPECT_FALSE(detail.DTVProduto->isEditable());
+        for (QToolButton *button : {detail.b_AdicionaProduto, detail.SpeedButton8, detail.b_ExcluiProduto})
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        widgets::user::click(detail.B_Sair);
+    });
+}
+
 // Order 1 is linked to a proforma: its items can be looked at in the item window but not changed, added,
 // deleted or copied, and the product lookup of the grid opens nothing.
 TEST_F(ItemsTest, AnOrderLinkedToAProformaKeepsItsItems)
