@@ -3,6 +3,7 @@
 #include "appdb/ContainerPackages.h"
 #include "appdb/FinancePackages.h"
 #include "appdb/InvoicePackages.h"
+#include "appdb/OrderPackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/PurchasePackages.h"
@@ -87,6 +88,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
     registerPurchasePackages(routines());
     registerInvoicePackages(routines());
     registerContainerPackages(routines());
+    registerOrderPackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

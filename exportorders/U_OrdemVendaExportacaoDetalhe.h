@@ -18,6 +18,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace zelta::data {
@@ -50,6 +51,7 @@ namespace zelta::exportorders {
 
 class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoDetalheInvoice;
+class TF_OrdemVendaExportacaoDetalheProduto;
 
 class TF_OrdemVendaExportacaoDetalhe : public windows::TF_DetailGrid5
 {
@@ -356,7 +358,53 @@ public:
     // Left collapses and Right expands the remembered invoice link with all its levels.
     void DTVOPInvoiceKeyDown(int &Key);
 
+    // "Produtos" (U_OrdemVendaExportacaoDetalheProdutos.cpp): the order's items, edited in the grid (each
+    // store written at once) and in the item window, with the tab's commands and their menu twins.
+    data::Query *Q_Produto;
+    data::UpdateSql *Upd_Produto;
+    data::DataSource *DS_Produto;
+    data::Query *Q_LookupProduto;
+    data::DataSource *DS_LookupProduto;
+    widgets::Grid *cxGrid3;
+    widgets::GridView *DTVProduto;
+    QMenu *PopupMenu4;
+    QAction *Adiciona3;
+    QAction *Modifica3;
+    QAction *Exclui3;
+    QToolButton *b_AdicionaProduto;
+    QToolButton *SpeedButton8;
+    QToolButton *b_ExcluiProduto;
+    QToolButton *btnCopiar;
+    widgets::DataLabel *dbTotalAdiantamento;
+    widgets::Edit *dbedtTextoEtiquetaInterna;
+    // First switch to "Produtos" for the order: its items.
+    void abreProdutos();
+    // The price columns by the company's FOB switch: FOB and freight shown and the selling price computed,
+    // or only the selling price, typed.
+    void configuraGradeProdutos();
+    void Q_ProdutoBeforeInsert(data::DataSet &DataSet);
+    void Q_ProdutoAfterInsert(data::DataSet &DataSet);
+    void Q_ProdutoBeforePost(data::DataSet &DataSet);
+    void Q_ProdutoAfterPost(data::DataSet &DataSet);
+    void Q_ProdutoAfterDelete(data::DataSet &DataSet);
+    // The item's selling price (FOB plus freight where the company prices on FOB) and total, while the row
+    // is edited.
+    void CalculaTotalProdutoOrdem();
+    // A lowered quantity of a stored item may not go below what is already boxed for the order.
+    void VerificaQuantidadeProduzida();
+    void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+    void b_AdicionaProdutoClick();
+    void SpeedButton8Click();
+    void b_ExcluiProdutoClick();
+    void btnCopiarClick();
+    TF_OrdemVendaExportacaoDetalheProduto &itemWindow() const;
+    // Stores an order not yet in the database (new, or with its insert still cached) and takes it back
+    // into editing, so that rows may refer to it.
+    void gravaOrdemNova();
+
 private:
+    void buildItemsTab();
+    void lockItems(bool linked);
     void buildSaleTab();
     void buildDuzaQueue();
     void buildOrderPrint();
@@ -404,6 +452,7 @@ private:
     double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
     bool m_postFromStuffingCell = false; // the next post of a container is the type cell's own
+    bool m_gravandoConteudoAnexo = false; // an image's row and content are being written in one transaction
 };
 
 // The advanced search's jump to a container: the detail window's container window opens on the container
@@ -414,5 +463,14 @@ void AbreContainerPesquisado(TF_OrdemVendaExportacao &list, double codigoEmpresa
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only
 // rights; an existing folder that is not the user's, or that others can enter, is refused.
 QString temporaryFolder();
+
+// The path in `folder` for the base name of a stored file name: a folder part, "..", or a Windows path in
+// the stored name never leads outside `folder`. A name that is empty or dots only once its folder part
+// is dropped throws.
+QString temporaryFilePath(const QString &folder, const QString &storedName);
+// Writes `content` to temporaryFilePath(folder, storedName) and returns that path. The file is readable
+// by its owner only and never executable; it replaces an earlier file of that name (a link planted
+// there included) without writing through it. A failed write throws with the file and the cause.
+QString writeTemporaryFile(const QString &folder, const QString &storedName, const QByteArray &content);
 
 } // namespace zelta::exportorders

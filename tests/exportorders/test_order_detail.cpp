@@ -106,8 +106,9 @@ TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWi
     EXPECT_EQ(names,
               (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer",
                            "F_OrdemVendaExportacaoDetalheMoverContainer",
-                           "F_OrdemVendaExportacaoDetalheCopiarContainer", "F_OrdemVendaExportacaoComplemento"}));
-    EXPECT_EQ(places, (std::vector<int>{1, 2, 4, 5, 7}));
+                           "F_OrdemVendaExportacaoDetalheCopiarContainer", "F_OrdemVendaExportacaoDetalheProduto",
+                           "F_OrdemVendaExportacaoComplemento", "F_OrdemVendaExportacaoCopia"}));
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 4, 5, 6, 7, 9}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {

@@ -23,7 +23,7 @@ const std::map<std::string, std::string> &knownFailures()
     static const std::map<std::string, std::string> failures = [] {
         const std::pair<const char *, std::vector<const char *>> gaps[] = {
             {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
-            {"ZELTA_VEN.PKG_ORDEM_VENDA", {"copy-items", "destination-payment-terms"}},
+            {"ZELTA_VEN.PKG_ORDEM_VENDA", {"destination-payment-terms"}},
         };
         std::map<std::string, std::string> routineById;
         for (const auto &[routine, ids] : gaps)
