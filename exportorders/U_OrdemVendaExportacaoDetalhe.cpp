@@ -177,6 +177,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildInvoicesTab();
     buildFinanceTab();
     buildPaymentOrdersTab();
+    buildCounterMarkTab();
     bindInvoiceLevel();
     buildTabTable();
 
@@ -316,6 +317,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     widgets::setTabPageVisible(tbContraMarca,
                                order().fieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asString() ==
                                    QLatin1String("1"));
+    abreContraMarcas();
 }
 
 // The export types the order's company offers: sales for export purposes only where the company allows them.
@@ -349,6 +351,7 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();
     qryInvoiceContrato->close();
+    Q_ContraMarca->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
