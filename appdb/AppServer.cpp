@@ -2,6 +2,7 @@
 
 #include "appdb/FinancePackages.h"
 #include "appdb/InvoicePackages.h"
+#include "appdb/OrderPackages.h"
 #include "appdb/PasswordHash.h"
 #include "appdb/PrintPackages.h"
 #include "appdb/PurchasePackages.h"
@@ -85,6 +86,7 @@ AppServer::AppServer(std::optional<ServerSettings> settings) : m_settings(std::m
     registerFinancePackages(routines());
     registerPurchasePackages(routines());
     registerInvoicePackages(routines());
+    registerOrderPackages(routines());
 }
 
 const ServerSettings &AppServer::settings()

@@ -1,4 +1,5 @@
-// The demo data set: the rows of demo/demo.sql, the plants' logos and the demo users' logins.
+// The demo data set: the rows of demo/demo.sql, the plants' logos, the pictures of the label images and
+// label files, and the demo users' logins.
 #include "appdb/AppDb.h"
 #include "appdb/AppServer.h"
 #include "appdb/Scripts.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 
 #include <stdexcept>
+#include <string>
 
 namespace zelta::appdb {
 namespace {
@@ -24,9 +26,27 @@ struct DemoLogo
 
 constexpr DemoLogo DemoLogos[] = {{1, qRgb(150, 20, 30)}, {2, qRgb(20, 80, 150)}, {3, qRgb(30, 110, 50)}};
 
-// A small PNG: a coloured frame around a white field with a stripe of the company's colour,
-// drawn pixel by pixel so that no font or GUI is needed.
-QByteArray logoPng(QRgb colour)
+// The label pictures stored as binary columns: label images (JPEG) and a product template's label file
+// (BMP).
+struct DemoPicture
+{
+    const char *update; // the statement that stores :CONTEUDO into its row
+    QRgb colour;
+    const char *format;
+};
+
+constexpr DemoPicture DemoPictures[] = {
+    {"UPDATE ZELTA_VEN.IMAGEM_ETIQUETA SET ARQUIVO_IMAGEM_JPG = :CONTEUDO WHERE ID_IMAGEM_ETIQUETA = 1",
+     qRgb(20, 110, 60), "JPG"},
+    {"UPDATE ZELTA_VEN.IMAGEM_ETIQUETA SET ARQUIVO_IMAGEM_JPG = :CONTEUDO WHERE ID_IMAGEM_ETIQUETA = 2",
+     qRgb(200, 40, 40), "JPG"},
+    {"UPDATE ZELTA_VEN.PRODUTO_TEMPLATE_EXPORTACAO SET ARQUIVO_ETIQUETA = :CONTEUDO WHERE SEQUENCIAL_PRODUTO = 2",
+     qRgb(40, 40, 160), "BMP"},
+};
+
+// A small picture: a coloured frame around a white field with a stripe of the colour, drawn pixel by
+// pixel so that no font or GUI is needed.
+QByteArray picture(QRgb colour, const char *format)
 {
     QImage image(96, 48, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -35,11 +55,12 @@ QByteArray logoPng(QRgb colour)
             const bool stripe = (x + y) % 24 < 8 && y > 12 && y < 36;
             image.setPixel(x, y, frame || stripe ? colour : qRgb(255, 255, 255));
         }
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    if (!image.save(&buffer, format))
+        throw std::runtime_error(std::string("cannot write a demo picture as ") + format);
+    return bytes;
 }
 
 } // namespace
@@ -60,7 +81,10 @@ void loadDemoData(db::Session &session)
         for (const DemoLogo &logo : DemoLogos)
             session.execute(
                 QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :EMPRESA"),
-                {{QStringLiteral("LOGOTIPO"), logoPng(logo.colour)}, {QStringLiteral("EMPRESA"), logo.company}});
+                {{QStringLiteral("LOGOTIPO"), picture(logo.colour, "PNG")}, {QStringLiteral("EMPRESA"), logo.company}});
+        for (const DemoPicture &demo : DemoPictures)
+            session.execute(QLatin1String(demo.update),
+                            {{QStringLiteral("CONTEUDO"), picture(demo.colour, demo.format)}});
         for (const char *user : DemoUsers)
             server->storeUser(session, QLatin1String(user), password);
         session.commit();

@@ -72,7 +72,7 @@ void TF_OrdemVendaDetalheExigencia::B_ExcluiClick()
 void TF_OrdemVendaDetalheExigencia::MainTableAfterInsert(data::DataSet &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_VENDA_EXIGENCIA"))
-        .setValue(U_ZELTA::ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_PERMISSAO_PRODUTO")));
+        .setValue(U_ZELTA::ProximaSequencia(statements::items::SequenciaExigencia));
 }
 
 } // namespace zelta::exportorders

@@ -11,6 +11,7 @@
 #include "platform/data/Query.h"
 #include "platform/reports/DataSetRowSource.h"
 #include "platform/reports/Report.h"
+#include "platform/settings/PrivateFile.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
@@ -68,6 +69,27 @@ QString temporaryFolder()
             QStringLiteral("A pasta temporária %1 não pertence ao usuário ou está aberta a outros usuários.")
                 .arg(path)
                 .toStdString());
+    return path;
+}
+
+QString temporaryFilePath(const QString &folder, const QString &storedName)
+{
+    // Stored names may come from either kind of path separator.
+    const qsizetype lastSeparator =
+        std::max(storedName.lastIndexOf(QLatin1Char('/')), storedName.lastIndexOf(QLatin1Char('\\')));
+    const QString baseName = storedName.mid(lastSeparator + 1);
+    if (baseName.isEmpty() || baseName.count(QLatin1Char('.')) == baseName.size())
+        throw std::runtime_error(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(storedName).toStdString());
+    return QDir(folder).filePath(baseName);
+}
+
+QString writeTemporaryFile(const QString &folder, const QString &storedName, const QByteArray &content)
+{
+    const QString path = temporaryFilePath(folder, storedName);
+    // The private writer makes a new owner-only file and renames it over the name, so a link found there
+    // is replaced, never followed.
+    if (const settings::WriteResult written = settings::writePrivateFile(path, content); !written)
+        throw std::runtime_error(written.error().toStdString());
     return path;
 }
 
@@ -180,6 +202,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildCounterMarkTab();
     bindInvoiceLevel();
     buildTabTable();
+    buildItemsTab();
 
     FirstTabField = DBEdit1;
     setActiveControl(DBEdit1);
@@ -281,6 +304,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     reiniciaControlesTela();
     PageControl1->setCurrentWidget(TabDados);
     buscaParametrosExp();
+    configuraGradeProdutos();
     rebuildTypeChoices();
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
@@ -351,6 +375,8 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();
     qryInvoiceContrato->close();
+    // Another order, or a new one, never sees the items or counter-marks of the order shown before.
+    Q_Produto->close();
     Q_ContraMarca->close();
 }
 

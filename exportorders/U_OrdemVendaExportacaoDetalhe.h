@@ -15,8 +15,10 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace zelta::data {
@@ -208,7 +210,6 @@ public:
     // "Contra Marca" tab (U_OrdemVendaExportacaoDetalheContraMarcas.cpp): the order's counter-marks with
     // their items, grouped by counter-mark; add, change and delete run on the counter-mark editor while
     // nothing has been produced for the order.
-    data::Query *Q_Produto = nullptr; // TEMPORARY until the items base lands
     data::Query *Q_ContraMarca;
     data::UpdateSql *Upd_ContraMarca;
     data::DataSource *DS_ContraMarca;
@@ -324,7 +325,52 @@ public:
     // Left collapses and Right expands the remembered invoice link with all its levels.
     void DTVOPInvoiceKeyDown(int &Key);
 
+    // "Produtos" (U_OrdemVendaExportacaoDetalheProdutos.cpp): the order's items, edited in the grid (each
+    // store written at once) and in the item window, with the tab's commands and their menu twins.
+    data::Query *Q_Produto;
+    data::UpdateSql *Upd_Produto;
+    data::DataSource *DS_Produto;
+    data::Query *Q_LookupProduto;
+    data::DataSource *DS_LookupProduto;
+    widgets::Grid *cxGrid3;
+    widgets::GridView *DTVProduto;
+    QMenu *PopupMenu4;
+    QAction *Adiciona3;
+    QAction *Modifica3;
+    QAction *Exclui3;
+    QToolButton *b_AdicionaProduto;
+    QToolButton *SpeedButton8;
+    QToolButton *b_ExcluiProduto;
+    QToolButton *btnCopiar;
+    widgets::DataLabel *dbTotalAdiantamento;
+    widgets::Edit *dbedtTextoEtiquetaInterna;
+    // First switch to "Produtos" for the order: its items.
+    void abreProdutos();
+    // The price columns by the company's FOB switch: FOB and freight shown and the selling price computed,
+    // or only the selling price, typed.
+    void configuraGradeProdutos();
+    void Q_ProdutoBeforeInsert(data::DataSet &DataSet);
+    void Q_ProdutoAfterInsert(data::DataSet &DataSet);
+    void Q_ProdutoBeforePost(data::DataSet &DataSet);
+    void Q_ProdutoAfterPost(data::DataSet &DataSet);
+    void Q_ProdutoAfterDelete(data::DataSet &DataSet);
+    // The item's selling price (FOB plus freight where the company prices on FOB) and total, while the row
+    // is edited.
+    void CalculaTotalProdutoOrdem();
+    // A lowered quantity of a stored item may not go below what is already boxed for the order.
+    void VerificaQuantidadeProduzida();
+    void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+    void b_AdicionaProdutoClick();
+    void SpeedButton8Click();
+    void b_ExcluiProdutoClick();
+    void btnCopiarClick();
+    // Stores an order not yet in the database (new, or with its insert still cached) and takes it back
+    // into editing, so that rows may refer to it.
+    void gravaOrdemNova();
+
 private:
+    void buildItemsTab();
+    void lockItems(bool linked);
     void buildSaleTab();
     void buildDuzaQueue();
     void buildOrderPrint();
@@ -365,10 +411,20 @@ private:
     std::vector<std::function<void()>> m_saveSteps; // run by the next store of the order
     double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
+    bool m_gravandoConteudoAnexo = false; // an image's row and content are being written in one transaction
 };
 
 // The per-user temporary folder of the order windows (attachments, label files): created with owner-only
 // rights; an existing folder that is not the user's, or that others can enter, is refused.
 QString temporaryFolder();
+
+// The path in `folder` for the base name of a stored file name: a folder part, "..", or a Windows path in
+// the stored name never leads outside `folder`. A name that is empty or dots only once its folder part
+// is dropped throws.
+QString temporaryFilePath(const QString &folder, const QString &storedName);
+// Writes `content` to temporaryFilePath(folder, storedName) and returns that path. The file is readable
+// by its owner only and never executable; it replaces an earlier file of that name (a link planted
+// there included) without writing through it. A failed write throws with the file and the cause.
+QString writeTemporaryFile(const QString &folder, const QString &storedName, const QByteArray &content);
 
 } // namespace zelta::exportorders

@@ -72,12 +72,12 @@ TF_OrdemVendaExportacaoDetalheContraMarca::TF_OrdemVendaExportacaoDetalheContraM
     Q_ContraMarcaItem = ui.component<data::Query>(QStringLiteral("Q_ContraMarcaItem"), data::Generation::First);
     Q_ContraMarcaItem->setDatabaseName(QStringLiteral("Data_Base"));
     Q_ContraMarcaItem->setCachedUpdates(true);
-    Q_ContraMarcaItem->sql().setText(statements::items::ContraMarcaItens);
+    Q_ContraMarcaItem->sql().setText(statements::items::ItensContraMarca);
     Q_ContraMarcaItem->paramByName(QStringLiteral("id_ordem_venda_contra_marca")).setDataType(data::DataType::Float);
     Upd_ContraMarcaItem = ui.component<data::UpdateSql>(QStringLiteral("Upd_ContraMarcaItem"));
-    Upd_ContraMarcaItem->setInsertSql(statements::items::InsereContraMarcaItem);
-    Upd_ContraMarcaItem->setModifySql(statements::items::AlteraContraMarcaItem);
-    Upd_ContraMarcaItem->setDeleteSql(statements::items::ExcluiContraMarcaItem);
+    Upd_ContraMarcaItem->setInsertSql(statements::items::InsereItemContraMarca);
+    Upd_ContraMarcaItem->setModifySql(statements::items::AlteraItemContraMarca);
+    Upd_ContraMarcaItem->setDeleteSql(statements::items::ExcluiItemContraMarca);
     Q_ContraMarcaItem->setUpdateObject(Upd_ContraMarcaItem);
     Q_ContraMarcaItem->afterPost = [this](data::DataSet &) {
         if (!m_montando)
@@ -200,7 +200,7 @@ void TF_OrdemVendaExportacaoDetalheContraMarca::montaItens()
         } else {
             items.append();
             items.fieldByName(QStringLiteral("ID_OV_CONTRA_MARCA_ITEM"))
-                .setValue(U_ZELTA::ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_OV_CONTRA_MARCA_ITEM")));
+                .setValue(U_ZELTA::ProximaSequencia(statements::items::SequenciaItemContraMarca));
             items.fieldByName(QStringLiteral("ID_ORDEM_VENDA_CONTRA_MARCA")).setValue(id);
             items.fieldByName(QStringLiteral("QUANTIDADE")).setValue(remaining);
             items.fieldByName(QStringLiteral("SELECIONADO")).setValue(nova ? 1.0 : 0.0);

@@ -126,11 +126,8 @@ void W::editaContraMarca(bool nova)
         order().post();
         order().edit();
     }
-    if (!Q_Produto->isActive()) {
-        Q_Produto->paramByName(QStringLiteral("id_ordem_venda"))
-            .setValue(order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
-        Q_Produto->open();
-    }
+    if (!Q_Produto->isActive())
+        abreProdutos();
     if (possuiItensProduzidos()) {
         widgets::Dialogs::error(QStringLiteral("Atenção! Ordem de Venda possui itens produzidos! "));
         return;
@@ -169,7 +166,7 @@ void W::ExclContraMarcaClick()
 void W::Q_ContraMarcaAfterInsert(data::DataSet &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_VENDA_CONTRA_MARCA"))
-        .setValue(U_ZELTA::ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_ORDEM_VENDA_CONTRA_MARCA")));
+        .setValue(U_ZELTA::ProximaSequencia(statements::items::SequenciaContraMarca));
     for (const char *field : {"QUANTIDADE_MAXIMA_VOLUME", "QUANTIDADE_MAXIMA_PESO", "ID_ORDEM_VENDA"})
         DataSet.fieldByName(QLatin1String(field)).setValue(order().fieldByName(QLatin1String(field)).value());
 }

@@ -231,6 +231,7 @@ void W::BloqueiaCamposProforma()
     lock(DBEdit10, {b_FormaPagamento}, linked);
     lock(DBEdit8, {b_incoterms}, linked);
     lock(DBEdit4, {b_cliente, SpeedButton9}, linked && !order().fieldByName(QStringLiteral("CODIGO_CLIENTE")).isNull());
+    lockItems(linked);
 }
 
 } // namespace zelta::exportorders

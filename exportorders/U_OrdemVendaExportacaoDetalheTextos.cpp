@@ -88,8 +88,8 @@ void W::SpeedButton13Click()
 void W::SpeedButton14Click()
 {
     DBMemo4->setFocus();
-    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(statements::items::PesquisaObservacaoCoResponsavel, 1,
-                                                                  1, Contendo, windows::pgWordSearch, {});
+    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(statements::items::PesquisaBancoCoResponsavel, 1, 1,
+                                                                  Contendo, windows::pgWordSearch, {});
     if (!chosen.isNullOrEmpty())
         replaceText(order(), "BANCO_CO_RESPONSAVEL", chosen);
 }

@@ -85,7 +85,7 @@ void TF_OrdemVendaExportacaoObservacaoBanco::B_ExcluiClick()
 void TF_OrdemVendaExportacaoObservacaoBanco::MainTableAfterInsert(data::DataSet &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_VENDA_OBS_BANCO"))
-        .setValue(U_ZELTA::ProximaSequencia(QStringLiteral("ZELTA_VEN.SQ_ORDEM_VENDA_OBS_BANCO")));
+        .setValue(U_ZELTA::ProximaSequencia(statements::items::SequenciaObservacaoBanco));
 }
 
 } // namespace zelta::exportorders

@@ -53,8 +53,8 @@ data::DataSet &TF_OrdemVendaExportacaoObservacaoBancoDetalhe::texts() const
 void TF_OrdemVendaExportacaoObservacaoBancoDetalhe::b_bancoClick()
 {
     DBEdit16->setFocus();
-    const data::Variant chosen = windows::F_PesquisaGlobal5->Open(statements::items::PesquisaBancoObservacao, 1, 2,
-                                                                  Contendo, windows::pgWordSearch, {});
+    const data::Variant chosen =
+        windows::F_PesquisaGlobal5->Open(statements::items::PesquisaBanco, 1, 2, Contendo, windows::pgWordSearch, {});
     if (chosen.isNullOrEmpty())
         return;
     texts().fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(chosen);

@@ -37,4 +37,10 @@ int OffscreenResponder::runModal(QWidget *window)
     return widgets::ModalResult::Cancel;
 }
 
+bool OffscreenResponder::openWithDesktop(const QString &path)
+{
+    m_out << "open with the desktop's program: " << path << Qt::endl;
+    return true;
+}
+
 } // namespace zelta::host

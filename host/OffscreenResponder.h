@@ -21,6 +21,8 @@ public:
     widgets::Reply ask(const widgets::Question &question) override;
     int runModal(QWidget *window) override;
     void beep() override {}
+    // Without a desktop the file is only named.
+    bool openWithDesktop(const QString &path) override;
 
 private:
     QTextStream &m_out;

@@ -18,12 +18,10 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPrintDialog>
 #include <QToolButton>
-#include <QUrl>
 
 #include <memory>
 #include <stdexcept>
@@ -42,11 +40,6 @@ TF_Print_Form5::FileOpener &spreadsheetOpener()
 {
     static TF_Print_Form5::FileOpener opener;
     return opener;
-}
-
-bool openWithDesktop(const QString &path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 // A cell written from its value's text: a number when the text reads as one, else a date when it reads
@@ -257,7 +250,7 @@ void TF_Print_Form5::exportar_relatorio(data::DataSet *Q_Registro, reports::Repo
 
 void TF_Print_Form5::AbrePlanilha(const QString &Arquivo)
 {
-    const FileOpener &open = spreadsheetOpener() ? spreadsheetOpener() : FileOpener(openWithDesktop);
+    const FileOpener &open = spreadsheetOpener() ? spreadsheetOpener() : FileOpener(widgets::Dialogs::openWithDesktop);
     if (!open(Arquivo))
         widgets::Dialogs::warning(
             QStringLiteral(

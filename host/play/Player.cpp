@@ -325,6 +325,12 @@ void Player::beep()
     note(QStringLiteral("beep"));
 }
 
+bool Player::openWithDesktop(const QString &path)
+{
+    note(QStringLiteral("open with the desktop's program: %1").arg(path));
+    return true;
+}
+
 // ---- what the steps work with ----
 
 QWidget *Player::activeWindow() const

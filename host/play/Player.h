@@ -57,6 +57,8 @@ public:
     widgets::Reply ask(const widgets::Question &question) override;
     int runModal(QWidget *window) override;
     void beep() override;
+    // The transcript names the file; nothing is opened.
+    bool openWithDesktop(const QString &path) override;
 
     // What the steps work with.
     // The innermost modal window, or else the most recent top-level window shown; nullptr when none.

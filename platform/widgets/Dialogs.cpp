@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 
 namespace zelta::widgets {
 namespace {
@@ -96,6 +98,8 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+
+    bool openWithDesktop(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 private:
     static int messageBox(const Question &question)
@@ -182,6 +186,11 @@ std::optional<QString> askText(QuestionType type, const QString &title, const QS
 
 } // namespace
 
+bool Responder::openWithDesktop(const QString &)
+{
+    return false;
+}
+
 namespace Dialogs {
 
 Responder *installResponder(Responder *responder)
@@ -251,6 +260,11 @@ int runModal(QWidget *window)
 {
     setModalResult(window, ModalResult::None);
     return responder().runModal(window);
+}
+
+bool openWithDesktop(const QString &path)
+{
+    return responder().openWithDesktop(path);
 }
 
 void beep()

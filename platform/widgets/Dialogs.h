@@ -67,6 +67,9 @@ public:
     // Shows `window` modally and returns its modal result once it has closed.
     virtual int runModal(QWidget *window) = 0;
     virtual void beep() = 0;
+    // Opens `path` with the program the desktop associates with it; true when it was handed over. A
+    // responder that has no desktop opens nothing.
+    virtual bool openWithDesktop(const QString &path);
 };
 
 namespace Dialogs {
@@ -95,6 +98,10 @@ std::optional<QString> saveFileName(const QString &title, const QString &filter 
 
 // Shows a window modally (through the responder) and returns its modal result.
 int runModal(QWidget *window);
+
+// Opens a file with the desktop's program for its kind (through the responder, so tests and scripted
+// sessions record the path and start nothing); false when the desktop could not open it.
+bool openWithDesktop(const QString &path);
 
 void beep();
 void setClipboardText(const QString &text);

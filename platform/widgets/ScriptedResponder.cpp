@@ -102,6 +102,12 @@ int ScriptedResponder::runModal(QWidget *window)
     return modalResult(window);
 }
 
+bool ScriptedResponder::openWithDesktop(const QString &path)
+{
+    m_opened.append(path);
+    return true;
+}
+
 void ScriptedResponder::fail(const QString &failure)
 {
     m_failures.append(failure);

@@ -37,6 +37,8 @@ public:
 
     const QList<Question> &asked() const { return m_asked; }
     int beeps() const { return m_beeps; }
+    // The files handed to the desktop's program, in order; none is opened.
+    const QStringList &openedWithDesktop() const { return m_opened; }
     const QStringList &failures() const { return m_failures; }
     bool allAnswered() const { return m_expected.isEmpty(); }
     // Called for every failure as it happens (tests turn it into a test failure); failures are also kept.
@@ -45,6 +47,7 @@ public:
     Reply ask(const Question &question) override;
     int runModal(QWidget *window) override;
     void beep() override { ++m_beeps; }
+    bool openWithDesktop(const QString &path) override;
 
 private:
     struct Expectation
@@ -62,6 +65,7 @@ private:
     QList<Expectation> m_expected;
     QList<Question> m_asked;
     QStringList m_failures;
+    QStringList m_opened;
     FailureHandler m_onFailure;
     int m_beeps = 0;
 };

@@ -22,28 +22,10 @@ using Detail = TF_OrdemVendaExportacaoDetalhe;
 class InvoiceTest : public LookupWindowTest
 {
 protected:
-    // The next lookup dialog returns the row whose first column is `key`.
-    void pickInLookup(const QString &key)
-    {
-        responder.onModal(QStringLiteral("F_PesquisaGlobal5"), [key](QWidget *window) {
-            auto *dialog = static_cast<windows::TF_PesquisaGlobal5 *>(window);
-            data::Query &rows = *dialog->Query;
-            ASSERT_TRUE(rows.locate(rows.field(0).fieldName(), data::Variant(key))) << key.toStdString();
-            dialog->B_OK->click();
-        });
-    }
-
     // Opens the order's "Invoices" tab and runs `action` on the detail window.
     void onInvoicesTab(qint64 order, const std::function<void(Detail &)> &action)
     {
-        openList();
-        const QString company = session
-                                    ->selectValue(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA "
-                                                                 "WHERE ID_ORDEM_VENDA = :O"),
-                                                  {{QStringLiteral("O"), order}})
-                                    .toText();
-        list->DBLookupComboBox1->setKeyValue(company);
-        emit list->DBLookupComboBox1->closedUp();
+        openListOfOrder(order);
         editOrder(order, [&](Detail &detail) {
             detail.PageControl1->setCurrentWidget(detail.TabInvoices);
             action(detail);

@@ -37,6 +37,8 @@ enum FixtureOrder : int {
     OrderBranch = 7,                       // open, 'C', company 2 (head-office numbering parameters)
     OrderBranchWithoutContract = 8,        // open, 'S', company 2
     OrderClosedHeadOffice = 9,             // closed, 'C', head office, closed by VENDAS
+    OrderInProduction = 10,                // open, 'C', company 2: item 10 (10101, 2 000 kg) with 100 kg boxed
+    OrderItemsModel = 11,                  // open, 'C', company 2: items 11 to 13 (10101, 10102, 20301) to copy
 };
 
 inline const QDateTime FixtureNow(QDate(2024, 5, 15), QTime(10, 0));

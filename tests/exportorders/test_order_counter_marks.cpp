@@ -2,9 +2,9 @@
 // and the other counter-marks, its checks on saving, the lock once the order has produced boxes, the
 // delete, and the market that shows the tab and sets the maximums.
 #include "exportorders/U_OrdemVendaExportacaoDetalheContraMarca.h"
+#include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/ChoiceControls.h"
 #include "tests/exportorders/HeaderTesting.h"
 
 #include <QTabWidget>
@@ -13,31 +13,10 @@ namespace zelta::exportorders::test {
 namespace {
 
 using Editor = TF_OrdemVendaExportacaoDetalheContraMarca;
-constexpr qint64 OrderInProduction = 10, OrderCopyModel = 11; // TEMPORARY
 
 class CounterMarks : public OrderHeaderTest
 {
 protected:
-    // Opens the order (switching the list to its company) and runs `action` on the detail window, which is
-    // then left without saving unless `action` closed it.
-    void onOrder(qint64 id, const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &action)
-    {
-        openList();
-        const QString company =
-            session
-                ->selectValue(
-                    QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :O"),
-                    {{QStringLiteral("O"), id}})
-                .toText();
-        list->DBLookupComboBox1->setKeyValue(company);
-        emit list->DBLookupComboBox1->closedUp();
-        editOrder(id, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
-            action(detail);
-            if (detail.isVisible())
-                leaveWithoutSaving(detail);
-        });
-    }
-
     // The editor's rows: product code, tick and quantity.
     static QStringList editorRows(Editor &editor)
     {
@@ -160,7 +139,8 @@ TEST_F(CounterMarks, SaveRefusesQuantitiesBeyondTheItemTheProductionAndTheMarket
                     return;
                 EXPECT_EQ(editor.edtContraMarca->text(), QStringLiteral("SFI-C"));
                 EXPECT_EQ(detail.Q_ContraMarca->state(), data::DataSetState::Insert);
-                responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+                responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                 widgets::ModalResult::No);
                 widgets::user::click(editor.B_Sair);
             });
             widgets::user::click(detail.AddContraMarca);
@@ -211,7 +191,8 @@ TEST_F(CounterMarks, UntickedStoredItemLeavesTheCounterMark)
 
 TEST_F(CounterMarks, DeleteRemovesACounterMarkWithoutItemsAndTheKeyKeepsOneWithItems)
 {
-    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM WHERE ID_OV_CONTRA_MARCA_ITEM = 2"));
+    session->execute(
+        QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM WHERE ID_OV_CONTRA_MARCA_ITEM = 2"));
     onOrder(OrderWithProformaAndThreeInvoices, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         ASSERT_TRUE(detail.Q_ContraMarca->locate(QStringLiteral("CONTRA_MARCA"), data::Variant("SFI-A")));
         responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
@@ -233,10 +214,12 @@ TEST_F(CounterMarks, ProducedBoxesLockAddChangeAndDelete)
 {
     onOrder(OrderInProduction, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         for (QToolButton *button : {detail.AddContraMarca, detail.AltContraMarca}) {
-            responder.answer(QStringLiteral("Atenção! Ordem de Venda possui itens produzidos! "), widgets::ModalResult::Ok);
+            responder.answer(QStringLiteral("Atenção! Ordem de Venda possui itens produzidos! "),
+                             widgets::ModalResult::Ok);
             widgets::user::click(button);
         }
-        responder.answer(QStringLiteral("Atenção! Ordem de Venda, possui itens produzidos! "), widgets::ModalResult::Ok);
+        responder.answer(QStringLiteral("Atenção! Ordem de Venda, possui itens produzidos! "),
+                         widgets::ModalResult::Ok);
         widgets::user::click(detail.ExclContraMarca);
         EXPECT_EQ(responder.asked().last().kind, widgets::MessageKind::Error);
     });
@@ -244,7 +227,7 @@ TEST_F(CounterMarks, ProducedBoxesLockAddChangeAndDelete)
 
 TEST_F(CounterMarks, MarketDecidesTheTabAndTheMaximums)
 {
-    onOrder(OrderCopyModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         set("QUANTIDADE_MAXIMA_PESO", 500.0);
         set("QUANTIDADE_MAXIMA_VOLUME", 20.0);
         // A market without counter-marks hides the tab and keeps the maximums.

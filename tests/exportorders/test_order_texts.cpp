@@ -4,9 +4,9 @@
 #include "exportorders/U_OrdemVendaDetalheExigenciaDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoObservacaoBanco.h"
 #include "exportorders/U_OrdemVendaExportacaoObservacaoBancoDetalhe.h"
+#include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/ChoiceControls.h"
 #include "tests/exportorders/HeaderTesting.h"
 
 #include <QKeyEvent>
@@ -18,20 +18,6 @@ namespace {
 class OrderTexts : public OrderHeaderTest
 {
 protected:
-    // Opens the order of company 2 and runs `action` on its detail window, which it then leaves unsaved
-    // unless `action` closed it.
-    void onOrder(qint64 id, const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &action)
-    {
-        openList();
-        list->DBLookupComboBox1->setKeyValue(QStringLiteral("2"));
-        emit list->DBLookupComboBox1->closedUp();
-        editOrder(id, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
-            action(detail);
-            if (detail.isVisible())
-                leaveWithoutSaving(detail);
-        });
-    }
-
     QString stored(const char *column, qint64 order)
     {
         return session
@@ -62,7 +48,7 @@ TEST_F(OrderTexts, PickedTextsReplaceTheMemosAndAreStoredWithTheOrder)
             .toText();
     ASSERT_GT(requirement.size(), 250);
     ASSERT_GT(clientBank.size(), 250);
-    onOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         set("OBSERVACAO_EXIGENCIA", "TEXTO ANTERIOR");
         cancelLookup();
         detail.btnObservacaoExigencia->click();
@@ -81,14 +67,14 @@ TEST_F(OrderTexts, PickedTextsReplaceTheMemosAndAreStoredWithTheOrder)
         EXPECT_EQ(detail.DBMemo4->toPlainText(), clientBank.left(250));
         detail.B_Grava->click();
     });
-    EXPECT_EQ(stored("OBSERVACAO_EXIGENCIA", OrderBranch), requirement);
-    EXPECT_TRUE(stored("BANCO_BRASIL", OrderBranch).startsWith(QStringLiteral("BANCO DO BRASIL AG - VIENNA")));
-    EXPECT_EQ(stored("BANCO_CO_RESPONSAVEL", OrderBranch), clientBank.left(250));
+    EXPECT_EQ(stored("OBSERVACAO_EXIGENCIA", OrderItemsModel), requirement);
+    EXPECT_TRUE(stored("BANCO_BRASIL", OrderItemsModel).startsWith(QStringLiteral("BANCO DO BRASIL AG - VIENNA")));
+    EXPECT_EQ(stored("BANCO_CO_RESPONSAVEL", OrderItemsModel), clientBank.left(250));
 }
 
 TEST_F(OrderTexts, BeneficiaryTextNeedsTheOrdersBank)
 {
-    onOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         set("CODIGO_BANCO", data::Variant::null());
         responder.answer(QStringLiteral("Informe o Banco."), widgets::ModalResult::Ok);
         detail.SpeedButton13->click();
@@ -99,7 +85,7 @@ TEST_F(OrderTexts, BeneficiaryTextNeedsTheOrdersBank)
 
 TEST_F(OrderTexts, RequirementCatalogueAddsChangesAndDeletesTexts)
 {
-    onOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         responder.onModal(QStringLiteral("F_OrdemVendaDetalheExigencia"), [&](QWidget *window) {
             auto &catalogue = *static_cast<TF_OrdemVendaDetalheExigencia *>(window);
             EXPECT_EQ(catalogue.parent(), &detail);
@@ -126,7 +112,7 @@ TEST_F(OrderTexts, RequirementCatalogueAddsChangesAndDeletesTexts)
 
 TEST_F(OrderTexts, BankCatalogueTakesTheBankFromItsLookupAndRefusesAnUnknownOne)
 {
-    onOrder(OrderBranch, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+    onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         responder.onModal(QStringLiteral("F_OrdemVendaExportacaoObservacaoBanco"), [&](QWidget *window) {
             auto &catalogue = *static_cast<TF_OrdemVendaExportacaoObservacaoBanco *>(window);
             EXPECT_EQ(catalogue.parent(), &detail);

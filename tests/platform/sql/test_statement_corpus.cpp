@@ -26,7 +26,7 @@ const std::map<std::string, std::string> &knownFailures()
             {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
             {"ZELTA_VEN.PKG_CONTAINER",
              {"container-undo-release", "container-release-shipping", "container-release-billing", "container-copy"}},
-            {"ZELTA_VEN.PKG_ORDEM_VENDA", {"copy-items", "destination-payment-terms"}},
+            {"ZELTA_VEN.PKG_ORDEM_VENDA", {"destination-payment-terms"}},
         };
         std::map<std::string, std::string> routineById;
         for (const auto &[routine, ids] : gaps)

@@ -183,3 +183,16 @@ TEST(DialogServices, BeepClipboardAndHourglass)
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// Opening a file with the desktop's program goes through the responder: the scripted one records the
+// path and starts nothing.
+TEST(ScriptedResponder, RecordsFilesOpenedWithTheDesktopAndOpensNothing)
+{
+    ScriptedResponder responder;
+    EXPECT_TRUE(Dialogs::openWithDesktop(QStringLiteral("/tmp/ZELTA-1/foto 1.jpg")));
+    EXPECT_TRUE(Dialogs::openWithDesktop(QStringLiteral("/tmp/ZELTA-1/x.pdf")));
+    EXPECT_EQ(responder.openedWithDesktop(),
+              QStringList({QStringLiteral("/tmp/ZELTA-1/foto 1.jpg"), QStringLiteral("/tmp/ZELTA-1/x.pdf")}));
+    EXPECT_TRUE(responder.asked().isEmpty());
+    EXPECT_TRUE(responder.failures().isEmpty());
+}
