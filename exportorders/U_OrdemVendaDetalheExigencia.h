@@ -2,21 +2,13 @@
 // requirement observation is filled. New, Change and Delete run on its editor, which it owns.
 #pragma once
 
-#include "framework/windows/C_EntryGrid5.h"
-
-namespace zelta::data {
-class DataSet;
-}
-
-namespace zelta::widgets {
-class DataGrid;
-}
+#include "exportorders/TextCatalogues.h"
 
 namespace zelta::exportorders {
 
 class TF_OrdemVendaDetalheExigenciaDetalhe;
 
-class TF_OrdemVendaDetalheExigencia : public windows::TF_EntryGrid5
+class TF_OrdemVendaDetalheExigencia : public TextCatalogueList
 {
     Q_OBJECT
 public:
@@ -28,10 +20,6 @@ public:
 
     void FormCreate() override;
     void FormDestroy() override;
-    virtual void B_NovoClick();
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
-    virtual void MainTableAfterInsert(data::DataSet &DataSet);
 };
 
 } // namespace zelta::exportorders

@@ -99,6 +99,7 @@ TF_OrdemVendaExportacaoDetalheContraMarca::TF_OrdemVendaExportacaoDetalheContraM
     auto *view = new widgets::GridView(this, QStringLiteral("grdContraMarcaDBBandedTableView1"));
     grdContraMarcaDBBandedTableView1 = view;
     view->setDataSource(DS_ContraMarcaItem);
+    view->setEditable(true);
     view->setAllowInsert(false);
     view->setAllowDelete(false);
     const int product = view->addBand(QString());

@@ -2,21 +2,13 @@
 // bank, from which the order's bank memos are filled. New, Change and Delete run on its editor.
 #pragma once
 
-#include "framework/windows/C_EntryGrid5.h"
-
-namespace zelta::data {
-class DataSet;
-}
-
-namespace zelta::widgets {
-class DataGrid;
-}
+#include "exportorders/TextCatalogues.h"
 
 namespace zelta::exportorders {
 
 class TF_OrdemVendaExportacaoObservacaoBancoDetalhe;
 
-class TF_OrdemVendaExportacaoObservacaoBanco : public windows::TF_EntryGrid5
+class TF_OrdemVendaExportacaoObservacaoBanco : public TextCatalogueList
 {
     Q_OBJECT
 public:
@@ -28,10 +20,6 @@ public:
     void FormCreate() override;
     void FormDestroy() override;
     void FormShow() override;
-    virtual void B_NovoClick();
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
-    virtual void MainTableAfterInsert(data::DataSet &DataSet);
 
 private:
     // This window's editor; the global variable names the editor of the newest list window only.

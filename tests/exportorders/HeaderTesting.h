@@ -2,6 +2,7 @@
 // edit's exit step as leaving it would, and leaving the detail window without saving.
 #pragma once
 
+#include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
 #include "platform/widgets/Edits.h"
@@ -68,8 +69,12 @@ protected:
         openListOfOrder(id);
         editOrder(id, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
             action(detail);
-            if (detail.isVisible())
-                leaveWithoutSaving(detail);
+            if (!detail.isVisible())
+                return;
+            if (list->MainTable->updatesPending() || U_ZELTA::RegistroAlterado(list->MainTable))
+                responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                 widgets::ModalResult::No);
+            detail.B_Sair->click();
         });
     }
 

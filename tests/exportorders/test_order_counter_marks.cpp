@@ -177,8 +177,8 @@ TEST_F(CounterMarks, UntickedStoredItemLeavesTheCounterMark)
     onOrder(OrderWithProformaAndThreeInvoices, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
         ASSERT_TRUE(detail.Q_ContraMarca->locate(QStringLiteral("CONTRA_MARCA"), data::Variant("SFI-B")));
         onEditor([&](Editor &editor) {
-            // Item 1 is all in "SFI-A": offered unticked with nothing left.
-            EXPECT_EQ(editorRows(editor), (QStringList{QStringLiteral("10101|0|0"), QStringLiteral("10102|1|13500")}));
+            // Its stored item ticked; item 1, all in "SFI-A", offered after it unticked with nothing left.
+            EXPECT_EQ(editorRows(editor), (QStringList{QStringLiteral("10102|1|13500"), QStringLiteral("10101|0|0")}));
             tick(editor, QStringLiteral("10102"));
             EXPECT_FALSE(editor.edtContraMarca->isReadOnly());
             widgets::user::click(editor.B_Grava);
@@ -228,9 +228,16 @@ TEST_F(CounterMarks, ProducedBoxesLockAddChangeAndDelete)
 TEST_F(CounterMarks, MarketDecidesTheTabAndTheMaximums)
 {
     onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        // Without a country: no lookup, and a typed market asks for the country.
+        set("CODIGO_PAIS", data::Variant::null());
+        responder.answer(QStringLiteral("Informe um País"), widgets::ModalResult::Ok);
+        widgets::user::click(detail.btnDestinoAbate);
+        responder.answer(QStringLiteral("Informe o País"), widgets::ModalResult::Ok);
+        typeAndLeave(detail.dbedtDestinoAbate, QStringLiteral("1"));
+        typeAndLeave(detail.DBEdit6, QStringLiteral("351"));
+        // A market without counter-marks hides the tab and keeps the maximums.
         set("QUANTIDADE_MAXIMA_PESO", 500.0);
         set("QUANTIDADE_MAXIMA_VOLUME", 20.0);
-        // A market without counter-marks hides the tab and keeps the maximums.
         typeAndLeave(detail.dbedtDestinoAbate, QStringLiteral("2"));
         EXPECT_FALSE(widgets::isTabPageVisible(detail.tbContraMarca));
         EXPECT_EQ(field("QUANTIDADE_MAXIMA_PESO").asFloat(), 500);
@@ -243,12 +250,6 @@ TEST_F(CounterMarks, MarketDecidesTheTabAndTheMaximums)
         typeAndLeave(detail.dbedtDestinoAbate, QStringLiteral("99"));
         EXPECT_TRUE(field("ID_DESTINO_ABATE").isNull());
         EXPECT_FALSE(widgets::isTabPageVisible(detail.tbContraMarca));
-        set("CODIGO_PAIS", data::Variant::null());
-        responder.answer(QStringLiteral("Informe um País"), widgets::ModalResult::Ok);
-        widgets::user::click(detail.btnDestinoAbate);
-        set("ID_DESTINO_ABATE", 1.0);
-        responder.answer(QStringLiteral("Informe o País"), widgets::ModalResult::Ok);
-        EXPECT_FALSE(refusedExit(detail.dbedtDestinoAbate));
     });
 }
 
