@@ -52,6 +52,7 @@ namespace zelta::exportorders {
 class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoDetalheContraMarca;
 class TF_OrdemVendaExportacaoDetalheInvoice;
+class TF_OrdemVendaExportacaoDetalheProduto;
 
 class TF_OrdemVendaExportacaoDetalhe : public windows::TF_DetailGrid5
 {
@@ -364,6 +365,7 @@ public:
     void SpeedButton8Click();
     void b_ExcluiProdutoClick();
     void btnCopiarClick();
+    TF_OrdemVendaExportacaoDetalheProduto &itemWindow() const;
     // Stores an order not yet in the database (new, or with its insert still cached) and takes it back
     // into editing, so that rows may refer to it.
     void gravaOrdemNova();

@@ -3,7 +3,9 @@
 // window edits the same dataset row.
 #include "exportorders/ItemStatements.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaExportacaoCopia.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
@@ -173,7 +175,10 @@ void TF_OrdemVendaExportacaoDetalhe::buildItemsTab()
             CalculaTotalProdutoOrdem();
         };
 
+    ui.bind(b_AdicionaProduto, &W::b_AdicionaProdutoClick);
+    ui.bind(SpeedButton8, &W::SpeedButton8Click);
     ui.bind(b_ExcluiProduto, &W::b_ExcluiProdutoClick);
+    ui.bind(btnCopiar, &W::btnCopiarClick);
     connect(DTVProduto, &widgets::GridView::cellDoubleClicked, this, [this] { SpeedButton8->click(); });
     // The menu twins click their buttons only while those are enabled.
     for (auto [item, button] : {std::pair{Adiciona3, b_AdicionaProduto}, std::pair{Modifica3, SpeedButton8},
@@ -216,6 +221,10 @@ void TF_OrdemVendaExportacaoDetalhe::lockItems(bool linked)
     for (QToolButton *button : {b_AdicionaProduto, b_ExcluiProduto, btnCopiar})
         button->setEnabled(!linked);
     SpeedButton8->setEnabled(true);
+    TF_OrdemVendaExportacaoDetalheProduto &window = itemWindow();
+    for (QWidget *panel : {static_cast<QWidget *>(window.pnlProduto), static_cast<QWidget *>(window.pnlQuantidade),
+                           static_cast<QWidget *>(window.pnlPreco)})
+        HabilitaControles(panel, !linked);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::gravaOrdemNova()
@@ -323,11 +332,21 @@ void TF_OrdemVendaExportacaoDetalhe::VerificaQuantidadeProduzida()
     data::silentAbort();
 }
 
-// Each store is written at once (inside the item window's save when it comes from there).
-void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterPost(data::DataSet &)
+// Each store is written at once (inside the item window's save when it comes from there), then the label
+// file of the template the item window copied.
+void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterPost(data::DataSet &DataSet)
 {
     Q_Produto->applyUpdates();
     Q_Produto->commitUpdates();
+    TF_OrdemVendaExportacaoDetalheProduto &window = itemWindow();
+    if (!window.gravaArquivoEtiqueta)
+        return;
+    OneUseQuery file(sqls::GravaArquivoEtiqueta);
+    file.query.paramByName(QStringLiteral("ARQUIVO"))
+        .setAsBlob(field(*window.qryTemplateExp, "ARQUIVO_ETIQUETA").asBytes());
+    file.query.paramByName(QStringLiteral("ID_ORDEM_VENDA_ITEM"))
+        .setValue(field(DataSet, "ID_ORDEM_VENDA_ITEM").value());
+    file.query.execSql();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterDelete(data::DataSet &)
@@ -353,6 +372,29 @@ void TF_OrdemVendaExportacaoDetalhe::DTVProdutoCODIGO_PRODUTOPropertiesButtonCli
         Q_Produto->edit();
     field(*Q_Produto, "CODIGO_PRODUTO").setValue(chosen);
     field(*Q_Produto, "DESC_PRODUTO").setValue(productDescription(chosen));
+}
+
+TF_OrdemVendaExportacaoDetalheProduto &TF_OrdemVendaExportacaoDetalhe::itemWindow() const
+{
+    return *static_cast<TF_OrdemVendaExportacaoDetalheProduto *>(
+        satellite(QStringLiteral("F_OrdemVendaExportacaoDetalheProduto")));
+}
+
+void TF_OrdemVendaExportacaoDetalhe::b_AdicionaProdutoClick()
+{
+    itemWindow().NovoRegistro(*Q_Produto);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton8Click()
+{
+    if (Q_Produto->isActive() && !Q_Produto->isEmpty())
+        itemWindow().AlteraRegistro(*Q_Produto);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::btnCopiarClick()
+{
+    widgets::Dialogs::runModal(satellite(QStringLiteral("F_OrdemVendaExportacaoCopia")));
+    abreProdutos();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::b_ExcluiProdutoClick()

@@ -103,9 +103,10 @@ TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWi
         names << entry.name;
         places.push_back(entry.place);
     }
-    EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoComplemento",
+    EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheProduto",
+                                  "F_OrdemVendaExportacaoComplemento", "F_OrdemVendaExportacaoCopia",
                                   "F_OrdemVendaExportacaoDetalheContraMarca"}));
-    EXPECT_EQ(places, (std::vector<int>{1, 7, 10}));
+    EXPECT_EQ(places, (std::vector<int>{1, 6, 7, 9, 10}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {
