@@ -426,4 +426,8 @@ QString PesquisaOrdemOrigem(double codigoEmpresa, double idOrdemVendaDestino)
            QStringLiteral(R"SQL(order by o.id_ordem_venda desc                            )SQL");
 }
 
+// beneficiary-bank-text-lookup-by-id: followed by the order's bank code
+const QString PesquisaObservacaoBeneficiarioPorId = QStringLiteral(
+    R"SQL(SELECT /*PRG #7313*/ o.codigo_banco "Banco", substr(o.observacao,1,250) "Observação", o.id_ordem_venda_obs_banco "Id" FROM zelta_ven.ordem_venda_obs_banco o WHERE o.codigo_banco = )SQL");
+
 } // namespace zelta::exportorders::statements::items

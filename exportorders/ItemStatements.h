@@ -70,4 +70,8 @@ extern const QString SequenciaObservacaoBanco;
 // written as a plain integer (they come from numeric fields, never from typed text).
 QString PesquisaOrdemOrigem(double codigoEmpresa, double idOrdemVendaDestino);
 
+// The beneficiary bank's texts, followed by the order's bank code: the chosen row's id (a last column) picks
+// the text, so that a bank with several texts gives the one chosen.
+extern const QString PesquisaObservacaoBeneficiarioPorId;
+
 } // namespace zelta::exportorders::statements::items

@@ -199,6 +199,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildInvoicesTab();
     buildFinanceTab();
     buildPaymentOrdersTab();
+    buildCounterMarkTab();
     bindInvoiceLevel();
     buildTabTable();
     buildContainerLevel();
@@ -343,6 +344,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     widgets::setTabPageVisible(tbContraMarca,
                                order().fieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asString() ==
                                    QLatin1String("1"));
+    abreContraMarcas();
 }
 
 // The export types the order's company offers: sales for export purposes only where the company allows them.
@@ -379,8 +381,9 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     setOrdemPagamentoAtual(0);
     qryOPInvoice->close();
     qryInvoiceContrato->close();
-    // Another order, or a new one, never sees the items of the order shown before.
+    // Another order, or a new one, never sees the items or counter-marks of the order shown before.
     Q_Produto->close();
+    Q_ContraMarca->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()

@@ -50,6 +50,7 @@ class RadioGroup;
 namespace zelta::exportorders {
 
 class TF_OrdemVendaExportacao;
+class TF_OrdemVendaExportacaoDetalheContraMarca;
 class TF_OrdemVendaExportacaoDetalheInvoice;
 class TF_OrdemVendaExportacaoDetalheProduto;
 
@@ -269,6 +270,35 @@ public:
     // Whether the order has invoices (Q_Invoice once the tab loaded it, else the order's count).
     bool possuiInvoices() const;
 
+    // "Contra Marca" tab (U_OrdemVendaExportacaoDetalheContraMarcas.cpp): the order's counter-marks with
+    // their items, grouped by counter-mark; add, change and delete run on the counter-mark editor while
+    // nothing has been produced for the order.
+    data::Query *Q_ContraMarca;
+    data::UpdateSql *Upd_ContraMarca;
+    data::DataSource *DS_ContraMarca;
+    QToolButton *AddContraMarca, *AltContraMarca, *ExclContraMarca;
+    widgets::Grid *grdContraMarca;
+    widgets::GridView *grdContraMarcaDBBandedTableView1;
+    TF_OrdemVendaExportacaoDetalheContraMarca &contraMarcaWindow() const;
+    void AddContraMarcaClick();
+    void AltContraMarcaClick();
+    void ExclContraMarcaClick();
+    void Q_ContraMarcaAfterOpen(data::DataSet &DataSet);
+    void Q_ContraMarcaAfterInsert(data::DataSet &DataSet);
+    // Reads the order's counter-marks again and expands every group.
+    void abreContraMarcas();
+
+    // Standard texts of the "Venda" tab (U_OrdemVendaExportacaoDetalheTextos.cpp): the requirement
+    // observation picked from its catalogue, the beneficiary and co-responsible bank memos from the bank
+    // texts, and the two catalogues' list windows.
+    widgets::Memo *DBMemoObsExigencia, *DBMemo6, *DBMemo4;
+    QToolButton *btnObservacaoExigencia, *btnAddObservacaoExigencia, *SpeedButton12, *SpeedButton13, *SpeedButton14;
+    void btnObservacaoExigenciaClick();
+    void btnAddObservacaoExigenciaClick();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+
     // Proforma link (U_OrdemVendaExportacaoDetalheProforma.cpp).
     data::Query *Q_Proforma;
     data::Query *Q_AtualizaEmpresaProducaoProforma;
@@ -414,6 +444,11 @@ private:
     void lookup(widgets::LineEditControl *edit, const QString &field, const QString &sql);
     void showAddress(QGroupBox *box);
     void buildFinanceTab();
+    void buildCounterMarkTab();
+    // The order's produced boxes (the counter-marks are locked once there is one).
+    bool possuiItensProduzidos();
+    // Add and change: the order posted and edited again, its items read when not yet read for it.
+    void editaContraMarca(bool nova);
     void buildPaymentOrdersTab();
     void buildTabTable();
     void buildInvoicesTab();

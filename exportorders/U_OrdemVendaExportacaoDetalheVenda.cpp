@@ -317,11 +317,17 @@ void W::buildSaleTab()
     // "Dados Bancários".
     DBEdit16 =
         codeEdit(bancos, "DBEdit16", "Banco Beneficiário", source, "CODIGO_BANCO", "b_banco", b_banco, "NOME_BANCO");
-    memo(bancos, "DBMemoBancoBrasil", "", source, "BANCO_BRASIL");
+    SpeedButton12 =
+        sideButton(DBEdit16->parentWidget()->parentWidget(), "SpeedButton12", "Observação Banco Exportação");
+    line = row(bancos);
+    DBMemo6 = memo(line, "DBMemo6", "", source, "BANCO_BRASIL");
+    SpeedButton13 = sideButton(line, "SpeedButton13", "Pesquisa Observação");
     line = row(bancos);
     DBMemo3 = memo(line, "DBMemo3", "Banco do Cliente", source, "BANCO_EXTERIOR");
     btnBancoCliente = sideButton(line, "btnBancoCliente", "Pesquisa Observação");
-    memo(bancos, "DBMemoCoResponsavel", "Banco Co-responsável", source, "BANCO_CO_RESPONSAVEL");
+    line = row(bancos);
+    DBMemo4 = memo(line, "DBMemo4", "Banco Co-responsável", source, "BANCO_CO_RESPONSAVEL");
+    SpeedButton14 = sideButton(line, "SpeedButton14", "Pesquisa Observação");
 
     // "Exigências".
     line = row(exigencias);
@@ -334,7 +340,10 @@ void W::buildSaleTab()
     edit(exigencias, "DBEditInspetor", "Inspetor", source, "INSPETOR", 300);
     edit(exigencias, "DBEditLicenca", "Licença Importação", source, "LICENCA_IMPORTACAO", 300);
     edit(exigencias, "DBEditOutras", "Outras Instruções", source, "OUTRAS_INSTRUCOES", 400);
-    memo(exigencias, "DBMemoObsExigencia", "Observação", source, "OBSERVACAO_EXIGENCIA");
+    line = row(exigencias);
+    DBMemoObsExigencia = memo(line, "DBMemoObsExigencia", "Observação", source, "OBSERVACAO_EXIGENCIA");
+    btnObservacaoExigencia = sideButton(line, "btnObservacaoExigencia");
+    btnAddObservacaoExigencia = sideButton(line, "btnAddObservacaoExigencia", "Endereço Importador");
 
     // Lookups: each button fills its field and runs the edit's exit step.
     const QString companyCode = QStringLiteral("CODIGO_EMPRESA");
@@ -383,6 +392,12 @@ void W::buildSaleTab()
     widgets::onClick(btnProforma, this, [this] { btnProformaClick(); });
     edtProforma->onExit = [this](QWidget *) { edtProformaExit(); };
     widgets::onClick(btnBancoCliente, this, [this] { btnBancoClienteClick(); });
+    for (auto [button, handler] :
+         {std::pair{btnObservacaoExigencia, &W::btnObservacaoExigenciaClick},
+          std::pair{btnAddObservacaoExigencia, &W::btnAddObservacaoExigenciaClick},
+          std::pair{SpeedButton12, &W::SpeedButton12Click}, std::pair{SpeedButton13, &W::SpeedButton13Click},
+          std::pair{SpeedButton14, &W::SpeedButton14Click}})
+        widgets::onClick(button, this, [this, handler = handler] { (this->*handler)(); });
     for (auto [button, box] :
          {std::pair{SpeedButton9, "gbEnderecoImportador"}, std::pair{SpeedButton10, "gbEnderecoNotificado"},
           std::pair{SpeedButton11, "gbEnderecoConsignatario"}})

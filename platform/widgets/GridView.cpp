@@ -547,11 +547,14 @@ QVariant GridView::summaryValue(const Summary &summary, const QList<int> &rows, 
 {
     if (summary.kind == SummaryKind::Count)
         return int(rows.size());
+    const GridColumn *summed = summary.field.isEmpty() ? column : columnByField(summary.field);
+    if (!summed)
+        return {};
     double total = 0;
     std::optional<double> low, high;
     int counted = 0;
     for (int row : rows) {
-        const QVariant v = value(row, column);
+        const QVariant v = value(row, summed);
         if (!v.isValid() || v.isNull())
             continue;
         const double number = v.toDouble();

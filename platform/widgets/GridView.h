@@ -33,6 +33,7 @@ struct Summary
     SummaryKind kind = SummaryKind::None;
     QString format; // a number format (",0.00"); empty: the plain number
     QString prefix; // text put before the value ("Etiquetas -> ")
+    QString field;  // the field of the view's column whose values are summed; empty: the column's own
 };
 
 // How a cell of a column is edited (and, for some, shown).

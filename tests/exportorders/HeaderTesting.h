@@ -1,20 +1,21 @@
-// What the tests of the order's commercial header share: the lookup dialog the sale tab opens, running an
+// What the tests of the order's commercial header share (on the lookup fixture): running an
 // edit's exit step as leaving it would, and leaving the detail window without saving.
 #pragma once
 
+#include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
 #include "platform/widgets/Edits.h"
-#include "tests/exportorders/OrderFixture.h"
+#include "tests/exportorders/LookupFixture.h"
 
 namespace zelta::exportorders::test {
 
-class OrderHeaderTest : public OrderTest
+class OrderHeaderTest : public LookupWindowTest
 {
 protected:
     void SetUp() override
     {
-        OrderTest::SetUp();
+        LookupWindowTest::SetUp();
         // Parties the header's rules meet, kept out of the shared demo (other areas count its clients):
         // client 106 blocked (latest entry 'B' after an earlier 'D'), client 107 without entity, forwarder
         // 392 and agent 202 inactive, agent 203 without commission type. Their entities take ids 91-94, a
@@ -36,12 +37,6 @@ protected:
             session->execute(QString::fromUtf8(statement));
         // clang-format on
         session->log().clear();
-        windows::F_PesquisaGlobal5 = new windows::TF_PesquisaGlobal5;
-    }
-    void TearDown() override
-    {
-        delete std::exchange(windows::F_PesquisaGlobal5, nullptr);
-        OrderTest::TearDown();
     }
 
     // Runs the edit's exit step; true when it refused (the silent abort).
@@ -65,6 +60,22 @@ protected:
     {
         responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
         detail.B_Sair->click();
+    }
+
+    // Opens the order on its company's list and runs `action` on the detail window, which is then left
+    // without saving unless `action` closed it.
+    void onOrder(qint64 id, const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &action)
+    {
+        openListOfOrder(id);
+        editOrder(id, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+            action(detail);
+            if (!detail.isVisible())
+                return;
+            if (list->MainTable->updatesPending() || U_ZELTA::RegistroAlterado(list->MainTable))
+                responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                 widgets::ModalResult::No);
+            detail.B_Sair->click();
+        });
     }
 
     // Chooses the lookup's row whose column `column` holds `value`.

@@ -87,6 +87,9 @@ TEST(ItemStatements, AssembledTextsAreTheCorpusTexts)
     };
     for (const auto &[id, sequence] : sequences)
         EXPECT_EQ(("SELECT " + *sequence + ".NEXTVAL SEQUENCIAL FROM DUAL").toStdString(), texts[id]) << id;
+    // The sale tab's text lookups.
+    EXPECT_EQ((items::PesquisaObservacaoBeneficiarioPorId + QStringLiteral("237")).toStdString(),
+              texts["beneficiary-bank-text-lookup-by-id"]);
 }
 
 TEST(ItemStatements, OnlyWholeNumbersAreSplicedIntoTheOriginLookup)

@@ -169,3 +169,9 @@ SELECT LPF.* FROM ZELTA_VEN.LOG_PRODUTO_FISCAL LPF WHERE LPF.SEQUENCIAL_PRODUTO 
 -- id: product-by-code — product by code
 SELECT PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO FROM ZELTA_VEN.PRODUTO PR WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO
 /
+
+-- id: beneficiary-bank-text-lookup-by-id — beneficiary bank text lookup with the row's id as a last column
+-- fill: the order's bank 237 written as a number
+-- mended: the chosen row's id picks the text, so that a bank with several texts gives the one chosen
+SELECT /*PRG #7313*/ o.codigo_banco "Banco", substr(o.observacao,1,250) "Observação", o.id_ordem_venda_obs_banco "Id" FROM zelta_ven.ordem_venda_obs_banco o WHERE o.codigo_banco = 237
+/
