@@ -139,6 +139,31 @@ TEST_F(DocumentSending, PrintingGeneratesEachTickedDocumentOfEachTickedInvoiceAn
     });
 }
 
+// A word processor that cannot start ends the send with its reason; the documents before it keep their
+// log rows.
+TEST_F(DocumentSending, AWordProcessorThatCannotStartEndsTheSend)
+{
+    oneInvoiceTwoModels();
+    onGeneration([&](Generation &window) {
+        window.B_SelecionaTodos->click();
+        const QStringList order = kinds(window);
+        for (const QString &kind : order) {
+            if (kind != QLatin1String("D")) {
+                responder.onModal(QStringLiteral("F_Preview"),
+                                  [](QWidget *preview) { widgets::closeModal(preview, Ok); });
+                continue;
+            }
+            responder.answerFile(QStringLiteral("/bin/true"));
+            responder.answer(QStringLiteral("Não foi possível abrir o editor de textos: sem memória"), Ok);
+            break;
+        }
+        responder.failNextProgram(QStringLiteral("sem memória"));
+        window.B_Enviar->click();
+        EXPECT_EQ(logRows().size(), order.indexOf(QStringLiteral("D"))) << "logged: the reports before it";
+        EXPECT_FALSE(window.executando);
+    });
+}
+
 // A model's stored text runs only when it is one SELECT declaring :id_invoice; a model without any query
 // is named. Each ends the send at that document with the error window; nothing is logged or changed.
 TEST_F(DocumentSending, ABadModelEndsTheSendNamingIt)
