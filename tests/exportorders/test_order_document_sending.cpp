@@ -139,6 +139,32 @@ TEST_F(DocumentSending, PrintingGeneratesEachTickedDocumentOfEachTickedInvoiceAn
     });
 }
 
+// An invoice printed by two users lists each model once, with its latest sending; moving to another
+// invoice reads its documents with fresh ticks.
+TEST_F(DocumentSending, EachModelIsListedOnceWithTheInvoicesLatestSending)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.LOG_IMPRESSAO_DOC_INVOICE (ID_LOG_IMPRESSAO_DOC_INVOICE, "
+                                    "ID_INVOICE, USUARIO, DATA_IMPRESSAO, FORMA_ENVIO) VALUES (2, 1, 'ZELTA', "
+                                    "TO_DATE('15/05/2024 09:00', 'DD/MM/YYYY HH24:MI'), 'E')"));
+    onGeneration([&](Generation &window) {
+        const auto column = [&window](const char *field) {
+            QStringList values;
+            data::Query &list = *window.Q_Documentos;
+            for (list.first(); !list.eof(); list.next())
+                values << list.fieldByName(QLatin1String(field)).asString();
+            return values;
+        };
+        EXPECT_EQ(column("DESCRICAO").size(), 3);
+        EXPECT_EQ(column("USUARIO"), (QStringList{"ZELTA", "ZELTA", "ZELTA"}));
+        EXPECT_EQ(column("DESCRICAO_FORMA_ENVIO"), (QStringList{"E-mail", "E-mail", "E-mail"}));
+        window.B_SelecionaTodos->click();
+        window.cxGrid1->focusRecord(1); // invoice 41/24
+        EXPECT_EQ(window.Q_Documentos->fieldByName(QStringLiteral("ID_INVOICE")).asInteger(), 2);
+        EXPECT_EQ(ticks(*window.Q_Documentos), (QStringList{"1", "1", "1"})) << "never sent: all to send";
+        EXPECT_EQ(column("USUARIO"), (QStringList{"", "", ""}));
+    });
+}
+
 // A word processor that cannot start ends the send with its reason; the documents before it keep their
 // log rows.
 TEST_F(DocumentSending, AWordProcessorThatCannotStartEndsTheSend)
