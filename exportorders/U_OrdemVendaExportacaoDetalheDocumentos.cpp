@@ -21,6 +21,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -79,10 +80,11 @@ widgets::GridView *gridOf(QWidget *parent, const char *gridName, widgets::Grid *
     return view;
 }
 
+// The buttons beside a grid, at the top of its right.
 QFrame *buttonColumn(QWidget *parent, const char *name)
 {
     QFrame *column = widgets::panel(parent, QLatin1String(name), Qt::Vertical);
-    column->setFixedWidth(32);
+    static_cast<QBoxLayout *>(column->layout())->addStretch(1);
     return column;
 }
 
