@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <stdexcept>
@@ -63,6 +64,58 @@ QByteArray picture(QRgb colour, const char *format)
     return bytes;
 }
 
+// A small picture of the given format ("JPG", "BMP"), drawn pixel by pixel as the logos are.
+QByteArray demoPicture(const char *format, QRgb colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x / 8 + y / 8) % 2 ? colour : qRgb(240, 240, 240));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray demoFile(const char *name)
+{
+    QFile file(QStringLiteral(":/appdb/demo/files/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("cannot read the demo file ") + name);
+    return file.readAll();
+}
+
+// The contents of the orders' documents: the model files, the images and the attached files.
+void loadDocumentContents(db::Session &session)
+{
+    struct Content
+    {
+        const char *statement;
+        QByteArray bytes;
+        int id;
+    };
+    const Content contents[] = {
+        {"UPDATE ZELTA.MODELO_DOCUMENTO SET MODELO = :CONTEUDO WHERE ID_MODELO_DOCUMENTO = :ID",
+         demoFile("PackingList.docx"), 1},
+        {"UPDATE ZELTA.MODELO_DOCUMENTO SET MODELO = :CONTEUDO WHERE ID_MODELO_DOCUMENTO = :ID",
+         demoFile("CommercialInvoice.json"), 2},
+        {"UPDATE ZELTA.MODELO_DOCUMENTO SET MODELO = :CONTEUDO WHERE ID_MODELO_DOCUMENTO = :ID",
+         demoFile("PackingList.docx"), 3},
+        {"UPDATE ZELTA_VEN.ORDEM_VENDA_ANEXO SET ARQUIVO = :CONTEUDO WHERE ID_ORDEM_VENDA_ANEXO = :ID",
+         demoPicture("JPG", qRgb(150, 20, 30)), 1},
+        {"UPDATE ZELTA_VEN.ORDEM_VENDA_ANEXO SET ARQUIVO = :CONTEUDO WHERE ID_ORDEM_VENDA_ANEXO = :ID",
+         demoPicture("BMP", qRgb(20, 80, 150)), 2},
+        {"UPDATE ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO SET ANEXO = :CONTEUDO WHERE ID_ORDEM_VENDA_DOCUMENTO_ANEXO = :ID",
+         demoFile("ContratoVenda.pdf"), 1},
+        {"UPDATE ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO SET ANEXO = :CONTEUDO WHERE ID_ORDEM_VENDA_DOCUMENTO_ANEXO = :ID",
+         demoFile("InstrucoesEmbarque.txt"), 2},
+    };
+    for (const Content &content : contents)
+        session.execute(QLatin1String(content.statement),
+                        {{QStringLiteral("CONTEUDO"), content.bytes}, {QStringLiteral("ID"), content.id}});
+}
+
 } // namespace
 
 void loadDemoData(db::Session &session)
@@ -85,6 +138,7 @@ void loadDemoData(db::Session &session)
         for (const DemoPicture &demo : DemoPictures)
             session.execute(QLatin1String(demo.update),
                             {{QStringLiteral("CONTEUDO"), picture(demo.colour, demo.format)}});
+        loadDocumentContents(session);
         for (const char *user : DemoUsers)
             server->storeUser(session, QLatin1String(user), password);
         session.commit();

@@ -205,6 +205,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildContainerLevel();
     buildContainerProductLevel();
     buildItemsTab();
+    buildDocumentsTabs();
 
     FirstTabField = DBEdit1;
     setActiveControl(DBEdit1);
@@ -312,6 +313,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
     widgets::setTabPageVisible(TabDocumento, false);
+    habilitaImpressaoDocumento();
     setInvoiceValueCaptions();
     TempZelta = temporaryFolder();
     m_saveSteps.clear();
@@ -509,6 +511,9 @@ void TF_OrdemVendaExportacaoDetalhe::FormClose(windows::CloseAction &Action)
         return;
     for (data::DataSet *child : childDataSetsClosedOnClose())
         child->close();
+    if (Q_OrdemVendaDocumento->isEditing())
+        Q_OrdemVendaDocumento->cancelUpdates();
+    Q_OrdemVendaDocumento->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::validaCambio(data::DataSet &DataSet)

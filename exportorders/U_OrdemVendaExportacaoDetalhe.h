@@ -431,6 +431,62 @@ public:
     // Stores an order not yet in the database (new, or with its insert still cached) and takes it back
     // into editing, so that rows may refer to it.
     void gravaOrdemNova();
+    // Documents of the order (U_OrdemVendaExportacaoDetalheDocumentos.cpp): the document models of tab
+    // "Documentos", the images of group "Anexos" on "Produtos" and the files of tab "Documentos Anexos".
+    // Each list writes a posted or deleted row at once, apart from the order's own save.
+    data::Query *Q_OrdemVendaDocumento;
+    data::DataSource *DS_OrdemVendaDocumento;
+    data::UpdateSql *UPD_OrdemVendaDocumento;
+    widgets::Grid *cxGrid6;
+    widgets::GridView *cxGrid6DBTableView1;
+    QToolButton *B_AdicionaDocumento, *B_ExcluiDocumento, *B_ImprimeDocumento;
+    QMenu *PopupDocumento;
+    QAction *AdicionaDocumento1, *ExcluiDocumento1, *ImprimeDocumento1;
+    data::Query *Q_Anexos;
+    data::Query *Q_LocalizaAnexo;
+    data::DataSource *DS_Anexos;
+    data::UpdateSql *UPD_Anexos;
+    QGroupBox *gbAnexos;
+    widgets::Grid *cxGrid5;
+    widgets::GridView *cxGrid5DBTableView1;
+    QToolButton *SpeedButton5, *SpeedButton6, *SpeedButton7;
+    data::Query *qryDocsAnexos;
+    data::DataSource *DS_DocsAnexos;
+    data::UpdateSql *UPD_DocsAnexos;
+    widgets::Grid *grdDocsAnexos;
+    widgets::GridView *grdDocsAnexosDBTableView1;
+    QToolButton *btnAdicionarDoc, *btnAlterarDoc, *btnExcluirDoc;
+    virtual void B_AdicionaDocumentoClick();
+    virtual void B_ExcluiDocumentoClick();
+    virtual void B_ImprimeDocumentoClick();
+    virtual void cxGrid6DBTableView1ID_MODELO_DOCUMENTOPropertiesButtonClick();
+    virtual void cxGrid6DBTableView1ID_MODELO_DOCUMENTOPropertiesValidate(QString &DisplayValue);
+    virtual void Q_OrdemVendaDocumentoAfterInsert(data::DataSet &DataSet);
+    virtual void Q_OrdemVendaDocumentoAfterPost(data::DataSet &DataSet);
+    virtual void Q_OrdemVendaDocumentoAfterDelete(data::DataSet &DataSet);
+    virtual void SpeedButton5Click();
+    virtual void SpeedButton6Click();
+    virtual void SpeedButton7Click();
+    virtual void cxGrid5DBTableView1DESCRICAOPropertiesButtonClick();
+    virtual void Q_AnexosBeforeInsert(data::DataSet &DataSet);
+    virtual void Q_AnexosAfterInsert(data::DataSet &DataSet);
+    virtual void Q_AnexosAfterPost(data::DataSet &DataSet);
+    virtual void Q_AnexosAfterDelete(data::DataSet &DataSet);
+    virtual void btnAdicionarDocClick();
+    virtual void btnAlterarDocClick();
+    virtual void btnExcluirDocClick();
+    virtual void grdDocsAnexosDBTableView1Column2PropertiesStartClick();
+    virtual void qryDocsAnexosAfterInsert(data::DataSet &DataSet);
+    virtual void qryDocsAnexosBeforePost(data::DataSet &DataSet);
+    // Writes the current attached document's file into TempZelta and opens it with the desktop's program.
+    void AbreDocumentoAnexo();
+    // The documents' first-time steps: "Documentos" and "Documentos Anexos" read their list; "Produtos"
+    // reads the images.
+    void abreDocumentos();
+    void abreDocsAnexos();
+    void abreAnexos();
+    // The print button is enabled exactly when the order has document models.
+    void habilitaImpressaoDocumento();
 
 private:
     void buildItemsTab();
@@ -450,6 +506,7 @@ private:
     // Add and change: the order posted and edited again, its items read when not yet read for it.
     void editaContraMarca(bool nova);
     void buildPaymentOrdersTab();
+    void buildDocumentsTabs();
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();
@@ -486,7 +543,7 @@ private:
     std::vector<std::function<void()>> m_saveSteps; // run by the next store of the order
     double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
-    bool m_postFromStuffingCell = false; // the next post of a container is the type cell's own
+    bool m_postFromStuffingCell = false;  // the next post of a container is the type cell's own
     bool m_gravandoConteudoAnexo = false; // an image's row and content are being written in one transaction
 };
 

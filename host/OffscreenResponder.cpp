@@ -43,4 +43,10 @@ bool OffscreenResponder::openWithDesktop(const QString &path)
     return true;
 }
 
+QString OffscreenResponder::runProgram(const QString &program, const QStringList &arguments)
+{
+    m_out << "run: " << (QStringList{program} + arguments).join(QLatin1String(" | ")) << Qt::endl;
+    return {};
+}
+
 } // namespace zelta::host

@@ -23,6 +23,7 @@ public:
     void beep() override {}
     // Without a desktop the file is only named.
     bool openWithDesktop(const QString &path) override;
+    QString runProgram(const QString &program, const QStringList &arguments) override;
 
 private:
     QTextStream &m_out;

@@ -55,9 +55,13 @@ LibrarySettings LibrarySettings::load()
         const settings::IniFile file(path);
         settings.rolePassword = file.readString(QLatin1String(Section), QStringLiteral("role_password"));
         settings.offlinePassword = file.readString(QLatin1String(Section), QStringLiteral("offline_password"));
+        settings.mailPasswordKey = file.readString(QStringLiteral("mail"), QStringLiteral("password_key"));
+        settings.mailCaFile = file.readString(QStringLiteral("mail"), QStringLiteral("ca_file"));
     }
     override(settings.rolePassword, "ZELTA_ROLE_PASSWORD");
     override(settings.offlinePassword, "ZELTA_OFFLINE_PASSWORD");
+    override(settings.mailPasswordKey, "ZELTA_MAIL_KEY");
+    override(settings.mailCaFile, "ZELTA_MAIL_CA_FILE");
     return settings;
 }
 
@@ -69,6 +73,11 @@ QString LibrarySettings::requireRolePassword() const
                                      .arg(settingsFilePath())
                                      .toStdString());
     return rolePassword;
+}
+
+QString LibrarySettings::mailKeyPlace()
+{
+    return QStringLiteral("password_key em [mail] de %1 ou ZELTA_MAIL_KEY").arg(settingsFilePath());
 }
 
 } // namespace zelta

@@ -331,6 +331,12 @@ bool Player::openWithDesktop(const QString &path)
     return true;
 }
 
+QString Player::runProgram(const QString &program, const QStringList &arguments)
+{
+    note(QStringLiteral("run: %1").arg((QStringList{program} + arguments).join(QLatin1String(" | "))));
+    return {};
+}
+
 // ---- what the steps work with ----
 
 QWidget *Player::activeWindow() const

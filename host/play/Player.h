@@ -59,6 +59,8 @@ public:
     void beep() override;
     // The transcript names the file; nothing is opened.
     bool openWithDesktop(const QString &path) override;
+    // The transcript names the program and its arguments; nothing is started.
+    QString runProgram(const QString &program, const QStringList &arguments) override;
 
     // What the steps work with.
     // The innermost modal window, or else the most recent top-level window shown; nullptr when none.

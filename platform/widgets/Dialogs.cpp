@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -101,6 +102,26 @@ public:
     void beep() override { QApplication::beep(); }
 
     bool openWithDesktop(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+    QString runProgram(const QString &program, const QStringList &arguments) override
+    {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop, &process](QProcess::ProcessError) {
+            if (process.state() == QProcess::NotRunning)
+                loop.quit();
+        });
+        process.start();
+        if (!process.waitForStarted())
+            return process.errorString();
+        if (process.state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        return {};
+    }
 
 private:
     static int messageBox(const Question &question)
@@ -192,6 +213,11 @@ bool Responder::openWithDesktop(const QString &)
     return false;
 }
 
+QString Responder::runProgram(const QString &program, const QStringList &)
+{
+    return QStringLiteral("no desktop to run %1").arg(program);
+}
+
 namespace Dialogs {
 
 Responder *installResponder(Responder *responder)
@@ -266,6 +292,11 @@ int runModal(QWidget *window)
 bool openWithDesktop(const QString &path)
 {
     return responder().openWithDesktop(path);
+}
+
+QString runProgram(const QString &program, const QStringList &arguments)
+{
+    return responder().runProgram(program, arguments);
 }
 
 void beep()

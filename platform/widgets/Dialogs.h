@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     // Opens `path` with the program the desktop associates with it; true when it was handed over. A
     // responder that has no desktop opens nothing.
     virtual bool openWithDesktop(const QString &path);
+    // Runs `program` with `arguments` (no shell) and returns once it has ended; an empty text, or why it
+    // could not start. A responder that has no desktop starts nothing.
+    virtual QString runProgram(const QString &program, const QStringList &arguments);
 };
 
 namespace Dialogs {
@@ -102,6 +106,9 @@ int runModal(QWidget *window);
 // Opens a file with the desktop's program for its kind (through the responder, so tests and scripted
 // sessions record the path and start nothing); false when the desktop could not open it.
 bool openWithDesktop(const QString &path);
+// Runs a program with an argument list (never through a shell) and waits until it ends, the windows
+// painting meanwhile but taking no input; returns why it could not start, or an empty text.
+[[nodiscard]] QString runProgram(const QString &program, const QStringList &arguments);
 
 void beep();
 void setClipboardText(const QString &text);

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QtDebug>
 
+#include <utility>
+
 namespace zelta::widgets {
 namespace {
 
@@ -109,6 +111,12 @@ bool ScriptedResponder::openWithDesktop(const QString &path)
 {
     m_opened.append(path);
     return true;
+}
+
+QString ScriptedResponder::runProgram(const QString &program, const QStringList &arguments)
+{
+    m_programs.append(QStringList{program} + arguments);
+    return std::exchange(m_programError, QString());
 }
 
 void ScriptedResponder::fail(const QString &failure)

@@ -39,6 +39,10 @@ public:
     int beeps() const { return m_beeps; }
     // The files handed to the desktop's program, in order; none is opened.
     const QStringList &openedWithDesktop() const { return m_opened; }
+    // The programs run, each as its program followed by its arguments; none is started. The next run
+    // fails with `error` when one is set.
+    const QList<QStringList> &programsRun() const { return m_programs; }
+    void failNextProgram(const QString &error) { m_programError = error; }
     const QStringList &failures() const { return m_failures; }
     bool allAnswered() const { return m_expected.isEmpty(); }
     // Called for every failure as it happens (tests turn it into a test failure); failures are also kept.
@@ -48,6 +52,7 @@ public:
     int runModal(QWidget *window) override;
     void beep() override { ++m_beeps; }
     bool openWithDesktop(const QString &path) override;
+    QString runProgram(const QString &program, const QStringList &arguments) override;
 
 private:
     struct Expectation
@@ -66,6 +71,8 @@ private:
     QList<Question> m_asked;
     QStringList m_failures;
     QStringList m_opened;
+    QList<QStringList> m_programs;
+    QString m_programError;
     FailureHandler m_onFailure;
     int m_beeps = 0;
 };

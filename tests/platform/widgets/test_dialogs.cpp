@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -195,4 +197,23 @@ TEST(ScriptedResponder, RecordsFilesOpenedWithTheDesktopAndOpensNothing)
               QStringList({QStringLiteral("/tmp/ZELTA-1/foto 1.jpg"), QStringLiteral("/tmp/ZELTA-1/x.pdf")}));
     EXPECT_TRUE(responder.asked().isEmpty());
     EXPECT_TRUE(responder.failures().isEmpty());
+}
+
+// The program launcher on screen: each argument reaches the program whole (no shell splits or quotes
+// it), the call returns once the program has ended, and a program that cannot start is named.
+TEST(ProgramLauncher, PassesEachArgumentWholeAndWaitsForTheEnd)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = dir.filePath(QStringLiteral("args.txt"));
+    const QStringList arguments{QStringLiteral("Packing List 41-24.docx"), QStringLiteral("it's \"quoted\"; rm -rf x")};
+    EXPECT_EQ(Dialogs::runProgram(QStringLiteral("/bin/sh"),
+                                  QStringList{QStringLiteral("-c"),
+                                              QStringLiteral("sleep 0.2; printf '%s\\n' \"$@\" > \"$0\""), written} +
+                                      arguments),
+              QString());
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the call returned before the program ended";
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), arguments.join(u'\n') + u'\n');
+    EXPECT_FALSE(Dialogs::runProgram(QStringLiteral("/nonexistent/editor"), {written}).isEmpty());
 }
