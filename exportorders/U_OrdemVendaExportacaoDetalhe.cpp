@@ -205,11 +205,15 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabTable()
         {TabProdutos, &W::abriuProdutosInvoice, {postOrder}, {}},
         {TabInvoices, &W::abriuInvoice, {}, {[this] { abreInvoices(); }}},
         {TabLinhaProducao, &W::abriuProducao, {}, {}},
-        {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] { abreContratoCambio(); }}},
+        {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] {
+             abreDescontos();
+             abreContratoCambio();
+             abreResumoFinanceiro();
+         }}},
         {TabDocumento, &W::abriuDocumentos, {}, {}},
         {TabDocsAnexos, &W::abriuDocsAnexos, {}, {}},
-        // Reloads on every switch: the links of the payment order that is current.
-        {tabOrdensPagamento, nullptr, {}, {[this] { AtualizaMovimentosOrdemPagamento(); }}},
+        // Reloads on every switch: the payment orders, whose focused one becomes current with its links.
+        {tabOrdensPagamento, nullptr, {}, {[this] { abreOrdensPagamento(); }}},
     };
 }
 
@@ -301,6 +305,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     control.open();
     vAtivaControleFinanceiroNaOrdemPagamento =
         !control.isEmpty() && control.fieldByName(QStringLiteral("ATIVA_CONTROLE_FINANCEIRO_OP")).asFloat() == 1;
+    configuraControleFinanceiroOP();
     ConfiguraAbasCategoria();
     if (isNew)
         order()
@@ -316,6 +321,8 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     widgets::setTabPageVisible(tbContraMarca,
                                order().fieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asString() ==
                                    QLatin1String("1"));
+    qryResumoFinanceiroHistorico->close();
+    qryResumoFinanceiroHistorico->open();
 }
 
 // The export types the order's company offers: sales for export purposes only where the company allows them.
@@ -426,7 +433,7 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
 {
-    return {Q_Invoice};
+    return {Q_Invoice, Q_Desconto};
 }
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const

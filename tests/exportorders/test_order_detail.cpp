@@ -103,8 +103,9 @@ TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWi
         names << entry.name;
         places.push_back(entry.place);
     }
-    EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoComplemento"}));
-    EXPECT_EQ(places, (std::vector<int>{1, 7}));
+    EXPECT_EQ(names, (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheDesconto",
+                                  "F_OrdemVendaExportacaoComplemento"}));
+    EXPECT_EQ(places, (std::vector<int>{1, 3, 7}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {
