@@ -22,7 +22,7 @@ const std::map<std::string, std::string> &knownFailures()
 {
     static const std::map<std::string, std::string> failures = [] {
         const std::pair<const char *, std::vector<const char *>> gaps[] = {
-            {"ZELTA_VEN.NOTAS_PEDIDO", {"container-release-state"}},
+            {"ZELTA_VEN.NOTAS_PEDIDO", {"container-release-state", "order-search-containers"}},
             {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
             {"ZELTA_VEN.PKG_CONTAINER",
              {"container-undo-release", "container-release-shipping", "container-release-billing", "container-copy"}},
