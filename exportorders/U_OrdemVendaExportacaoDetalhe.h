@@ -375,6 +375,8 @@ private:
     void showAddress(QGroupBox *box);
     void buildFinanceTab();
     void buildPaymentOrdersTab();
+    // Closes `query`, sets its parameter `param` to the order's id and opens it again.
+    void reopenForOrder(data::Query &query, const QString &param);
     void buildDiscounts();
     void buildFinancialSummary();
     void buildPaymentOrderList();

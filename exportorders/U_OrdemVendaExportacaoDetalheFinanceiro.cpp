@@ -144,12 +144,16 @@ void TF_OrdemVendaExportacaoDetalhe::buildFinancialSummary()
     }
 }
 
+void TF_OrdemVendaExportacaoDetalhe::reopenForOrder(data::Query &query, const QString &param)
+{
+    query.close();
+    query.paramByName(param).setValue(order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
+    query.open();
+}
+
 void TF_OrdemVendaExportacaoDetalhe::abreResumoFinanceiro()
 {
-    Q_ResumoFinanceiro->close();
-    Q_ResumoFinanceiro->paramByName(QStringLiteral("ID_ORDEM_VENDA"))
-        .setValue(order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
-    Q_ResumoFinanceiro->open();
+    reopenForOrder(*Q_ResumoFinanceiro, QStringLiteral("ID_ORDEM_VENDA"));
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ResumoFinanceiroAfterOpen(data::DataSet &DataSet)
@@ -257,10 +261,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildDiscounts()
 
 void TF_OrdemVendaExportacaoDetalhe::abreDescontos()
 {
-    Q_Desconto->close();
-    Q_Desconto->paramByName(QStringLiteral("id_ordem_venda"))
-        .setValue(order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
-    Q_Desconto->open();
+    reopenForOrder(*Q_Desconto, QStringLiteral("id_ordem_venda"));
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_DescontoAfterOpen(data::DataSet &DataSet)

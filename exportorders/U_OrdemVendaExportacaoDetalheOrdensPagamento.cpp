@@ -188,6 +188,14 @@ widgets::GridView *listGrid(QWidget *parent, const char *gridName, widgets::Grid
     return view;
 }
 
+// The focused payment order's id; 0 when the list shows none.
+double focusedPaymentOrder(data::Query &orders)
+{
+    if (!orders.isActive() || orders.isEmpty())
+        return 0;
+    return orders.fieldByName(QStringLiteral("ID_ORDEM_PAGAMENTO")).asFloat();
+}
+
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption)
 {
     auto *box = widgets::make<QGroupBox>(parent, QLatin1String(name), caption);
@@ -301,10 +309,7 @@ void TF_OrdemVendaExportacaoDetalhe::configuraControleFinanceiroOP()
 // Every switch to the tab: the payment orders read again, and the summary's captions in their currency.
 void TF_OrdemVendaExportacaoDetalhe::abreOrdensPagamento()
 {
-    Q_OrdensPagamento->close();
-    Q_OrdensPagamento->paramByName(QStringLiteral("ID_ORDEM_VENDA"))
-        .setValue(order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
-    Q_OrdensPagamento->open();
+    reopenForOrder(*Q_OrdensPagamento, QStringLiteral("ID_ORDEM_VENDA"));
     Q_OrdensPagamento->first();
     const QString cifra = Q_OrdensPagamento->fieldByName(QStringLiteral("CIFRA")).asString();
     const std::pair<QLabel *, const char *> captions[] = {
@@ -327,9 +332,8 @@ void TF_OrdemVendaExportacaoDetalhe::qryMovimentacaoFinanceiraBeforeOpen(data::D
         return;
     qryMovimentacaoFinanceira->paramByName(QStringLiteral("ID_ORDEM_VENDA"))
         .setValue(order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
-    const bool focused = Q_OrdensPagamento->isActive() && !Q_OrdensPagamento->isEmpty();
     qryMovimentacaoFinanceira->paramByName(QStringLiteral("ID_ORDEM_PAGAMENTO"))
-        .setValue(focused ? Q_OrdensPagamento->fieldByName(QStringLiteral("ID_ORDEM_PAGAMENTO")).asFloat() : 0.0);
+        .setValue(focusedPaymentOrder(*Q_OrdensPagamento));
 }
 
 void TF_OrdemVendaExportacaoDetalhe::qryMovimentacaoFinanceiraAfterOpen(data::DataSet &DataSet)
@@ -350,26 +354,16 @@ void TF_OrdemVendaExportacaoDetalhe::qryResumoFinanceiroHistoricoAfterOpen(data:
     DataSet.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(Money);
 }
 
-namespace {
-// The focused payment order's id; 0 when the list shows none.
-double focusedPaymentOrder(data::Query &orders)
-{
-    if (!orders.isActive() || orders.isEmpty())
-        return 0;
-    return orders.fieldByName(QStringLiteral("ID_ORDEM_PAGAMENTO")).asFloat();
-}
-} // namespace
-
 void TF_OrdemVendaExportacaoDetalhe::cxGridOrdensPagamentoDBBandedTableView1CellClick()
 {
     setOrdemPagamentoAtual(focusedPaymentOrder(*Q_OrdensPagamento));
     AtualizaMovimentosOrdemPagamento();
 }
 
+// The list read again: its focused payment order becomes current, as a click makes it.
 void TF_OrdemVendaExportacaoDetalhe::cxGridOrdensPagamentoDBBandedTableView1DataControllerDataChanged()
 {
-    setOrdemPagamentoAtual(focusedPaymentOrder(*Q_OrdensPagamento));
-    AtualizaMovimentosOrdemPagamento();
+    cxGridOrdensPagamentoDBBandedTableView1CellClick();
 }
 
 } // namespace zelta::exportorders
