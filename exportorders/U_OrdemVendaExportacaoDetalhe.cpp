@@ -352,10 +352,11 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     // The invoices read belong to the order shown before: the sale tab must not lock this one's commission
     // on them, and the Invoices tab reads them again on its next visit.
     Q_Invoice->close();
-    // Likewise the payment order current for that order.
+    // Likewise the payment orders of that order and the one current.
+    Q_OrdensPagamento->close();
     setOrdemPagamentoAtual(0);
-    qryOPInvoice->close();
-    qryInvoiceContrato->close();
+    for (data::Query *links : {qryOPInvoice, qryInvoiceContrato, qryMovimentacaoFinanceira})
+        links->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
