@@ -407,4 +407,175 @@ const QString ContratosOrdemPagamento = QStringLiteral(
    AND OPI.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO
  ORDER BY C.NUMERO_CONTRATO, OPC.VALOR_VINCULADO)SQL");
 
+// order-discounts
+const QString Descontos = QStringLiteral(R"SQL(SELECT /*PROG# 7313*/ D.*,
+       I.numero_invoice,
+       T.numero_titulo,
+       (D.valor * D.valor_taxa_cambio) valor_moeda_nacional
+  FROM zelta_ven.invoice I,
+       zelta_fin.titulo_receber T,
+       zelta_ven.ordem_venda_desconto D
+ WHERE I.id_invoice                = D.id_invoice
+   AND T.sequencial_titulo_receber = D.sequencial_titulo_receber
+   AND D.id_ordem_venda            = :id_ordem_venda)SQL");
+
+// order-discount-insert
+const QString InsereDesconto = QStringLiteral(R"SQL(insert /*PROG# 7313*/ into zelta_ven.ordem_venda_desconto
+  (ID_ORDEM_VENDA_DESCONTO, ID_ORDEM_VENDA, ID_INVOICE, SEQUENCIAL_TITULO_RECEBER, VALOR, DATA_TAXA_CAMBIO, VALOR_TAXA_CAMBIO, MOTIVO)
+values
+  (:ID_ORDEM_VENDA_DESCONTO, :ID_ORDEM_VENDA, :ID_INVOICE, :SEQUENCIAL_TITULO_RECEBER, :VALOR, TRUNC(:DATA_TAXA_CAMBIO), :VALOR_TAXA_CAMBIO, :MOTIVO))SQL");
+
+// order-discount-update
+const QString AlteraDesconto = QStringLiteral(R"SQL(update /*PROG# 7313*/ zelta_ven.ordem_venda_desconto
+set
+  ID_ORDEM_VENDA_DESCONTO = :ID_ORDEM_VENDA_DESCONTO,
+  ID_ORDEM_VENDA = :ID_ORDEM_VENDA,
+  ID_INVOICE = :ID_INVOICE,
+  SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER,
+  VALOR = :VALOR,
+  DATA_TAXA_CAMBIO = TRUNC(:DATA_TAXA_CAMBIO),
+  VALOR_TAXA_CAMBIO = :VALOR_TAXA_CAMBIO,
+  MOTIVO = :MOTIVO
+where
+  ID_ORDEM_VENDA_DESCONTO = :OLD_ID_ORDEM_VENDA_DESCONTO)SQL");
+
+// order-discount-delete
+const QString ExcluiDesconto = QStringLiteral(R"SQL(delete /*PROG# 7313*/ from zelta_ven.ordem_venda_desconto
+where
+  ID_ORDEM_VENDA_DESCONTO = :OLD_ID_ORDEM_VENDA_DESCONTO)SQL");
+
+// discount-rate-today
+const QString TaxaDescontoHoje = QStringLiteral(
+    R"SQL(select /*PRG# 7313*/ nvl(zelta_fin.valor_indice(:codigo_indice, trunc(sysdate)),0) valor_taxa, trunc(sysdate) data_atual from dual )SQL");
+
+// discount-invoice-lookup
+const QString PesquisaInvoiceDesconto = QStringLiteral(
+    R"SQL(SELECT /*PRG# 7313*/ numero_invoice "Invoice", numero_reserva "Reserva", nome_navio "Navio", numero_bl "No. BL" FROM zelta_ven.invoice WHERE id_ordem_venda = %1)SQL");
+
+// discount-invoice-lookup-window
+const QString PesquisaInvoiceDescontoJanela = QStringLiteral(
+    R"SQL(SELECT numero_invoice "Invoice", numero_reserva "Reserva", nome_navio "Navio", numero_bl "No. BL" FROM zelta_ven.invoice WHERE id_ordem_venda = %1)SQL");
+
+// discount-title-lookup
+const QString PesquisaTituloDesconto = QStringLiteral(
+    R"SQL(SELECT /*PRG# 7313*/ T.numero_titulo "Número", T.data_emissao "Emissão", T.data_vencimento "Vencimento", T.valor "Valor" FROM zelta_fin.titulo_receber T, zelta_fin.relacionamento_titulo_receber R, zelta_ven.container C, zelta_ven.invoice I WHERE T.sequencial_titulo_receber = R.sequencial_titulo_receber  AND R.sequencial_pedido  = C.sequencial_pedido  AND C.id_invoice  = I.id_invoice  AND I.id_ordem_venda  = %1
+  AND I.numero_invoice  = %2)SQL");
+
+// discount-title-lookup-window
+const QString PesquisaTituloDescontoJanela = QStringLiteral(
+    R"SQL(SELECT T.numero_titulo "Número", T.data_emissao "Emissão", T.data_vencimento "Vencimento", T.valor "Valor" FROM zelta_fin.titulo_receber T, zelta_fin.relacionamento_titulo_receber R, zelta_ven.container C, zelta_ven.invoice I WHERE T.sequencial_titulo_receber = R.sequencial_titulo_receber  AND R.sequencial_pedido  = C.sequencial_pedido  AND C.id_invoice  = I.id_invoice  AND I.id_ordem_venda  = %1
+  AND I.numero_invoice  = %2)SQL");
+
+// discount-invoice
+const QString InvoiceDesconto = QStringLiteral(R"SQL(select /*PRG# 7313*/ I.id_invoice from zelta_ven.invoice I
+ where I.id_ordem_venda = :id_ordem_venda 
+  and I.numero_invoice = :numero_invoice )SQL");
+
+// discount-title
+const QString TituloDesconto = QStringLiteral(
+    R"SQL(select /*PRG# 7313*/ T.sequencial_titulo_receber from zelta_fin.titulo_receber T, zelta_fin.relacionamento_titulo_receber R, zelta_ven.container C
+ where T.sequencial_titulo_receber = R.sequencial_titulo_receber
+  and R.sequencial_pedido  = C.sequencial_pedido
+  and C.id_invoice  = :id_invoice
+  and T.numero_titulo  = :numero_titulo)SQL");
+
+// order-financial-summary
+const QString ResumoFinanceiro = QStringLiteral(R"SQL(SELECT TMP.VALOR_ESTIMADO_PREVISTO
+      ,TMP.VALOR_ADTO_PREVISTO
+      ,TMP.VALOR_ADTO_RECEBIDO
+      ,TMP.VALOR_SLD_RECEBIDO
+      ,TMP.VALOR_MOV_DEBITO
+      ,TMP.VALOR_MOV_CREDITO
+      ,TMP.VALOR_ESTIMADO_PREVISTO - TMP.VALOR_ADTO_PREVISTO VALOR_SALDO_PREVISTO
+      ,TMP.VALOR_ESTIMADO_PREVISTO - TMP.VALOR_ADTO_RECEBIDO - TMP.VALOR_SLD_RECEBIDO VALOR_SALDO_RECEBIDO
+      ,(TMP.VALOR_ADTO_RECEBIDO + (TMP.VALOR_ESTIMADO_PREVISTO - TMP.VALOR_ADTO_RECEBIDO)) - TMP.VALOR_MOV_DEBITO + TMP.VALOR_MOV_CREDITO VALOR_TOTAL_LIQUIDO
+      ,((TMP.VALOR_ADTO_RECEBIDO + TMP.VALOR_SLD_RECEBIDO) - TMP.VALOR_MOV_DEBITO + TMP.VALOR_MOV_CREDITO) VALOR_TOTAL_LIQUIDO_OP
+  FROM (SELECT NVL((SELECT SUM(OI.QUANTIDADE * OI.VALOR_UNITARIO)
+                     FROM ZELTA_VEN.ORDEM_VENDA_ITEM OI
+                    WHERE OI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA), 0) VALOR_ESTIMADO_PREVISTO
+              ,NVL((SELECT ROUND(SUM(OI.QUANTIDADE * OI.VALOR_UNITARIO) * (FPE.PERCENTUAL_ADIANTAMENTO/100),2)
+                     FROM ZELTA_VEN.ORDEM_VENDA_ITEM OI,ZELTA_VEN.ORDEM_VENDA OV, ZELTA_VEN.FORMA_PAGAMENTO_EXPORTACAO FPE
+                    WHERE FPE.ID_FORMA_PAGAMENTO_EXPORTACAO = OV.ID_FORMA_PAGAMENTO_EXPORTACAO
+                      AND OI.ID_ORDEM_VENDA = OV.ID_ORDEM_VENDA
+                      AND OV.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+                 GROUP BY FPE.PERCENTUAL_ADIANTAMENTO ), 0) VALOR_ADTO_PREVISTO
+              ,NVL((SELECT SUM(OPI.VALOR_VINCULADO)
+                     FROM ZELTA_FIN.ORDEM_PAGAMENTO_ITEM OPI
+                    WHERE OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+                      AND NVL(OPI.TIPO,'A') = 'A'), 0) VALOR_ADTO_RECEBIDO
+              ,NVL((SELECT SUM(OPI.VALOR_VINCULADO)
+                     FROM ZELTA_FIN.ORDEM_PAGAMENTO_ITEM OPI
+                    WHERE OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+                      AND NVL(OPI.TIPO,'A') = 'S'), 0) VALOR_SLD_RECEBIDO
+              ,NVL((SELECT SUM(OPM.VALOR)
+                     FROM ZELTA_FIN.ORDEM_PAGAMENTO_MOVIMENTO OPM,
+                          ZELTA_FIN.HISTORICO_BANCARIO HB,
+                          ZELTA_FIN.ESPECIE_MOVIMENTO EM
+                    WHERE OPM.CODIGO_HISTORICO = HB.CODIGO_HISTORICO_BANCARIO
+                      AND OPM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+                      AND HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO
+                      AND EM.TIPO = 'D'
+                    ), 0) VALOR_MOV_DEBITO
+              ,NVL((SELECT SUM(OPM.VALOR)
+                     FROM ZELTA_FIN.ORDEM_PAGAMENTO_MOVIMENTO OPM,
+                          ZELTA_FIN.HISTORICO_BANCARIO HB,
+                          ZELTA_FIN.ESPECIE_MOVIMENTO EM
+                    WHERE OPM.CODIGO_HISTORICO = HB.CODIGO_HISTORICO_BANCARIO
+                      AND OPM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+                      AND HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO
+                      AND EM.TIPO = 'C'
+                    ), 0) VALOR_MOV_CREDITO
+          FROM DUAL) TMP)SQL");
+
+// order-payment-orders
+const QString OrdensPagamentoOrdem =
+    QStringLiteral(R"SQL(SELECT OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO, OP.CODIGO_BANCO, B.NOME DESCRICAO_BANCO,
+       ID.CIFRA || ' - ' || ID.DESCRICAO DESCRICAO_MOEDA, OP.VALOR,
+       DECODE(CONTA.NUMERO_CONTA, NULL, NULL, CONTA.NUMERO_CONTA ||'-'|| NVL(CONTA.DIGITO,0)) NUMERO_CONTA,
+       CONTA.NOME NOME_CONTA_CORRENTE, VINCULO.ID_ORDEM_VENDA, OP.ID_ORDEM_PAGAMENTO, ID.CIFRA
+  FROM (SELECT OPI.ID_ORDEM_PAGAMENTO, OPI.ID_ORDEM_VENDA
+          FROM ZELTA_FIN.ORDEM_PAGAMENTO_ITEM OPI
+         WHERE OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+        UNION ALL
+        SELECT OPM.ID_ORDEM_PAGAMENTO, OPM.ID_ORDEM_VENDA
+          FROM ZELTA_FIN.ORDEM_PAGAMENTO_MOVIMENTO OPM
+         WHERE OPM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA) VINCULO,
+       ZELTA_FIN.ORDEM_PAGAMENTO OP, ZELTA_FIN.BANCO B, ZELTA_FIN.INDICE ID, ZELTA_FIN.CONTA_CORRENTE CONTA
+ WHERE OP.ID_ORDEM_PAGAMENTO = VINCULO.ID_ORDEM_PAGAMENTO
+   AND OP.CODIGO_BANCO = B.CODIGO_BANCO (+)
+   AND OP.CODIGO_INDICE = ID.CODIGO_INDICE (+)
+   AND OP.SEQUENCIAL_CONTA_CORRENTE = CONTA.SEQUENCIAL_CONTA_CORRENTE (+)
+ GROUP BY OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO, OP.CODIGO_BANCO, B.NOME, ID.CIFRA, ID.DESCRICAO, OP.VALOR,
+          CONTA.NUMERO_CONTA, CONTA.DIGITO, CONTA.NOME, VINCULO.ID_ORDEM_VENDA, OP.ID_ORDEM_PAGAMENTO
+ ORDER BY OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO, OP.CODIGO_BANCO, B.NOME, DESCRICAO_MOEDA, OP.VALOR, NUMERO_CONTA,
+          CONTA.NOME)SQL");
+
+// order-payment-order-movements
+const QString MovimentacaoFinanceira = QStringLiteral(
+    R"SQL(SELECT OPM.ID_ORDEM_PAGAMENTO, OPM.ID_ORDEM_PAGAMENTO_MOVIMENTO, OPM.ID_ORDEM_VENDA, OPM.ID_INVOICE,
+       HB.CODIGO_HISTORICO, HB.DESCRICAO DESC_HISTORICO, EM.TIPO,
+       DECODE(EM.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE, OPM.DATA,
+       DECODE(CONTA.NUMERO_CONTA, NULL, NULL, CONTA.NUMERO_CONTA ||'-'|| NVL(CONTA.DIGITO,0)) NUMERO_CONTA,
+       OPM.VALOR, OPM.TIPO TIPO_MOVIMENTO
+  FROM ZELTA_FIN.ORDEM_PAGAMENTO_MOVIMENTO OPM, ZELTA_FIN.HISTORICO_BANCARIO HB, ZELTA_FIN.ESPECIE_MOVIMENTO EM,
+       ZELTA_FIN.MOVIMENTO_BANCARIO MB, ZELTA_FIN.CONTA_CORRENTE CONTA
+ WHERE OPM.CODIGO_HISTORICO = HB.CODIGO_HISTORICO_BANCARIO (+)
+   AND HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO (+)
+   AND OPM.SEQUENCIAL_MOVIMENTO_BANCARIO = MB.SEQUENCIAL_MOVIMENTO_BANCARIO (+)
+   AND MB.SEQUENCIAL_CONTA_CORRENTE = CONTA.SEQUENCIAL_CONTA_CORRENTE (+)
+   AND OPM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+   AND OPM.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO
+ ORDER BY OPM.ID_ORDEM_PAGAMENTO, HB.DESCRICAO, EM.TIPO)SQL");
+
+// order-financial-history-summary
+const QString ResumoFinanceiroHistorico =
+    QStringLiteral(R"SQL(SELECT HB.CODIGO_HISTORICO_BANCARIO, HB.CODIGO_HISTORICO, HB.DESCRICAO DESC_HISTORICO, EM.TIPO,
+       DECODE(EM.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE, SUM(OPM.VALOR) VALOR
+  FROM ZELTA_FIN.ORDEM_PAGAMENTO_MOVIMENTO OPM, ZELTA_FIN.HISTORICO_BANCARIO HB, ZELTA_FIN.ESPECIE_MOVIMENTO EM
+ WHERE OPM.CODIGO_HISTORICO = HB.CODIGO_HISTORICO_BANCARIO
+   AND HB.CODIGO_ESPECIE_MOVIMENTO = EM.CODIGO_ESPECIE_MOVIMENTO (+)
+   AND OPM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+ GROUP BY HB.CODIGO_HISTORICO_BANCARIO, HB.CODIGO_HISTORICO, HB.DESCRICAO, EM.TIPO
+ ORDER BY HB.DESCRICAO, EM.TIPO)SQL");
+
 } // namespace zelta::exportorders::statements

@@ -45,5 +45,24 @@ extern const QString ContratosCambioOrdem;
 // exchange contracts of each link (all links of the payment order, keyed by ID_ORDEM_PAGAMENTO_ITEM).
 extern const QString InvoicesOrdemPagamento;
 extern const QString ContratosOrdemPagamento;
+// The discounts of an order: the list, its update object, today's rate, the lookups (%1 the order id, %2 the
+// invoice number as a text literal with its quotes doubled) and the checks of a discount's invoice and title.
+extern const QString Descontos;
+extern const QString InsereDesconto;
+extern const QString AlteraDesconto;
+extern const QString ExcluiDesconto;
+extern const QString TaxaDescontoHoje;
+extern const QString PesquisaInvoiceDesconto;
+extern const QString PesquisaInvoiceDescontoJanela;
+extern const QString PesquisaTituloDesconto;
+extern const QString PesquisaTituloDescontoJanela;
+extern const QString InvoiceDesconto;
+extern const QString TituloDesconto;
+// The financial views: the order's summary, its payment orders, a payment order's movements and the sums per
+// bank history.
+extern const QString ResumoFinanceiro;
+extern const QString OrdensPagamentoOrdem;
+extern const QString MovimentacaoFinanceira;
+extern const QString ResumoFinanceiroHistorico;
 
 } // namespace zelta::exportorders::statements

@@ -18,5 +18,10 @@ extern const QString ParametrosMatriz;
 extern const QString ExcluiDistribuicao;
 extern const QString ControleFinanceiroOP;
 extern const QString InvoicesOrdem;
+// The advanced search's three origins: orders, invoices and containers of a company (:codigo_empresa) in a
+// situation (:Situacao 'A' open, 'F' closed, 'AB' both).
+extern const QString PesquisaOrdensVenda;
+extern const QString PesquisaInvoices;
+extern const QString PesquisaContainers;
 
 } // namespace zelta::exportorders::statements

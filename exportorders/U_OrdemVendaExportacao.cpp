@@ -3,6 +3,8 @@
 #include "exportorders/OrderHeaderStatements.h"
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "exportorders/U_OrdemVendaLocalizaInvoice.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/QueryMarkers.h"
 #include "platform/data/ClientDataSet.h"
@@ -20,6 +22,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <memory>
 
 namespace zelta::exportorders {
 
@@ -88,8 +92,8 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *owner) : TF_EntryGrid5
     // Toolbar: the advanced search and a separator before "&Sair".
     B_Print->hide();
     Imprime1->setVisible(false);
-    B_LocalizaInvoice =
-        ui.button(ToolBar1, "B_LocalizaInvoice", {"Pes&quisa Avançada"}, {"Localizar Invoice"}, widgets::Glyph::Search);
+    B_LocalizaInvoice = ui.button(ToolBar1, "B_LocalizaInvoice", {"Pes&quisa Avançada"}, {"Localizar Invoice"},
+                                  widgets::Glyph::Search, &W::B_LocalizaInvoiceClick);
     Template_Separator4 = ui.separator(ToolBar1, "Template_Separator4");
     if (auto *bar = qobject_cast<QBoxLayout *>(ToolBar1->layout())) {
         bar->removeWidget(B_LocalizaInvoice);
@@ -333,11 +337,38 @@ void TF_OrdemVendaExportacao::MainTableAfterPost(data::DataSet &DataSet)
     rebuild.execSql();
 }
 
-void TF_OrdemVendaExportacao::AbreResultadoPesquisa(const QString &Alvo, qint64 idOrdemVenda)
+void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick()
 {
+    std::unique_ptr<TF_OrdemVendaLocalizaInvoice> search(windows::createForm<TF_OrdemVendaLocalizaInvoice>(*this));
+    if (search->showModal() != widgets::ModalResult::Yes)
+        return;
+    data::Query &row = *search->Q_Pesquisa;
+    const auto key = [&row](const QString &name) {
+        const data::Field *found = row.findField(name);
+        return found && !found->isNull() ? found->asFloat() : 0.0;
+    };
+    const QString alvo = search->cbAcao->currentText().toUpper();
+    const ResultadoPesquisa chosen{key(QStringLiteral("Cód. Empresa OV")),
+                                   qint64(key(QStringLiteral("ID_ORDEM_VENDA"))), key(QStringLiteral("ID_INVOICE")),
+                                   key(QStringLiteral("ID_CONTAINER"))};
+    search.reset();
+    AbreResultadoPesquisa(alvo, chosen);
+}
+
+void TF_OrdemVendaExportacao::AbreResultadoPesquisa(const QString &Alvo, const ResultadoPesquisa &row)
+{
+    if (Alvo == QLatin1String("INVOICE")) {
+        AbreInvoicePesquisada(*this, row.codigoEmpresaOV, double(row.idOrdemVenda), row.idInvoice);
+        return;
+    }
+    if (Alvo == QLatin1String("CONTAINER")) {
+        // The container window's jump (AbreContainerPesquisado, with the row's company, order and container)
+        // comes with the container window.
+        return;
+    }
     if (Alvo != QLatin1String("ORDEM VENDA"))
         return;
-    const data::Variant key{double(idOrdemVenda)};
+    const data::Variant key{double(row.idOrdemVenda)};
     if (!MainTable->locate(QStringLiteral("id_ordem_venda"), key)) {
         B_LocalizaClick();
         if (!MainTable->locate(QStringLiteral("id_ordem_venda"), key))

@@ -68,8 +68,20 @@ public:
     virtual void MainTableAfterInsert(data::DataSet &DataSet);
     // Fills the weeks list: Week 01 to Week 52.
     void CarregaSemanas();
-    // After a confirmed advanced search: "ORDEM VENDA" opens the chosen order when the list shows it.
-    void AbreResultadoPesquisa(const QString &Alvo, qint64 idOrdemVenda);
+    // The row an advanced search confirmed: its order's company and the keys its origin holds (0 for a key the
+    // origin lacks).
+    struct ResultadoPesquisa
+    {
+        double codigoEmpresaOV = 0;
+        qint64 idOrdemVenda = 0;
+        double idInvoice = 0;
+        double idContainer = 0;
+    };
+    // "Pes&quisa Avançada": the search window, and the window it chose opened on the confirmed row.
+    virtual void B_LocalizaInvoiceClick();
+    // After a confirmed advanced search: "ORDEM VENDA" opens the chosen order when the list shows it, "INVOICE"
+    // the invoice window on the row's invoice, "CONTAINER" the container window on the row's container.
+    void AbreResultadoPesquisa(const QString &Alvo, const ResultadoPesquisa &row);
 
 private:
     void grdOVDblClick();

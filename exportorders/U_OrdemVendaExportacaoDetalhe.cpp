@@ -232,11 +232,15 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabTable()
         {TabProdutos, &W::abriuProdutosInvoice, {postOrder}, {}},
         {TabInvoices, &W::abriuInvoice, {}, {[this] { abreInvoices(); }}},
         {TabLinhaProducao, &W::abriuProducao, {}, {}},
-        {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] { abreContratoCambio(); }}},
+        {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] {
+             abreDescontos();
+             abreContratoCambio();
+             abreResumoFinanceiro();
+         }}},
         {TabDocumento, &W::abriuDocumentos, {}, {}},
         {TabDocsAnexos, &W::abriuDocsAnexos, {}, {}},
-        // Reloads on every switch: the links of the payment order that is current.
-        {tabOrdensPagamento, nullptr, {}, {[this] { AtualizaMovimentosOrdemPagamento(); }}},
+        // Reloads on every switch: the payment orders, whose focused one becomes current with its links.
+        {tabOrdensPagamento, nullptr, {}, {[this] { abreOrdensPagamento(); }}},
     };
 }
 
@@ -331,6 +335,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     control.open();
     vAtivaControleFinanceiroNaOrdemPagamento =
         !control.isEmpty() && control.fieldByName(QStringLiteral("ATIVA_CONTROLE_FINANCEIRO_OP")).asFloat() == 1;
+    configuraControleFinanceiroOP();
     ConfiguraAbasCategoria();
     if (isNew)
         order()
@@ -347,6 +352,8 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
                                order().fieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asString() ==
                                    QLatin1String("1"));
     abreContraMarcas();
+    qryResumoFinanceiroHistorico->close();
+    qryResumoFinanceiroHistorico->open();
 }
 
 // The export types the order's company offers: sales for export purposes only where the company allows them.
@@ -379,10 +386,11 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     // Likewise its containers, so that a release or a move never acts on the order shown before.
     Q_Container->close();
     Q_ContainerProduto->close();
-    // Likewise the payment order current for that order.
+    // Likewise the payment orders of that order and the one current.
+    Q_OrdensPagamento->close();
     setOrdemPagamentoAtual(0);
-    qryOPInvoice->close();
-    qryInvoiceContrato->close();
+    for (data::Query *links : {qryOPInvoice, qryInvoiceContrato, qryMovimentacaoFinanceira})
+        links->close();
     // Another order, or a new one, never sees the items or counter-marks of the order shown before.
     Q_Produto->close();
     Q_ContraMarca->close();
@@ -463,7 +471,7 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
 {
-    return {Q_Invoice, Q_Container, Q_ContainerProduto};
+    return {Q_Invoice, Q_Container, Q_ContainerProduto, Q_Desconto};
 }
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const

@@ -365,6 +365,44 @@ public:
     void Q_ContratoCambioAfterOpen(data::DataSet &DataSet);
     void abreContratoCambio();
 
+    // "Financeiro" discounts: the order's discounts on its invoices' receivable titles, typed in the grid or
+    // through the discount window; each post is written at once.
+    data::Query *Q_Desconto;
+    data::UpdateSql *UPD_Desconto;
+    data::DataSource *DS_Desconto;
+    QGroupBox *gbDescontos;
+    widgets::Grid *cxGridDesconto;
+    widgets::GridView *DTV_Desconto;
+    QToolButton *b_AdicionaDesconto;
+    QToolButton *b_ModificaDesconto;
+    QToolButton *b_ExcluiDesconto;
+    QMenu *PopupDesconto;
+    QAction *Adiciona2;
+    QAction *Modifica2;
+    QAction *Exclui2;
+    void abreDescontos();
+    void Q_DescontoAfterOpen(data::DataSet &DataSet);
+    void Q_DescontoAfterInsert(data::DataSet &DataSet);
+    void Q_DescontoBeforePost(data::DataSet &DataSet);
+    void Q_DescontoAfterPost(data::DataSet &DataSet);
+    void DTV_DescontoNUMERO_INVOICEPropertiesButtonClick();
+    void DTV_DescontoNUMERO_TITULOPropertiesButtonClick();
+    void DTV_DescontoVALORPropertiesValidate(QString &text);
+    void DTV_DescontoVALOR_TAXA_CAMBIOPropertiesValidate(QString &text);
+    void b_AdicionaDescontoClick();
+    void b_ModificaDescontoClick();
+    void b_ExcluiDescontoClick();
+    void Adiciona2Click();
+    void Modifica2Click();
+    void Exclui2Click();
+
+    // The order's financial summary, on "Financeiro" and in the payment-order panel.
+    data::Query *Q_ResumoFinanceiro;
+    data::DataSource *DS_ResumoFinanceiro;
+    QGroupBox *gbResumoFinanceiro;
+    void abreResumoFinanceiro();
+    void Q_ResumoFinanceiroAfterOpen(data::DataSet &DataSet);
+
     // "Ordens Pagamento" (U_OrdemVendaExportacaoDetalheOrdensPagamento.cpp): the invoices the current payment
     // order is linked to for this order (advance or balance) and, under each link, its exchange contracts.
     data::Query *qryOPInvoice;
@@ -487,6 +525,36 @@ public:
     void abreAnexos();
     // The print button is enabled exactly when the order has document models.
     void habilitaImpressaoDocumento();
+    // The payment orders of the order, the focused one's movements and the sums per bank history; the focused
+    // payment order is the current one.
+    data::Query *Q_OrdensPagamento;
+    data::DataSource *DS_OrdensPagamento;
+    widgets::Grid *cxGridOrdensPagamento;
+    widgets::GridView *cxGridOrdensPagamentoDBBandedTableView1;
+    data::Query *qryMovimentacaoFinanceira;
+    data::DataSource *DS_MovimentacaoFinanceira;
+    widgets::Grid *cxGridMovimentacaoFinanceira;
+    widgets::GridView *DTVMovimentacaoFinanceira;
+    data::Query *qryResumoFinanceiroHistorico;
+    data::DataSource *DS_ResumoFinanceiroHistorico;
+    widgets::Grid *cxGridResumoFinanceiroHistorico;
+    widgets::GridView *DTVResumoFinanceiroHistorico;
+    QFrame *pnlResumoFinanceiroOP;
+    QLabel *lblAdiantamentos;
+    QLabel *lblSaldoBalance;
+    QLabel *lblMovDebito;
+    QLabel *lblMovCredito;
+    QLabel *lblTotalLiquido;
+    void abreOrdensPagamento();
+    // Start-up: the payment-order account column and summary panel follow the company's control flag.
+    void configuraControleFinanceiroOP();
+    void Q_OrdensPagamentoAfterOpen(data::DataSet &DataSet);
+    void qryMovimentacaoFinanceiraBeforeOpen(data::DataSet &DataSet);
+    void qryMovimentacaoFinanceiraAfterOpen(data::DataSet &DataSet);
+    void qryResumoFinanceiroHistoricoBeforeOpen(data::DataSet &DataSet);
+    void qryResumoFinanceiroHistoricoAfterOpen(data::DataSet &DataSet);
+    void cxGridOrdensPagamentoDBBandedTableView1CellClick();
+    void cxGridOrdensPagamentoDBBandedTableView1DataControllerDataChanged();
 
 private:
     void buildItemsTab();
@@ -507,6 +575,11 @@ private:
     void editaContraMarca(bool nova);
     void buildPaymentOrdersTab();
     void buildDocumentsTabs();
+    // Closes `query`, sets its parameter `param` to the order's id and opens it again.
+    void reopenForOrder(data::Query &query, const QString &param);
+    void buildDiscounts();
+    void buildFinancialSummary();
+    void buildPaymentOrderList();
     void buildTabTable();
     void buildInvoicesTab();
     void bindInvoiceLevel();

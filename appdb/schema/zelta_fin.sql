@@ -179,6 +179,8 @@ CREATE TABLE ZELTA_FIN.ORDEM_PAGAMENTO_MOVIMENTO (
   ID_INVOICE                    NUMBER,
   SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER,
   TIPO                          VARCHAR2(20),
+  -- The payment order the movement belongs to (the payment-order views filter and list by it).
+  ID_ORDEM_PAGAMENTO            NUMBER,
   CONSTRAINT PK_ORDEM_PAGAMENTO_MOVIMENTO PRIMARY KEY (ID_ORDEM_PAGAMENTO_MOVIMENTO)
 )
 /

@@ -644,6 +644,8 @@ CREATE TABLE ZELTA_VEN.PEDIDO (
   OBSERVACAO_CERTIFICADO VARCHAR2(4000),
   SEQUENCIAL_ROMANEIO    NUMBER,
   SITUACAO               VARCHAR2(2),
+  -- The billing date, whose currency rate the advanced search shows for a container billed at the index.
+  DATA_FATURAMENTO       DATE,
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO)
 )
 /

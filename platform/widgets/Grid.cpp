@@ -873,6 +873,21 @@ QRect Grid::cellRect(int row, GridColumn *column) const
     return index.isValid() ? m_tree->visualRect(index) : QRect();
 }
 
+void Grid::fitColumnsToContent()
+{
+    if (!m_view)
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    constexpr int Padding = 12;
+    const int rows = m_view->source() ? m_view->source()->rowCount() : 0;
+    for (GridColumn *column : m_view->columns()) {
+        int width = metrics.horizontalAdvance(column->caption());
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(m_view->cellText(row, column)));
+        column->setWidth(width + Padding);
+    }
+}
+
 void Grid::expandAll()
 {
     m_tree->withoutFetching([this] { m_tree->expandAll(); });

@@ -44,6 +44,9 @@ public:
 
     void expandAll();
     void collapseAll();
+    // Sizes the root view's columns to their captions and to the texts of the rows fetched so far (never
+    // fetching more), so that a large result sizes as fast as a small one.
+    void fitColumnsToContent();
     // Expands or collapses a record of any view shown, with all the levels under it.
     void setRecordExpanded(GridView *view, int row, bool expanded);
 

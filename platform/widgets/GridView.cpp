@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zelta::widgets {
 namespace {
@@ -278,6 +279,13 @@ GridColumn *GridView::addColumn(const QString &name, const QString &fieldName, c
     m_columns << column;
     emit structureChanged();
     return column;
+}
+
+void GridView::clearColumns()
+{
+    const QList<GridColumn *> removed = std::exchange(m_columns, {});
+    emit structureChanged();
+    qDeleteAll(removed);
 }
 
 GridColumn *GridView::column(const QString &name) const

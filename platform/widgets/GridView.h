@@ -179,6 +179,8 @@ public:
 
     GridColumn *addColumn(const QString &name, const QString &fieldName, const QString &caption, int width = 80);
     const QList<GridColumn *> &columns() const { return m_columns; }
+    // Removes every column: a view whose columns follow a result that changes builds them again.
+    void clearColumns();
     GridColumn *column(const QString &name) const;
     GridColumn *columnByField(const QString &fieldName) const;
     // The visible columns in display order: band after band in a banded view, else in column order.

@@ -43,6 +43,22 @@ TEST(MovementStatements, EachTextIsTheCorpusTextOfItsId)
         {"order-exchange-contracts", s::ContratosCambioOrdem},
         {"order-payment-order-invoices", s::InvoicesOrdemPagamento},
         {"order-payment-order-contracts", s::ContratosOrdemPagamento},
+        {"order-discounts", s::Descontos},
+        {"order-discount-insert", s::InsereDesconto},
+        {"order-discount-update", s::AlteraDesconto},
+        {"order-discount-delete", s::ExcluiDesconto},
+        {"discount-rate-today", s::TaxaDescontoHoje},
+        {"discount-invoice-lookup", s::PesquisaInvoiceDesconto.arg(250)},
+        {"discount-invoice-lookup-window", s::PesquisaInvoiceDescontoJanela.arg(250)},
+        {"discount-title-lookup", s::PesquisaTituloDesconto.arg(QStringLiteral("250"), QStringLiteral("'120/2024'"))},
+        {"discount-title-lookup-window",
+         s::PesquisaTituloDescontoJanela.arg(QStringLiteral("250"), QStringLiteral("'120/2024'"))},
+        {"discount-invoice", s::InvoiceDesconto},
+        {"discount-title", s::TituloDesconto},
+        {"order-financial-summary", s::ResumoFinanceiro},
+        {"order-payment-orders", s::OrdensPagamentoOrdem},
+        {"order-payment-order-movements", s::MovimentacaoFinanceira},
+        {"order-financial-history-summary", s::ResumoFinanceiroHistorico},
     };
     for (const auto &[id, text] : texts) {
         ASSERT_TRUE(corpus.count(id)) << id;

@@ -105,11 +105,11 @@ TEST_F(OrderDetail, SatellitesAreMadeInTheTablesOrderWithTheDetailAsOwnerAndGoWi
     }
     EXPECT_EQ(names,
               (QStringList{"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheContainer",
-                           "F_OrdemVendaExportacaoDetalheMoverContainer",
+                           "F_OrdemVendaExportacaoDetalheDesconto", "F_OrdemVendaExportacaoDetalheMoverContainer",
                            "F_OrdemVendaExportacaoDetalheCopiarContainer", "F_OrdemVendaExportacaoDetalheProduto",
                            "F_OrdemVendaExportacaoComplemento", "F_OrdemVendaExportacaoDetalheDocsAnexos",
                            "F_OrdemVendaExportacaoCopia", "F_OrdemVendaExportacaoDetalheContraMarca"}));
-    EXPECT_EQ(places, (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     openList();
     QList<QPointer<QWidget>> satellites;
     for (const QString &name : names) {

@@ -185,11 +185,11 @@ TEST_F(OrderList, SearchJumpOpensOnlyAnOrderTheListCanShow)
         EXPECT_EQ(detail.MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asString(), QStringLiteral("5"));
         detail.B_Sair->click();
     });
-    window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), 5);
+    window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), {1, 5});
     EXPECT_EQ(opened, 1);
     // Another company's order and a closed order are not in the list: nothing opens.
-    window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), OrderBranch);
-    window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), OrderClosedHeadOffice);
+    window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), {2, OrderBranch});
+    window.AbreResultadoPesquisa(QStringLiteral("ORDEM VENDA"), {1, OrderClosedHeadOffice});
     EXPECT_EQ(opened, 1);
 }
 

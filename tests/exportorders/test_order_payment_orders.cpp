@@ -66,8 +66,9 @@ QString parameters(data::Query &query)
 TEST_F(PaymentOrderLinks, CurrentPaymentOrderShowsItsInvoiceLinksWithTheirContracts)
 {
     onPaymentOrdersTab(OrderWithProformaAndThreeInvoices, [](Detail &detail) {
-        // No payment order current yet: the tab opens its levels empty.
-        EXPECT_EQ(detail.ordemPagamentoAtual(), 0);
+        // The tab makes the first payment order of its list current; without one current the levels are empty.
+        EXPECT_EQ(detail.ordemPagamentoAtual(), 1);
+        showPaymentOrder(detail, 0);
         EXPECT_TRUE(detail.qryOPInvoice->isActive());
         EXPECT_TRUE(detail.qryOPInvoice->isEmpty());
         EXPECT_EQ(parameters(*detail.qryOPInvoice), QStringLiteral("1|0"));
@@ -139,6 +140,7 @@ TEST_F(PaymentOrderLinks, ArrowsFoldTheRememberedInvoiceLink)
 TEST_F(PaymentOrderLinks, ArrowsWithoutPaymentOrderDoNothing)
 {
     onPaymentOrdersTab(OrderWithProformaAndThreeInvoices, [](Detail &detail) {
+        showPaymentOrder(detail, 0);
         for (int key : {Qt::Key_Right, Qt::Key_Left})
             widgets::test::keyClick(detail.cxGridOPInvoice->tree(), key);
         EXPECT_EQ(detail.RecordInvoiceOP, -1);

@@ -1439,3 +1439,167 @@ begin
                         and oi.sequencial_produto = pi.sequencial_produto);
 end;
 /
+
+-- id: order-search-orders — advanced search, origin ORDEM VENDA: the company's orders, one row per linked proforma
+SELECT /*PRG #8048*/ O.ID_ORDEM_VENDA,
+       O.ID_ORDEM_VENDA "N° OV",
+       P.NUMERO_PROFORMA "N°. Proforma",
+       O.NUMERO_REFERENCIA_FRIGORIFICO "N° Ref. Frigorifico",
+       O.NUMERO_REFERENCIA_CLIENTE "N° Ref. Importador",
+       O.SHIPPING_MARKS "Shipping Marks",
+       O.CODIGO_BANCO "Cód Banco OV",
+       O.BANCO_BRASIL "Dados Bancários OV",
+       O.BANCO_EXTERIOR "Dados Bancários Ext",
+       O.ID_DESTINO_ABATE "Cód. Destino Abate",
+       O.CODIGO_EMPRESA "Cód. Empresa OV",
+       CLI.RAZAO_SOCIAL "Razão Social Importador",
+       CON.RAZAO_SOCIAL "Razão Social Consignatário",
+       NTF.RAZAO_SOCIAL "Razão Social Notificado",
+       O.PAIS_DESTINO "Código Pais",
+       PA.DESCRICAO "Descricao Pais",
+       PO.DESCRICAO "Descrição Porto",
+       O.ID_INCOTERMS "Cód. Incoterms",
+       INC.DESCRICAO "Descrição Incoterms",
+       O.ID_FORMA_PAGAMENTO_EXPORTACAO "Cód. Forma Pagto",
+       FP.DESCRICAO "Descrição Forma Pagto",
+       MO.DESCRICAO "Descrição Moeda",
+       AG.RAZAO_SOCIAL "Razão Social Agente",
+       DES.RAZAO_SOCIAL "Razão Social Despachante",
+       DECODE(O.TIPO_CONSIGNATARIO, 'N', 'Nominal', 'Ao Portador') "Tipo Consignatário",
+       DECODE(O.TIPO_COMISSAO, 'G', 'Conta Gráfica', 'R', 'Remeter', 'S', 'Sem Comissão',
+              'P', 'Pago em Território Nacional', 'D', 'Deduzido da Fatura') "Tipo Comissão",
+       BA.NOME "Nome Banco OV",
+       CC.NUMERO_CONTRATO "Número Contrato Preferência",
+       CC.CODIGO_BANCO "Cód. Banco Preferência",
+       BCC.NOME "Nome Banco Preferência",
+       DA.DESCRICAO "Descrição Destino Abate",
+       DA.SIGLA "Sigla Destino Abate",
+       NVL((SELECT COUNT(*) FROM ZELTA_VEN.INVOICE I WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA), 0) "Qtd Invoices",
+       NVL((SELECT COUNT(*) FROM ZELTA_VEN.INVOICE I, ZELTA_VEN.CONTAINER C
+             WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA), 0) "Qtd Container",
+       EMP.RAZAO_SOCIAL "Razão Social Empresa OV"
+  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.ORDEM_VENDA_PROFORMA OVP, ZELTA_VEN.PROFORMA P,
+       ZELTA_FIN.CLIENTE CLI, ZELTA_FIN.CLIENTE CON, ZELTA_FIN.CLIENTE NTF, ZELTA_FIS.PAIS PA, ZELTA_VEN.PORTO PO,
+       ZELTA_VEN.INCOTERMS INC, ZELTA_VEN.FORMA_PAGAMENTO_EXPORTACAO FP, ZELTA_FIN.INDICE MO,
+       ZELTA_FIN.REPRESENTANTE AG, ZELTA_MAT.FORNECEDOR DES, ZELTA_FIN.BANCO BA, ZELTA_FIN.CONTRATO_CAMBIO CC,
+       ZELTA_FIN.BANCO BCC, ZELTA_PEC.DESTINO_ABATE DA, ZELTA_FIS.EMPRESA EMP, ZELTA_FIN.INDICE MN,
+       ZELTA.CONFIG_ZELTA CFG
+ WHERE O.CODIGO_EMPRESA = :codigo_empresa
+   AND O.ID_ORDEM_VENDA = OVP.ID_ORDEM_VENDA (+)
+   AND OVP.ID_PROFORMA = P.ID_PROFORMA (+)
+   AND O.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE (+)
+   AND O.CODIGO_CONSIGNATARIO = CON.CODIGO_CLIENTE (+)
+   AND O.CODIGO_NOTIFICADO = NTF.CODIGO_CLIENTE (+)
+   AND O.PAIS_DESTINO = PA.ID_PAIS (+)
+   AND O.PORTO_DESTINO = PO.SEQUENCIAL_PORTO (+)
+   AND O.ID_INCOTERMS = INC.ID_INCOTERMS (+)
+   AND O.ID_FORMA_PAGAMENTO_EXPORTACAO = FP.ID_FORMA_PAGAMENTO_EXPORTACAO (+)
+   AND O.CODIGO_MOEDA = MO.CODIGO_INDICE (+)
+   AND O.CODIGO_AGENTE = AG.CODIGO_REPRESENTANTE (+)
+   AND O.CODIGO_DESPACHANTE = DES.CODIGO_FORNECEDOR (+)
+   AND O.CODIGO_BANCO = BA.CODIGO_BANCO (+)
+   AND O.ID_CONTRATO_CAMBIO_PREFERENCIA = CC.ID_CONTRATO_CAMBIO (+)
+   AND CC.CODIGO_BANCO = BCC.CODIGO_BANCO (+)
+   AND O.ID_DESTINO_ABATE = DA.ID_DESTINO_ABATE (+)
+   AND O.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA (+)
+   AND MN.CODIGO_INDICE = CFG.MOEDA_NACIONAL
+   /*AB Ambas, A Aberta, F Fechada*/
+   AND (   (:Situacao = 'AB')
+        OR (:Situacao = 'A' AND O.DATA_CONCLUSAO_EXPEDICAO IS NULL)
+        OR (:Situacao = 'F' AND O.DATA_CONCLUSAO_EXPEDICAO IS NOT NULL))
+ ORDER BY P.NUMERO_PROFORMA, O.ID_ORDEM_VENDA
+/
+
+-- id: order-search-invoices — advanced search, origin INVOICE: the invoices of the company's orders
+SELECT /*PRG #8048*/ O.ID_ORDEM_VENDA, I.ID_INVOICE,
+       O.ID_ORDEM_VENDA "N° OV",
+       P.NUMERO_PROFORMA "Nº Proforma",
+       O.CODIGO_EMPRESA "Cód. Empresa OV",
+       I.NUMERO_INVOICE "N° Invoice",
+       I.NUMERO_RESERVA "N° Reserva",
+       DECODE(I.MODO_TRANSPORTE, 'M', 'Marítimo', 'A', 'Aéreo', 'R', 'Rodoviário') "Modo de Transporte",
+       I.ID_COMPANHIA_TRANSPORTE "Cód. Companhia",
+       CT.DESCRICAO "Descrição Companhia Transp.",
+       I.PORTO_ORIGEM "Cód. Porto Origem",
+       PORI.DESCRICAO "Descrição Porto Origem",
+       I.PORTO_DESTINO "Cód. Porto Destino",
+       PDES.DESCRICAO "Descrição Porto Destino",
+       I.CODIGO_EMPRESA_FATURAMENTO "Empresa Faturamento",
+       EF.RAZAO_SOCIAL "Razão Social Emp. Faturamento",
+       I.NOME_NAVIO "Nome Navio",
+       I.DEAD_LINE_CARGA "Data Dead Line Carga",
+       I.DATA_BL "Data BL",
+       I.DATA_EXPECTATIVA_SAIDA "Data Expectativa Saída",
+       I.DATA_EXPECTATIVA_CHEGADA "Data Expectativa Chegada",
+       I.DATA_SD "Data SD",
+       I.DATA_AVERBACAO_SD "Data Averbação SD",
+       I.NUMERO_BL "N° BL",
+       I.NUMERO_SD "N° SD",
+       I.NUMERO_RE "N° RE",
+       I.CODIGO_DESPACHANTE "Despachante",
+       DES.RAZAO_SOCIAL "Razão Social Despachante"
+  FROM ZELTA_VEN.INVOICE I, ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.PROFORMA_INVOICE PI, ZELTA_VEN.PROFORMA P,
+       ZELTA_VEN.COMPANHIA_TRANSPORTE CT, ZELTA_VEN.PORTO PORI, ZELTA_VEN.PORTO PDES, ZELTA_FIS.EMPRESA EF,
+       ZELTA_MAT.FORNECEDOR DES
+ WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA
+   AND O.CODIGO_EMPRESA = :codigo_empresa
+   AND I.ID_INVOICE = PI.ID_INVOICE (+)
+   AND PI.ID_PROFORMA = P.ID_PROFORMA (+)
+   AND I.ID_COMPANHIA_TRANSPORTE = CT.ID_COMPANHIA_TRANSPORTE (+)
+   AND I.PORTO_ORIGEM = PORI.SEQUENCIAL_PORTO (+)
+   AND I.PORTO_DESTINO = PDES.SEQUENCIAL_PORTO (+)
+   AND I.CODIGO_EMPRESA_FATURAMENTO = EF.CODIGO_EMPRESA (+)
+   AND I.CODIGO_DESPACHANTE = DES.CODIGO_FORNECEDOR (+)
+   /*AB Ambas, A Aberta, F Fechada*/
+   AND (   (:Situacao = 'AB')
+        OR (:Situacao = 'A' AND O.DATA_CONCLUSAO_EXPEDICAO IS NULL)
+        OR (:Situacao = 'F' AND O.DATA_CONCLUSAO_EXPEDICAO IS NOT NULL))
+/
+
+-- id: order-search-containers — advanced search, origin CONTAINER: the containers of the company's invoices
+SELECT /*PRG #8048*/ C.ID_CONTAINER, O.ID_ORDEM_VENDA, I.ID_INVOICE,
+       O.ID_ORDEM_VENDA "N° OV",
+       P.NUMERO_PROFORMA "N° Proforma",
+       O.CODIGO_EMPRESA "Cód. Empresa OV",
+       C.NUMERO_CONTAINER "N° Container",
+       C.DATA_CARREGAMENTO "Data Estufagem",
+       C.DATA_SAIDA_ARMAZEM "Data Saída Armazém",
+       C.SEQUENCIAL_TRANSPORTADORA "Cód. Transportadora",
+       C.PLACA_VEICULO "Placa Veículo",
+       C.LACRE "N° Lacre",
+       C.LACRE_SIF "N° Lacre Sif",
+       DECODE(C.SD_RE_DIFERENTE_INVOICE, 1, C.NUMERO_SD, I.NUMERO_SD) "N° SD",
+       DECODE(C.SD_RE_DIFERENTE_INVOICE, 1, C.NUMERO_RE, I.NUMERO_RE) "N° RE",
+       DECODE(C.CAMBIO, 'N', 'Negociado', 'M', 'Movimentação Índice') "Tipo Câmbio",
+       DECODE(C.CAMBIO, 'N', C.VALOR_TAXA_CAMBIO,
+              DECODE(PED.DATA_FATURAMENTO, NULL, 0,
+                     ZELTA_FIN.VALOR_INDICE(O.CODIGO_MOEDA, PED.DATA_FATURAMENTO))) "Valor Câmbio",
+       C.NUMERO_RIEX "N° RIEX",
+       C.VALOR_FRETE "Valor Frete Primário",
+       C.FRETE_COMPANHIA "Valor Frete Companhia",
+       DECODE(C.SEQUENCIAL_PEDIDO, NULL, NULL,
+              SUBSTR(ZELTA_VEN.NOTAS_PEDIDO(C.SEQUENCIAL_PEDIDO), 1, 100)) "N° NF Faturamento",
+       A.NOME "Descrição Armazém",
+       NR.NOTA_SAIDA "N° NF Remessa",
+       T.RAZAO_SOCIAL "Razão Social Transportadora",
+       DECODE(C.TIPO_ESTUFAGEM, 'L', 'Local', 'Terceirizado') "Tipo Estufagem",
+       F.NOME "Motorista"
+  FROM ZELTA_VEN.CONTAINER C, ZELTA_VEN.INVOICE I, ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.PROFORMA_INVOICE PI,
+       ZELTA_VEN.PROFORMA P, ZELTA_VEN.ARMAZEM_EXPORTACAO A, ZELTA_MAT.NOTA_SAIDA NR, ZELTA_VEN.TRANSPORTADORA T,
+       ZELTA_VEN.PEDIDO PED, ZELTA_VEN.ROMANEIO R, ZELTA_RH.FUNCIONARIO F
+ WHERE C.ID_INVOICE = I.ID_INVOICE
+   AND I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA
+   AND O.CODIGO_EMPRESA = :codigo_empresa
+   AND I.ID_INVOICE = PI.ID_INVOICE (+)
+   AND PI.ID_PROFORMA = P.ID_PROFORMA (+)
+   AND C.ID_ARMAZEM_EXPORTACAO = A.ID_ARMAZEM_EXPORTACAO (+)
+   AND C.SEQUENCIAL_NOTA_REMESSA = NR.SEQUENCIAL_NOTA_SAIDA (+)
+   AND C.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA (+)
+   AND C.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO (+)
+   AND PED.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO (+)
+   AND R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO (+)
+   /*AB Ambas, A Aberta, F Fechada*/
+   AND (   (:Situacao = 'AB')
+        OR (:Situacao = 'A' AND O.DATA_CONCLUSAO_EXPEDICAO IS NULL)
+        OR (:Situacao = 'F' AND O.DATA_CONCLUSAO_EXPEDICAO IS NOT NULL))
+/
