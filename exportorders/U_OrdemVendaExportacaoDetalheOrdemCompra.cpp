@@ -23,6 +23,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QFrame>
+#include <QLayout>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -145,6 +146,7 @@ void W::buildPurchaseTab()
                                     {"Altera Ordem Compra"}, widgets::Glyph::Edit, &W::b_AlteraOrdemCompraClick);
     B_ExcluirOrdemCompra = ui.button(pnlBotoesOrdemCompra, QStringLiteral("B_ExcluirOrdemCompra"), {}, //
                                      {"Exclui Ordem Compra"}, widgets::Glyph::Delete, &W::B_ExcluirOrdemCompraClick);
+    pnlBotoesOrdemCompra->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
 void W::abreOrdensCompra()

@@ -72,4 +72,16 @@ TEST(OrdersCommand, TheExampleWalkHoldsEveryStep)
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
 }
 
+// The purchase tab in both modes: a purchase order made and deleted through the purchase windows on
+// order 6, one linked and unlinked on company 3's order 4.
+TEST(OrdersCommand, ThePurchaseTabWalkHoldsEveryStep)
+{
+    QTemporaryDir dir;
+    const HostRun run =
+        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"),
+                 QStringLiteral(ZELTA_TEST_DATA "/../../examples/purchase-tab.play"), QStringLiteral("orders")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
+}
+
 } // namespace
