@@ -259,10 +259,13 @@ TEST_F(PurchaseTab, ChangeButtonShowsOnlyWhereOrdersAreMadeHereAndTheTabReadsAga
     });
 }
 
-// Each operation logs the purchase windows in with the session's login and closes them afterwards.
+// Each operation logs the purchase windows in with the session's login and closes them afterwards. The
+// export order's change typed before is saved and committed first: the purchase windows write on their own
+// connection, which an open transaction of the session would block.
 TEST_F(PurchaseTab, IncludeMakesAPurchaseOrderOfTheExportOrderThroughTheEditor)
 {
     onPurchaseTab(OrderIndirectPurchase, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        typeAndLeave(detail.DBEdit1, QStringLiteral("COUROS SALGADOS PARA SÃO PETERSBURGO"));
         QString numero;
         onPurchaseEditor([&](TF_OrdemCompraDiretaDetalhe &editor) {
             ASSERT_NE(Global_Library, nullptr);
@@ -278,6 +281,9 @@ TEST_F(PurchaseTab, IncludeMakesAPurchaseOrderOfTheExportOrderThroughTheEditor)
         });
         detail.b_IncluirOrdemCompra->click();
         ASSERT_FALSE(numero.isEmpty());
+        EXPECT_EQ(rows(QStringLiteral("SELECT DESCRICAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 6")),
+                  QStringList{"COUROS SALGADOS PARA SÃO PETERSBURGO"});
+        EXPECT_TRUE(list->MainTable->isEditing()) << "the export order stays in editing";
         EXPECT_EQ(Global_Library, nullptr);
         EXPECT_EQ(F_OrdemCompraDireta, nullptr);
         EXPECT_EQ(purchaseOrder(numero.toLatin1(), "ORIGEM || '|' || ID_ORDEM_VENDA || '|' || CODIGO_FORNECEDOR"),
