@@ -20,6 +20,7 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 using namespace zelta;
@@ -87,19 +88,16 @@ int countRows(data::Query &query)
     return rows;
 }
 
-void runList(benchmark::State &state, const QString &origin, double exportOrder)
+// Opens the query that `prepare` sets up on "Data_Base" (the bench session) once per iteration, reading
+// every row.
+void runQuery(benchmark::State &state, const std::function<void(data::Query &)> &prepare)
 {
     db::Database database;
     database.setDatabaseName(QStringLiteral("Data_Base"));
     database.attachHandle(&benchSession());
     data::Query query(data::Generation::First);
     query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().setLines(purchaseorders::statements::ListaOrdensCompra);
-    query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1.0);
-    query.paramByName(QStringLiteral("DATA_INICIAL")).setValue(kToday.addDays(-30));
-    query.paramByName(QStringLiteral("DATA_FINAL")).setValue(kToday);
-    query.paramByName(QStringLiteral("ORIGEM")).setValue(origin);
-    query.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(exportOrder);
+    prepare(query);
     int rows = 0;
     for (auto _ : state)
         rows = countRows(query);
@@ -107,20 +105,24 @@ void runList(benchmark::State &state, const QString &origin, double exportOrder)
     database.detach();
 }
 
+void runList(benchmark::State &state, const QString &origin, double exportOrder)
+{
+    runQuery(state, [&](data::Query &query) {
+        query.sql().setLines(purchaseorders::statements::ListaOrdensCompra);
+        query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1.0);
+        query.paramByName(QStringLiteral("DATA_INICIAL")).setValue(kToday.addDays(-30));
+        query.paramByName(QStringLiteral("DATA_FINAL")).setValue(kToday);
+        query.paramByName(QStringLiteral("ORIGEM")).setValue(origin);
+        query.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(exportOrder);
+    });
+}
+
 void runBare(benchmark::State &state, const QString &where)
 {
-    db::Database database;
-    database.setDatabaseName(QStringLiteral("Data_Base"));
-    database.attachHandle(&benchSession());
-    data::Query query(data::Generation::First);
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().setText(QStringLiteral("SELECT * FROM ZELTA_MAT.ORDEM_COMPRA OC WHERE ") + where +
-                        QStringLiteral(" ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC"));
-    int rows = 0;
-    for (auto _ : state)
-        rows = countRows(query);
-    state.counters["orders"] = rows;
-    database.detach();
+    runQuery(state, [&](data::Query &query) {
+        query.sql().setText(QStringLiteral("SELECT * FROM ZELTA_MAT.ORDEM_COMPRA OC WHERE ") + where +
+                            QStringLiteral(" ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC"));
+    });
 }
 
 void BM_ListCompanyPeriodThroughView(benchmark::State &state)
@@ -146,18 +148,10 @@ void BM_ListExportOrderBare(benchmark::State &state)
 
 void runPurchaseTab(benchmark::State &state, double exportOrder)
 {
-    db::Database database;
-    database.setDatabaseName(QStringLiteral("Data_Base"));
-    database.attachHandle(&benchSession());
-    data::Query query(data::Generation::First);
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().setText(exportorders::statements::OrdensCompraOrdemVenda);
-    query.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(exportOrder);
-    int rows = 0;
-    for (auto _ : state)
-        rows = countRows(query);
-    state.counters["orders"] = rows;
-    database.detach();
+    runQuery(state, [&](data::Query &query) {
+        query.sql().setText(exportorders::statements::OrdensCompraOrdemVenda);
+        query.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(exportOrder);
+    });
 }
 
 void BM_PurchaseTabFewThroughView(benchmark::State &state)
