@@ -200,6 +200,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildFinanceTab();
     buildPaymentOrdersTab();
     buildCounterMarkTab();
+    buildPurchaseTab();
     bindInvoiceLevel();
     buildTabTable();
     buildContainerLevel();
@@ -346,6 +347,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
         dbIntegracao->clear();
         dbOperacao->clear();
     }
+    abreOrdensCompra();
     rgCategoriaClick();
     rdgTipoClick();
     widgets::setTabPageVisible(tbContraMarca,
@@ -452,10 +454,11 @@ void TF_OrdemVendaExportacaoDetalhe::applyTypeRule()
         return;
     const QString type = order().fieldByName(QStringLiteral("TIPO")).asString();
     widgets::setTabPageVisible(TabLinhaProducao, type == QLatin1String("ED"));
-    widgets::setTabPageVisible(
-        tabOrdemCompra, type == QLatin1String("IC") ||
-                            Q_ParametroExportacao->fieldByName(QStringLiteral("INFORMAR_ORDEM_COMPRA")).asString() ==
-                                QLatin1String("1"));
+    const QString informarOrdemCompra =
+        Q_ParametroExportacao->fieldByName(QStringLiteral("INFORMAR_ORDEM_COMPRA")).asString();
+    widgets::setTabPageVisible(tabOrdemCompra,
+                               type == QLatin1String("IC") || informarOrdemCompra == QLatin1String("1"));
+    b_AlteraOrdemCompra->setVisible(informarOrdemCompra == QLatin1String("0"));
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_venda, double codigo_empresa)

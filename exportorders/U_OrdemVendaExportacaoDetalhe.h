@@ -34,6 +34,10 @@ class DataSetRowSource;
 class Report;
 } // namespace zelta::reports
 
+namespace zelta::windows {
+class PurchaseOrderWindows;
+}
+
 namespace zelta::widgets {
 class CheckBox;
 class DataLabel;
@@ -555,6 +559,27 @@ public:
     void qryResumoFinanceiroHistoricoAfterOpen(data::DataSet &DataSet);
     void cxGridOrdensPagamentoDBBandedTableView1CellClick();
     void cxGridOrdensPagamentoDBBandedTableView1DataControllerDataChanged();
+    // "Ordem Compra" (U_OrdemVendaExportacaoDetalheOrdemCompra.cpp): the order's direct purchase orders, made,
+    // changed and deleted through the purchase windows, or linked and unlinked when the company's export
+    // parameters say that purchase orders are entered elsewhere (INFORMAR_ORDEM_COMPRA 1).
+    data::Query *Q_OrdemCompra;
+    data::DataSource *DS_OrdemCompra;
+    widgets::Grid *cxgOrdemCompra;
+    widgets::GridView *cxgOrdemCompraTB;
+    QFrame *pnlBotoesOrdemCompra;
+    QToolButton *b_IncluirOrdemCompra;
+    QToolButton *b_AlteraOrdemCompra;
+    QToolButton *B_ExcluirOrdemCompra;
+    // The base step (read-only mode), then the purchase orders read again.
+    void FormActivate() override;
+    virtual void Q_OrdemCompraAfterOpen(data::DataSet &DataSet);
+    virtual void b_IncluirOrdemCompraClick();
+    virtual void b_AlteraOrdemCompraClick();
+    virtual void B_ExcluirOrdemCompraClick();
+    // Runs the change handler, also while its button is hidden.
+    virtual void cxgOrdemCompraTBCellDblClick();
+    // Reopens Q_OrdemCompra with the order's ID_ORDEM_VENDA.
+    void abreOrdensCompra();
 
 private:
     void buildItemsTab();
@@ -607,6 +632,12 @@ private:
     void postChildDataSets();
     void headerValueChanged();
     void applyTypeRule();
+    void buildPurchaseTab();
+    // Whether purchase orders are linked rather than made here (INFORMAR_ORDEM_COMPRA 1).
+    bool vinculaOrdensCompra() const;
+    // The purchase windows logged in with the session's login on this order's purchase orders; releasing
+    // them closes that connection.
+    std::unique_ptr<windows::PurchaseOrderWindows> abreJanelasCompra();
     bool isNewOrder() const;
     data::Query &order() const;
 

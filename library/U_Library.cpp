@@ -8,6 +8,7 @@
 #include "framework/windows/C_PesquisaGlobal2.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "framework/windows/C_PesquisaGlobalXE.h"
+#include "framework/windows/PurchaseOrderWindows.h"
 #include "framework/windows/U_Erro.h"
 #include "platform/data/Formats.h"
 #include "platform/data/Query.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/Language.h"
 #include "prints/contract/WorkstationClock.h"
+#include "purchaseorders/ExportOrderPurchaseWindows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -174,9 +176,15 @@ QStringList sessionLines()
 
 } // namespace
 
+void installPurchaseOrderWindows()
+{
+    windows::setPurchaseOrderWindowsOpener(purchaseorders::openForExportOrder);
+}
+
 void InicializaBiblioteca()
 {
     buildJsonMaps();
+    installPurchaseOrderWindows();
     if (!QApplication::instance()) {
         state().startUpError = QStringLiteral("the library was loaded before the host created its application object");
         return;

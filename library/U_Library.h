@@ -14,11 +14,16 @@ class TF_OrdemVendaExportacao;
 
 namespace zelta::library {
 
-// The start-up block, run once when the host loads the library: builds the bank-slip JSON maps, then
-// creates the start-up objects in order. The windows among them need the host's application object
-// (QApplication) to exist; without it nothing is created and DBSync reports why. When creating one
-// fails, start-up stops there and throws; the objects created before it exist and LibExit frees them.
+// The start-up block, run once when the host loads the library: builds the bank-slip JSON maps, wires
+// the order subsystems together (installPurchaseOrderWindows), then creates the start-up objects in order. The windows
+// among them need the host's application object (QApplication) to exist; without it nothing is created and DBSync
+// reports why. When creating one fails, start-up stops there and throws; the objects created before it exist and
+// LibExit frees them.
 void InicializaBiblioteca();
+
+// Installs the direct purchase windows as the export order's purchase tab opens them
+// (windows::setPurchaseOrderWindowsOpener): the one place where the two order subsystems meet.
+void installPurchaseOrderWindows();
 
 // Takes over the host's open session: installs the error window as the application's exception
 // handler, attaches Database1 ("Data_Base") to the session without logging in, replaces its parameters

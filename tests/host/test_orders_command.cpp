@@ -62,24 +62,32 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     EXPECT_EQ(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size());
 }
 
-TEST(OrdersCommand, TheExampleWalkHoldsEveryStep)
+// Runs an example script of examples/ on `orders`, on a fresh database of its own.
+void expectEveryStepHolds(const char *script)
 {
     QTemporaryDir dir;
     const HostRun run =
         runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"),
-                 QStringLiteral(ZELTA_TEST_DATA "/../../examples/orders.play"), QStringLiteral("orders")});
+                 QStringLiteral(ZELTA_TEST_DATA "/../../examples/") + QLatin1String(script), QStringLiteral("orders")});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
 }
 
+TEST(OrdersCommand, TheExampleWalkHoldsEveryStep)
+{
+    expectEveryStepHolds("orders.play");
+}
+
 TEST(OrdersCommand, TheContainerWalkHoldsEveryStep)
 {
-    QTemporaryDir dir;
-    const HostRun run =
-        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"),
-                 QStringLiteral(ZELTA_TEST_DATA "/../../examples/containers.play"), QStringLiteral("orders")});
-    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
+    expectEveryStepHolds("containers.play");
+}
+
+// The purchase tab in both modes: a purchase order made and deleted through the purchase windows on
+// order 6, one linked and unlinked on company 3's order 4.
+TEST(OrdersCommand, ThePurchaseTabWalkHoldsEveryStep)
+{
+    expectEveryStepHolds("purchase-tab.play");
 }
 
 } // namespace

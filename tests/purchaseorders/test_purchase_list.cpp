@@ -130,7 +130,7 @@ TEST_F(PurchaseList, ListsByExportOrderOrByCompanyAndPeriodNewestFirst)
         // every company and date of the export order
         {"O", ExportOrder, 1, {"2024/9", "2024/8", "2024/6", "2024/5", "2024/4", "2024/3", "2024/2", "2024/1"}},
         // 0: every order that has an export order
-        {"O", 0, 1, {"2024/9", "2024/8", "2024/6", "2024/5", "2024/4", "2024/3", "2024/2", "2024/1"}},
+        {"O", 0, 1, {"2024/13", "2024/9", "2024/8", "2024/6", "2024/5", "2024/4", "2024/3", "2024/2", "2024/1"}},
         {"O", 1, 1, {}},
         // the company's orders of the last 30 days, linked or not
         {"C", 0, 1, {"2024/9", "2024/8", "2024/7", "2024/6", "2024/5", "2024/4", "2024/3", "2024/2", "2024/1"}},

@@ -35,6 +35,7 @@ TEST_F(PurchaseSituation, EachDemoOrderShowsItsSituation)
             "10|Pendente",
             "11|Baixadas",
             "12|Pendente",
+            "13|Pendente",
         }));
 }
 

@@ -3,14 +3,26 @@
 -- financial distribution, and the sending of purchase orders to suppliers.
 -- Statements are separated by lines holding "/".
 
--- id: purchase-order-link — link of a purchase order to the export order
+-- id: purchase-order-link — link of a purchase order to the export order, unless another export order holds it
   update zelta_mat.ordem_compra set id_ordem_venda = :id_ordem_venda   
  where numero_ordem = :numero_ordem
+   and id_ordem_venda is null
 /
 
--- id: purchase-order-unlink — unlink of a purchase order from the export order
+-- id: purchase-order-unlink — unlink of a purchase order from the export order, while the export order holds it
   update zelta_mat.ordem_compra set id_ordem_venda = null
  where numero_ordem        = :numero_ordem
+   and id_ordem_venda = :id_ordem_venda
+/
+
+-- id: export-order-purchase-orders — the purchase orders of an export order, newest first
+SELECT V.*,
+       V.CODIGO_EMPRESA || ' - ' || V.RAZAO_SOCIAL_EMPRESA DESCRICAO_EMPRESA,
+       '(' || V.CIFRA || ') ' || V.DESCRICAO_MOEDA DESCRICAO_MOEDA_CIFRA
+  FROM ZELTA_MAT.V_ORDEM_COMPRA_DIRETA V
+ WHERE V.ID_ORDEM_VENDA = :ID_ORDEM_VENDA
+ ORDER BY V.ANO_ORDEM_COMPRA DESC,
+          V.NUMERO_ORDEM_COMPRA DESC
 /
 
 -- id: unlinked-purchase-orders-lookup — purchase orders not linked to an export order
