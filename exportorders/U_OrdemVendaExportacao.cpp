@@ -362,8 +362,7 @@ void TF_OrdemVendaExportacao::AbreResultadoPesquisa(const QString &Alvo, const R
         return;
     }
     if (Alvo == QLatin1String("CONTAINER")) {
-        // The container window's jump (AbreContainerPesquisado, with the row's company, order and container)
-        // comes with the container window.
+        AbreContainerPesquisado(*this, row.codigoEmpresaOV, double(row.idOrdemVenda), row.idContainer);
         return;
     }
     if (Alvo != QLatin1String("ORDEM VENDA"))

@@ -2,6 +2,7 @@
 // window to open kept in the user's preferences, the search by a column, the confirmation rules and the
 // jumps the list makes to the chosen order or invoice. The preferences file is the test's own.
 #include "exportorders/OrderStatements.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "exportorders/U_OrdemVendaLocalizaInvoice.h"
 #include "platform/settings/UserRegistry.h"
@@ -237,6 +238,30 @@ TEST_F(OrderSearch, ConfirmedInvoiceOpensTheInvoiceWindowOnIt)
             });
         });
     EXPECT_EQ(opened, QStringLiteral("41/24"));
+}
+
+// The containers' origin opens the container window on the chosen container of its order.
+TEST_F(OrderSearch, ConfirmedContainerOpensTheContainerWindowOnIt)
+{
+    store(QStringLiteral("\"CONTAINER\""));
+    QString opened;
+    search(
+        [](Search &window) {
+            chooseOrigin(window, QStringLiteral("CONTAINER"));
+            ASSERT_TRUE(window.Q_Pesquisa->locate(QStringLiteral("N° Container"),
+                                                  data::Variant(QStringLiteral("OSLU 135792-4"))));
+            window.B_Confirma->click();
+        },
+        [&] {
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&opened](QWidget *window) {
+                auto &container = *static_cast<TF_OrdemVendaExportacaoDetalheContainer *>(window);
+                opened = container.MainTable->fieldByName(QStringLiteral("NUMERO_CONTAINER")).asString();
+                if (container.MainTable->isEditing())
+                    container.MainTable->cancel();
+                widgets::closeModal(window, Cancel);
+            });
+        });
+    EXPECT_EQ(opened, QStringLiteral("OSLU 135792-4"));
 }
 
 } // namespace
