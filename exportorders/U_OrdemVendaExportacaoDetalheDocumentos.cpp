@@ -88,13 +88,6 @@ QFrame *buttonColumn(QWidget *parent, const char *name)
     return column;
 }
 
-void reopenForOrder(data::Query &list, const data::Variant &order)
-{
-    list.close();
-    list.paramByName(QStringLiteral("ID_ORDEM_VENDA")).setValue(order);
-    list.open();
-}
-
 // Writes a stored file into the user's temporary folder and opens it with the desktop's program; a file the
 // desktop cannot open is only logged.
 void openStoredFile(const QString &folder, const QString &name, const QByteArray &content)
@@ -224,18 +217,18 @@ void W::buildDocumentsTabs()
 
 void W::abreDocumentos()
 {
-    reopenForOrder(*Q_OrdemVendaDocumento, order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
+    reopenForOrder(*Q_OrdemVendaDocumento, QStringLiteral("ID_ORDEM_VENDA"));
     habilitaImpressaoDocumento();
 }
 
 void W::abreDocsAnexos()
 {
-    reopenForOrder(*qryDocsAnexos, order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
+    reopenForOrder(*qryDocsAnexos, QStringLiteral("ID_ORDEM_VENDA"));
 }
 
 void W::abreAnexos()
 {
-    reopenForOrder(*Q_Anexos, order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
+    reopenForOrder(*Q_Anexos, QStringLiteral("ID_ORDEM_VENDA"));
 }
 
 void W::habilitaImpressaoDocumento()
