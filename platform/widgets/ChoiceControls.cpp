@@ -47,6 +47,7 @@ void CheckBox::setValues(const QString &checked, const QString &unchecked)
 
 void CheckBox::setValue(const QString &value)
 {
+    m_link.catchUp(); // code sets it after the record it would have shown
     setChecked(value.compare(m_checked, Qt::CaseInsensitive) == 0);
 }
 
@@ -138,6 +139,7 @@ QRadioButton *RadioGroup::button(int index) const
 
 void RadioGroup::setItemIndex(int index)
 {
+    m_link.catchUp();
     if (index < 0 || index >= m_items.size()) {
         // An exclusive group keeps one button checked; lift that for a moment to clear them all.
         m_buttons->setExclusive(false);
@@ -217,6 +219,7 @@ QString ComboBox::value() const
 
 void ComboBox::setValue(const QString &value)
 {
+    m_link.catchUp();
     const int index = findData(value);
     setCurrentIndex(index);
     if (index < 0 && m_style == Style::DropDown)
@@ -338,6 +341,7 @@ QString LookupComboBox::keyValue() const
 
 void LookupComboBox::setKeyValue(const QString &key)
 {
+    m_link.catchUp();
     m_key = key;
     const int row = rowOfKey(key);
     const QSignalBlocker blocker(this);

@@ -141,6 +141,7 @@ QString Edit::value() const
 
 void Edit::setValue(const QString &value)
 {
+    link().catchUp(); // code sets it after the record it would have shown
     loadText(value);
 }
 

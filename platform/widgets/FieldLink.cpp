@@ -2,8 +2,13 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/widgets/CatchUp.h"
+#include "platform/widgets/ChoiceControls.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace zelta::widgets {
@@ -61,14 +66,43 @@ void catchUpBehindControls(QWidget *window)
         behind->catchUpAll();
 }
 
+namespace {
+
+const char *const CodeWriteWatcher = "zelta_fieldLinkCodeWrite";
+
+// Calls `changed` whenever what the control shows changes, whoever changes it.
+void watchShownValue(QWidget *control, QObject *context, const std::function<void()> &changed)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QObject::connect(edit, &QLineEdit::textChanged, context, changed);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        QObject::connect(memo, &QPlainTextEdit::textChanged, context, changed);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QObject::connect(button, &QAbstractButton::toggled, context, changed);
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        QObject::connect(combo, &QComboBox::currentTextChanged, context, changed);
+    else if (auto *group = qobject_cast<RadioGroup *>(control))
+        QObject::connect(group, &RadioGroup::changed, context, changed);
+}
+
+} // namespace
+
 FieldLink::FieldLink(QWidget *control, std::function<void()> show, std::function<void()> flush)
     : m_control(control), m_show(std::move(show)), m_flush(std::move(flush))
-{}
+{
+    // Code that sets a control that is behind the dataset sets what it shows from then on, as it would
+    // have after the control followed the dataset: the control is no longer behind, and a read does not
+    // take the code's value back. (Showing the field sets it too, once the control is no longer behind.)
+    auto *watcher = new QObject(control);
+    watcher->setObjectName(QLatin1String(CodeWriteWatcher));
+    watchShownValue(control, watcher, [this] { m_behind = false; });
+}
 
 FieldLink::~FieldLink()
 {
     if (m_catchUp)
         m_catchUp->remove(this);
+    delete m_control->findChild<QObject *>(QLatin1String(CodeWriteWatcher), Qt::FindDirectChildrenOnly);
 }
 
 void FieldLink::bind(data::DataSource *source, const QString &fieldName)

@@ -101,6 +101,7 @@ void NumericEdit::setThousandsSeparator(bool on)
 
 void NumericEdit::setValue(std::optional<double> value)
 {
+    link().catchUp(); // code sets it after the record it would have shown
     m_value = value ? std::optional<double>(rounded(*value, m_decimals)) : std::nullopt;
     display(hasFocus());
     clearUserModified();
@@ -188,6 +189,7 @@ DateEdit::DateEdit(QWidget *parent) : LineEditControl(parent), m_mask(QStringLit
 
 void DateEdit::setDate(std::optional<QDate> date)
 {
+    link().catchUp();
     m_date = date && date->isValid() ? date : std::nullopt;
     loadText(m_date ? dateText(*m_date) : QString());
 }
@@ -241,6 +243,7 @@ QString TimeEdit::format() const
 
 void TimeEdit::setTime(std::optional<QTime> time)
 {
+    link().catchUp();
     m_time = time && time->isValid() ? time : std::nullopt;
     loadText(m_time ? m_time->toString(format()) : QString());
 }

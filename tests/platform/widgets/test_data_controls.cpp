@@ -337,3 +337,28 @@ TEST_F(DataControls, AHiddenWindowsControlsCatchUpWhenReadOrShown)
     window.show();
     EXPECT_EQ(painted(), first);
 }
+
+// Code that sets a control while it is behind the dataset sets what it shows from then on, as it would have
+// after the control followed the dataset; a read does not take the value back (also when the code sets the
+// value the control showed before).
+TEST_F(DataControls, CodeThatSetsAHiddenControlKeepsItsValue)
+{
+    auto *descricao = add<Edit>();
+    descricao->bind(source, QStringLiteral("DESCRICAO"));
+    auto *categoria = add<ComboBox>();
+    categoria->setItems({QStringLiteral("Carne"), QStringLiteral("Sebo")}, {QStringLiteral("C"), QStringLiteral("S")});
+    categoria->bind(source, QStringLiteral("CATEGORIA"));
+    auto *ativo = add<CheckBox>();
+    ativo->setValues(QStringLiteral("1"), QStringLiteral("0"));
+    ativo->bind(source, QStringLiteral("ATIVO"));
+    orders->next(); // 'Miúdos', 'S', '0'
+    descricao->setText(QStringLiteral("Couro"));
+    categoria->setValue(QStringLiteral("C"));
+    ativo->setValue(QStringLiteral("1"));
+    EXPECT_EQ(descricao->text(), QStringLiteral("Couro"));
+    EXPECT_EQ(categoria->value(), QStringLiteral("C"));
+    EXPECT_TRUE(ativo->isChecked());
+    window.show(); // nothing focused: the edit shows the field again when it takes the focus
+    EXPECT_EQ(static_cast<QLineEdit *>(descricao)->text(), QStringLiteral("Couro"));
+    EXPECT_EQ(categoria->value(), QStringLiteral("C"));
+}
