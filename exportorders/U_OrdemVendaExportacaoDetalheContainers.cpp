@@ -86,6 +86,19 @@ QString missingOrigin(const QString &mode)
         .arg(place);
 }
 
+// A column's colour, changed only when it differs and after the grid's current move has ended: a new colour
+// rebuilds the grid, which must not happen while the grid moves its sources to the focused record.
+void paintColumn(widgets::GridColumn *column, const QColor &colour)
+{
+    QMetaObject::invokeMethod(
+        column,
+        [column, colour] {
+            if (column->contentStyle().background != colour)
+                column->setContentStyle({{}, colour});
+        },
+        Qt::QueuedConnection);
+}
+
 // The text of a failure for the message that follows a carriage return.
 QString failureText(const std::exception &error)
 {
@@ -278,19 +291,23 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerLevel()
         column->setContentStyle({{}, NormalColour});
     DTVInvoice->addDetail(DTVContainer, {QStringLiteral("ID_INVOICE")}, {QStringLiteral("ID_INVOICE")});
 
-    // The container row about to get the focus is remembered and decides the release buttons; a record of a
-    // lower level disables them.
-    connect(cxGrid1->tree()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                const widgets::GridModel::Node *node = cxGrid1->model()->node(current);
+    // The container row that gets the focus is remembered and decides the release buttons; a record of a
+    // lower level disables them. Read once the grid's move has ended: the move may rebuild the tree.
+    connect(cxGrid1->tree()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const widgets::GridModel::Node *node = cxGrid1->model()->node(cxGrid1->tree()->currentIndex());
                 if (!node || node->kind != widgets::GridModel::Kind::Record)
                     return;
                 if (node->view == DTVContainer)
-                    DTVContainerCanFocusRecord(node->sourceRow);
+                    widgets::guarded([this, row = node->sourceRow] { DTVContainerCanFocusRecord(row); });
                 else if (node->view->master() == DTVContainer)
                     for (QToolButton *button : {b_LiberarExpedicao, b_LiberarFaturamento})
                         button->setEnabled(false);
-            });
+            },
+            Qt::QueuedConnection);
+    });
     buildContainerCommands();
     tabEntry(TabInvoices).firstTime.push_back([this] { abreContainers(); });
 }
@@ -515,7 +532,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(data::DataSet &DataS
     const bool withSalesNote = !field(DataSet, "NUMERO_NOTA").isNull();
     widgets::GridColumn *loading = DTVContainer->columnByField(QStringLiteral("DATA_CARREGAMENTO"));
     loading->setReadOnly(withSalesNote);
-    loading->setContentStyle({{}, withSalesNote ? GreyColour : NormalColour});
+    paintColumn(loading, withSalesNote ? GreyColour : NormalColour);
     const QString stuffing = field(DataSet, "TIPO_ESTUFAGEM").asString();
     aplicaRegrasCelulasContainer(stuffing == QLatin1String("T") ? stuffing : QStringLiteral("L"),
                                  stuffing == QLatin1String("T") && quantidadeProdutosContainer() > 0);
@@ -533,7 +550,7 @@ void TF_OrdemVendaExportacaoDetalhe::aplicaRegrasCelulasContainer(const QString 
     const auto set = [this](const char *name, bool editable, bool grey, bool button) {
         widgets::GridColumn *column = DTVContainer->columnByField(QLatin1String(name));
         column->setReadOnly(!editable || NO_Update);
-        column->setContentStyle({{}, grey ? GreyColour : NormalColour});
+        paintColumn(column, grey ? GreyColour : NormalColour);
         column->setProperty(ButtonEnabled, button && !NO_Update);
     };
     for (const char *name : {"ID_ARMAZEM_EXPORTACAO", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO"})

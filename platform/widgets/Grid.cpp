@@ -915,16 +915,18 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
     m_bands->update();
     if (m_syncing || !node || node->kind != Kind::Record)
         return;
-    // Every level above the record stands on its master record, then the record's own source moves.
-    QList<const Node *> chain;
+    // Every level above the record stands on its master record, then the record's own source moves. The
+    // records are taken by view and row first: a move may rebuild the tree (a master's scroll handler that
+    // changes its columns), which replaces the nodes.
+    QList<std::pair<GridView *, int>> chain;
     for (const Node *n = node; n && n->kind != Kind::Root; n = n->parent)
         if (n->kind == Kind::Record)
-            chain.prepend(n);
+            chain.prepend({n->view, n->sourceRow});
     m_syncing = true; // the sources' own current-row signals are the echo of this move
     const bool moved = guarded([&] {
-        for (const Node *record : chain)
-            if (GridSource *source = record->view->source(); source && source->currentRow() != record->sourceRow)
-                source->setCurrentRow(record->sourceRow);
+        for (const auto &[view, row] : chain)
+            if (GridSource *source = view->source(); source && source->currentRow() != row)
+                source->setCurrentRow(row);
     });
     m_syncing = false;
     if (!moved)

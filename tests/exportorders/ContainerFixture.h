@@ -53,6 +53,7 @@ protected:
         ASSERT_TRUE(index.isValid()) << container;
         detail.cxGrid1->setFocus(Qt::OtherFocusReason);
         detail.cxGrid1->tree()->setCurrentIndex(index);
+        QApplication::processEvents();
     }
 
     // A column of a container in the database, as text.

@@ -98,5 +98,27 @@ TEST_F(ContainerLevelTest, WarehouseCellsAndFreightColumnFollowTheContainerAndTh
     });
 }
 
+// A click on a container under another invoice stands both lists on it, although the invoice's own scroll
+// changes the invoice columns (road transport) and so rebuilds the grid on the way.
+TEST_F(ContainerLevelTest, FocusingAContainerOfAnotherInvoiceMovesBothLists)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(double(InvoiceRoad))));
+        const int invoiceRow = detail.Q_Invoice->recNo() - 1;
+        ASSERT_TRUE(
+            detail.Q_Container->locate(QStringLiteral("ID_CONTAINER"), data::Variant(double(LocalTwoCompanies))));
+        const int containerRow = detail.Q_Container->recNo() - 1;
+        detail.Q_Invoice->first();
+        detail.Q_Container->first();
+        detail.cxGrid1->setRecordExpanded(detail.DTVInvoice, invoiceRow, true);
+        widgets::user::focus(detail.cxGrid1->tree());
+        detail.cxGrid1->tree()->setCurrentIndex(detail.cxGrid1->recordIndex(detail.DTVContainer, containerRow));
+        QApplication::processEvents();
+        EXPECT_EQ(detail.Q_Invoice->fieldByName(QStringLiteral("ID_INVOICE")).asInteger(), InvoiceRoad);
+        EXPECT_EQ(detail.Q_Container->fieldByName(QStringLiteral("ID_CONTAINER")).asInteger(), LocalTwoCompanies);
+        EXPECT_TRUE(detail.b_LiberarExpedicao->isEnabled());
+    });
+}
+
 } // namespace
 } // namespace zelta::exportorders::test
