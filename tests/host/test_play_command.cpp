@@ -126,16 +126,14 @@ TEST(PlayCommand, ChoosingTheCompanyRefreshesTheOrderList)
     const HostRun init = zelta::host::testing::runSql(
         {QStringLiteral("init"), db, QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("0")});
     ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
-    const HostRun run =
-        play(dir,
-             writeScript(dir, QStringLiteral("window F_OrdemVendaExportacao\n"
-                                             "expect rows grdOV 3\n"
-                                             "choose DBLookupComboBox1 \"( 02) FRIGORÍFICO ZELTA S.A. - "
-                                             "FILIAL ARAGUAÍNA\"\n"
-                                             "expect rows grdOV 1\n"
-                                             "expect sql \"SELECT CODIGO_EMPRESA FROM "
-                                             "ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7\" 2\n")),
-             {QStringLiteral("orders")});
+    const HostRun run = play(dir,
+                             writeScript(dir, QStringLiteral("window F_OrdemVendaExportacao\n"
+                                                             "expect rows grdOV 3\n"
+                                                             "choose DBLookupComboBox1 \"( 03) CARNES DO VALE LTDA.\"\n"
+                                                             "expect rows grdOV 1\n"
+                                                             "expect sql \"SELECT CODIGO_EMPRESA FROM "
+                                                             "ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4\" 3\n")),
+                             {QStringLiteral("orders")});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
 }
 
