@@ -642,13 +642,8 @@ INSERT INTO ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO (ID_ORDEM_VENDA_DOCUMENTO_ANEX
 INSERT INTO ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO (ID_ORDEM_VENDA_DOCUMENTO_ANEXO, ID_ORDEM_VENDA, NOME_ARQUIVO, OBSERVACAO) VALUES (2, 1, 'InstrucoesEmbarque.txt', 'Instruções conferidas com o SIF em 10/05/2024')
 /
 -- The documents' e-mail: company 1 sends through the local receiver (scripts/mail-sink --port 2525), company
--- 3 through its own server with TLS required. VENDAS is an employee of its own, so that a password one user
--- remembers is never offered to the other.
+-- 3 through its own server with TLS required.
 UPDATE ZELTA_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = 2525, POSSUI_CONEXAO_SEGURA_SSL = 0, UTILIZA_AUTENTICACAO_SERVIDOR = 1 WHERE CODIGO_EMPRESA = 1
-/
-INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ID_PAIS, FONE, E_MAIL, ATIVA) VALUES (41, 41, 'MARCOS VINICIUS LIMA', 1, '(67) 3300-1011', 'marcos.lima@zelta.example', 1)
-/
-UPDATE ZELTA_RH.FUNCIONARIO SET ID_ENTIDADE = 41, NOME = 'MARCOS VINICIUS LIMA' WHERE USERNAME = 'VENDAS'
 /
 -- Receivable titles of the containers' billing sales orders, for the discounts: DUP-501/1 belongs to order 1's
 -- container 1 (invoice 40/24); DUP-502/1 to order 3's container (a title order 1's invoices must refuse).
