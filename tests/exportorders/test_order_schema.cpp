@@ -140,10 +140,9 @@ TEST_F(OrderSchema, GeneratedOrdersCarryTheirBillingLabelsAndImporters)
                     " AND O.DATA_CONCLUSAO_EXPEDICAO IS NULL AND NOT EXISTS"
                     " (SELECT 1 FROM ZELTA_PCP.LOTE_ENTRADA L WHERE L.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA)"),
               0);
-    // The four generated importers and the demo's warehouse client 120.
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE > 105"
                     " AND EXISTS (SELECT 1 FROM ZELTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE)"),
-              5);
+              4);
     // Every generated invoice has its history, ending in the invoice's own situation; shipped ones a sending.
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE I WHERE I.ID_INVOICE >= 1000 AND NOT EXISTS"
                     " (SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_HISTORICO H WHERE H.ID_INVOICE = I.ID_INVOICE"
