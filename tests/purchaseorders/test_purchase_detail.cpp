@@ -247,7 +247,7 @@ TEST_F(PurchaseDetail, CodeChecksRefuseUnknownCodesAndTheForbiddenCategory)
         {"edtMoeda", "CODIGO_INDICE", "3", "", "(€) EURO", "DESCRICAO_MOEDA_CIFRA"},
         {"edtMoeda", "CODIGO_INDICE", "9", "ATENÇÃO! Moeda não localizada. Por favor verifique.", "", "DESCRICAO_MOEDA_CIFRA"},
         {"edtLocalEntrega", "SEQUENCIAL_LOCAL_ENTREGA", "7", "ATENÇÃO! Local de Entrega não localizado. Por favor verifique.", "", "LOCAL_ENTREGA"},
-        {"edtTransportadora", "SEQUENCIAL_TRANSPORTADORA", "312", "ATENÇÃO! Transportadora não localizada. Por favor verifique.", "", "RAZAO_SOCIAL_TRANSPORTADORA"},
+        {"edtTransportadora", "SEQUENCIAL_TRANSPORTADORA", "399", "ATENÇÃO! Transportadora não localizada. Por favor verifique.", "", "RAZAO_SOCIAL_TRANSPORTADORA"},
         {"edtTransportadora", "SEQUENCIAL_TRANSPORTADORA", "0", "", "", "RAZAO_SOCIAL_TRANSPORTADORA"},
     };
     // clang-format on

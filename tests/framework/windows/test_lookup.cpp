@@ -251,9 +251,9 @@ TEST_F(LookupTest, DatesAndDecimalsTypedAsShownFindTheirRow)
         {&TF_PesquisaGlobal5::RadioIdentico, "PREVISAO_EMBARQUE", ">=", "01/04/2024", {"2"}},
         {&TF_PesquisaGlobal5::RadioMaiuscula, "PREVISAO_EMBARQUE", "=", "25/03/2024", {"1"}},
         {&TF_PesquisaGlobal5::RadioIdentico, "VALOR_UNITARIO", "=", "10,5", {"5"}},
-        {&TF_PesquisaGlobal5::RadioIdentico, "VALOR_UNITARIO", "<", "5,2", {"2", "3", "6", "7", "9"}},
+        {&TF_PesquisaGlobal5::RadioIdentico, "VALOR_UNITARIO", "<", "5,2", {"2", "3", "6", "7", "9", "12", "13"}},
         {&TF_PesquisaGlobal5::RadioMaiuscula, "VALOR_UNITARIO", "=", "10,5", {"5"}},
-        {&TF_PesquisaGlobal5::RadioMaiuscula, "VALOR_UNITARIO", "Iniciado", "5,", {"2", "4", "9"}},
+        {&TF_PesquisaGlobal5::RadioMaiuscula, "VALOR_UNITARIO", "Iniciado", "5,", {"2", "4", "9", "12"}},
     };
     for (const Case &c : cases) {
         QStringList found;
