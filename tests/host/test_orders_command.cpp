@@ -83,6 +83,13 @@ TEST(OrdersCommand, TheContainerWalkHoldsEveryStep)
     expectEveryStepHolds("containers.play");
 }
 
+// Order 10's items: a new item with its template, its quantity changed, an item copied from order 11; and a
+// counter-mark added on order 1.
+TEST(OrdersCommand, TheItemsWalkHoldsEveryStep)
+{
+    expectEveryStepHolds("items.play");
+}
+
 // The purchase tab in both modes: a purchase order made and deleted through the purchase windows on
 // order 6, one linked and unlinked on company 3's order 4.
 TEST(OrdersCommand, ThePurchaseTabWalkHoldsEveryStep)
