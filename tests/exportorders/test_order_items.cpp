@@ -1,6 +1,7 @@
 // The "Produtos" tab of the export order detail window: the order's items with their totals and the
 // order's advance, loaded once per order and never shown for another order.
 #include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
+#include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/ItemsFixture.h"
 
@@ -164,6 +165,35 @@ TEST_F(ItemsTest, AUserWithoutUpdateRightsChangesNoItem)
             EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         widgets::user::click(detail.B_Sair);
     });
+}
+
+// An item added to an order not stored yet stores the order first, with what the user typed, so that the
+// item refers to it; leaving the order then asks nothing.
+TEST_F(ItemsTest, ANewItemOnANewOrderStoresTheOrderFirst)
+{
+    openListOfOrder(OrderInProduction); // the branch's list
+    newOrder([&](Detail &detail) {
+        typeAndLeave(detail.DBEdit1, QStringLiteral("ORDEM COM ITEM"));
+        ASSERT_TRUE(widgets::user::choose(detail.rdgTipo, QStringLiteral("Exportação Indireta (Estoque)")));
+        typeAndLeave(detail.DBEdit6, QStringLiteral("160"));
+        typeAndLeave(detail.DBEdit4, QStringLiteral("101"));
+        detail.PageControl1->setCurrentWidget(detail.TabProdutos);
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheProduto"), [&](QWidget *window) {
+            auto &item = *static_cast<TF_OrdemVendaExportacaoDetalheProduto *>(window);
+            typeAndLeave(item.edtCodigoProduto, QStringLiteral("20301"));
+            typeAndLeave(item.edtQuantidade, QStringLiteral("10"));
+            widgets::user::click(item.B_Grava);
+        });
+        widgets::user::click(detail.b_AdicionaProduto);
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(detail.isVisible());
+        widgets::user::click(detail.B_Sair); // nothing left unsaved
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT O.CODIGO_EMPRESA, P.CODIGO_PRODUTO, OI.QUANTIDADE "
+                                  "FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.ORDEM_VENDA_ITEM OI, ZELTA_VEN.PRODUTO P "
+                                  "WHERE OI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND "
+                                  "P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO AND O.DESCRICAO = 'ORDEM COM ITEM'")),
+              QStringList{"2|20301|10"});
 }
 
 // Order 1 is linked to a proforma: its items can be looked at in the item window but not changed, added,
