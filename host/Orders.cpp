@@ -4,7 +4,10 @@
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/ScriptedResponder.h"
+#include "platform/widgets/UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +46,56 @@ void reportShown(HostContext &context, const char *what)
     context.out << "export order list: " << what << Qt::endl;
 }
 
+// Focuses the first row of the grid whose column shows `text`; the grid's rows are all fetched first.
+void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
+{
+    auto &grid = libraryComponent<widgets::Grid>(window, gridName);
+    widgets::GridView *view = grid.rootView();
+    if (!view || !view->source())
+        throw std::runtime_error(std::string(gridName) + " shows no records");
+    view->source()->fetchAll();
+    const widgets::GridColumn *column = view->columnByField(QLatin1String(fieldName));
+    for (int row : view->filteredRows()) {
+        if (column && view->cellText(row, column) == text) {
+            grid.focusRecord(row);
+            return;
+        }
+    }
+    throw std::runtime_error(std::string(gridName) + " shows no " + text.toStdString());
+}
+
+// Opens the order of the list's company on its "Produtos" tab, clicks `button` there and leaves the window it
+// opens (saved as it is shown) with its exit button; the order is then closed without saving.
+void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder, qint64 order,
+                      const char *button, const char *window)
+{
+    focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QString::number(order));
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
+        libraryComponent<QTabWidget>(detail, "PageControl1")
+            .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabProdutos"));
+        QCoreApplication::processEvents();
+        responder.onModal(QLatin1String(window), [&](QWidget *opened) {
+            QCoreApplication::processEvents();
+            context.out << "window: " << opened->windowTitle() << " (order " << order << ")" << Qt::endl;
+            click(opened, "B_Sair");
+        });
+        click(detail, button);
+        responder.answer({}, widgets::ModalResult::No);
+        click(detail, "B_Sair");
+    });
+    click(list, "B_Altera");
+}
+
+// Order 1's item window on its first item, and order 10's (the branch's) copy window.
+void visitItemWindows(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder)
+{
+    visitItemsWindow(list, context, responder, 1, "SpeedButton8", "F_OrdemVendaExportacaoDetalheProduto");
+    widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),
+                          QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
+    QCoreApplication::processEvents();
+    visitItemsWindow(list, context, responder, 10, "btnCopiar", "F_OrdemVendaExportacaoCopia");
+}
+
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
 // window on the first order with each visible tab shown; closed without saving. Windows are saved as shown.
 void tour(QWidget *list, HostContext &context)
@@ -69,6 +122,7 @@ void tour(QWidget *list, HostContext &context)
     });
     responder.answer({}, widgets::ModalResult::No); // unsaved changes of the visit are dropped
     click(list, "B_Altera");
+    visitItemWindows(list, context, responder);
     list->close();
 }
 

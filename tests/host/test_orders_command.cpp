@@ -45,7 +45,10 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("tab: Invoices"))) << run.out.toStdString();
     const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")});
-    EXPECT_FALSE(files.filter(QStringLiteral("F_OrdemVendaExportacao.png")).isEmpty());
+    // The list, order 1's item window and order 10's copy window.
+    for (const char *window :
+         {"F_OrdemVendaExportacao.png", "F_OrdemVendaExportacaoDetalheProduto.png", "F_OrdemVendaExportacaoCopia.png"})
+        EXPECT_FALSE(files.filter(QLatin1String(window)).isEmpty()) << window;
     const QStringList details = files.filter(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
     ASSERT_GE(details.size(), 2);
     // The picture taken as the detail window shows is taken once its start-up has ended (its tabs for the
