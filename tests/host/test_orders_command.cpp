@@ -86,8 +86,8 @@ TEST(OrdersCommand, TheContainerWalkHoldsEveryStep)
     expectEveryStepHolds("containers.play");
 }
 
-// Order 10's items: a new item with its template, its quantity changed, an item copied from order 11; and a
-// counter-mark added on order 1.
+// Order 10's items: a new item with its template, its quantity changed, an item copied from order 11, a
+// requirement text picked; and a counter-mark added on order 1.
 TEST(OrdersCommand, TheItemsWalkHoldsEveryStep)
 {
     expectEveryStepHolds("items.play");
