@@ -51,12 +51,15 @@ inline QProcessEnvironment programEnvironment(const QString &password)
 
 // Runs zelta-host offscreen; `password` is what ZELTA_PASSWORD holds (null: not set). `program` is a
 // copy of the host elsewhere (its own folder holds its libzelta.so and what the library reads beside
-// the host); the platform library then comes from the build.
+// the host); the platform library then comes from the build. `workingDirectory` (empty: the test's own)
+// is where relative paths the program is given are read from.
 inline HostRun runHost(const QStringList &args, const QString &password = DemoPassword,
-                       const QString &program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host"))
+                       const QString &program = QStringLiteral(ZELTA_BIN_DIR "/zelta-host"),
+                       const QString &workingDirectory = {})
 {
     QProcess process;
     process.setProcessEnvironment(programEnvironment(password));
+    process.setWorkingDirectory(workingDirectory);
     process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),

@@ -65,13 +65,16 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     EXPECT_EQ(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size());
 }
 
-// Runs an example script of examples/ on `orders`, on a fresh database of its own.
+// Runs an example script of examples/ on `orders`, on a fresh database of its own, from the repository's
+// root as scripts/demo runs it (the files a script chooses are named from there).
 void expectEveryStepHolds(const char *script)
 {
     QTemporaryDir dir;
+    const QString root = QStringLiteral(ZELTA_TEST_DATA "/../..");
     const HostRun run =
         runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"),
-                 QStringLiteral(ZELTA_TEST_DATA "/../../examples/") + QLatin1String(script), QStringLiteral("orders")});
+                 root + QStringLiteral("/examples/") + QLatin1String(script), QStringLiteral("orders")},
+                zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
 }
@@ -98,6 +101,13 @@ TEST(OrdersCommand, TheItemsWalkHoldsEveryStep)
 TEST(OrdersCommand, ThePurchaseTabWalkHoldsEveryStep)
 {
     expectEveryStepHolds("purchase-tab.play");
+}
+
+// The documents of order 1: a model taken off and attached again, a document printed from the
+// generation window and logged, an image and an attached file stored with their contents.
+TEST(OrdersCommand, TheDocumentsWalkHoldsEveryStep)
+{
+    expectEveryStepHolds("documents.play");
 }
 
 } // namespace
