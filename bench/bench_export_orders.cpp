@@ -7,8 +7,7 @@
 //   column of every row, and ratio is the list's time over it.
 // - BM_OrderListBareSqlite: that bare step loop alone.
 // - BM_OrderListFirstPaint: a new list window shown (its start-up runs Localiza) and its grid grdOV painted.
-#include "appdb/AppDb.h"
-#include "appdb/OrderSetGenerator.h"
+#include "bench/OrderSetBench.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "framework/windows/Form.h"
 #include "platform/data/Query.h"
@@ -21,7 +20,6 @@
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
@@ -38,24 +36,8 @@ int orderCount()
 // The demo data and the generated orders, in memory, with the session in company 1 as the host leaves it.
 db::Session &benchSession()
 {
-    static std::unique_ptr<db::Session> session = [] {
-        auto s = appdb::openTestSession(QStringLiteral("bench_export_orders"));
-        s->log().setEnabled(false);
-        appdb::loadDemoData(*s);
-        appdb::OrderSetOptions options;
-        options.count = orderCount();
-        options.seed = 2024;
-        options.from = QDate(2022, 6, 1);
-        options.to = QDate(2024, 5, 31);
-        options.progress = [](int added) {
-            if (added % 10000 == 0)
-                std::fprintf(stderr, "generated %d orders\n", added);
-        };
-        appdb::addOrderSet(*s, options);
-        s->execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
-                   {{QStringLiteral("empresa"), 1}});
-        return s;
-    }();
+    static std::unique_ptr<db::Session> session =
+        bench::openOrderSetSession(QStringLiteral("bench_export_orders"), orderCount());
     return *session;
 }
 
@@ -94,20 +76,7 @@ qint64 bareLocaliza(const QString &listText, double &checksum)
     sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CHAVE"), 0.0);
     bindText(":CATEGORIA", "C");
     bindText(":SITUACAO", "A");
-    qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0, columns = sqlite3_column_count(statement); c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_INTEGER: checksum += double(sqlite3_column_int64(statement, c)); break;
-            case SQLITE_FLOAT: checksum += sqlite3_column_double(statement, c); break;
-            case SQLITE_TEXT: checksum += sqlite3_column_bytes(statement, c); break;
-            default: break;
-            }
-        }
-        ++rows;
-    }
-    sqlite3_finalize(statement);
-    return rows;
+    return bench::stepEveryColumn(statement, checksum);
 }
 
 void BM_OrderListLocaliza(benchmark::State &state)

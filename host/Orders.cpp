@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include <functional>
+#include <span>
+
 namespace zelta::host {
 namespace {
 
@@ -64,40 +67,93 @@ void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, 
     throw std::runtime_error(std::string(gridName) + " shows no " + text.toStdString());
 }
 
-// Opens the order of the list's company on its "Produtos" tab, clicks `button` there and leaves the window it
-// opens (saved as it is shown) with its exit button; the order is then closed without saving.
-void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder, qint64 order,
-                      const char *button, const char *window)
+// A window the tour opens from the detail window: shown from the tab `tab` by `button`, on the grid record
+// whose `field` shows `text` when a grid is named; an editor it opens in turn by `editorButton` (null: none).
+// Each is saved as it is shown and left with its exit button.
+struct Visit
+{
+    const char *tab;
+    const char *button;
+    const char *window;
+    const char *grid = nullptr;
+    const char *field = nullptr;
+    const char *text = nullptr;
+    const char *editorButton = nullptr;
+    const char *editor = nullptr;
+};
+
+// Order 1's item window on its first item, its counter-mark editor on "SFI-A", and the catalogues of
+// requirement and bank texts with their editors on their first texts.
+const Visit OrderOneVisits[] = {
+    {"TabProdutos", "SpeedButton8", "F_OrdemVendaExportacaoDetalheProduto"},
+    {"tbContraMarca", "AltContraMarca", "F_OrdemVendaExportacaoDetalheContraMarca", "grdContraMarca", "CONTRA_MARCA",
+     "SFI-A"},
+    {"TabDados", "btnAddObservacaoExigencia", "F_OrdemVendaDetalheExigencia", nullptr, nullptr, nullptr, "B_Altera",
+     "F_OrdemVendaDetalheExigenciaDetalhe"},
+    {"TabDados", "SpeedButton12", "F_OrdemVendaExportacaoObservacaoBanco", nullptr, nullptr, nullptr, "B_Altera",
+     "F_OrdemVendaExportacaoObservacaoBancoDetalhe"},
+};
+
+// Order 10's (the branch's) copy window.
+const Visit CopyVisit{"TabProdutos", "btnCopiar", "F_OrdemVendaExportacaoCopia"};
+
+void showTab(QWidget *detail, const char *page)
+{
+    libraryComponent<QTabWidget>(detail, "PageControl1").setCurrentWidget(&libraryComponent<QWidget>(detail, page));
+    QCoreApplication::processEvents();
+}
+
+// Leaves the window shown with its exit button once the tour has said so.
+void leave(QWidget *window, HostContext &context, const QString &about)
+{
+    QCoreApplication::processEvents();
+    context.out << "window: " << window->windowTitle() << " (" << about << ")" << Qt::endl;
+    click(window, "B_Sair");
+}
+
+void visitWindow(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder, qint64 order,
+                 const Visit &visit)
+{
+    showTab(detail, visit.tab);
+    if (visit.grid)
+        focusGridRow(detail, visit.grid, visit.field, QString::fromUtf8(visit.text));
+    const QString about = QStringLiteral("order %1").arg(order);
+    responder.onModal(QLatin1String(visit.window), [&](QWidget *opened) {
+        if (visit.editorButton) {
+            responder.onModal(QLatin1String(visit.editor), [&](QWidget *editor) { leave(editor, context, about); });
+            click(opened, visit.editorButton);
+        }
+        leave(opened, context, about);
+    });
+    click(detail, visit.button);
+}
+
+// Opens the order of the list's company in the detail window, runs `act` on it, and closes it without saving.
+void onOrder(QWidget *list, widgets::ScriptedResponder &responder, qint64 order,
+             const std::function<void(QWidget *detail)> &act)
 {
     focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QString::number(order));
     responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
-        libraryComponent<QTabWidget>(detail, "PageControl1")
-            .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabProdutos"));
-        QCoreApplication::processEvents();
-        responder.onModal(QLatin1String(window), [&](QWidget *opened) {
-            QCoreApplication::processEvents();
-            context.out << "window: " << opened->windowTitle() << " (order " << order << ")" << Qt::endl;
-            click(opened, "B_Sair");
-        });
-        click(detail, button);
-        responder.answer({}, widgets::ModalResult::No);
+        act(detail);
+        responder.answer({}, widgets::ModalResult::No); // unsaved changes of the visit are dropped
         click(detail, "B_Sair");
     });
     click(list, "B_Altera");
 }
 
-// Order 1's item window on its first item, and order 10's (the branch's) copy window.
-void visitItemWindows(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder)
+// Each visible tab of the detail window shown and saved, then the windows of `visits` opened from it.
+void tourOrder(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder, qint64 order,
+               std::span<const Visit> visits)
 {
-    visitItemsWindow(list, context, responder, 1, "SpeedButton8", "F_OrdemVendaExportacaoDetalheProduto");
-    widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),
-                          QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
-    QCoreApplication::processEvents();
-    visitItemsWindow(list, context, responder, 10, "btnCopiar", "F_OrdemVendaExportacaoCopia");
+    showEveryTab(libraryComponent<QTabWidget>(detail, "PageControl1"), context.out, context.screenshots);
+    for (const Visit &each : visits)
+        visitWindow(detail, context, responder, order, each);
+    showTab(detail, "TabDados");
 }
 
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
-// window on the first order with each visible tab shown; closed without saving. Windows are saved as shown.
+// window on order 1 with each visible tab shown and the windows it opens; then the branch's order 10 and its
+// copy window; closed without saving. Windows are saved as shown.
 void tour(QWidget *list, HostContext &context)
 {
     save(context);
@@ -107,22 +163,11 @@ void tour(QWidget *list, HostContext &context)
     reportShown(context, "open and closed");
     save(context);
     widgets::ScriptedResponder responder;
-    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&context](QWidget *detail) {
-        auto &tabs = libraryComponent<QTabWidget>(detail, "PageControl1");
-        for (int i = 0; i < tabs.count(); ++i) {
-            if (!tabs.isTabVisible(i))
-                continue;
-            tabs.setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            context.out << "tab: " << tabs.tabText(i) << Qt::endl;
-            save(context);
-        }
-        tabs.setCurrentIndex(0);
-        detail->close();
-    });
-    responder.answer({}, widgets::ModalResult::No); // unsaved changes of the visit are dropped
-    click(list, "B_Altera");
-    visitItemWindows(list, context, responder);
+    onOrder(list, responder, 1, [&](QWidget *detail) { tourOrder(detail, context, responder, 1, OrderOneVisits); });
+    widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),
+                          QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
+    QCoreApplication::processEvents();
+    onOrder(list, responder, 10, [&](QWidget *detail) { visitWindow(detail, context, responder, 10, CopyVisit); });
     list->close();
 }
 

@@ -175,16 +175,7 @@ void tour(QWidget *list, HostContext &context)
     widgets::ScriptedResponder responder;
     responder.setFailureHandler([&context](const QString &failure) { context.err << failure << Qt::endl; });
     responder.onModal(QStringLiteral("F_OrdemCompraDiretaDetalhe"), [&context, &responder, &orders](QWidget *editor) {
-        auto &tabs = libraryComponent<QTabWidget>(editor, "PageControl1");
-        for (int i = 0; i < tabs.count(); ++i) {
-            if (!tabs.isTabVisible(i))
-                continue;
-            tabs.setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            context.out << "tab: " << tabs.tabText(i) << Qt::endl;
-            save(context);
-        }
-        tabs.setCurrentIndex(0);
+        showEveryTab(libraryComponent<QTabWidget>(editor, "PageControl1"), context.out, context.screenshots);
         distributeFirstItem(editor, context, responder);
         responder.answer(QStringLiteral("Confirma o Fechamento da Ordem de Compra Direta?"), widgets::ModalResult::Yes);
         click(editor, "B_FecharReabrir");

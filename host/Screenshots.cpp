@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -76,6 +77,20 @@ void Screenshots::save(QWidget *window)
         m_err << "zelta-host: screenshot: " << written.error() << Qt::endl;
         m_failed = true;
     }
+}
+
+void showEveryTab(QTabWidget &tabs, QTextStream &out, Screenshots *screenshots)
+{
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.isTabVisible(i))
+            continue;
+        tabs.setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        out << "tab: " << tabs.tabText(i) << Qt::endl;
+        if (screenshots)
+            screenshots->saveVisibleWindows();
+    }
+    tabs.setCurrentIndex(0);
 }
 
 } // namespace zelta::host

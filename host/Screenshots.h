@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
+class QTabWidget;
 class QWidget;
 
 namespace zelta::host {
@@ -38,5 +39,9 @@ private:
     bool m_failed = false;
     int m_counter = 0;
 };
+
+// Shows each visible page of `tabs` in turn, naming it on `out` ("tab: CAPTION") and saving the visible windows
+// once it shows (when `screenshots` is set); the first page is shown again at the end.
+void showEveryTab(QTabWidget &tabs, QTextStream &out, Screenshots *screenshots);
 
 } // namespace zelta::host

@@ -80,9 +80,10 @@ Found<T> usable(Player &player, const QString &name, const char *kind, bool (*fi
     return found;
 }
 
-bool isButtonOrAction(QObject *object)
+bool isButtonActionOrGrid(QObject *object)
 {
-    return qobject_cast<QAbstractButton *>(object) || qobject_cast<QAction *>(object);
+    return qobject_cast<QAbstractButton *>(object) || qobject_cast<QAction *>(object) ||
+           qobject_cast<widgets::Grid *>(object);
 }
 
 bool isChoiceControl(QObject *object)
@@ -195,10 +196,18 @@ Outcome setTimeout(Player &player, const ScriptStep &step)
 
 Outcome click(Player &player, const ScriptStep &step)
 {
-    const Found<QObject> button = usable<QObject>(player, step.arguments[0], "a button or action", isButtonOrAction);
-    if (!button)
-        return button.failed();
-    widgets::user::click(button.control);
+    const Found<QObject> target =
+        usable<QObject>(player, step.arguments[0], "a button, action or grid", isButtonActionOrGrid);
+    if (!target)
+        return target.failed();
+    // A grid is clicked on its current cell, the new-item row included.
+    if (auto *grid = qobject_cast<widgets::Grid *>(target.control)) {
+        widgets::user::focus(grid->tree());
+        if (!widgets::user::clickCurrentCell(grid->tree()))
+            return Outcome::failed(QStringLiteral("%1 has no current cell").arg(step.arguments[0]));
+        return Outcome::held();
+    }
+    widgets::user::click(target.control);
     return Outcome::held();
 }
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -124,6 +125,22 @@ void click(QObject *control)
     if (button->focusPolicy() & Qt::ClickFocus)
         focus(button);
     button->click();
+}
+
+bool clickCurrentCell(QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return false;
+    view->scrollTo(current);
+    QWidget *viewport = view->viewport();
+    const QPointF at(view->visualRect(current).center());
+    const QPointF global(viewport->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    return true;
 }
 
 bool choose(QWidget *control, const QString &text)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QObject;
 class QWidget;
 
@@ -26,6 +27,8 @@ void leave(QWidget *control);
 
 // Clicks a button (focusing it first when a click focuses it) or triggers an action.
 void click(QObject *control);
+// Clicks the current cell of an item view with the mouse (scrolled into sight first); false when it has none.
+bool clickCurrentCell(QAbstractItemView *view);
 // Picks the item captioned `text` of a combo box (from its opened drop-down list, with Enter) or a radio
 // group; false when it has no such item.
 bool choose(QWidget *control, const QString &text);

@@ -77,16 +77,6 @@ protected:
             detail.B_Sair->click();
         });
     }
-
-    // Chooses the lookup's row whose column `column` holds `value`.
-    void chooseInLookup(const QString &column, const data::Variant &value)
-    {
-        responder.onModal(QStringLiteral("F_PesquisaGlobal5"), [column, value](QWidget *) {
-            auto *dialog = windows::F_PesquisaGlobal5;
-            ASSERT_TRUE(dialog->Query->locate(column, value));
-            dialog->B_OK->click();
-        });
-    }
 };
 
 } // namespace zelta::exportorders::test

@@ -41,6 +41,16 @@ protected:
         });
     }
 
+    // The next lookup dialog returns the row whose column `column` holds `value`.
+    void chooseInLookup(const QString &column, const data::Variant &value)
+    {
+        responder.onModal(QStringLiteral("F_PesquisaGlobal5"), [column, value](QWidget *) {
+            auto *dialog = windows::F_PesquisaGlobal5;
+            ASSERT_TRUE(dialog->Query->locate(column, value));
+            dialog->B_OK->click();
+        });
+    }
+
     // Opens the list on the order's company, as a user picks it.
     void openListOfOrder(qint64 order)
     {

@@ -33,12 +33,21 @@ inline QString serverSettings()
     return path;
 }
 
-// The environment of the programs under test: offscreen, the cheap server settings, the role's password, and
-// ZELTA_PASSWORD holding `password` (null: not set).
+// A configuration folder of the test run's own, so that the programs keep their preferences there and never
+// read or change the user's.
+inline QString configurationFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+// The environment of the programs under test: offscreen, the cheap server settings, the role's password, a
+// configuration folder of their own, and ZELTA_PASSWORD holding `password` (null: not set).
 inline QProcessEnvironment programEnvironment(const QString &password)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configurationFolder());
     env.insert(QStringLiteral("ZELTA_APPDB_SETTINGS"), serverSettings());
     // The library's own connections enable the database role with the role's password, as scripts/demo sets it.
     env.insert(QStringLiteral("ZELTA_ROLE_PASSWORD"), QStringLiteral("HostTestRole1"));

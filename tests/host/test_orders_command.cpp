@@ -44,10 +44,15 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     const HostRun run = runHost(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("tab: Invoices"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("tab: Financeiro"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("tab: Ordens Pagamento"))) << run.out.toStdString();
     const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")});
-    // The list, order 1's item window and order 10's copy window.
-    for (const char *window :
-         {"F_OrdemVendaExportacao.png", "F_OrdemVendaExportacaoDetalheProduto.png", "F_OrdemVendaExportacaoCopia.png"})
+    // The list; order 1's item window, counter-mark editor and text catalogues with their editors; order 10's
+    // copy window.
+    for (const char *window : {"-F_OrdemVendaExportacao.png", "-F_OrdemVendaExportacaoDetalheProduto.png",
+                               "-F_OrdemVendaExportacaoDetalheContraMarca.png", "-F_OrdemVendaDetalheExigencia.png",
+                               "-F_OrdemVendaDetalheExigenciaDetalhe.png", "-F_OrdemVendaExportacaoObservacaoBanco.png",
+                               "-F_OrdemVendaExportacaoObservacaoBancoDetalhe.png", "-F_OrdemVendaExportacaoCopia.png"})
         EXPECT_FALSE(files.filter(QLatin1String(window)).isEmpty()) << window;
     const QStringList details = files.filter(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
     ASSERT_GE(details.size(), 2);
@@ -94,6 +99,19 @@ TEST(OrdersCommand, TheContainerWalkHoldsEveryStep)
 TEST(OrdersCommand, TheItemsWalkHoldsEveryStep)
 {
     expectEveryStepHolds("items.play");
+}
+
+// The list's advanced search on each origin: an invoice, an order and a container found and opened, the
+// warning of a window the origin cannot open, and the window chosen last kept for the next opening.
+TEST(OrdersCommand, TheOrderSearchWalkHoldsEveryStep)
+{
+    expectEveryStepHolds("order-search.play");
+}
+
+// Order 1's discounts typed in the grid and in the discount window, and its payment orders' movements.
+TEST(OrdersCommand, TheOrderFinanceWalkHoldsEveryStep)
+{
+    expectEveryStepHolds("order-finance.play");
 }
 
 // The purchase tab in both modes: a purchase order made and deleted through the purchase windows on

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST_F(PlayerTest, AFailingStepStopsTheRunAndShowsTheControls)
     const Case cases[] = {
         {"click B_Desabilitado", "B_Desabilitado is disabled"},
         {"click B_Nenhum", "the window F_Teste has no control named B_Nenhum"},
-        {"click EditNome", "EditNome is a Edit, not a button or action"},
+        {"click EditNome", "EditNome is a Edit, not a button, action or grid"},
         {"expect text EditNome OUTRO", "EditNome shows \"\""},
         {"expect message \"Gravado!\"", "no message was shown"},
         {"choose EditNome X", "EditNome is a Edit, not a combo box or radio group"},
@@ -341,7 +342,8 @@ TEST_F(PlayerTest, ModalWindowsRunInTheirOwnLoopAndTheStepsGoOnInside)
 TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
 {
     // A page control whose second page holds a check box and a radio group; a grid with a text column and a
-    // drop-down column; F3 on the date edit presses its lookup button; Ctrl+Delete is a window shortcut.
+    // drop-down column; F3 on the date edit presses its lookup button; Ctrl+Delete is a window shortcut; a click
+    // on the grid lands on its current cell.
     QTabWidget *pages = widgets::pageControl(window.get(), QStringLiteral("PageControl1"));
     widgets::tabPage(pages, QStringLiteral("TabDados"), QStringLiteral("&Dados"));
     QWidget *outros = widgets::tabPage(pages, QStringLiteral("TabOutros"), QStringLiteral("Outros"));
@@ -378,6 +380,10 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     QObject::connect(confirma, &QAction::triggered,
                      [this] { resultado->setText(resultado->text() + QStringLiteral(" enter")); });
 
+    QObject::connect(grid->tree(), &QAbstractItemView::clicked, [this](const QModelIndex &clicked) {
+        resultado->setText(resultado->text() + u' ' + clicked.siblingAtColumn(0).data().toString());
+    });
+
     const PlayRun hidden = play(QStringLiteral("check CheckAtiva on\n"));
     EXPECT_TRUE(hidden.transcript.contains(QLatin1String("FAILED: CheckAtiva is hidden"))) << text(hidden.transcript);
 
@@ -396,7 +402,9 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                                             "key F3\n"
                                             "key Ctrl+Delete\n"
                                             "key Enter\n"
-                                            "expect text LabelResultado \"busca apaga enter\"\n"));
+                                            "row Grade 3\n"
+                                            "click Grade\n"
+                                            "expect text LabelResultado \"busca apaga enter CAU\"\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(ativa->value(), QStringLiteral("1"));
     EXPECT_EQ(tipo->itemIndex(), 1);
