@@ -9,11 +9,12 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/FocusReasons.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QRadioButton>
@@ -81,7 +82,7 @@ int indexOfStored(const QString &stored)
     return InvoiceIndex;
 }
 
-// Runs `enter` whenever the control takes the focus.
+// Runs `enter` whenever the focus enters the control (its own drop-down list closing is no entry).
 class FocusEntry : public QObject
 {
 public:
@@ -93,7 +94,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn && widgets::entersOrLeaves(static_cast<QFocusEvent *>(event)->reason()))
             widgets::guarded(m_enter);
         return false;
     }

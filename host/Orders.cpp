@@ -86,8 +86,8 @@ struct Visit
 // requirement and bank texts with their editors on their first texts.
 const Visit OrderOneVisits[] = {
     {"TabProdutos", "SpeedButton8", "F_OrdemVendaExportacaoDetalheProduto"},
-    {"tbContraMarca", "AltContraMarca", "F_OrdemVendaExportacaoDetalheContraMarca", "grdContraMarca", "CONTRA_MARCA",
-     "SFI-A"},
+    {"tbContraMarca", "AltContraMarca", "F_OrdemVendaExportacaoDetalheContraMarca", "grdContraMarca",
+     "DESC_CONTRA_MARCA", "1 - SFI-A"},
     {"TabDados", "btnAddObservacaoExigencia", "F_OrdemVendaDetalheExigencia", nullptr, nullptr, nullptr, "B_Altera",
      "F_OrdemVendaDetalheExigenciaDetalhe"},
     {"TabDados", "SpeedButton12", "F_OrdemVendaExportacaoObservacaoBanco", nullptr, nullptr, nullptr, "B_Altera",

@@ -1,6 +1,7 @@
 #include "platform/widgets/ExitingControl.h"
 
 #include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/FocusReasons.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -25,8 +26,7 @@ ExitingControl *ExitingControl::of(QWidget *widget)
 
 void ExitingControl::focusLeft(Qt::FocusReason reason)
 {
-    // Switching to another application or opening a menu is not leaving the control.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!entersOrLeaves(reason))
         return;
     if (m_exitDone) {
         m_exitDone = false;

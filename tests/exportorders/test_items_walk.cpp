@@ -74,7 +74,8 @@ TEST_F(ItemsWalk, ItemsCounterMarksAndTextsOfOrdersFromTheirWindows)
     onItemsTab(OrderInProduction, [&](Detail &detail) {
         onWindow<ItemWindow>("F_OrdemVendaExportacaoDetalheProduto", [&](ItemWindow &window) {
             typeAndLeave(window.edtCodigoProduto, QStringLiteral("10102"));
-            EXPECT_EQ(window.dbedtEmbalagemPrimaria->text(), QStringLiteral("SACO PLÁSTICO A VÁCUO"));
+            EXPECT_EQ(detail.Q_Produto->fieldByName(QStringLiteral("EMBALAGEM_PRIMARIA")).asString(),
+                      QStringLiteral("SACO PLÁSTICO A VÁCUO"));
             EXPECT_EQ(window.dbedtFichaTecnica->text(), QStringLiteral("FT-10102"));
             typeAndLeave(window.edtQuantidade, QStringLiteral("5400"));
             typeAndLeave(window.edtValorUnitarioFOB, QStringLiteral("4,60"));

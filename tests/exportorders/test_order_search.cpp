@@ -185,11 +185,14 @@ TEST_F(OrderSearch, TypingPositionsOnTheFirstMatch)
     });
 }
 
-// The orders' origin holds no invoice: confirming it for the invoice window warns and keeps the window open.
+// The orders' origin, picked in its box over the first use's INVOICE, holds no invoice: confirming it for the
+// invoice window warns and keeps the window open. (The box's own list closing is no entry into the box: the
+// result is rebuilt on leaving it.)
 TEST_F(OrderSearch, ConfirmingAWindowTheOriginCannotOpenWarns)
 {
-    store(QStringLiteral("\"ORDEM VENDA\""));
     search([this](Search &window) {
+        chooseOrigin(window, QStringLiteral("ORDEM VENDA"));
+        EXPECT_EQ(window.Q_Pesquisa->findField(QStringLiteral("N° Invoice")), nullptr);
         ASSERT_TRUE(widgets::user::choose(window.cbAcao, QStringLiteral("Invoice")));
         responder.answer(QStringLiteral("Não foi encontrado a referência para a Invoice com a \"Origem\" escolhida.\r"
                                         "Dê preferência a \"Origem\" Invoice!"),
