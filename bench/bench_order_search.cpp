@@ -3,9 +3,10 @@
 // counts, for a quick run; building a set takes minutes). The search lists every order, invoice or
 // container of company 1, open and closed ("Ambas"), and searches on each keystroke.
 // - BM_MontaPesquisa/<set>/<origin>: what choosing an origin does (the result opened with its first packet
-//   fetched, the grid's columns built and sized, the field box filled). Counters: bare_first_ms is the same
-//   translated text stepped with the bare SQLite API on the same connection up to the first packet,
-//   bare_all_ms to its last row, ratio the open's time over bare_first_ms.
+//   fetched, the grid's columns built and sized, the field box filled); the query's plan is written on
+//   standard error. Counters: bare_first_ms is the same translated text stepped with the bare SQLite API on
+//   the same connection up to the first packet, bare_all_ms to its last row, ratio the open's time over
+//   bare_first_ms.
 // - BM_KeystrokeNoMatch/<set>/<origin>: one keystroke in "Conteúdo" that matches no row, once the result
 //   is fetched: the search goes over every row. Counters: rows, first_ms (the first keystroke, which
 //   fetches the rest of the result).
@@ -23,8 +24,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QSet>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
@@ -81,6 +84,7 @@ public:
         m_database->setDatabaseName(QStringLiteral("Data_Base"));
         m_database->attachHandle(m_session.get());
         m_list.reset(windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+        m_list->DBLookupComboBox1->setKeyValue(QStringLiteral("1"));
         m_list->RdBtnAmbas->setChecked(true);
     }
 
@@ -128,6 +132,23 @@ qint64 bareSteps(db::Session &session, const QString &oracleText, qint64 limit, 
     return bench::stepEveryColumn(statement, checksum, limit);
 }
 
+// Writes SQLite's plan of the search's text on standard error, once per origin and set, so that a scan shows
+// where an index is missing.
+void printPlan(db::Session &session, const QString &oracleText, const QString &benchmark)
+{
+    static QSet<QString> printed;
+    if (printed.contains(benchmark))
+        return;
+    printed.insert(benchmark);
+    const QByteArray text = "EXPLAIN QUERY PLAN " + session.translate(oracleText).sqliteText.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        std::fprintf(stderr, "plan %s: %s\n", origin,
+                     reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+    sqlite3_finalize(statement);
+}
+
 double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -138,6 +159,7 @@ void BM_MontaPesquisa(benchmark::State &state, int set, const Origin &origin)
     SearchBench &fixture = SearchBench::forSet(set);
     const auto search = fixture.searchOn(origin);
     const QString text = search->Q_Pesquisa->sql().text();
+    printPlan(fixture.session(), text, QString::fromStdString(state.name()));
     double openMs = 0, bareFirstMs = 0, bareAllMs = 0, checksum = 0;
     qint64 rows = 0;
     for (auto _ : state) {
@@ -168,6 +190,10 @@ void BM_KeystrokeNoMatch(benchmark::State &state, int set, const Origin &origin)
     SearchBench &fixture = SearchBench::forSet(set);
     const auto search = fixture.searchOn(origin);
     search->cbCampo->setCurrentText(QString::fromUtf8(origin.searchField));
+    if (search->cbCampo->currentText() != QString::fromUtf8(origin.searchField) || search->Q_Pesquisa->isEmpty()) {
+        state.SkipWithError("the origin lists no rows or lacks the searched field");
+        return;
+    }
     QElapsedTimer timer;
     timer.start();
     search->edtConteudo->setText(QStringLiteral("#"));

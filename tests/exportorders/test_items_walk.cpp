@@ -3,12 +3,11 @@
 // produced, items copied from another order, a proforma order's locked items and its counter-marks, the
 // market that shows the counter-marks, the standard texts picked into the sale tab, and a row added to each
 // text catalogue.
-#include "exportorders/U_OrdemVendaDetalheExigencia.h"
+#include "exportorders/TextCatalogues.h"
 #include "exportorders/U_OrdemVendaDetalheExigenciaDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoCopia.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheContraMarca.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
-#include "exportorders/U_OrdemVendaExportacaoObservacaoBanco.h"
 #include "exportorders/U_OrdemVendaExportacaoObservacaoBancoDetalhe.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/ValueEdits.h"
@@ -51,6 +50,23 @@ protected:
         ASSERT_NE(
             widgets::test::typeIntoCell(*detail.cxGrid3, detail.DTVProduto->columnByField(QLatin1String(field)), text),
             nullptr);
+    }
+
+    // Adds a text through the catalogue list that `button` opens: "&Novo", `fill` on its editor, "&Grava",
+    // then "&Sair" on the list.
+    template<typename Editor>
+    void addToCatalogue(QToolButton *button, const char *list, const char *editor,
+                        const std::function<void(Editor &)> &fill)
+    {
+        onWindow<TextCatalogueList>(list, [&](TextCatalogueList &catalogue) {
+            onWindow<Editor>(editor, [&](Editor &text) {
+                fill(text);
+                widgets::user::click(text.B_Grava);
+            });
+            widgets::user::click(catalogue.B_Novo);
+            widgets::user::click(catalogue.B_Sair);
+        });
+        widgets::user::click(button);
     }
 
     QString value(const QString &sql) { return session->selectValue(sql).toText(); }
@@ -145,8 +161,11 @@ TEST_F(ItemsWalk, ItemsCounterMarksAndTextsOfOrdersFromTheirWindows)
         for (QToolButton *button : {detail.b_AdicionaProduto, detail.b_ExcluiProduto, detail.btnCopiar})
             EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         onWindow<ItemWindow>("F_OrdemVendaExportacaoDetalheProduto", [](ItemWindow &window) {
-            for (QWidget *panel : {window.pnlProduto, window.pnlQuantidade, window.pnlPreco})
-                EXPECT_FALSE(panel->isEnabled()) << panel->objectName().toStdString();
+            EXPECT_TRUE(window.edtCodigoProduto->isReadOnly());
+            for (QWidget *control :
+                 {static_cast<QWidget *>(window.btnProduto), static_cast<QWidget *>(window.edtQuantidade),
+                  static_cast<QWidget *>(window.edtValorUnitarioFOB)})
+                EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
             widgets::user::click(window.B_Sair);
         });
         widgets::user::click(detail.SpeedButton8);
@@ -183,6 +202,7 @@ TEST_F(ItemsWalk, ItemsCounterMarksAndTextsOfOrdersFromTheirWindows)
             widgets::user::click(editor.B_Sair);
         });
         widgets::user::click(detail.AltContraMarca);
+        widgets::user::click(detail.B_Sair); // the counter-marks are stored: nothing to ask
     });
     EXPECT_EQ(counterMarkItems(), (QStringList{"SFI-A|1|25000", "SFI-B|2|13500", "SFI-C|2|13500"}));
     onItemsTab(OrderInProduction, [&](Detail &detail) {
@@ -226,34 +246,22 @@ TEST_F(ItemsWalk, ItemsCounterMarksAndTextsOfOrdersFromTheirWindows)
     //    button beside the bank) a text of bank 341 chosen with F3.
     onItemsTab(OrderItemsModel, [&](Detail &detail) {
         detail.PageControl1->setCurrentWidget(detail.TabDados);
-        onWindow<TF_OrdemVendaDetalheExigencia>("F_OrdemVendaDetalheExigencia", [&](auto &catalogue) {
-            onWindow<TF_OrdemVendaDetalheExigenciaDetalhe>("F_OrdemVendaDetalheExigenciaDetalhe", [&](auto &editor) {
-                typeAndLeave(editor.DBMemoObservacao, QStringLiteral("CERTIFICADO HALAL"));
-                widgets::user::click(editor.B_Grava);
-            });
-            widgets::user::click(catalogue.B_Novo);
-            widgets::user::click(catalogue.B_Sair);
-        });
-        widgets::user::click(detail.btnAddObservacaoExigencia);
+        addToCatalogue<TF_OrdemVendaDetalheExigenciaDetalhe>(
+            detail.btnAddObservacaoExigencia, "F_OrdemVendaDetalheExigencia", "F_OrdemVendaDetalheExigenciaDetalhe",
+            [&](auto &editor) { typeAndLeave(editor.DBMemoObservacao, QStringLiteral("CERTIFICADO HALAL")); });
         EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO FROM ZELTA_VEN.ORDEM_VENDA_EXIGENCIA "
                                        "WHERE ID_ORDEM_VENDA_EXIGENCIA = ZELTA_VEN.SQ_PERMISSAO_PRODUTO.CURRVAL")),
                   QStringLiteral("CERTIFICADO HALAL"));
-
-        onWindow<TF_OrdemVendaExportacaoObservacaoBanco>("F_OrdemVendaExportacaoObservacaoBanco", [&](auto &catalogue) {
-            onWindow<TF_OrdemVendaExportacaoObservacaoBancoDetalhe>(
-                "F_OrdemVendaExportacaoObservacaoBancoDetalhe", [&](auto &editor) {
-                    chooseInLookup(QStringLiteral("Código"), data::Variant(341.0));
-                    widgets::test::activate(&editor);
-                    widgets::user::focus(editor.DBEdit16);
-                    widgets::user::pressKey(editor.DBEdit16, Qt::Key_F3);
-                    EXPECT_EQ(editor.DBText13->text(), QStringLiteral("ITAÚ UNIBANCO S.A."));
-                    typeAndLeave(editor.DBMemo1, QStringLiteral("AGÊNCIA 0001 CONTA 12345-6"));
-                    widgets::user::click(editor.B_Grava);
-                });
-            widgets::user::click(catalogue.B_Novo);
-            widgets::user::click(catalogue.B_Sair);
-        });
-        widgets::user::click(detail.SpeedButton12);
+        addToCatalogue<TF_OrdemVendaExportacaoObservacaoBancoDetalhe>(
+            detail.SpeedButton12, "F_OrdemVendaExportacaoObservacaoBanco",
+            "F_OrdemVendaExportacaoObservacaoBancoDetalhe", [&](auto &editor) {
+                chooseInLookup(QStringLiteral("Código"), data::Variant(341.0));
+                widgets::test::activate(&editor);
+                widgets::user::focus(editor.DBEdit16);
+                widgets::user::pressKey(editor.DBEdit16, Qt::Key_F3);
+                EXPECT_EQ(editor.DBText13->text(), QStringLiteral("ITAÚ UNIBANCO S.A."));
+                typeAndLeave(editor.DBMemo1, QStringLiteral("AGÊNCIA 0001 CONTA 12345-6"));
+            });
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_BANCO, OBSERVACAO FROM ZELTA_VEN.ORDEM_VENDA_OBS_BANCO "
                                   "WHERE ID_ORDEM_VENDA_OBS_BANCO = ZELTA_VEN.SQ_ORDEM_VENDA_OBS_BANCO.CURRVAL")),

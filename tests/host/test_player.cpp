@@ -381,7 +381,7 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                      [this] { resultado->setText(resultado->text() + QStringLiteral(" enter")); });
 
     QObject::connect(grid->tree(), &QAbstractItemView::clicked, [this](const QModelIndex &clicked) {
-        resultado->setText(resultado->text() + u' ' + clicked.siblingAtColumn(0).data().toString());
+        resultado->setText(resultado->text() + u' ' + QString::number(clicked.row() + 1));
     });
 
     const PlayRun hidden = play(QStringLiteral("check CheckAtiva on\n"));
@@ -404,7 +404,7 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                                             "key Enter\n"
                                             "row Grade 3\n"
                                             "click Grade\n"
-                                            "expect text LabelResultado \"busca apaga enter CAU\"\n"));
+                                            "expect text LabelResultado \"busca apaga enter 3\"\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(ativa->value(), QStringLiteral("1"));
     EXPECT_EQ(tipo->itemIndex(), 1);
