@@ -144,7 +144,7 @@ void printPlan(db::Session &session, const QString &oracleText, const QString &b
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW)
-        std::fprintf(stderr, "plan %s: %s\n", origin,
+        std::fprintf(stderr, "plan %s: %s\n", qPrintable(benchmark),
                      reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
     sqlite3_finalize(statement);
 }
@@ -159,7 +159,8 @@ void BM_MontaPesquisa(benchmark::State &state, int set, const Origin &origin)
     SearchBench &fixture = SearchBench::forSet(set);
     const auto search = fixture.searchOn(origin);
     const QString text = search->Q_Pesquisa->sql().text();
-    printPlan(fixture.session(), text, QString::fromStdString(state.name()));
+    printPlan(fixture.session(), text,
+              QStringLiteral("%1/%2").arg(QLatin1String(Sets[set].name), QString::fromUtf8(origin.name)));
     double openMs = 0, bareFirstMs = 0, bareAllMs = 0, checksum = 0;
     qint64 rows = 0;
     for (auto _ : state) {
