@@ -72,6 +72,7 @@ protected:
         widgets::test::activate(&window);
         widgets::user::focus(window.cbOrigem);
         ASSERT_TRUE(widgets::user::choose(window.cbOrigem, origin));
+        QApplication::processEvents(); // the focus comes back from the box's list
         widgets::user::focus(window.cbCampo);
     }
 
