@@ -72,7 +72,9 @@ protected:
         widgets::test::activate(&window);
         widgets::user::focus(window.cbOrigem);
         ASSERT_TRUE(widgets::user::choose(window.cbOrigem, origin));
-        QApplication::processEvents(); // the focus comes back from the box's list
+        // The focus comes back from the box's list, and the window is active again.
+        QApplication::processEvents();
+        widgets::test::activate(&window);
         widgets::user::focus(window.cbCampo);
     }
 
