@@ -4,9 +4,9 @@
 // container of company 1, open and closed ("Ambas"), and searches on each keystroke.
 // - BM_MontaPesquisa/<set>/<origin>: what choosing an origin does (the result opened with its first packet
 //   fetched, the grid's columns built and sized, the field box filled); the query's plan is written on
-//   standard error. Counters: bare_first_ms is the same translated text stepped with the bare SQLite API on
-//   the same connection up to the first packet, bare_all_ms to its last row, ratio the open's time over
-//   bare_first_ms.
+//   standard error. Counters: query_ms is the result's open alone (its first packet fetched), bare_first_ms
+//   the same translated text stepped with the bare SQLite API on the same connection up to the first packet,
+//   bare_all_ms to its last row, ratio the whole step's time over bare_first_ms.
 // - BM_KeystrokeNoMatch/<set>/<origin>: one keystroke in "Conteúdo" that matches no row, once the result
 //   is fetched: the search goes over every row. Counters: rows, first_ms (the first keystroke, which
 //   fetches the rest of the result).
@@ -161,7 +161,7 @@ void BM_MontaPesquisa(benchmark::State &state, int set, const Origin &origin)
     const QString text = search->Q_Pesquisa->sql().text();
     printPlan(fixture.session(), text,
               QStringLiteral("%1/%2").arg(QLatin1String(Sets[set].name), QString::fromUtf8(origin.name)));
-    double openMs = 0, bareFirstMs = 0, bareAllMs = 0, checksum = 0;
+    double openMs = 0, queryMs = 0, bareFirstMs = 0, bareAllMs = 0, checksum = 0;
     qint64 rows = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -170,6 +170,10 @@ void BM_MontaPesquisa(benchmark::State &state, int set, const Origin &origin)
         openMs += elapsedMs(timer);
 
         state.PauseTiming();
+        timer.restart();
+        search->Q_Pesquisa->close();
+        search->Q_Pesquisa->open();
+        queryMs += elapsedMs(timer);
         timer.restart();
         benchmark::DoNotOptimize(bareSteps(fixture.session(), text, FirstPacketRows, checksum));
         bareFirstMs += elapsedMs(timer);
@@ -181,6 +185,7 @@ void BM_MontaPesquisa(benchmark::State &state, int set, const Origin &origin)
     benchmark::DoNotOptimize(checksum);
     const double iterations = double(state.iterations());
     state.counters["rows"] = double(rows);
+    state.counters["query_ms"] = queryMs / iterations;
     state.counters["bare_first_ms"] = bareFirstMs / iterations;
     state.counters["bare_all_ms"] = bareAllMs / iterations;
     state.counters["ratio"] = bareFirstMs > 0 ? openMs / bareFirstMs : 0;
