@@ -207,6 +207,8 @@ private:
             return widestOf({e->args.begin(), e->args.end()});
         if (name == QLatin1String("TO_CHAR"))
             return std::max(dateFormatWidth(e), numberFormatWidth(e));
+        if (name == QLatin1String("SUBSTR"))
+            return substrWidth(e);
         return padWidth(e);
     }
 
@@ -269,18 +271,33 @@ private:
         return std::find(std::begin(names), std::end(names), QLatin1String(f.oracleName)) != std::end(names);
     }
 
+    // A positive whole-number literal; 0 for anything else.
+    int literalLength(const Expr *length) const
+    {
+        if (length->kind != ExprKind::Number || length->token < 0)
+            return 0;
+        bool ok = false;
+        const int width = m_tokens.textOf(length->token).toInt(&ok);
+        return ok && width > 0 ? width : 0;
+    }
+
     // RPAD/LPAD to a literal length: that length; 0 for anything else.
     int padWidth(const Expr *e) const
     {
         const QLatin1String name(e->builtin->oracleName);
         if (name != QLatin1String("RPAD") && name != QLatin1String("LPAD"))
             return 0;
-        const Expr *length = e->args[1];
-        if (length->kind != ExprKind::Number || length->token < 0)
-            return 0;
-        bool ok = false;
-        const int width = m_tokens.textOf(length->token).toInt(&ok);
-        return ok && width > 0 ? width : 0;
+        return literalLength(e->args[1]);
+    }
+
+    // SUBSTR keeps at most its literal length of characters, and never more than its text holds.
+    int substrWidth(const Expr *e) const
+    {
+        const int textWidth = inferWidth(e->args[0]);
+        const int length = e->args.size() > 2 ? literalLength(e->args[2]) : 0;
+        if (length > 0 && textWidth > 0)
+            return std::min(length, textWidth);
+        return length > 0 ? length : textWidth;
     }
 
     Expr *decode(Expr *e)

@@ -348,6 +348,12 @@ TEST(TranslatorTypes, TellTheWidthsOfTextColumns)
                     "'99') l, 'NF: ' || o.id_ordem_venda || ' ' || to_char(o.id_ordem_venda, 'fm9G999D99') m, "
                     "to_char(o.id_ordem_venda) n from zelta_ven.ordem_venda o"),
               (QList<int>{4, 105, 7, 3, 7, 21, 0, 42, 0, 0, 0, 3, 54, 40}));
+    // SUBSTR: its literal length, bounded by its text's width; its text's width without a length.
+    EXPECT_EQ(sizes("select substr(o.descricao, 1, 10) a, substr(o.descricao, 3, 500) b, substr(o.descricao, 3) c, "
+                    "substr(upper(o.descricao), 1, 20) d, decode(o.situacao, null, null, substr(upper(o.descricao), 1, "
+                    "100)) e, substr(upper(o.descricao), 2) f, substr(o.descricao, 1, o.id_ordem_venda) g "
+                    "from zelta_ven.ordem_venda o"),
+              (QList<int>{10, 100, 100, 20, 100, 0, 100}));
     EXPECT_EQ(sizes("select * from zelta.empresa"), (QList<int>{0, 60}));
     EXPECT_EQ(sizes("select v.nome, (select rpad(' ', 3) from dual) k from (select b.nome from zelta_fin.banco b) v"),
               (QList<int>{60, 3}));
