@@ -366,4 +366,12 @@ const QString MovePallet = QStringLiteral(R"SQL(update zelta_pcp.pallet
    set id_ordem_venda = :id_ordem_venda 
  where id_pallet = :numero_pallet)SQL");
 
+// pallet-move-open-labels
+const QString MovePalletEtiquetasAbertas = QStringLiteral(R"SQL(update zelta_pcp.lote_entrada 
+   set id_ordem_venda = :id_ordem_venda 
+ where id_pallet = :numero_pallet
+   and nvl(expedido, 0) = 0
+   and nvl(cancelado, 0) = 0
+   and id_item_pedido_lote is null)SQL");
+
 } // namespace zelta::exportorders::statements

@@ -30,5 +30,8 @@ extern const QString CaixaPorNumero;
 extern const QString PalletPorId;
 extern const QString MovePalletEtiquetas;
 extern const QString MovePallet;
+// The pallet's boxes that are still in stock (neither shipped, cancelled nor in a sales batch) move to
+// the destination; the others stay where they are.
+extern const QString MovePalletEtiquetasAbertas;
 
 } // namespace zelta::exportorders::statements

@@ -37,6 +37,7 @@ TEST(ProductionStatements, EachTextIsTheCorpusTextOfItsId)
         {"pallet-by-id", s::PalletPorId},
         {"pallet-move-labels", s::MovePalletEtiquetas},
         {"pallet-move", s::MovePallet},
+        {"pallet-move-open-labels", s::MovePalletEtiquetasAbertas},
     };
     for (const auto &[id, text] : texts) {
         ASSERT_TRUE(corpus.count(id)) << id;

@@ -838,3 +838,12 @@ update zelta_pcp.pallet
    set id_ordem_venda = :id_ordem_venda 
  where id_pallet = :numero_pallet
 /
+
+-- id: pallet-move-open-labels — move of the boxes of a pallet still in stock to another order
+update zelta_pcp.lote_entrada 
+   set id_ordem_venda = :id_ordem_venda 
+ where id_pallet = :numero_pallet
+   and nvl(expedido, 0) = 0
+   and nvl(cancelado, 0) = 0
+   and id_item_pedido_lote is null
+/
