@@ -197,7 +197,8 @@ void TF_OrdemVendaLeituraEtiquetas::abrePorta()
     OneUseQuery reader(sqls::ParametrosLeitor);
     reader.bind("estacao", NomeEstacao()).bind("codigo_empresa", EmpresaAtual()).query.open();
     if (reader.query.fieldByName(QStringLiteral("PORTA_LEITOR")).asString().trimmed().isEmpty()) {
-        mostraMensagem({}, QStringLiteral("É necessário configurar a porta do Leitor\rnos \"Parâmetros de Produção\"!"));
+        mostraMensagem({},
+                       QStringLiteral("É necessário configurar a porta do Leitor\rnos \"Parâmetros de Produção\"!"));
         return;
     }
     // A port that does not open (a name refused, a device missing or refusing a setting) leaves the window

@@ -1,6 +1,7 @@
 #include "host/Orders.h"
 
 #include "host/Commands.h"
+#include "host/FakeReader.h"
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
@@ -126,12 +127,30 @@ void tour(QWidget *list, HostContext &context)
     list->close();
 }
 
+// --fake-reader: the stand-in reader, fed by the script's scan steps or, on screen, by standard input.
+// A step after the command has ended finds the reader gone.
+std::shared_ptr<FakeReader> startFakeReader(HostContext &context, HostSession &session)
+{
+    if (!context.options.arguments.contains(QStringLiteral("--fake-reader")))
+        return nullptr;
+    auto reader = std::make_shared<FakeReader>(session.session(), context.options.company.toInt());
+    if (context.player)
+        context.player->setScanner([weak = std::weak_ptr<FakeReader>(reader)](const QString &barcode) {
+            const std::shared_ptr<FakeReader> alive = weak.lock();
+            return alive ? alive->scan(barcode) : QStringLiteral("the reader is gone: the orders command has ended");
+        });
+    else if (!context.options.offscreen)
+        reader->forwardStandardInput();
+    return reader;
+}
+
 } // namespace
 
 int runOrders(HostContext &context)
 {
     ensureDatabase(context);
     HostSession session(context);
+    const std::shared_ptr<FakeReader> reader = startFakeReader(context, session);
     const bool modeless =
         context.options.arguments.contains(QStringLiteral("--modeless")) || context.player || context.options.offscreen;
     const auto openList = session.library().resolve<OrderListFn>("Ex_F_OrdemVendaExportacao");
