@@ -11,6 +11,7 @@
 // The query plans of the three statements are printed once on standard error.
 #include "appdb/AppDb.h"
 #include "appdb/OrderSetGenerator.h"
+#include "bench/OrderSetBench.h"
 #include "exportorders/ProductionStatements.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -118,20 +119,7 @@ qint64 bareStep(const QString &oracleText, const std::function<void(sqlite3_stmt
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr);
     bind(statement);
-    qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0, columns = sqlite3_column_count(statement); c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_INTEGER: checksum += double(sqlite3_column_int64(statement, c)); break;
-            case SQLITE_FLOAT: checksum += sqlite3_column_double(statement, c); break;
-            case SQLITE_TEXT: checksum += sqlite3_column_bytes(statement, c); break;
-            default: break;
-            }
-        }
-        ++rows;
-    }
-    sqlite3_finalize(statement);
-    return rows;
+    return bench::stepEveryColumn(statement, checksum);
 }
 
 void printPlan(const char *what, const QString &oracleText)
