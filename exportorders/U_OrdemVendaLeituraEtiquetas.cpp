@@ -108,10 +108,9 @@ struct TF_OrdemVendaLeituraEtiquetas::Pallet
     QString situacao;
 };
 
-TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(double origem, double destino,
-                                                             const QString &codigoProduto,
-                                                             const QString &descricaoProduto, QWidget *owner)
-    : TF_DetailGrid5(owner), OrdemVendaOrigem(origem), OrdemVendaDestino(destino), m_codigoProduto(codigoProduto)
+TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(double origem, double destino, const QString &produto,
+                                                             QWidget *owner)
+    : TF_DetailGrid5(owner), OrdemVendaOrigem(origem), OrdemVendaDestino(destino)
 {
     setObjectName(QStringLiteral("F_OrdemVendaLeituraEtiquetas"));
     setWindowTitle(QStringLiteral("Leitura de Etiquetas paraTransferência entre Ordens de Venda"));
@@ -129,7 +128,7 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(double origem, doub
     lblDestino =
         widgets::labelled<QLabel>(orders, QStringLiteral("lblDestino"), QStringLiteral("Ordem de Venda Destino"));
     lblProduto = widgets::labelled<QLabel>(orders, QStringLiteral("lblProduto"), QStringLiteral("Produto"));
-    lblProduto->setText(codigoProduto + QStringLiteral("-") + descricaoProduto);
+    lblProduto->setText(produto);
 
     QFrame *reading = widgets::panel(this, QStringLiteral("pnlLeitura"), Qt::Horizontal);
     EdtCodBar = widgets::labelled<widgets::Edit>(reading, QStringLiteral("EdtCodBar"), QStringLiteral("Código "), 260);
@@ -303,7 +302,7 @@ void TF_OrdemVendaLeituraEtiquetas::leCodigoBarras(const QString &texto)
 bool TF_OrdemVendaLeituraEtiquetas::mesmoProduto(const QString &codigo) const
 {
     const std::optional<double> read = asNumber(codigo);
-    return read && read == asNumber(m_codigoProduto);
+    return read && read == asNumber(lblProduto->text().section(u'-', 0, 0));
 }
 
 std::optional<TF_OrdemVendaLeituraEtiquetas::LayoutField>

@@ -34,9 +34,9 @@ class TF_OrdemVendaLeituraEtiquetas : public windows::TF_DetailGrid5
 {
     Q_OBJECT
 public:
-    // The transfer window's choice: the two orders and the product typed there (its code and label).
-    TF_OrdemVendaLeituraEtiquetas(double origem, double destino, const QString &codigoProduto,
-                                  const QString &descricaoProduto, QWidget *owner = nullptr);
+    // The transfer window's choice: the two orders and the product as it shows it (its code, "-" and its
+    // description).
+    TF_OrdemVendaLeituraEtiquetas(double origem, double destino, const QString &produto, QWidget *owner = nullptr);
     ~TF_OrdemVendaLeituraEtiquetas() override;
 
     double OrdemVendaOrigem = 0;
@@ -80,11 +80,11 @@ private:
     void somaCaixas(qint64 caixas);
     // Shows a refusal in the message window with only "&OK".
     void mostraMensagem(const QString &principal, const QString &detalhe = {});
+    // Whether `codigo` names, as a number, the product the transfer window was given.
     bool mesmoProduto(const QString &codigo) const;
     std::optional<LayoutField> campoLayout(const QString &coluna) const;
     std::optional<Pallet> buscaPallet(const QString &idPallet) const;
 
-    QString m_codigoProduto;
     bool m_mensagemAutomatica = false;
     bool m_imprimeEmpresa = false;
     std::unique_ptr<TF_ImpressaoEtiquetasMensagem> m_mensagem;

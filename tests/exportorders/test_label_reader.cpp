@@ -9,6 +9,7 @@
 #include "tests/exportorders/OrderFixture.h"
 #include "tests/support/PseudoTerminal.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -67,7 +68,7 @@ protected:
     TF_OrdemVendaLeituraEtiquetas &openReader(const QString &product = Product)
     {
         reader.reset(windows::createForm<TF_OrdemVendaLeituraEtiquetas>(
-            double(OrderInProduction), double(OrderTransferDestination), product, QStringLiteral("CONTRAFILÉ")));
+            double(OrderInProduction), double(OrderTransferDestination), product + QStringLiteral("-CONTRAFILÉ")));
         reader->show();
         QObject::connect(reader->ComDataPacketLeitor, &serial::LinePacket::packet, [this] { ++delivered; });
         return *reader;
@@ -312,6 +313,27 @@ TEST_F(LabelReaderTest, WithoutAUsablePortTheWindowWorksByHand)
     widgets::test::activate(&window);
     user::focus(window.EdtCodBar);
     user::typeText(window.EdtCodBar, QString::fromLatin1(boxBarcode(241102101)) + u'\n');
+    EXPECT_EQ(orderOf(721), QStringLiteral("12"));
+}
+
+// "&Configurar": the port closes, the setup dialog's choices go to the port only, and it opens again with them.
+TEST_F(LabelReaderTest, ConfigureReopensThePortWithTheDialogsChoicesAndStoresNothing)
+{
+    TF_OrdemVendaLeituraEtiquetas &window = openReader();
+    responder.onModal(QStringLiteral("SerialSetupDialog"), [](QWidget *dialog) {
+        EXPECT_TRUE(
+            user::choose(dialog->findChild<QComboBox *>(QStringLiteral("cbVelocidade")), QStringLiteral("19200")));
+        user::click(dialog->findChild<QPushButton *>(QStringLiteral("btnOk")));
+    });
+    user::click(window.B_Configurar);
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_TRUE(window.ComPortLeitor->isConnected());
+    EXPECT_EQ(window.ComPortLeitor->settings().baudRate, 19200);
+    EXPECT_EQ(rows(QStringLiteral("select bits_segundos_leitor from zelta_pcp.parametro_balanca where estacao = "
+                                  "'EXPEDICAO-01'")),
+              QStringList{QStringLiteral("9600")});
+    // The reopened port still reads.
+    scan(boxBarcode(241102101));
     EXPECT_EQ(orderOf(721), QStringLiteral("12"));
 }
 
