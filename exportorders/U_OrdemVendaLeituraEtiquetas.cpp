@@ -410,8 +410,8 @@ void TF_OrdemVendaLeituraEtiquetas::leCaixa()
 void TF_OrdemVendaLeituraEtiquetas::transfereCaixa(double idLoteEntrada)
 {
     try {
-        OneUseQuery move(sqls::MoveEtiqueta);
-        move.bind("ID_ORDEM_VENDA_DESTINO", OrdemVendaDestino).bind("ID_LOTE_ENTRADA", idLoteEntrada).query.execSql();
+        OneUseQuery move(sqls::MoveEtiquetaLida);
+        move.bind("id_ordem_venda", OrdemVendaDestino).bind("id_lote_entrada", idLoteEntrada).query.execSql();
     } catch (const std::exception &) {
         return mostraMensagem(QStringLiteral("Erro na transferência da caixa para a nova ordem de venda !"));
     }

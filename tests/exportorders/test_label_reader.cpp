@@ -55,7 +55,7 @@ protected:
     }
 
     // Sets columns of the workstation's reader row.
-    void setReader(std::initializer_list<std::pair<const char *, data::Variant>> values)
+    void setReader(std::initializer_list<std::pair<const char *, db::Value>> values)
     {
         for (const auto &[column, value] : values)
             session->execute(QStringLiteral("update zelta_pcp.parametro_balanca set %1 = :v "
