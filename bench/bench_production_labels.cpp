@@ -1,8 +1,8 @@
 // The production labels of one export order among a whole plant's: 300 000 generated labels (the
 // variable ZELTA_BENCH_LABELS sets another count), of which 2 000 count for order 10, a quarter through
 // each of the four ways a box belongs to an order. Each benchmark runs with the label indexes of the
-// schema (argument 1) and without them (argument 0): IX_LOTE_ENTRADA_ITEM, IX_TABELA_PCP_ORDEM,
-// IX_LOTE_ENTRADA_CAIXA and IX_LOTE_ENTRADA_PALLET.
+// schema (argument 1) and without them (argument 0): IX_LOTE_ENTRADA_CAIXA and IX_LOTE_ENTRADA_PALLET
+// (the list's plan is the same either way: it reaches the boxes through IX_LOTE_ENTRADA_ORDEM).
 // - BM_OrderLabelsOpen: the production tab's Q_EtqOv for order 10 opened through the dataset layer and
 //   every row fetched; counter bare_ms is the same translated text stepped with the bare SQLite API,
 //   reading every column, and ratio is the dataset's time over it.
@@ -47,8 +47,6 @@ struct Index
 };
 
 const Index LabelIndexes[] = {
-    {"ZELTA_PCP.IX_LOTE_ENTRADA_ITEM", "ZELTA_PCP.LOTE_ENTRADA (ID_ITEM_TABELA_PCP)"},
-    {"ZELTA_PCP.IX_TABELA_PCP_ORDEM", "ZELTA_PCP.TABELA_PCP (ID_ORDEM_VENDA)"},
     {"ZELTA_PCP.IX_LOTE_ENTRADA_CAIXA", "ZELTA_PCP.LOTE_ENTRADA (NUMERO_CAIXA)"},
     {"ZELTA_PCP.IX_LOTE_ENTRADA_PALLET", "ZELTA_PCP.LOTE_ENTRADA (ID_PALLET)"},
 };
@@ -82,7 +80,6 @@ void useIndexes(bool on)
         session.execute(on ? QStringLiteral("CREATE INDEX %1 ON %2").arg(name, QLatin1String(index.definition))
                            : QStringLiteral("DROP INDEX %1").arg(name));
     }
-    session.execute(QStringLiteral("ANALYZE"));
     present = on;
 }
 
