@@ -423,8 +423,9 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
     edtProforma->setReadOnly(!obrigaInformarProforma);
     edtProforma->setColor(obrigaInformarProforma ? widgets::Colors::Window : widgets::Colors::BtnFace);
     btnProforma->setEnabled(obrigaInformarProforma);
+    // A user who may not change orders releases no company either: the tick is written at once.
     DbtvProducao->columnByField(QStringLiteral("LIBERADO"))
-        ->setReadOnly(obrigaInformarProforma && distribuiProducaoEncomendada());
+        ->setReadOnly(NO_Update || (obrigaInformarProforma && distribuiProducaoEncomendada()));
     // A row being inserted has no company until the list's defaults run.
     if (!company.isNull() && company.toDouble() != empresaMatriz)
         reopen(*Q_ParametroMatriz, QStringLiteral("codigo_empresa_matriz"), double(empresaMatriz));

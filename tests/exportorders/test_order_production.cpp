@@ -170,6 +170,20 @@ TEST_F(ProductionTab, TickButtonsActOnTheWholeLineOfTheCurrentBox)
     });
 }
 
+// A user who may only look at orders (read-only mode) neither releases companies nor ticks or moves boxes.
+TEST_F(ProductionTab, ReadOnlyModeKeepsTheTabFromWriting)
+{
+    session->state().user = QStringLiteral("CONSULTA");
+    onProductionTab(OrderInProduction, [&](Detail &detail) {
+        EXPECT_TRUE(detail.DbtvProducao->columnByField(QStringLiteral("LIBERADO"))->isReadOnly());
+        for (QToolButton *button : {detail.b_SelecionarTodosEtqOV, detail.b_DesmarcarTodosEtqOv,
+                                    detail.b_InverterSelecaoEtqOV, detail.btnTransfEtqOV})
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        clickRelease(detail, QStringLiteral("1"));
+        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
+    });
+}
+
 // Another order shown after order 10 shows its own production, never order 10's boxes or companies.
 TEST_F(ProductionTab, AnotherOrderShowsNoneOfThePreviousOrdersBoxes)
 {
