@@ -87,7 +87,31 @@ void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResp
     click(list, "B_Altera");
 }
 
-// Order 1's item window on its first item, and order 10's (the branch's) copy window.
+// Order 10's "Produção" tab, saved, and its transfer window on "Peso Líquido", saved and left with "Sair";
+// the order is closed as it was (the tab changes nothing by being looked at).
+void visitProductionTab(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder)
+{
+    focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QStringLiteral("10"));
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
+        libraryComponent<QTabWidget>(detail, "PageControl1")
+            .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabLinhaProducao"));
+        QCoreApplication::processEvents();
+        context.out << "tab: Produção (order 10)" << Qt::endl;
+        save(context);
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoTransferenciaEtq"), [&](QWidget *transfer) {
+            widgets::user::choose(&libraryComponent<QWidget>(transfer, "rgCriterio"), QStringLiteral("Peso Líquido"));
+            QCoreApplication::processEvents();
+            context.out << "window: " << transfer->windowTitle() << " (order 10)" << Qt::endl;
+            save(context);
+            click(transfer, "B_Sair");
+        });
+        click(detail, "btnTransfEtqOV");
+        click(detail, "B_Sair");
+    });
+    click(list, "B_Altera");
+}
+
+// Order 1's item window on its first item, and order 10's (the branch's) copy window and production.
 void visitItemWindows(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder)
 {
     visitItemsWindow(list, context, responder, 1, "SpeedButton8", "F_OrdemVendaExportacaoDetalheProduto");
@@ -95,6 +119,7 @@ void visitItemWindows(QWidget *list, HostContext &context, widgets::ScriptedResp
                           QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
     QCoreApplication::processEvents();
     visitItemsWindow(list, context, responder, 10, "btnCopiar", "F_OrdemVendaExportacaoCopia");
+    visitProductionTab(list, context, responder);
 }
 
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
