@@ -3,6 +3,7 @@
 #include "exportorders/OneUseQuery.h"
 #include "exportorders/ProductionStatements.h"
 #include "exportorders/U_ImpressaoEtiquetasMensagem.h"
+#include "exportorders/U_OrdemVendaExportacaoTransferenciaEtq.h"
 #include "framework/session/U_ZELTA.h"
 #include "platform/data/Formats.h"
 #include "platform/db/Transaction.h"
@@ -91,6 +92,16 @@ bool confirma(const QString &text)
 }
 
 } // namespace
+
+// "Ler Etiqueta" of the label transfer opens this window: owned by the application, shown modally, released.
+[[maybe_unused]] const bool readerInstalled = [] {
+    instalaLeituraEtiquetas([](const LeituraEtiquetasPedido &pedido) {
+        const std::unique_ptr<TF_OrdemVendaLeituraEtiquetas> window(
+            windows::createForm<TF_OrdemVendaLeituraEtiquetas>(pedido.origem, pedido.destino, pedido.produto));
+        widgets::Dialogs::runModal(window.get());
+    });
+    return true;
+}();
 
 // One field of a barcode layout: where it starts (1-based) and how many characters it takes.
 struct TF_OrdemVendaLeituraEtiquetas::LayoutField

@@ -28,4 +28,26 @@ TEST(FakeReader, AScriptThatScansNeedsTheFakeReaderBeforeAnythingRuns)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("demo.db"))));
 }
 
+// examples/production.play on a fresh database: boxes and a pallet read through the stand-in reader,
+// refusals in the message window; the reader row names its own device again afterwards.
+TEST(FakeReader, TheProductionWalkReadsLabelsThroughTheStandInReader)
+{
+    QTemporaryDir dir;
+    const QString root = QStringLiteral(ZELTA_TEST_DATA "/../..");
+    const QString database = dir.filePath(QStringLiteral("demo.db"));
+    const HostRun run = runHost({QStringLiteral("--db"), database, QStringLiteral("--play"),
+                                 root + QStringLiteral("/examples/production.play"), QStringLiteral("orders"),
+                                 QStringLiteral("--fake-reader")},
+                                zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
+    const QString query = dir.filePath(QStringLiteral("port.sql"));
+    QFile file(query);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("SELECT PORTA_LEITOR FROM ZELTA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = 'EXPEDICAO-01'\n");
+    file.close();
+    const HostRun port = zelta::host::testing::runSql({QStringLiteral("run"), database, query});
+    EXPECT_TRUE(port.out.contains(QLatin1String("ttyUSB0"))) << port.out.toStdString() << port.err.toStdString();
+}
+
 } // namespace
