@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 
 namespace zelta::host {
@@ -122,9 +123,56 @@ void visitItemWindows(QWidget *list, HostContext &context, widgets::ScriptedResp
     visitProductionTab(list, context, responder);
 }
 
+// Types `text` into the window's edit `name` and leaves it, as a user does.
+void typeInto(QWidget *window, const char *name, const QString &text)
+{
+    auto &edit = libraryComponent<QWidget>(window, name);
+    widgets::user::replaceText(&edit, text);
+    widgets::user::leave(&edit);
+    QCoreApplication::processEvents();
+}
+
+// Order 10's transfer to order 12 by "Ler Etiqueta" of 10101: the reading window on a stand-in reader of its
+// own, given a barcode of no layout (the message window; nothing moves), each saved, then left.
+void visitReadingWindow(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder,
+                        db::Session &session)
+{
+    FakeReader reader(session, context.options.company.toInt());
+    focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QStringLiteral("10"));
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
+        libraryComponent<QTabWidget>(detail, "PageControl1")
+            .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabLinhaProducao"));
+        QCoreApplication::processEvents();
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoTransferenciaEtq"), [&](QWidget *transfer) {
+            typeInto(transfer, "edtOrdemVenda", QStringLiteral("12"));
+            typeInto(transfer, "edtProduto", QStringLiteral("10101"));
+            widgets::user::choose(&libraryComponent<QWidget>(transfer, "rgCriterio"), QStringLiteral("Ler Etiqueta"));
+            responder.onModal(QStringLiteral("F_OrdemVendaLeituraEtiquetas"), [&](QWidget *reading) {
+                QCoreApplication::processEvents();
+                context.out << "window: " << reading->windowTitle() << " (order 10 to 12)" << Qt::endl;
+                save(context);
+                responder.onModal(QStringLiteral("F_ImpressaoEtiquetasMensagem"), [&](QWidget *message) {
+                    QCoreApplication::processEvents();
+                    context.out << "message: " << libraryComponent<QLabel>(message, "Panel1").text() << Qt::endl;
+                    save(context);
+                    click(message, "BtnOk");
+                });
+                if (const QString error = reader.scan(QStringLiteral("1234567890123")); !error.isEmpty())
+                    context.err << "reading window: " << error << Qt::endl;
+                click(reading, "B_Sair");
+            });
+            click(transfer, "B_Transferencia");
+            click(transfer, "B_Sair");
+        });
+        click(detail, "btnTransfEtqOV");
+        click(detail, "B_Sair");
+    });
+    click(list, "B_Altera");
+}
+
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
 // window on the first order with each visible tab shown; closed without saving. Windows are saved as shown.
-void tour(QWidget *list, HostContext &context)
+void tour(QWidget *list, HostContext &context, db::Session &session)
 {
     save(context);
     click(list, "RdBtnFechadas");
@@ -149,6 +197,7 @@ void tour(QWidget *list, HostContext &context)
     responder.answer({}, widgets::ModalResult::No); // unsaved changes of the visit are dropped
     click(list, "B_Altera");
     visitItemWindows(list, context, responder);
+    visitReadingWindow(list, context, responder, session);
     list->close();
 }
 
@@ -191,7 +240,7 @@ int runOrders(HostContext &context)
     if (context.player)
         context.player->drive(&session.session());
     else if (context.options.offscreen)
-        tour(list, context);
+        tour(list, context, session.session());
     else
         QApplication::exec();
     return 0;
