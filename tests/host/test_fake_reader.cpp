@@ -12,14 +12,19 @@ namespace {
 using zelta::host::testing::HostRun;
 using zelta::host::testing::runHost;
 
+QString writtenFile(const QTemporaryDir &dir, const char *name, const QByteArray &text)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
 TEST(FakeReader, AScriptThatScansNeedsTheFakeReaderBeforeAnythingRuns)
 {
     QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("scan.play"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("window F_OrdemVendaExportacao\nscan P00000000000041\n");
-    file.close();
+    const QString script = writtenFile(dir, "scan.play", "window F_OrdemVendaExportacao\nscan P00000000000041\n");
     const HostRun run = runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")),
                                  QStringLiteral("--play"), script, QStringLiteral("orders")});
     EXPECT_EQ(run.exitCode, 2);
@@ -41,11 +46,8 @@ TEST(FakeReader, TheProductionWalkReadsLabelsThroughTheStandInReader)
                                 zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
-    const QString query = dir.filePath(QStringLiteral("port.sql"));
-    QFile file(query);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("SELECT PORTA_LEITOR FROM ZELTA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = 'EXPEDICAO-01'\n");
-    file.close();
+    const QString query = writtenFile(
+        dir, "port.sql", "SELECT PORTA_LEITOR FROM ZELTA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = 'EXPEDICAO-01'\n");
     const HostRun port = zelta::host::testing::runSql({QStringLiteral("run"), database, query});
     EXPECT_TRUE(port.out.contains(QLatin1String("ttyUSB0"))) << port.out.toStdString() << port.err.toStdString();
 }
