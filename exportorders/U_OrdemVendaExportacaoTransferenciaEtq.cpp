@@ -16,6 +16,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -162,6 +163,9 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     widgets::installKeyFilter(edtPesoEtq, [](QChar c) { return c.isDigit() || c == SeparadorDecimal; });
     edtPesoEtq->onExit = [this](QWidget *) { edtPesoEtqExit(); };
     widgets::label(pnlPesoEtq, QStringLiteral("lblKg"), QStringLiteral("Kg"));
+    // Each row keeps its controls together at the left.
+    for (QFrame *row : {destination, product, pnlQtdEtq, pnlPesoEtq})
+        static_cast<QBoxLayout *>(row->layout())->addStretch(1);
     ui.bind(OnShow, &W::FormShow);
     resize(640, 300);
 }
