@@ -16,6 +16,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -65,10 +66,16 @@ bool sameCode(const QString &a, const QString &b)
     return x && y ? *x == *y : a.trimmed() == b.trimmed();
 }
 
-std::optional<double> numberOf(const QString &text, QChar decimal)
+// The number an amount edit holds; a text that is none is refused and the edit takes the focus back.
+double valorDigitado(widgets::Edit *edit, QChar decimal)
 {
-    const std::optional<sql::Decimal> value = sql::Decimal::parse(text.trimmed(), decimal);
-    return value ? std::optional<double>(value->toDouble()) : std::nullopt;
+    const std::optional<sql::Decimal> value = sql::Decimal::parse(edit->text().trimmed(), decimal);
+    if (!value) {
+        advertencia(QStringLiteral("Informe um valor numérico válido!"));
+        edit->setFocus(Qt::OtherFocusReason);
+        data::silentAbort();
+    }
+    return value->toDouble();
 }
 
 // The labels dataset as a run leaves it: read again (the moved boxes gone), unfiltered, on the row it stood
@@ -156,6 +163,9 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     widgets::installKeyFilter(edtPesoEtq, [](QChar c) { return c.isDigit() || c == SeparadorDecimal; });
     edtPesoEtq->onExit = [this](QWidget *) { edtPesoEtqExit(); };
     widgets::label(pnlPesoEtq, QStringLiteral("lblKg"), QStringLiteral("Kg"));
+    // Each row keeps its controls together at the left.
+    for (QFrame *row : {destination, product, pnlQtdEtq, pnlPesoEtq})
+        static_cast<QBoxLayout *>(row->layout())->addStretch(1);
     ui.bind(OnShow, &W::FormShow);
     resize(640, 300);
 }
@@ -237,24 +247,12 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::edtQtdEtqExit()
 {
     if (edtQtdEtq->text().trimmed().isEmpty())
         edtQtdEtq->setText(QStringLiteral("0"));
-    const std::optional<double> count = numberOf(edtQtdEtq->text(), u'.');
-    if (!count) {
-        advertencia(QStringLiteral("Informe um valor numérico válido!"));
-        edtQtdEtq->setFocus(Qt::OtherFocusReason);
-        data::silentAbort();
-    }
-    QuantidadeCaixas = *count;
+    QuantidadeCaixas = valorDigitado(edtQtdEtq, u'.');
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::edtPesoEtqExit()
 {
-    const std::optional<double> weight = numberOf(edtPesoEtq->text(), SeparadorDecimal);
-    if (!weight) {
-        advertencia(QStringLiteral("Informe um valor numérico válido!"));
-        edtPesoEtq->setFocus(Qt::OtherFocusReason);
-        data::silentAbort();
-    }
-    PesoCaixas = *weight;
+    PesoCaixas = valorDigitado(edtPesoEtq, SeparadorDecimal);
 }
 
 // The origin goes into the lookup's text as the digits of an integer.
