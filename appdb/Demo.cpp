@@ -116,6 +116,37 @@ void loadDocumentContents(db::Session &session)
                         {{QStringLiteral("CONTEUDO"), content.bytes}, {QStringLiteral("ID"), content.id}});
 }
 
+// Pallet 41 of order 10 (export_orders.sql): 40 boxes of product 10101 without a production line, labels
+// 724 to 763, numbered as company 1 numbers its boxes (ending with its plant code 01).
+struct DemoPallet
+{
+    int pallet = 41;
+    int order = 10;
+    int product = 1;
+    int firstLabel = 724;
+    int boxes = 40;
+};
+
+void loadPalletBoxes(db::Session &session, const DemoPallet &pallet)
+{
+    for (int label = pallet.firstLabel; label < pallet.firstLabel + pallet.boxes; ++label)
+        session.execute(
+            QStringLiteral(
+                "INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_TABELA_PCP, ID_ITEM_TABELA_PCP, "
+                "SEQUENCIAL_PRODUTO, ID_ORDEM_VENDA, ID_PALLET, CODIGO_SIF, CODIGO_ALMOXARIFADO, NUMERO_CAIXA, "
+                "DATA_PRODUCAO, DATA_ETIQUETA, PESO, TARA_TOTAL, QUANTIDADE, EXPEDIDO, CANCELADO, LIBERADO, "
+                "USUARIO_CRIACAO) "
+                "VALUES (:ETIQUETA, 903, 913, :PRODUTO, :ORDEM, :PALLET, '1234', 11, :CAIXA, "
+                "TO_DATE('08/11/2024', 'DD/MM/YYYY'), TO_DATE('08/11/2024 10:00:00', 'DD/MM/YYYY HH24:MI:SS') "
+                "+ :MINUTO / 1440, 25, 0.9, 1, 0, 0, 1, 'ZELTA')"),
+            {{QStringLiteral("ETIQUETA"), label},
+             {QStringLiteral("PRODUTO"), pallet.product},
+             {QStringLiteral("ORDEM"), pallet.order},
+             {QStringLiteral("PALLET"), pallet.pallet},
+             {QStringLiteral("CAIXA"), qint64(241100001) + qint64(label - 700) * 100},
+             {QStringLiteral("MINUTO"), label - pallet.firstLabel}});
+}
+
 } // namespace
 
 void loadDemoData(db::Session &session)
@@ -139,6 +170,7 @@ void loadDemoData(db::Session &session)
             session.execute(QLatin1String(demo.update),
                             {{QStringLiteral("CONTEUDO"), picture(demo.colour, demo.format)}});
         loadDocumentContents(session);
+        loadPalletBoxes(session, DemoPallet{});
         for (const char *user : DemoUsers)
             server->storeUser(session, QLatin1String(user), password);
         session.commit();

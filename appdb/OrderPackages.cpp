@@ -2,6 +2,7 @@
 
 #include "appdb/RoutineArguments.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleNumber.h"
 #include "platform/db/Server.h"
 #include "platform/db/Session.h"
 
@@ -58,11 +59,57 @@ Value copyOrderItems(Session &session, const QList<Value> &arguments)
     return {};
 }
 
+// VALIDA_PRE_PAGTO_FATURAMENTO(p_id_ordem_venda): 1 when the order's company validates the pre-payment
+// at billing and the order's payment form asks for an advance, else 0 (also for an unknown order).
+Value validatesPrePayment(Session &session, const QList<Value> &arguments)
+{
+    const Value validates =
+        session.selectValue(QStringLiteral("SELECT COUNT(1) "
+                                           "  FROM ZELTA_VEN.ORDEM_VENDA O, ZELTA_VEN.PARAMETRO_EXPORTACAO PE, "
+                                           "       ZELTA_VEN.FORMA_PAGAMENTO_EXPORTACAO F "
+                                           " WHERE O.ID_ORDEM_VENDA = :ORDEM "
+                                           "   AND PE.CODIGO_EMPRESA = O.CODIGO_EMPRESA "
+                                           "   AND PE.VALIDA_PRE_PAGTO_FATURAMENTO = 1 "
+                                           "   AND F.ID_FORMA_PAGAMENTO_EXPORTACAO = O.ID_FORMA_PAGAMENTO_EXPORTACAO "
+                                           "   AND F.PERCENTUAL_ADIANTAMENTO > 0"),
+                            {{QStringLiteral("ORDEM"), argument(arguments, 0)}});
+    return validates.toDouble() > 0 ? 1 : 0;
+}
+
+sql::Decimal exactNumber(const Value &value)
+{
+    return value.isNull() ? sql::Decimal() : sql::Decimal::fromDouble(value.toDouble());
+}
+
+// PESO_BRUTO_PRODUTO(p_sequencial_produto, p_peso, p_quantidade): the net weight plus the box tare of the
+// product's packaging and the pieces times its tare per piece (an empty tare, or an unknown product or
+// packaging, weighs 0). Null when the net weight is null.
+Value grossWeightOfProduct(Session &session, const QList<Value> &arguments)
+{
+    const Value netWeight = argument(arguments, 1);
+    if (netWeight.isNull())
+        return {};
+    db::Cursor tares = session.select(QStringLiteral("SELECT E.TARA, E.TARA_PECA "
+                                                     "  FROM ZELTA_VEN.PRODUTO P, ZELTA_VEN.EMBALAGEM E "
+                                                     " WHERE P.SEQUENCIAL_PRODUTO = :PRODUTO "
+                                                     "   AND E.ID_EMBALAGEM = P.ID_EMBALAGEM"),
+                                      {{QStringLiteral("PRODUTO"), argument(arguments, 0)}});
+    sql::Decimal gross = exactNumber(netWeight);
+    if (tares.next())
+        gross = gross + exactNumber(tares.value(0)) + exactNumber(argument(arguments, 2)) * exactNumber(tares.value(1));
+    if (const std::optional<qint64> integral = gross.toInteger())
+        return Value(*integral);
+    return Value(gross.toDouble());
+}
+
 } // namespace
 
 void registerOrderPackages(db::RoutineRegistry &registry)
 {
     registry.addProcedure(QStringLiteral("ZELTA_VEN.PKG_ORDEM_VENDA.COPIAR_ITENS_ORDEM_VENDA"), copyOrderItems);
+    registry.addFunction(QStringLiteral("ZELTA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO"),
+                         sql::TypeHint::Number, validatesPrePayment);
+    registry.addFunction(QStringLiteral("ZELTA_VEN.PESO_BRUTO_PRODUTO"), sql::TypeHint::Number, grossWeightOfProduct);
 }
 
 } // namespace zelta::appdb

@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace zelta::appdb {
@@ -597,6 +599,141 @@ void addOrderSet(db::Session &session, const OrderSetOptions &options)
 {
     db::Transaction transaction(session);
     Generator(session, options).run();
+    transaction.commit();
+}
+
+namespace {
+
+// How a box belongs to an order (the four sources of an order's produced boxes).
+enum class LabelSource { ProductionItem, ProductionTable, LabelOnLine, LabelWithoutLine };
+constexpr int BoxesPerPallet = 40;
+constexpr int BoxesPerTable = 500;
+
+class ProductionLabelGenerator
+{
+public:
+    ProductionLabelGenerator(db::Session &session, const ProductionLabelOptions &options)
+        : m_session(session), m_options(options), m_random(options.seed)
+    {
+        db::Cursor orders = m_session.select(QStringLiteral("SELECT ID_ORDEM_VENDA FROM ZELTA_VEN.ORDEM_VENDA "
+                                                            "WHERE ID_ORDEM_VENDA <> :ORDEM"),
+                                             {{QStringLiteral("ORDEM"), options.order}});
+        while (orders.next())
+            m_otherOrders.push_back(orders.value(0).toInteger());
+        if (m_otherOrders.empty())
+            throw std::runtime_error("production labels need an order besides the one counted");
+        m_nextTable = maxId(QStringLiteral("ZELTA_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP")) + 1;
+        m_nextItem = maxId(QStringLiteral("ZELTA_PCP.ITEM_TABELA_PCP"), QStringLiteral("ID_ITEM_TABELA_PCP")) + 1;
+        m_nextPallet = maxId(QStringLiteral("ZELTA_PCP.PALLET"), QStringLiteral("ID_PALLET")) + 1;
+        m_nextBox = 900000000 + maxId(QStringLiteral("ZELTA_PCP.LOTE_ENTRADA"), QStringLiteral("ID_LOTE_ENTRADA"));
+    }
+
+    void run()
+    {
+        const int sources = 4;
+        for (int i = 0; i < m_options.forOrder; i += BoxesPerTable) {
+            const int boxes = std::min(BoxesPerTable, m_options.forOrder - i);
+            addBoxes(m_options.order, LabelSource(i / BoxesPerTable % sources), boxes, false);
+        }
+        const int others = m_options.labels - m_options.forOrder;
+        for (int i = 0; i < others; i += BoxesPerTable) {
+            const qint64 order = m_otherOrders[size_t(pick(int(m_otherOrders.size())))];
+            addBoxes(order, LabelSource(pick(sources)), std::min(BoxesPerTable, others - i), true);
+        }
+    }
+
+private:
+    int pick(int n) { return int(m_random() % quint32(n)); }
+
+    qint64 maxId(const QString &table, const QString &column)
+    {
+        return m_session.selectValue(QStringLiteral("SELECT NVL(MAX(%1), 0) FROM %2").arg(column, table)).toInteger();
+    }
+
+    // A run of boxes of one product for `order`: a production table with its item (naming the order as
+    // the source says), the boxes, and for other orders' stock every third run on pallets.
+    void addBoxes(qint64 order, LabelSource source, int boxes, bool otherOrder)
+    {
+        const int product = Products[size_t(pick(int(Products.size())))].sequencial;
+        const qint64 table = m_nextTable++;
+        const qint64 item = m_nextItem++;
+        const bool tableNamesOrder = source == LabelSource::ProductionTable;
+        const bool itemNamesOrder = source == LabelSource::ProductionItem;
+        m_session.execute(QStringLiteral("INSERT INTO ZELTA_PCP.TABELA_PCP (ID_TABELA_PCP, ID_ORDEM_VENDA) "
+                                         "VALUES (:ID, :ORDEM)"),
+                          {{QStringLiteral("ID"), table},
+                           {QStringLiteral("ORDEM"), tableNamesOrder ? db::Value(order) : db::Value()}});
+        m_session.execute(QStringLiteral("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP,"
+                                         " ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO, QUANTIDADE_PRODUZIR, SITUACAO) "
+                                         "VALUES (:ID, :TABELA, :ORDEM, :PRODUTO, :QUANTIDADE, 'A')"),
+                          {{QStringLiteral("ID"), item},
+                           {QStringLiteral("TABELA"), table},
+                           {QStringLiteral("ORDEM"), itemNamesOrder ? db::Value(order) : db::Value()},
+                           {QStringLiteral("PRODUTO"), product},
+                           {QStringLiteral("QUANTIDADE"), boxes * 25}});
+        const bool onPallets = otherOrder && pick(3) == 0;
+        const bool boxNamesOrder = source == LabelSource::LabelOnLine || source == LabelSource::LabelWithoutLine;
+        const QDateTime produced(QDate(2024, 1, 1).addDays(pick(365)), QTime(8, 0));
+        for (int box = 0; box < boxes; ++box) {
+            db::Value pallet;
+            if (onPallets && box % BoxesPerPallet == 0)
+                addPallet(order, product);
+            if (onPallets)
+                pallet = db::Value(m_nextPallet - 1);
+            // Other orders' stock is partly shipped or cancelled already.
+            const int state = otherOrder ? pick(10) : 9;
+            db::Binds binds;
+            binds.set(QStringLiteral("ID"), m_session.selectValue(QStringLiteral("SELECT ZELTA_PCP.SQ_LOTE_ENTRADA."
+                                                                                 "NEXTVAL FROM DUAL")));
+            binds.set(QStringLiteral("TABELA"), table);
+            binds.set(QStringLiteral("ITEM"), item);
+            binds.set(QStringLiteral("PRODUTO"), product);
+            binds.set(QStringLiteral("ORDEM"), boxNamesOrder ? db::Value(order) : db::Value());
+            binds.set(QStringLiteral("LINHA"),
+                      source == LabelSource::LabelWithoutLine ? db::Value() : db::Value(1 + pick(3)));
+            binds.set(QStringLiteral("ALMOXARIFADO"), source == LabelSource::LabelWithoutLine ? 11 : 21);
+            binds.set(QStringLiteral("PALLET"), pallet);
+            binds.set(QStringLiteral("CAIXA"), m_nextBox++);
+            binds.set(QStringLiteral("PRODUCAO"), produced);
+            binds.set(QStringLiteral("EXPEDIDO"), state == 0 ? 1 : 0);
+            binds.set(QStringLiteral("CANCELADO"), state == 1 ? 1 : 0);
+            m_session.execute(
+                QStringLiteral("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_TABELA_PCP, ID_ITEM_TABELA_PCP,"
+                               " SEQUENCIAL_PRODUTO, ID_ORDEM_VENDA, ID_LINHA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_PALLET,"
+                               " CODIGO_SIF, NUMERO_CAIXA, DATA_PRODUCAO, DATA_ETIQUETA, PESO, TARA_TOTAL, QUANTIDADE,"
+                               " EXPEDIDO, CANCELADO, LIBERADO, USUARIO_CRIACAO) VALUES (:ID, :TABELA, :ITEM,"
+                               " :PRODUTO, :ORDEM, :LINHA, :ALMOXARIFADO, :PALLET, '1234', :CAIXA, :PRODUCAO,"
+                               " :PRODUCAO, 25, 0.9, 1, :EXPEDIDO, :CANCELADO, 1, 'ZELTA')"),
+                binds);
+        }
+    }
+
+    void addPallet(qint64 order, int product)
+    {
+        m_session.execute(QStringLiteral("INSERT INTO ZELTA_PCP.PALLET (ID_PALLET, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO,"
+                                         " SITUACAO, TIPO) VALUES (:ID, :ORDEM, :PRODUTO, :SITUACAO, 'N')"),
+                          {{QStringLiteral("ID"), m_nextPallet++},
+                           {QStringLiteral("ORDEM"), order},
+                           {QStringLiteral("PRODUTO"), product},
+                           {QStringLiteral("SITUACAO"), pick(4) == 0 ? "E" : "A"}});
+    }
+
+    db::Session &m_session;
+    const ProductionLabelOptions &m_options;
+    std::mt19937 m_random;
+    std::vector<qint64> m_otherOrders;
+    qint64 m_nextTable = 0;
+    qint64 m_nextItem = 0;
+    qint64 m_nextPallet = 0;
+    qint64 m_nextBox = 0;
+};
+
+} // namespace
+
+void addProductionLabels(db::Session &session, const ProductionLabelOptions &options)
+{
+    db::Transaction transaction(session);
+    ProductionLabelGenerator(session, options).run();
     transaction.commit();
 }
 

@@ -37,4 +37,20 @@ struct OrderSetOptions
 // (clients, countries, ports, products, currencies) in the database.
 void addOrderSet(db::Session &session, const OrderSetOptions &options);
 
+// A plant's production labels for the label benchmarks: boxes of production tables and their items, on
+// production lines or in a store-room, some on pallets of 40, some shipped or cancelled, most of them for
+// other orders, and `forOrder` of them counting for `order` through the four ways a box belongs to an
+// order (the production item names it, the production table names it, the box names it on a line, the
+// box names it without a line), a quarter each.
+struct ProductionLabelOptions
+{
+    qint64 order = 0;
+    int labels = 300000;
+    int forOrder = 2000;
+    quint32 seed = 1;
+};
+
+// Adds the labels in one transaction. Needs the demo data and at least one other order.
+void addProductionLabels(db::Session &session, const ProductionLabelOptions &options);
+
 } // namespace zelta::appdb

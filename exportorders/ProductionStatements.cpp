@@ -199,6 +199,11 @@ END;
  
  )SQL");
 
+// label-move-one
+const QString MoveEtiquetaLida = QStringLiteral(R"SQL(update zelta_pcp.lote_entrada 
+   set id_ordem_venda = :id_ordem_venda 
+ where id_lote_entrada = :id_lote_entrada)SQL");
+
 // destination-company-released
 const QString EmpresaLiberadaDestino = QStringLiteral(R"SQL(SELECT /*PRG #8169*/ 1
   FROM zelta_ven.ordem_venda_linha_producao ovlp
@@ -276,6 +281,10 @@ const QString AdiantamentoPagoDestino = QStringLiteral(R"SQL(select opi.id_ordem
 // destination-order-lookup
 const QString PesquisaOrdemDestino = QStringLiteral(
     R"SQL(SELECT /*PRG #8169*/        O.id_ordem_venda "Código",        O.descricao "Descrição",        O.numero_referencia_frigorifico "N° Ref Frigorífico",        O.numero_referencia_frigorifico "N° Ref Cliente.",        O.shipping_marks "Shipping Marks"   FROM Zelta_Ven.Ordem_Venda O  WHERE O.id_ordem_venda <> %1ORDER BY O.descricao )SQL");
+
+// destination-order-lookup-client-reference
+const QString PesquisaOrdemDestinoReferenciaCliente = QStringLiteral(
+    R"SQL(SELECT /*PRG #8169*/        O.id_ordem_venda "Código",        O.descricao "Descrição",        O.numero_referencia_frigorifico "N° Ref Frigorífico",        O.numero_referencia_cliente "N° Ref Cliente.",        O.shipping_marks "Shipping Marks"   FROM Zelta_Ven.Ordem_Venda O  WHERE O.id_ordem_venda <> %1ORDER BY O.descricao )SQL");
 
 // transfer-product-lookup
 const QString PesquisaProdutoTransferencia = QStringLiteral(
@@ -365,5 +374,13 @@ const QString MovePalletEtiquetas = QStringLiteral(R"SQL(update zelta_pcp.lote_e
 const QString MovePallet = QStringLiteral(R"SQL(update zelta_pcp.pallet 
    set id_ordem_venda = :id_ordem_venda 
  where id_pallet = :numero_pallet)SQL");
+
+// pallet-move-open-labels
+const QString MovePalletEtiquetasAbertas = QStringLiteral(R"SQL(update zelta_pcp.lote_entrada 
+   set id_ordem_venda = :id_ordem_venda 
+ where id_pallet = :numero_pallet
+   and nvl(expedido, 0) = 0
+   and nvl(cancelado, 0) = 0
+   and id_item_pedido_lote is null)SQL");
 
 } // namespace zelta::exportorders::statements

@@ -15,6 +15,8 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QDir>
@@ -206,6 +208,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QWidget *owner, T
     buildContainerLevel();
     buildContainerProductLevel();
     buildItemsTab();
+    buildProductionTab();
     buildDocumentsTabs();
 
     FirstTabField = DBEdit1;
@@ -232,7 +235,10 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabTable()
     m_tabs = {
         {TabProdutos, &W::abriuProdutosInvoice, {postOrder}, {}},
         {TabInvoices, &W::abriuInvoice, {}, {[this] { abreInvoices(); }}},
-        {TabLinhaProducao, &W::abriuProducao, {}, {}},
+        {TabLinhaProducao,
+         &W::abriuProducao,
+         {},
+         {[this] { AbreEmpresasProducao(); }, [this] { AbreEtiquetasOrdem(); }}},
         {TabFinanceiro, &W::abriuFinanceiro, {}, {[this] {
              abreDescontos();
              abreContratoCambio();
@@ -318,6 +324,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     Q_Integracao_DUZA->close();
     Q_Integracao_DUZA->open();
     widgets::setTabPageVisible(TabDocumento, false);
+    cxGrdProducao->setVisible(distribuiProducaoEncomendada());
     habilitaImpressaoDocumento();
     setInvoiceValueCaptions();
     TempZelta = temporaryFolder();
@@ -396,6 +403,9 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     // Another order, or a new one, never sees the items or counter-marks of the order shown before.
     Q_Produto->close();
     Q_ContraMarca->close();
+    // Nor the production companies or boxes, which a transfer would otherwise move.
+    Q_OrdemLinhaOP->close();
+    Q_EtqOv->close();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
@@ -413,6 +423,9 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp()
     edtProforma->setReadOnly(!obrigaInformarProforma);
     edtProforma->setColor(obrigaInformarProforma ? widgets::Colors::Window : widgets::Colors::BtnFace);
     btnProforma->setEnabled(obrigaInformarProforma);
+    // A user who may not change orders releases no company either: the tick is written at once.
+    DbtvProducao->columnByField(QStringLiteral("LIBERADO"))
+        ->setReadOnly(NO_Update || (obrigaInformarProforma && distribuiProducaoEncomendada()));
     // A row being inserted has no company until the list's defaults run.
     if (!company.isNull() && company.toDouble() != empresaMatriz)
         reopen(*Q_ParametroMatriz, QStringLiteral("codigo_empresa_matriz"), double(empresaMatriz));
@@ -450,8 +463,11 @@ void TF_OrdemVendaExportacaoDetalhe::rdgTipoClick()
 // The tabs of a contract order by its type: production only for direct export, purchase for bought goods.
 void TF_OrdemVendaExportacaoDetalhe::applyTypeRule()
 {
-    if (order().fieldByName(QStringLiteral("CATEGORIA")).asString() != QLatin1String("C"))
+    // An order without contract shows "Produção" as a freshly made window does, whatever order came before.
+    if (order().fieldByName(QStringLiteral("CATEGORIA")).asString() != QLatin1String("C")) {
+        widgets::setTabPageVisible(TabLinhaProducao, true);
         return;
+    }
     const QString type = order().fieldByName(QStringLiteral("TIPO")).asString();
     widgets::setTabPageVisible(TabLinhaProducao, type == QLatin1String("ED"));
     const QString informarOrdemCompra =
@@ -459,6 +475,13 @@ void TF_OrdemVendaExportacaoDetalhe::applyTypeRule()
     widgets::setTabPageVisible(tabOrdemCompra,
                                type == QLatin1String("IC") || informarOrdemCompra == QLatin1String("1"));
     b_AlteraOrdemCompra->setVisible(informarOrdemCompra == QLatin1String("0"));
+}
+
+bool TF_OrdemVendaExportacaoDetalhe::distribuiProducaoEncomendada() const
+{
+    return Q_ParametroExportacao->isActive() &&
+           Q_ParametroExportacao->fieldByName(QStringLiteral("DISTRIBUI_PRODUCAO_ENCOMENDADA")).asString() ==
+               QLatin1String("1");
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_venda, double codigo_empresa)
@@ -474,7 +497,7 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double id_ordem_
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsPostedBeforeSave() const
 {
-    return {Q_Invoice, Q_Container, Q_ContainerProduto, Q_Desconto};
+    return {Q_Invoice, Q_Container, Q_ContainerProduto, Q_Desconto, Q_OrdemLinhaOP};
 }
 
 std::vector<data::DataSet *> TF_OrdemVendaExportacaoDetalhe::childDataSetsClosedOnClose() const

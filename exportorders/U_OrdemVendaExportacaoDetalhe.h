@@ -473,6 +473,38 @@ public:
     // Stores an order not yet in the database (new, or with its insert still cached) and takes it back
     // into editing, so that rows may refer to it.
     void gravaOrdemNova();
+    // "Produção" (U_OrdemVendaExportacaoDetalheProducao.cpp): the companies released to produce for the
+    // order (each tick written at once) and the order's produced boxes, grouped by production line and
+    // date, ticked by line and moved to another order by the transfer window.
+    data::Query *Q_OrdemLinhaOP;
+    data::UpdateSql *Upd_OrdemLinhaOP;
+    data::DataSource *DS_OrdemLinhaOP;
+    data::Query *Q_EtqOv;
+    data::UpdateSql *Upd_EtqOv;
+    data::DataSource *DS_EtqOv;
+    widgets::Grid *cxGrdProducao;
+    widgets::GridView *DbtvProducao;
+    widgets::Grid *cxGrdEtiquetas;
+    widgets::GridView *DbtvEtiquetas;
+    QToolButton *b_SelecionarTodosEtqOV;
+    QToolButton *b_DesmarcarTodosEtqOv;
+    QToolButton *b_InverterSelecaoEtqOV;
+    QToolButton *btnTransfEtqOV;
+    // When "Produção" is visible: reopen the companies, respectively the boxes, for the order.
+    void AbreEmpresasProducao();
+    void AbreEtiquetasOrdem();
+    virtual void Q_OrdemLinhaOPBeforeInsert(data::DataSet &DataSet);
+    virtual void Q_OrdemLinhaOPBeforePost(data::DataSet &DataSet);
+    virtual void Q_OrdemLinhaOPAfterPost(data::DataSet &DataSet);
+    // A release ticked on a new order is storing that order: the release it waits for counts as one.
+    bool liberandoEmpresaOrdemNova() const;
+    // The company distributes ordered production (DISTRIBUI_PRODUCAO_ENCOMENDADA 1).
+    bool distribuiProducaoEncomendada() const;
+    virtual void Q_EtqOvAfterOpen(data::DataSet &DataSet);
+    virtual void b_SelecionarTodosEtqOVClick();
+    virtual void b_DesmarcarTodosEtqOvClick();
+    virtual void b_InverterSelecaoEtqOVClick();
+    virtual void btnTransfEtqOVClick();
     // Documents of the order (U_OrdemVendaExportacaoDetalheDocumentos.cpp): the document models of tab
     // "Documentos", the images of group "Anexos" on "Produtos" and the files of tab "Documentos Anexos".
     // Each list writes a posted or deleted row at once, apart from the order's own save.
@@ -582,6 +614,16 @@ public:
     void abreOrdensCompra();
 
 private:
+    void buildProductionTab();
+    // Untick of "Liberado": a company with a production distribution for the order is unticked only when
+    // the user agrees to delete that distribution.
+    void confirmaDesmarcarEmpresa(QString &text);
+    enum class TickChange { Tick, Untick, Invert };
+    // Every box of the current box's production line, over the whole dataset.
+    void marcaEtiquetasLinha(TickChange change);
+    // The release written or deleted for the row being posted.
+    void gravaLiberacaoEmpresa(data::DataSet &row);
+    void postaEmpresasProducao();
     void buildItemsTab();
     void lockItems(bool linked);
     void buildSaleTab();
@@ -647,8 +689,10 @@ private:
     std::vector<std::function<void()>> m_saveSteps; // run by the next store of the order
     double m_proformaProducaoPendente = 0;          // the proforma whose production companies a save step writes
     double m_ordemPagamentoAtual = 0;
-    bool m_postFromStuffingCell = false;  // the next post of a container is the type cell's own
-    bool m_gravandoConteudoAnexo = false; // an image's row and content are being written in one transaction
+    bool m_postFromStuffingCell = false;      // the next post of a container is the type cell's own
+    bool m_gravandoConteudoAnexo = false;     // an image's row and content are being written in one transaction
+    bool m_liberandoEmpresaOrdemNova = false; // a release ticked on a new order is storing the order
+    bool m_releerEmpresasProducao = false;    // the companies are read again once the release is posted
 };
 
 // The advanced search's jump to a container: the detail window's container window opens on the container

@@ -179,7 +179,8 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::DataSet &DataSet)
                                      : openStatement(statements::QuantidadeEmpresasProducao, {{"ID_ORDEM_VENDA", id}})
                                            ->fieldByName(QStringLiteral("QTD_EMPRESA"))
                                            .asFloat();
-        if (companies == 0) {
+        // A release ticked on a new order stores the order first, and is written right after.
+        if (companies == 0 && !detail.liberandoEmpresaOrdemNova()) {
             detail.PageControl1->setCurrentWidget(detail.TabLinhaProducao);
             detail.PageControl1Change();
             refuse(MessageKind::Warning,

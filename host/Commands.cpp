@@ -212,9 +212,11 @@ const Command kCommands[] = {
      AnyOperands},
     {"exports", "", "list the library's exports and whether each resolves", runExports},
     {"demo-list", "", "the demo client list and its editor: new, change, delete, filter and sort", runDemoList},
-    {"orders", "[--modeless]",
-     "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots)",
-     runOrders, 0, "--modeless"},
+    {"orders", "[--modeless] [--fake-reader]",
+     "the export order list and an order's detail window (modal unless --modeless; offscreen: a tour with screenshots); "
+     "--fake-reader: a pseudo-terminal stands for workstation EXPEDICAO-01's barcode reader, fed by the lines typed "
+     "on standard input or by the --play step scan",
+     runOrders, 0, "--modeless --fake-reader"},
     {"purchases", "[--export-order ID] [--walk [--out DIR]]",
      "the direct purchase order list of an export order, or of the session company's last 30 days (--company), "
      "logged in as the export order's purchase tab does; offscreen: a tour of the list and the editor on a pending "

@@ -1,6 +1,7 @@
 #include "host/Orders.h"
 
 #include "host/Commands.h"
+#include "host/FakeReader.h"
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <functional>
@@ -151,10 +153,62 @@ void tourOrder(QWidget *detail, HostContext &context, widgets::ScriptedResponder
     showTab(detail, "TabDados");
 }
 
+// Types `text` into the window's edit `name` and leaves it, as a user does.
+void typeInto(QWidget *window, const char *name, const QString &text)
+{
+    auto &edit = libraryComponent<QWidget>(window, name);
+    widgets::user::replaceText(&edit, text);
+    widgets::user::leave(&edit);
+    QCoreApplication::processEvents();
+}
+
+void chooseCriterion(QWidget *transfer, const char *criterion)
+{
+    widgets::user::choose(&libraryComponent<QWidget>(transfer, "rgCriterio"), QString::fromUtf8(criterion));
+    QCoreApplication::processEvents();
+}
+
+// Order 10's "Produção" tab and its transfer window on "Peso Líquido"; then a transfer to order 12 by "Ler
+// Etiqueta" of 10101: the reading window on a stand-in reader of its own, given a barcode of no layout (the
+// message window; nothing moves). Each is saved as it is shown, then left.
+void visitProduction(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder, db::Session &session)
+{
+    showTab(detail, "TabLinhaProducao");
+    context.out << "tab: Produção (order 10)" << Qt::endl;
+    save(context);
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoTransferenciaEtq"), [&](QWidget *transfer) {
+        chooseCriterion(transfer, "Peso Líquido");
+        save(context);
+        leave(transfer, context, QStringLiteral("order 10"));
+    });
+    click(detail, "btnTransfEtqOV");
+
+    FakeReader reader(session, context.options.company.toInt());
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoTransferenciaEtq"), [&](QWidget *transfer) {
+        typeInto(transfer, "edtOrdemVenda", QStringLiteral("12"));
+        typeInto(transfer, "edtProduto", QStringLiteral("10101"));
+        chooseCriterion(transfer, "Ler Etiqueta");
+        responder.onModal(QStringLiteral("F_OrdemVendaLeituraEtiquetas"), [&](QWidget *reading) {
+            responder.onModal(QStringLiteral("F_ImpressaoEtiquetasMensagem"), [&](QWidget *message) {
+                QCoreApplication::processEvents();
+                context.out << "message: " << libraryComponent<QLabel>(message, "Panel1").text() << Qt::endl;
+                save(context);
+                click(message, "BtnOk");
+            });
+            if (const QString error = reader.scan(QStringLiteral("1234567890123")); !error.isEmpty())
+                context.err << "reading window: " << error << Qt::endl;
+            leave(reading, context, QStringLiteral("order 10 to 12"));
+        });
+        click(transfer, "B_Transferencia");
+        click(transfer, "B_Sair");
+    });
+    click(detail, "btnTransfEtqOV");
+}
+
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
-// window on order 1 with each visible tab shown and the windows it opens; then the branch's order 10 and its
-// copy window; closed without saving. Windows are saved as shown.
-void tour(QWidget *list, HostContext &context)
+// window on order 1 with each visible tab shown and the windows it opens; then the branch's order 10 with its
+// copy window and its production; closed without saving. Windows are saved as shown.
+void tour(QWidget *list, HostContext &context, db::Session &session)
 {
     save(context);
     click(list, "RdBtnFechadas");
@@ -167,8 +221,28 @@ void tour(QWidget *list, HostContext &context)
     widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),
                           QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
     QCoreApplication::processEvents();
-    onOrder(list, responder, 10, [&](QWidget *detail) { visitWindow(detail, context, responder, 10, CopyVisit); });
+    onOrder(list, responder, 10, [&](QWidget *detail) {
+        visitWindow(detail, context, responder, 10, CopyVisit);
+        visitProduction(detail, context, responder, session);
+    });
     list->close();
+}
+
+// --fake-reader: the stand-in reader, fed by the script's scan steps or, on screen, by standard input.
+// A step after the command has ended finds the reader gone.
+std::shared_ptr<FakeReader> startFakeReader(HostContext &context, HostSession &session)
+{
+    if (!context.options.arguments.contains(QStringLiteral("--fake-reader")))
+        return nullptr;
+    auto reader = std::make_shared<FakeReader>(session.session(), context.options.company.toInt());
+    if (context.player)
+        context.player->setScanner([weak = std::weak_ptr<FakeReader>(reader)](const QString &barcode) {
+            const std::shared_ptr<FakeReader> alive = weak.lock();
+            return alive ? alive->scan(barcode) : QStringLiteral("the reader is gone: the orders command has ended");
+        });
+    else if (!context.options.offscreen)
+        reader->forwardStandardInput();
+    return reader;
 }
 
 } // namespace
@@ -177,6 +251,7 @@ int runOrders(HostContext &context)
 {
     ensureDatabase(context);
     HostSession session(context);
+    const std::shared_ptr<FakeReader> reader = startFakeReader(context, session);
     const bool modeless =
         context.options.arguments.contains(QStringLiteral("--modeless")) || context.player || context.options.offscreen;
     const auto openList = session.library().resolve<OrderListFn>("Ex_F_OrdemVendaExportacao");
@@ -192,7 +267,7 @@ int runOrders(HostContext &context)
     if (context.player)
         context.player->drive(&session.session());
     else if (context.options.offscreen)
-        tour(list, context);
+        tour(list, context, session.session());
     else
         QApplication::exec();
     return 0;

@@ -6,6 +6,7 @@
 #include "host/Screenshots.h"
 #include "host/ZeltaLibrary.h"
 #include "host/play/Player.h"
+#include "host/play/Steps.h"
 #include "platform/settings/StandardOutput.h"
 #include "platform/widgets/OffscreenDesktop.h"
 
@@ -80,6 +81,22 @@ QString helpText()
     }
     text += playStepsHelp();
     return text;
+}
+
+// A script that scans barcodes needs the stand-in reader of orders --fake-reader.
+bool scanHasReader(const play::Script &script, const HostOptions &options, QTextStream &err)
+{
+    const bool reader =
+        options.command == QLatin1String("orders") && options.arguments.contains(QLatin1String("--fake-reader"));
+    bool fits = true;
+    for (const play::ScriptStep &step : script.steps) {
+        if (reader || step.kind != play::findStep(QStringLiteral("scan")))
+            continue;
+        err << "zelta-host: " << options.playScript << ", line " << step.line
+            << ": scan needs zelta-host orders --fake-reader" << Qt::endl;
+        fits = false;
+    }
+    return fits;
 }
 
 bool hasDisplay()
@@ -179,7 +196,7 @@ int run(int argc, char **argv)
     if (!parsed.options.playScript.isEmpty()) {
         QTextStream err(stderr);
         script = readPlayScript(parsed.options.playScript, err);
-        if (!script)
+        if (!script || !scanHasReader(*script, parsed.options, err))
             return 2;
     }
     std::optional<zelta::widgets::OffscreenDesktop> desktop;

@@ -67,3 +67,11 @@ CREATE INDEX ZELTA_PCP.IX_ITEM_TABELA_PCP_ORDEM ON ZELTA_PCP.ITEM_TABELA_PCP (ID
 /
 CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_TABELA ON ZELTA_PCP.LOTE_ENTRADA (ID_TABELA_PCP)
 /
+-- The label reader's box by number, and the boxes of a pallet (counted when the reader reads the pallet,
+-- moved with it). The production tab's labels list reaches an order's boxes through IX_LOTE_ENTRADA_ORDEM
+-- and the primary keys: indexes on the labels' production item and on the production tables' order went
+-- unused in bench/bench_production_labels.
+CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_CAIXA ON ZELTA_PCP.LOTE_ENTRADA (NUMERO_CAIXA)
+/
+CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_PALLET ON ZELTA_PCP.LOTE_ENTRADA (ID_PALLET)
+/

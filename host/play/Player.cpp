@@ -82,6 +82,13 @@ void Player::start()
     schedule();
 }
 
+QString Player::scan(const QString &barcode)
+{
+    if (!m_scanner)
+        return QStringLiteral("no barcode reader: scan needs zelta-host orders --fake-reader");
+    return m_scanner(barcode);
+}
+
 void Player::drive(db::Session *session)
 {
     m_commandSession = session;

@@ -76,6 +76,11 @@ public:
     const QString &screenshotDir() const { return m_settings.screenshotDir; }
     // The transcript shows the current step as `text` (a step that must not show what it typed).
     void showStepAs(const QString &text) { m_stepText = text; }
+    // What the step scan sends a barcode through (the command's stand-in reader): it returns why the
+    // barcode was not read, or an empty text. None is set unless the command has a reader.
+    using Scanner = std::function<QString(const QString &barcode)>;
+    void setScanner(Scanner scanner) { m_scanner = std::move(scanner); }
+    QString scan(const QString &barcode);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -137,6 +142,7 @@ private:
     std::unique_ptr<db::Session> m_ownSession;
     QEventLoop *m_loop = nullptr;
     bool m_failed = false;
+    Scanner m_scanner;
 };
 
 } // namespace zelta::host::play

@@ -580,6 +580,13 @@ Outcome close(Player &player, const ScriptStep &)
     return Outcome::held();
 }
 
+// Sends a barcode through the stand-in reader of zelta-host orders --fake-reader.
+Outcome scan(Player &player, const ScriptStep &step)
+{
+    const QString error = player.scan(step.arguments.at(0));
+    return error.isEmpty() ? Outcome::held() : Outcome::failed(error);
+}
+
 const StepKind Steps[] = {
     {"window", "NAME", 1, nullptr, waitForWindow},
     {"timeout", "SECONDS", 1, checkSeconds, setTimeout},
@@ -601,6 +608,7 @@ const StepKind Steps[] = {
     {"expect rows", "NAME N", 2, checkRowCount, expectRows},
     {"expect sql", "\"SELECT ...\" TSV", 2, checkSelect, expectSql},
     {"shot", "NAME", 1, checkFileName, shot},
+    {"scan", "TEXT", 1, nullptr, scan},
     {"close", "", 0, nullptr, close},
 };
 

@@ -54,7 +54,7 @@ TEST_F(DemoTest, OrdersReachTheirItemsInvoicesContainersAndLots)
     EXPECT_EQ(counts.integer(0), 2);
     EXPECT_EQ(counts.integer(1), 3);
     EXPECT_EQ(counts.integer(2), 5);
-    EXPECT_EQ(counts.integer(3), 4);
+    EXPECT_EQ(counts.integer(3), 7); // four boxes, pallet 43's two and one the label reader refuses
     EXPECT_EQ(
         session->selectValue(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.PRODUTO WHERE COMESTIVEL = 0")).toInteger(),
         3);

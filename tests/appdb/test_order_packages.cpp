@@ -98,3 +98,41 @@ TEST_F(OrderPackagesTest, RefusalsLeaveNothingCopied)
         EXPECT_EQ(itemsOf(10).size(), 1);
     }
 }
+
+// The pre-payment rule applies to an order of a company that validates it whose payment form asks for an
+// advance: order 14 (company 2, 30 %), not order 12 (no advance), nor order 1 (company 1 does not validate),
+// nor an unknown order.
+TEST_F(OrderPackagesTest, PrePaymentRuleNeedsTheCompanysSwitchAndAnAdvance)
+{
+    const std::pair<int, const char *> cases[] = {{14, "1"}, {12, "0"}, {1, "0"}, {999, "0"}};
+    for (const auto &[order, expected] : cases)
+        EXPECT_EQ(session
+                      ->selectValue(QStringLiteral("SELECT ZELTA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO(:O) "
+                                                   "FROM DUAL"),
+                                    {{QStringLiteral("O"), order}})
+                      .toText(),
+                  QLatin1String(expected))
+            << order;
+}
+
+// The gross weight of a box from its product's packaging, in exact decimals: net weight + box tare + pieces
+// × tare per piece; a missing piece count or tare weighs nothing, a missing net weight gives null.
+TEST_F(OrderPackagesTest, GrossWeightAddsThePackagingTares)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.EMBALAGEM SET TARA_PECA = 0.15 WHERE ID_EMBALAGEM = 1"));
+    struct Case
+    {
+        const char *arguments;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"1, 25.02, 2", "26.22"}, {"1, 25, NULL", "25.9"}, {"1, NULL, 2", ""}, {"999, 20.1, 1", "20.1"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            session
+                ->selectValue(
+                    QStringLiteral("SELECT ZELTA_VEN.PESO_BRUTO_PRODUTO(%1) FROM DUAL").arg(QLatin1String(c.arguments)))
+                .toText(),
+            QLatin1String(c.expected))
+            << c.arguments;
+}

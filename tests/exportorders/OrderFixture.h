@@ -39,6 +39,16 @@ enum FixtureOrder : int {
     OrderClosedHeadOffice = 9,             // closed, 'C', head office, closed by VENDAS
     OrderInProduction = 10,                // open, 'C', company 2: item 10 (10101, 2 000 kg) with 100 kg boxed
     OrderItemsModel = 11,                  // open, 'C', company 2: items 11 to 13 (10101, 10102, 20301) to copy
+    OrderTransferDestination = 12,         // open, 'C', company 2: 10101 and 10102, only company 1 released
+    OrderAdvanceWithoutPayment = 13,       // open, 'C', company 2: 30 % advance, no payment order
+    OrderAdvanceUnderpaid = 14,            // open, 'C', company 2: 30 % advance due 23 550,00, 10 000,00 paid
+};
+
+// The pallets of order 10's production (and one of order 1), by the case each shows.
+enum FixturePallet : int {
+    PalletOpenOfForty = 41,  // open, order 10, 10101: labels 724 to 763
+    PalletClosed = 42,       // closed ('E'), order 10: labels 764 to 767
+    PalletOfOtherOrder = 43, // open, order 1: labels 768 and 769
 };
 
 inline const QDateTime FixtureNow(QDate(2024, 5, 15), QTime(10, 0));

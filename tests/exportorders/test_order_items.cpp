@@ -111,6 +111,11 @@ TEST_F(ItemsTest, AStoredItemsQuantityNeverGoesBelowWhatIsProduced)
         if (*c.setUp)
             session->execute(QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA_ITEM SET %1 WHERE ID_ORDEM_VENDA_ITEM = 10")
                                  .arg(QLatin1String(c.setUp)));
+        // Company 2's distribution of the order follows the item, so that saving asks for no adjustment.
+        session->execute(
+            QStringLiteral("UPDATE ZELTA_VEN.ITEM_DISTRIBUICAO_PRODUCAO SET QUANTIDADE = "
+                           "(SELECT QUANTIDADE FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA_ITEM = 10) "
+                           "WHERE ID_ORDEM_VENDA = 10"));
         onItemsTab(OrderInProduction, [&](Detail &detail) {
             for (const auto &[fieldName, text] : c.typed)
                 typeCell(detail, fieldName, QString::fromUtf8(text));

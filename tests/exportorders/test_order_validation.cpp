@@ -96,7 +96,7 @@ TEST_F(ValidationRules, EachRuleRefusesWithItsMessageAndFocus)
          nullptr, nullptr},
         {"11 market of a produced order", OrderWithProformaAndThreeInvoices, 1, setting("ID_DESTINO_ABATE", 2.0),
          MessageKind::Warning, ".:: Advertência ::.",
-         "Alteração do \"Mercado Destino\" não é permitida pois já existem 4 etiquetas produzidas!", nullptr, nullptr},
+         "Alteração do \"Mercado Destino\" não é permitida pois já existem 7 etiquetas produzidas!", nullptr, nullptr},
         {"12 destination for the EU", OrderBranch, 2, setting("ID_DESTINO_ABATE", null), MessageKind::Warning, "",
          "É Necessário Informar o Destino do Abate !", "dbedtDestinoAbate", "TabDados"},
         {"13 final year first", OrderMaskedReference, 1,

@@ -76,7 +76,7 @@ TEST_F(OrderWalk, UserWalksThroughTheOrderWindows)
     chooseCompany(window, 2);
     EXPECT_EQ(listedOrders(), (QStringList{"8"}));
     window.RdBtnComContrato->click();
-    EXPECT_EQ(listedOrders(), (QStringList{"11", "10", "7", "3"}));
+    EXPECT_EQ(listedOrders(), (QStringList{"14", "13", "12", "11", "10", "7", "3"}));
     chooseCompany(window, 1);
     window.RdBtnAbertas->click();
     EXPECT_EQ(listedOrders(), (QStringList{"6", "5", "1"}));

@@ -22,12 +22,14 @@ TEST(ProductionStatements, EachTextIsTheCorpusTextOfItsId)
         {"production-release-insert", s::InsereLiberacaoProducao},
         {"production-release-delete", s::ExcluiLiberacaoProducao},
         {"label-move", s::MoveEtiqueta},
+        {"label-move-one", s::MoveEtiquetaLida},
         {"destination-company-released", s::EmpresaLiberadaDestino},
         {"destination-order-products", s::ProdutosOrdemDestino},
         {"destination-payment-terms", s::CondicaoPagamentoDestino},
         {"destination-advance-due", s::AdiantamentoDevidoDestino},
         {"destination-advance-paid", s::AdiantamentoPagoDestino},
         {"destination-order-lookup", s::PesquisaOrdemDestino.arg(250)},
+        {"destination-order-lookup-client-reference", s::PesquisaOrdemDestinoReferenciaCliente.arg(250)},
         {"transfer-product-lookup", s::PesquisaProdutoTransferencia},
         {"reader-settings", s::ParametrosLeitor},
         {"production-parameters", s::ParametrosProducao},
@@ -37,6 +39,7 @@ TEST(ProductionStatements, EachTextIsTheCorpusTextOfItsId)
         {"pallet-by-id", s::PalletPorId},
         {"pallet-move-labels", s::MovePalletEtiquetas},
         {"pallet-move", s::MovePallet},
+        {"pallet-move-open-labels", s::MovePalletEtiquetasAbertas},
     };
     for (const auto &[id, text] : texts) {
         ASSERT_TRUE(corpus.count(id)) << id;

@@ -650,6 +650,13 @@ END;
  
 /
 
+-- id: label-move-one — move of the one box the label reader identified to another order
+-- mended: the reader writes the destination into the label row it read; the statement names that row by its id
+update zelta_pcp.lote_entrada 
+   set id_ordem_venda = :id_ordem_venda 
+ where id_lote_entrada = :id_lote_entrada
+/
+
 -- id: destination-company-released — release of a company for the destination order
 SELECT /*PRG #8169*/ 1
   FROM zelta_ven.ordem_venda_linha_producao ovlp
@@ -733,6 +740,13 @@ select opi.id_ordem_pagamento_item,
 -- fill: origin order 250 written as digits, the lines joined with nothing between them
 -- fill: the order id runs into the keyword that follows it ("250ORDER"), which Oracle reads as two tokens
 SELECT /*PRG #8169*/        O.id_ordem_venda "Código",        O.descricao "Descrição",        O.numero_referencia_frigorifico "N° Ref Frigorífico",        O.numero_referencia_frigorifico "N° Ref Cliente.",        O.shipping_marks "Shipping Marks"   FROM Zelta_Ven.Ordem_Venda O  WHERE O.id_ordem_venda <> 250ORDER BY O.descricao 
+/
+
+-- id: destination-order-lookup-client-reference — orders other than the origin, with the client's reference
+-- mended: the column "N° Ref Cliente." reads the client's reference instead of the plant's a second time
+-- fill: origin order 250 written as digits, the lines joined with nothing between them
+-- fill: the order id runs into the keyword that follows it ("250ORDER"), which Oracle reads as two tokens
+SELECT /*PRG #8169*/        O.id_ordem_venda "Código",        O.descricao "Descrição",        O.numero_referencia_frigorifico "N° Ref Frigorífico",        O.numero_referencia_cliente "N° Ref Cliente.",        O.shipping_marks "Shipping Marks"   FROM Zelta_Ven.Ordem_Venda O  WHERE O.id_ordem_venda <> 250ORDER BY O.descricao 
 /
 
 -- id: transfer-product-lookup — products for a label transfer
@@ -837,4 +851,13 @@ update zelta_pcp.lote_entrada
 update zelta_pcp.pallet 
    set id_ordem_venda = :id_ordem_venda 
  where id_pallet = :numero_pallet
+/
+
+-- id: pallet-move-open-labels — move of the boxes of a pallet still in stock to another order
+update zelta_pcp.lote_entrada 
+   set id_ordem_venda = :id_ordem_venda 
+ where id_pallet = :numero_pallet
+   and nvl(expedido, 0) = 0
+   and nvl(cancelado, 0) = 0
+   and id_item_pedido_lote is null
 /

@@ -21,10 +21,8 @@ namespace {
 const std::map<std::string, std::string> &knownFailures()
 {
     static const std::map<std::string, std::string> failures = [] {
-        const std::pair<const char *, std::vector<const char *>> gaps[] = {
-            {"ZELTA_VEN.PESO_BRUTO_PRODUTO", {"order-labels"}},
-            {"ZELTA_VEN.PKG_ORDEM_VENDA", {"destination-payment-terms"}},
-        };
+        // Empty today: every routine the statements call has its stand-in.
+        const std::vector<std::pair<const char *, std::vector<const char *>>> gaps;
         std::map<std::string, std::string> routineById;
         for (const auto &[routine, ids] : gaps)
             for (const char *id : ids)
