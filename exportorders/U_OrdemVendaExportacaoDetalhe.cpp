@@ -15,6 +15,7 @@
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QDir>
@@ -50,6 +51,10 @@ void reopen(data::Query &query, const QString &param, const data::Variant &value
     query.paramByName(param).setValue(value);
     query.open();
 }
+
+// The window's second grid style sheet (the first is the grids' own look): odd records shaded, the focused
+// record in a warm tone.
+const widgets::GridStyleSheet SecondGridStyleSheet{{}, {}, {{}, QColor(238, 243, 250)}, {{}, QColor(255, 236, 196)}};
 
 } // namespace
 
@@ -324,6 +329,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     m_saveSteps.clear();
     m_proformaProducaoPendente = 0;
     startSaleTab();
+    cxGrid5DBTableView1->setStyleSheet(SecondGridStyleSheet);
     BloqueiaCamposProforma();
     const bool isNew = isNewOrder();
     rgCategoria->setEnabled(isNew);

@@ -47,7 +47,7 @@ void reportShown(HostContext &context, const char *what)
 }
 
 // Focuses the first row of the grid whose column shows `text`; the grid's rows are all fetched first.
-void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
+widgets::Grid &focusGridRow(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
 {
     auto &grid = libraryComponent<widgets::Grid>(window, gridName);
     widgets::GridView *view = grid.rootView();
@@ -58,7 +58,7 @@ void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, 
     for (int row : view->filteredRows()) {
         if (column && view->cellText(row, column) == text) {
             grid.focusRecord(row);
-            return;
+            return grid;
         }
     }
     throw std::runtime_error(std::string(gridName) + " shows no " + text.toStdString());
@@ -80,6 +80,47 @@ void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResp
             click(opened, "B_Sair");
         });
         click(detail, button);
+        responder.answer({}, widgets::ModalResult::No);
+        click(detail, "B_Sair");
+    });
+    click(list, "B_Altera");
+}
+
+// Order 1's documents: the generation window, then every document of invoice 41/24 to be e-mailed, each
+// e-mail dialog shown and cancelled (nothing is sent or logged); the order is closed without saving.
+void visitDocumentWindows(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder)
+{
+    constexpr int DocumentsOfOrder1 = 3;
+    focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QStringLiteral("1"));
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
+        libraryComponent<QTabWidget>(detail, "PageControl1")
+            .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabDocumento"));
+        QCoreApplication::processEvents();
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentos"), [&](QWidget *generation) {
+            QCoreApplication::processEvents();
+            context.out << "window: " << generation->windowTitle() << " (order 1)" << Qt::endl;
+            save(context);
+            widgets::user::choose(&libraryComponent<QWidget>(generation, "ComboBox1"), QStringLiteral("E-mail"));
+            click(generation, "B_SelecionaTodos");
+            // Invoices never sent come ticked: 42/24 is cleared with Space, as a user does.
+            widgets::Grid &invoices = focusGridRow(generation, "cxGrid1", "NUMERO_INVOICE", QStringLiteral("42/24"));
+            invoices.focusRecord(invoices.rootView()->focusedRow(),
+                                 invoices.rootView()->columnByField(QStringLiteral("ENVIAR")));
+            widgets::user::pressKey(invoices.tree(), Qt::Key_Space);
+            for (int document = 0; document < DocumentsOfOrder1; ++document)
+                responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"),
+                                  [&context, document](QWidget *email) {
+                                      QCoreApplication::processEvents();
+                                      if (document == 0) {
+                                          context.out << "window: " << email->windowTitle() << Qt::endl;
+                                          save(context);
+                                      }
+                                      click(email, "SpeedButton1");
+                                  });
+            click(generation, "B_Enviar");
+            click(generation, "B_Sair");
+        });
+        click(detail, "B_ImprimeDocumento");
         responder.answer({}, widgets::ModalResult::No);
         click(detail, "B_Sair");
     });
@@ -122,6 +163,7 @@ void tour(QWidget *list, HostContext &context)
     });
     responder.answer({}, widgets::ModalResult::No); // unsaved changes of the visit are dropped
     click(list, "B_Altera");
+    visitDocumentWindows(list, context, responder);
     visitItemWindows(list, context, responder);
     list->close();
 }
