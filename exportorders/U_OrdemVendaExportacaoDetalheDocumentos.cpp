@@ -45,7 +45,7 @@ Q_LOGGING_CATEGORY(lcDocumentos, "zelta.exportorders.documentos")
 constexpr int Contendo = 3;
 const QString DeleteQuestion = QStringLiteral("Deseja excluir registro?");
 const QString ImageFilter = QStringLiteral("*.bmp (*.bmp);;*.jpg (*.jpg)");
-constexpr int AnexosWidth = 380;
+constexpr int AnexosWidth = 400;
 
 // A list of the order written at once, with its update statements.
 data::Query *cachedList(widgets::LayoutBuilder<W> &ui, const char *name, const QString &sql, data::UpdateSql *&update,
@@ -167,8 +167,8 @@ void W::buildDocumentsTabs()
     QFrame *images = widgets::panel(gbAnexos, QStringLiteral("pnlAnexos"), Qt::Horizontal, 1);
     cxGrid5DBTableView1 = gridOf(images, "cxGrid5", cxGrid5, this, "cxGrid5DBTableView1", DS_Anexos);
     widgets::addColumns(cxGrid5DBTableView1, {
-                                                 {"DESCRICAO", "Descrição", 190},
-                                                 {"NOME_ARQUIVO", "Nome Arquivo", 120},
+                                                 {"DESCRICAO", "Descrição", 170},
+                                                 {"NOME_ARQUIVO", "Nome Arquivo", 110},
                                              });
     cxGrid5DBTableView1->setEditable(true);
     widgets::GridColumn *fileName = cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO"));

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace zelta::host {
 namespace {
@@ -86,11 +87,20 @@ void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResp
     click(list, "B_Altera");
 }
 
-// Order 1's documents: the generation window, then every document of invoice 41/24 to be e-mailed, each
-// e-mail dialog shown and cancelled (nothing is sent or logged); the order is closed without saving.
+// Presses Space on the "Enviar" check box of the grid's row whose column shows `text`, as a user ticks or
+// clears it.
+void toggleSending(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
+{
+    widgets::Grid &grid = focusGridRow(window, gridName, fieldName, text);
+    widgets::user::focus(grid.tree());
+    grid.focusRecord(grid.rootView()->focusedRow(), grid.rootView()->columnByField(QStringLiteral("ENVIAR")));
+    widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+}
+
+// Order 1's documents: the generation window, then its commercial invoice to be e-mailed for invoice 41/24
+// alone, the e-mail dialog shown and cancelled (nothing is sent or logged); the order is closed as it was.
 void visitDocumentWindows(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder)
 {
-    constexpr int DocumentsOfOrder1 = 3;
     focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QStringLiteral("1"));
     responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
         libraryComponent<QTabWidget>(detail, "PageControl1")
@@ -99,29 +109,21 @@ void visitDocumentWindows(QWidget *list, HostContext &context, widgets::Scripted
         responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentos"), [&](QWidget *generation) {
             QCoreApplication::processEvents();
             context.out << "window: " << generation->windowTitle() << " (order 1)" << Qt::endl;
-            save(context);
             widgets::user::choose(&libraryComponent<QWidget>(generation, "ComboBox1"), QStringLiteral("E-mail"));
-            click(generation, "B_SelecionaTodos");
-            // Invoices never sent come ticked: 42/24 is cleared with Space, as a user does.
-            widgets::Grid &invoices = focusGridRow(generation, "cxGrid1", "NUMERO_INVOICE", QStringLiteral("42/24"));
-            invoices.focusRecord(invoices.rootView()->focusedRow(),
-                                 invoices.rootView()->columnByField(QStringLiteral("ENVIAR")));
-            widgets::user::pressKey(invoices.tree(), Qt::Key_Space);
-            for (int document = 0; document < DocumentsOfOrder1; ++document)
-                responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"),
-                                  [&context, document](QWidget *email) {
-                                      QCoreApplication::processEvents();
-                                      if (document == 0) {
-                                          context.out << "window: " << email->windowTitle() << Qt::endl;
-                                          save(context);
-                                      }
-                                      click(email, "SpeedButton1");
-                                  });
+            // The invoices never sent (41/24 and 42/24) come ticked, and so do the documents of such an invoice:
+            // 42/24, the packing list and the certificate are cleared.
+            toggleSending(generation, "cxGrid1", "NUMERO_INVOICE", QStringLiteral("42/24"));
+            for (const char *document : {"PACKING LIST", "CERTIFICATE OF ORIGIN"})
+                toggleSending(generation, "cxGrid2", "DESCRICAO", QLatin1String(document));
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"), [&context](QWidget *email) {
+                QCoreApplication::processEvents();
+                context.out << "window: " << email->windowTitle() << Qt::endl;
+                click(email, "SpeedButton1");
+            });
             click(generation, "B_Enviar");
             click(generation, "B_Sair");
         });
         click(detail, "B_ImprimeDocumento");
-        responder.answer({}, widgets::ModalResult::No);
         click(detail, "B_Sair");
     });
     click(list, "B_Altera");
