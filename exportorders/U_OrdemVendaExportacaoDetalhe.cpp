@@ -53,6 +53,10 @@ void reopen(data::Query &query, const QString &param, const data::Variant &value
     query.open();
 }
 
+// The window's second grid style sheet (the first is the grids' own look): odd records shaded, the focused
+// record in a warm tone.
+const widgets::GridStyleSheet SecondGridStyleSheet{{}, {}, {{}, QColor(238, 243, 250)}, {{}, QColor(255, 236, 196)}};
+
 } // namespace
 
 QString temporaryFolder()
@@ -331,6 +335,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     m_saveSteps.clear();
     m_proformaProducaoPendente = 0;
     startSaleTab();
+    cxGrid5DBTableView1->setStyleSheet(SecondGridStyleSheet);
     BloqueiaCamposProforma();
     const bool isNew = isNewOrder();
     rgCategoria->setEnabled(isNew);

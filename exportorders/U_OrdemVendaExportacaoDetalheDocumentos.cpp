@@ -45,6 +45,7 @@ Q_LOGGING_CATEGORY(lcDocumentos, "zelta.exportorders.documentos")
 constexpr int Contendo = 3;
 const QString DeleteQuestion = QStringLiteral("Deseja excluir registro?");
 const QString ImageFilter = QStringLiteral("*.bmp (*.bmp);;*.jpg (*.jpg)");
+constexpr int AnexosWidth = 400;
 
 // A list of the order written at once, with its update statements.
 data::Query *cachedList(widgets::LayoutBuilder<W> &ui, const char *name, const QString &sql, data::UpdateSql *&update,
@@ -157,14 +158,17 @@ void W::buildDocumentsTabs()
     Q_LocalizaAnexo->sql().setText(sqls::LocalizaAnexo);
     DS_Anexos = ui.component<data::DataSource>(QStringLiteral("DS_Anexos"));
     DS_Anexos->setDataSet(Q_Anexos);
-    gbAnexos = widgets::make<QGroupBox>(TabProdutos, QStringLiteral("gbAnexos"), QStringLiteral("Anexos"));
-    widgets::place(TabProdutos, gbAnexos);
+    // Beside the items grid and its buttons, as tall as the grid.
+    auto *items = TabProdutos->findChild<QFrame *>(QStringLiteral("pnlProdutos"), Qt::FindDirectChildrenOnly);
+    gbAnexos = widgets::make<QGroupBox>(items, QStringLiteral("gbAnexos"), QStringLiteral("Anexos"));
+    widgets::place(items, gbAnexos);
+    gbAnexos->setFixedWidth(AnexosWidth);
     new QVBoxLayout(gbAnexos);
     QFrame *images = widgets::panel(gbAnexos, QStringLiteral("pnlAnexos"), Qt::Horizontal, 1);
     cxGrid5DBTableView1 = gridOf(images, "cxGrid5", cxGrid5, this, "cxGrid5DBTableView1", DS_Anexos);
     widgets::addColumns(cxGrid5DBTableView1, {
-                                                 {"DESCRICAO", "Descrição", 320},
-                                                 {"NOME_ARQUIVO", "Nome Arquivo", 240},
+                                                 {"DESCRICAO", "Descrição", 170},
+                                                 {"NOME_ARQUIVO", "Nome Arquivo", 110},
                                              });
     cxGrid5DBTableView1->setEditable(true);
     widgets::GridColumn *fileName = cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO"));

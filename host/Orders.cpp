@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <span>
@@ -51,8 +52,9 @@ void reportShown(HostContext &context, const char *what)
     context.out << "export order list: " << what << Qt::endl;
 }
 
-// Focuses the first row of the grid whose column shows `text`; the grid's rows are all fetched first.
-void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
+// Focuses the first row of the grid whose column shows `text` and returns the grid; its rows are all fetched
+// first.
+widgets::Grid &focusGridRow(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
 {
     auto &grid = libraryComponent<widgets::Grid>(window, gridName);
     widgets::GridView *view = grid.rootView();
@@ -63,7 +65,7 @@ void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, 
     for (int row : view->filteredRows()) {
         if (column && view->cellText(row, column) == text) {
             grid.focusRecord(row);
-            return;
+            return grid;
         }
     }
     throw std::runtime_error(std::string(gridName) + " shows no " + text.toStdString());
@@ -153,6 +155,41 @@ void tourOrder(QWidget *detail, HostContext &context, widgets::ScriptedResponder
     showTab(detail, "TabDados");
 }
 
+// Presses Space on the "Enviar" check box of the grid's row whose column shows `text`, as a user ticks or
+// clears it.
+void toggleSending(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
+{
+    widgets::Grid &grid = focusGridRow(window, gridName, fieldName, text);
+    widgets::user::focus(grid.tree());
+    grid.focusRecord(grid.rootView()->focusedRow(), grid.rootView()->columnByField(QStringLiteral("ENVIAR")));
+    widgets::user::pressKey(grid.tree(), Qt::Key_Space);
+}
+
+// Order 1's documents: the generation window, then its commercial invoice to be e-mailed for invoice 41/24
+// alone, the e-mail dialog shown and cancelled (nothing is sent or logged).
+void visitDocumentWindows(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder)
+{
+    showTab(detail, "TabDocumento");
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentos"), [&](QWidget *generation) {
+        QCoreApplication::processEvents();
+        context.out << "window: " << generation->windowTitle() << " (order 1)" << Qt::endl;
+        widgets::user::choose(&libraryComponent<QWidget>(generation, "ComboBox1"), QStringLiteral("E-mail"));
+        // The invoices never sent (41/24 and 42/24) come ticked, and so do the documents of such an invoice:
+        // 42/24, the packing list and the certificate are cleared.
+        toggleSending(generation, "cxGrid1", "NUMERO_INVOICE", QStringLiteral("42/24"));
+        for (const char *document : {"PACKING LIST", "CERTIFICATE OF ORIGIN"})
+            toggleSending(generation, "cxGrid2", "DESCRICAO", QLatin1String(document));
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"), [&context](QWidget *email) {
+            QCoreApplication::processEvents();
+            context.out << "window: " << email->windowTitle() << Qt::endl;
+            click(email, "SpeedButton1");
+        });
+        click(generation, "B_Enviar");
+        click(generation, "B_Sair");
+    });
+    click(detail, "B_ImprimeDocumento");
+}
+
 // Types `text` into the window's edit `name` and leaves it, as a user does.
 void typeInto(QWidget *window, const char *name, const QString &text)
 {
@@ -206,8 +243,8 @@ void visitProduction(QWidget *detail, HostContext &context, widgets::ScriptedRes
 }
 
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
-// window on order 1 with each visible tab shown and the windows it opens; then the branch's order 10 with its
-// copy window and its production; closed without saving. Windows are saved as shown.
+// window on order 1 with each visible tab shown, the windows it opens and its documents' windows; then the branch's
+// order 10 with its copy window and its production; closed without saving. Windows are saved as shown.
 void tour(QWidget *list, HostContext &context, db::Session &session)
 {
     save(context);
@@ -217,7 +254,10 @@ void tour(QWidget *list, HostContext &context, db::Session &session)
     reportShown(context, "open and closed");
     save(context);
     widgets::ScriptedResponder responder;
-    onOrder(list, responder, 1, [&](QWidget *detail) { tourOrder(detail, context, responder, 1, OrderOneVisits); });
+    onOrder(list, responder, 1, [&](QWidget *detail) {
+        tourOrder(detail, context, responder, 1, OrderOneVisits);
+        visitDocumentWindows(detail, context, responder);
+    });
     widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),
                           QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
     QCoreApplication::processEvents();

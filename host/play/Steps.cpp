@@ -450,22 +450,58 @@ Outcome editCell(widgets::Grid &grid, widgets::GridColumn &column, const ScriptS
     return Outcome::held();
 }
 
-Outcome cell(Player &player, const ScriptStep &step)
+// The cell of the grid's current row in the column a step names (its first two arguments), focused as a
+// click into it does.
+struct FocusedCell
+{
+    widgets::Grid *grid = nullptr;
+    widgets::GridColumn *column = nullptr;
+    QString why;
+
+    explicit operator bool() const { return column != nullptr; }
+};
+
+FocusedCell focusCell(Player &player, const ScriptStep &step)
 {
     const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
     if (!grid)
-        return grid.failed();
+        return {nullptr, nullptr, grid.why};
     widgets::GridView *view = grid->rootView();
     widgets::GridColumn *column = view ? columnOf(view, step.arguments[1]) : nullptr;
     if (!column || !column->isVisible())
-        return Outcome::failed(QStringLiteral("%1 shows no column %2").arg(step.arguments[0], step.arguments[1]));
+        return {nullptr, nullptr, QStringLiteral("%1 shows no column %2").arg(step.arguments[0], step.arguments[1])};
     if (view->focusedRow() < 0)
-        return Outcome::failed(QStringLiteral("%1 has no row to edit").arg(step.arguments[0]));
+        return {nullptr, nullptr, QStringLiteral("%1 has no current row").arg(step.arguments[0])};
     widgets::user::focus(grid->tree());
     grid->focusRecord(view->focusedRow(), column);
-    if (column->editor() == widgets::ColumnEditor::CheckBox)
-        return tickCell(*grid.control, *column, step);
-    return editCell(*grid.control, *column, step);
+    return {grid.control, column, {}};
+}
+
+Outcome cell(Player &player, const ScriptStep &step)
+{
+    const FocusedCell focused = focusCell(player, step);
+    if (!focused)
+        return Outcome::failed(focused.why);
+    if (focused.column->editor() == widgets::ColumnEditor::CheckBox)
+        return tickCell(*focused.grid, *focused.column, step);
+    return editCell(*focused.grid, *focused.column, step);
+}
+
+// The button of a button column's cell (a lookup, a file chooser), pressed with F3 in the cell as the grid
+// offers it on every row that is not read-only.
+Outcome cellButton(Player &player, const ScriptStep &step)
+{
+    const FocusedCell focused = focusCell(player, step);
+    if (!focused)
+        return Outcome::failed(focused.why);
+    if (focused.column->editor() != widgets::ColumnEditor::Button)
+        return Outcome::failed(
+            QStringLiteral("the column %1 of %2 has no button").arg(step.arguments[1], step.arguments[0]));
+    widgets::GridView *view = focused.grid->rootView();
+    if (view->isRecordReadOnly(view->focusedRow()))
+        return Outcome::failed(QStringLiteral("the current row of %1 is read-only").arg(step.arguments[0]));
+    widgets::user::pressKey(focused.grid->tree(), Qt::Key_F3);
+    return Outcome::held();
 }
 
 Outcome answer(Player &player, const ScriptStep &step)
@@ -600,6 +636,7 @@ const StepKind Steps[] = {
     {"row", "NAME N", 2, checkRowNumber, row},
     {"locate", "NAME COLUMN TEXT", 3, nullptr, locate},
     {"cell", "NAME COLUMN TEXT", 3, nullptr, cell},
+    {"cellbutton", "NAME COLUMN", 2, nullptr, cellButton},
     {"answer", "REPLY", 1, nullptr, answer},
     {"expect message", "TEXT", 1, nullptr, expectMessage},
     {"expect text", "NAME TEXT", 2, nullptr, expectText},

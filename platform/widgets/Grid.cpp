@@ -460,10 +460,12 @@ private:
         GridColumn *column = model()->columns().value(index.column());
         if (!column)
             return;
-        CellStyle style = column->contentStyle();
+        const GridStyleSheet &sheet = node->view->styleSheet();
+        CellStyle style = layered(sheet.content, index.row() % 2 == 0 ? sheet.contentEven : sheet.contentOdd);
+        style = layered(style, column->contentStyle());
         if (column->styleOfRecord)
             if (std::optional<CellStyle> own = column->styleOfRecord(node->sourceRow))
-                style = *own;
+                style = layered(style, *own);
         const bool focusedCell = focusedRow && m_tree->currentIndex() == index && m_tree->hasFocus();
         QColor background = style.background.isValid() ? style.background : option.palette.base().color();
         QColor text = style.text.isValid() ? style.text : option.palette.text().color();
@@ -471,7 +473,9 @@ private:
             background = option.palette.highlight().color();
             text = option.palette.highlightedText().color();
         } else if (focusedRow) {
-            background = FocusedRow;
+            const CellStyle selection = layered({text, FocusedRow}, sheet.selection);
+            background = selection.background;
+            text = selection.text;
         }
         painter->fillRect(option.rect, background);
         const QString value = index.data().toString();

@@ -207,6 +207,12 @@ void GridColumn::setContentStyle(const CellStyle &style)
     changed();
 }
 
+CellStyle layered(const CellStyle &under, const CellStyle &over)
+{
+    return {over.text.isValid() ? over.text : under.text,
+            over.background.isValid() ? over.background : under.background, under.bold || over.bold};
+}
+
 void GridColumn::setFooterSummary(const Summary &summary)
 {
     m_footer = summary;
@@ -376,6 +382,12 @@ void GridView::setGroupFooters(GroupFooters mode)
 {
     m_groupFooters = mode;
     emit rowsChanged();
+}
+
+void GridView::setStyleSheet(const GridStyleSheet &sheet)
+{
+    m_styleSheet = sheet;
+    emit valuesChanged();
 }
 
 void GridView::addDetail(GridView *detail, const QStringList &masterKeyFields, const QStringList &detailKeyFields)

@@ -49,6 +49,20 @@ struct CellStyle
     bool bold = false;
 };
 
+// A view's style sheet: the styles of its records' cells, of its even and odd records (counted from 0 in
+// the grid's order) over them, and of the focused record. A colour left invalid keeps the one beneath it
+// (the grid's own look); a column's content style and a record's style are laid over the sheet's.
+struct GridStyleSheet
+{
+    CellStyle content;
+    CellStyle contentEven;
+    CellStyle contentOdd;
+    CellStyle selection;
+};
+
+// The style `over` laid on `under`: its colours where it sets them, bold when either is.
+CellStyle layered(const CellStyle &under, const CellStyle &over);
+
 class GridColumn : public QObject
 {
     Q_OBJECT
@@ -211,6 +225,8 @@ public:
     void setShowFooter(bool show);
     GroupFooters groupFooters() const { return m_groupFooters; }
     void setGroupFooters(GroupFooters mode);
+    const GridStyleSheet &styleSheet() const { return m_styleSheet; }
+    void setStyleSheet(const GridStyleSheet &sheet);
     // Records that take no input however editable the view is (a settled movement): none of their cells
     // opens an editor, ticks its box or presses its button.
     void setRecordReadOnly(std::function<bool(int row)> readOnly) { m_recordReadOnly = std::move(readOnly); }
@@ -294,6 +310,7 @@ private:
     QString m_newItemPrompt;
     bool m_showFooter = false;
     GroupFooters m_groupFooters = GroupFooters::Never;
+    GridStyleSheet m_styleSheet;
     bool m_enterNext = false;
     QList<GridView *> m_details;
     QList<Detail> m_detailLinks;

@@ -95,6 +95,9 @@ TEST_F(OrderDocuments, ImagesTakeOnlyBmpAndJpgAndOpenFromTheUsersFolder)
     const QByteArray picture("\xff\xd8\xff\xe0 imagem", 11);
     onTab(OrderWithProformaAndThreeInvoices, &W::TabProdutos, [&](W &detail) {
         EXPECT_EQ(detail.Q_Anexos->recordCount(), 2);
+        // Beside the items grid, in the window's second grid style (odd records shaded).
+        EXPECT_EQ(detail.gbAnexos->parentWidget(), detail.cxGrid3->parentWidget());
+        EXPECT_TRUE(detail.cxGrid5DBTableView1->styleSheet().contentOdd.background.isValid());
         detail.SpeedButton6->click();
         widgets::GridColumn *fileName = detail.cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO"));
         for (const char *refused : {"foto.png", "foto.Jpg", "foto"}) {

@@ -1,9 +1,12 @@
 // zelta-host orders: the offscreen tour of the export order windows with its screenshots, and the
 // example script that walks the list and a new order.
 #include "HostProcess.h"
+#include "tests/platform/mail/MailSink.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -13,6 +16,7 @@ namespace {
 
 using zelta::host::testing::HostRun;
 using zelta::host::testing::runHost;
+using zelta::host::testing::runSql;
 
 // The share of the pixels in which two pictures of one size differ.
 double differingShare(const QImage &a, const QImage &b)
@@ -47,12 +51,14 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     EXPECT_TRUE(run.out.contains(QLatin1String("tab: Financeiro"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("tab: Ordens Pagamento"))) << run.out.toStdString();
     const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")});
-    // The list; order 1's item window, counter-mark editor and text catalogues with their editors; order 10's
-    // copy window.
-    for (const char *window : {"-F_OrdemVendaExportacao.png", "-F_OrdemVendaExportacaoDetalheProduto.png",
-                               "-F_OrdemVendaExportacaoDetalheContraMarca.png", "-F_OrdemVendaDetalheExigencia.png",
-                               "-F_OrdemVendaDetalheExigenciaDetalhe.png", "-F_OrdemVendaExportacaoObservacaoBanco.png",
-                               "-F_OrdemVendaExportacaoObservacaoBancoDetalhe.png", "-F_OrdemVendaExportacaoCopia.png"})
+    // The list; order 1's item window, counter-mark editor, text catalogues with their editors, generation window
+    // and e-mail dialog; order 10's copy window.
+    for (const char *window :
+         {"-F_OrdemVendaExportacao.png", "-F_OrdemVendaExportacaoDetalheProduto.png",
+          "-F_OrdemVendaExportacaoDetalheContraMarca.png", "-F_OrdemVendaDetalheExigencia.png",
+          "-F_OrdemVendaDetalheExigenciaDetalhe.png", "-F_OrdemVendaExportacaoObservacaoBanco.png",
+          "-F_OrdemVendaExportacaoObservacaoBancoDetalhe.png", "-F_OrdemVendaExportacaoDocumentos.png",
+          "-F_OrdemVendaExportacaoDocumentosEmail.png", "-F_OrdemVendaExportacaoCopia.png"})
         EXPECT_FALSE(files.filter(QLatin1String(window)).isEmpty()) << window;
     const QStringList details = files.filter(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
     ASSERT_GE(details.size(), 2);
@@ -70,16 +76,16 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     EXPECT_EQ(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size());
 }
 
-// Runs an example script of examples/ on `orders`, on a fresh database of its own, from the repository's
-// root as scripts/demo runs it (the files a script chooses are named from there).
-void expectEveryStepHolds(const char *script)
+// Runs an example script of examples/ on `orders`, on `db` (empty: a fresh database of its own), from the
+// repository's root as scripts/demo runs it (the files a script chooses are named from there).
+void expectEveryStepHolds(const char *script, const QString &db = {})
 {
     QTemporaryDir dir;
     const QString root = QStringLiteral(ZELTA_TEST_DATA "/../..");
-    const HostRun run =
-        runHost({QStringLiteral("--db"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--play"),
-                 root + QStringLiteral("/examples/") + QLatin1String(script), QStringLiteral("orders")},
-                zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
+    const HostRun run = runHost({QStringLiteral("--db"), db.isEmpty() ? dir.filePath(QStringLiteral("demo.db")) : db,
+                                 QStringLiteral("--play"), root + QStringLiteral("/examples/") + QLatin1String(script),
+                                 QStringLiteral("orders")},
+                                zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
 }
@@ -122,10 +128,35 @@ TEST(OrdersCommand, ThePurchaseTabWalkHoldsEveryStep)
 }
 
 // The documents of order 1: a model taken off and attached again, a document printed from the
-// generation window and logged, an image and an attached file stored with their contents.
+// generation window and logged, one e-mailed through company 1's mail server (here the local receiver, on
+// a port of its own) and logged, an image and an attached file stored with their contents.
 TEST(OrdersCommand, TheDocumentsWalkHoldsEveryStep)
 {
-    expectEveryStepHolds("documents.play");
+    const zelta::mail::testing::MailSink receiver;
+    ASSERT_NE(receiver.port(), 0) << "the local SMTP receiver did not start";
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    const HostRun init = runSql({QStringLiteral("init"), db, QStringLiteral("--demo")});
+    ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
+    const QString port = dir.filePath(QStringLiteral("port.sql"));
+    QFile update(port);
+    ASSERT_TRUE(update.open(QIODevice::WriteOnly));
+    update.write(QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET PORTA = %1 WHERE CODIGO_EMPRESA = 1\n")
+                     .arg(receiver.port())
+                     .toUtf8());
+    update.close();
+    const HostRun moved = runSql({QStringLiteral("run"), db, port});
+    ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
+
+    expectEveryStepHolds("documents.play", db);
+
+    const QList<QByteArray> messages = receiver.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Content-Disposition: attachment")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("relatorio.pdf")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("JVBERi0")) << "the attachment is no PDF"; // "%PDF-" in base64
+    EXPECT_EQ(receiver.envelope(0).value(QStringLiteral("to")).toArray().toVariantList(),
+              QVariantList{QStringLiteral("compras@shanghai-food.example")});
 }
 
 } // namespace

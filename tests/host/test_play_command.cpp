@@ -92,13 +92,13 @@ TEST(PlayCommand, StepsLeftWhenTheCommandEndsRunOnItsDatabase)
     QTemporaryDir dir;
     const HostRun run =
         play(dir,
-             writeScript(dir, QStringLiteral("expect sql \"SELECT COUNT(*) FROM ZELTA_VEN.ENTIDADE\" 13\n"
+             writeScript(dir, QStringLiteral("expect sql \"SELECT COUNT(*) FROM ZELTA_VEN.ENTIDADE\" 14\n"
                                              "timeout 0.2\n"
                                              "window F_Clientes\n")),
              {QStringLiteral("session")});
     EXPECT_EQ(run.exitCode, 1) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(
-        run.out.contains(QLatin1String("line 1: expect sql \"SELECT COUNT(*) FROM ZELTA_VEN.ENTIDADE\" 13: ok")))
+        run.out.contains(QLatin1String("line 1: expect sql \"SELECT COUNT(*) FROM ZELTA_VEN.ENTIDADE\" 14: ok")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(
         QLatin1String("line 3: window F_Clientes: FAILED: no window is active\n  no window is active")))

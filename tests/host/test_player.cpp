@@ -362,6 +362,11 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     widgets::GridColumn *selecionado = view.addColumn(QStringLiteral("GradeSEL"), QStringLiteral("SELECIONADO"), {});
     selecionado->setEditor(widgets::ColumnEditor::CheckBox);
     selecionado->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    widgets::GridColumn *codigo =
+        view.addColumn(QStringLiteral("GradeCOD"), QStringLiteral("NOME"), QStringLiteral("Código"));
+    codigo->setEditor(widgets::ColumnEditor::Button);
+    QObject::connect(codigo, &widgets::GridColumn::buttonClicked,
+                     [this](int row) { resultado->setText(resultado->text() + QStringLiteral(" botão %1").arg(row)); });
     view.setSource(&source);
     view.setEditable(true);
     grid->setRootView(&view);
@@ -402,9 +407,14 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                                             "key F3\n"
                                             "key Ctrl+Delete\n"
                                             "key Enter\n"
-                                            "row Grade 3\n"
-                                            "click Grade\n"
-                                            "expect text LabelResultado \"busca apaga enter 3\"\n"));
+                                            "row Grade 3
+"
+                                            "click Grade
+"
+                                            "cellbutton Grade Código
+"
+                                            "expect text LabelResultado \"busca apaga enter 3 botão 2\"
+"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(ativa->value(), QStringLiteral("1"));
     EXPECT_EQ(tipo->itemIndex(), 1);
@@ -416,6 +426,14 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
 
     const PlayRun wrong = play(QStringLiteral("row Grade 4\n"));
     EXPECT_TRUE(wrong.transcript.contains(QLatin1String("FAILED: Grade has 3 rows"))) << text(wrong.transcript);
+    const PlayRun noButton = play(QStringLiteral("cellbutton Grade Nome\n"));
+    EXPECT_TRUE(noButton.transcript.contains(QLatin1String("FAILED: the column Nome of Grade has no button")))
+        << text(noButton.transcript);
+    view.setRecordReadOnly([](int row) {
+        return row == 1; });
+    const PlayRun readOnly = play(QStringLiteral("cellbutton Grade GradeCOD\n"));
+    EXPECT_TRUE(readOnly.transcript.contains(QLatin1String("FAILED: the current row of Grade is read-only")))
+        << text(readOnly.transcript);
     window.reset(); // before the grid's view and source go
 }
 

@@ -301,6 +301,27 @@ TEST(GridValues, ContentStylesColourTheirCells)
     EXPECT_EQ(colourAt(1, f.quantidade), QColor(Qt::white));
 }
 
+// A view's style sheet shades its records, its odd records and its focused record; a column's own style
+// lies over it.
+TEST(GridValues, AStyleSheetShadesRecordsUnderTheColumnsStyles)
+{
+    Flat f;
+    const QColor content(245, 245, 245), odd(230, 240, 250), selection(255, 230, 180), column(255, 255, 200);
+    f.view.setStyleSheet({{{}, content}, {}, {{}, odd}, {{}, selection}});
+    f.produto->setContentStyle({{}, column, false});
+    f.grid.focusRecord(0, f.tick);
+    const QImage image = f.grid.tree()->viewport()->grab().toImage();
+    auto colourAt = [&](int row, GridColumn *at) {
+        const QRect cell = f.grid.cellRect(row, at);
+        return image.pixelColor(cell.left() + 2, cell.top() + 2);
+    };
+    EXPECT_EQ(colourAt(0, f.quantidade), selection);
+    EXPECT_EQ(colourAt(1, f.quantidade), odd);
+    EXPECT_EQ(colourAt(2, f.quantidade), content);
+    EXPECT_EQ(colourAt(1, f.produto), column);
+    EXPECT_EQ(colourAt(2, f.produto), column);
+}
+
 TEST(GridValues, BandsSpanTheirVisibleColumns)
 {
     Flat f;
