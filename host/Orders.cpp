@@ -243,8 +243,8 @@ void visitProduction(QWidget *detail, HostContext &context, widgets::ScriptedRes
 }
 
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
-// window on order 1 with each visible tab shown, the windows it opens and its documents' windows; then the branch's
-// order 10 with its copy window and its production; closed without saving. Windows are saved as shown.
+// window on order 1 with each visible tab shown, the windows it opens and its documents' windows; then the
+// branch's order 10 with its copy window and its production; closed without saving. Windows are saved as shown.
 void tour(QWidget *list, HostContext &context, db::Session &session)
 {
     save(context);
