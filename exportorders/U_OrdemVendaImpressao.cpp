@@ -8,7 +8,6 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
 
-#include <QPrinter>
 #include <QToolButton>
 
 #include <memory>
@@ -101,8 +100,7 @@ void TF_OrdemVendaImpressao::B_VisualizaClick(QObject *Sender)
         preview->Execute(&chosen);
         return;
     }
-    QPrinter printer;
-    if (!reports::printDocument(chosen.generate(), printer))
+    if (!reports::printOnPrinter(chosen.generate()))
         throw std::runtime_error("A impressão não pôde ser concluída.");
 }
 

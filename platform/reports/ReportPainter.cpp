@@ -299,4 +299,32 @@ bool printWithDialog(const RenderedDocument &document, QWidget *parent)
     return printDocument(document, printer);
 }
 
+namespace {
+
+bool printOnDefaultPrinter(const RenderedDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    return printDocument(document, printer);
+}
+
+PrintDestination &printDestination()
+{
+    static PrintDestination destination = printOnDefaultPrinter;
+    return destination;
+}
+
+} // namespace
+
+bool printOnPrinter(const RenderedDocument &document)
+{
+    return printDestination()(document);
+}
+
+PrintDestination setPrintDestination(PrintDestination destination)
+{
+    PrintDestination previous = std::move(printDestination());
+    printDestination() = destination ? std::move(destination) : PrintDestination(printOnDefaultPrinter);
+    return previous;
+}
+
 } // namespace zelta::reports

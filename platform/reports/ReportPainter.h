@@ -5,6 +5,8 @@
 #include "platform/reports/RenderedDocument.h"
 #include "platform/settings/PrivateFile.h"
 
+#include <functional>
+
 class QPainter;
 class QPrinter;
 
@@ -28,5 +30,14 @@ settings::WriteResult writePdf(const RenderedDocument &document, const QString &
 // Asks for a printer in the print dialog (through the modal service) and prints; false when the user
 // cancels or the printer fails.
 bool printWithDialog(const RenderedDocument &document, QWidget *parent = nullptr);
+
+// The "Printer" device: prints at once on the default printer, without a dialog; false when it fails.
+[[nodiscard]] bool printOnPrinter(const RenderedDocument &document);
+
+// Where printOnPrinter sends its documents: by default the default printer. Tests and a host without a
+// display replace it (for instance by writing PDF files). Returns the previous destination; an empty one
+// restores the default.
+using PrintDestination = std::function<bool(const RenderedDocument &document)>;
+PrintDestination setPrintDestination(PrintDestination destination);
 
 } // namespace zelta::reports
