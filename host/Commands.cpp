@@ -190,9 +190,10 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao",
-                             "ZeltaPurchaseOrderList", "ZeltaOrderPrint", "ZeltaMovimentoContratoCambio"}) {
+    for (const char *name :
+         {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
+          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList",
+          "ZeltaOrderPrint", "ZeltaOrderPrintWithTechSheets", "ZeltaTechSheet", "ZeltaMovimentoContratoCambio"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -228,10 +229,15 @@ const Command kCommands[] = {
      runMovements, 0, "--from= --to="},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing, 0,
      "--out="},
-    {"order-print", "ORDER [--layout A|B] [--out FILE.pdf]",
+    {"order-print", "ORDER [--layout A|B] [--tech-sheets] [--out FILE.pdf]",
      "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's); "
+     "with --tech-sheets followed by the technical sheets of its products in the export layout; "
      "without --out shown in the preview window (offscreen: each page saved as a PNG)",
-     runOrderPrint, 1, "--layout= --out="},
+     runOrderPrint, 1, "--layout= --tech-sheets --out="},
+    {"tech-sheet", "CODE [--layout C|E|F|P|I] [--out FILE.pdf]",
+     "a product's technical sheet (layouts: C commercial, the default, E export, F factory, P P&D, I fiscal) "
+     "written into a PDF file; without --out shown in the preview window (offscreen: each page saved as a PNG)",
+     runTechSheet, 1, "--layout= --out="},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "
      "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt; "

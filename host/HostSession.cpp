@@ -139,6 +139,27 @@ int HostSession::orderPrint(qint64 order, const QString &layout, const QString &
     return pages;
 }
 
+int HostSession::orderPrintWithTechSheets(qint64 order, const QString &layout, const QString &file) const
+{
+    using OrderPrintFn = int (*)(long long, const char *, const char *);
+    const QByteArray layoutText = layout.toUtf8();
+    const QByteArray fileText = file.toUtf8();
+    const int pages = m_library->resolve<OrderPrintFn>("ZeltaOrderPrintWithTechSheets")(
+        order, layout.isEmpty() ? nullptr : layoutText.constData(), file.isEmpty() ? nullptr : fileText.constData());
+    throwLastError();
+    return pages;
+}
+
+void HostSession::techSheet(qint64 productCode, const QString &layout, const QString &file) const
+{
+    using TechSheetFn = int (*)(long long, const char *, const char *);
+    const QByteArray layoutText = layout.toUtf8();
+    const QByteArray fileText = file.toUtf8();
+    m_library->resolve<TechSheetFn>("ZeltaTechSheet")(productCode, layoutText.constData(),
+                                                      file.isEmpty() ? nullptr : fileText.constData());
+    throwLastError();
+}
+
 QString HostSession::report() const
 {
     const QString text = exportText("ZeltaSessionReport");

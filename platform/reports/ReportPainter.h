@@ -6,6 +6,7 @@
 #include "platform/settings/PrivateFile.h"
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -22,6 +23,8 @@ QImage renderPage(const RenderedDocument &document, int n, double dpi);
 // Writes every page to a PDF file, all or nothing, readable by its owner only; refused for a document
 // without pages.
 settings::WriteResult writePdf(const RenderedDocument &document, const QString &fileName);
+// Several documents one after the other in one PDF file, each page on its own document's paper.
+settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, const QString &fileName);
 
 // Prints the pages on the printer, only those of its page range when it has one. The printer takes the
 // document's paper size and orientation. False when the printer cannot start.
