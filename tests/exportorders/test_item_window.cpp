@@ -2,6 +2,8 @@
 // another code's, never on a stored item), prices and totals, the label file loaded or taken from the
 // template, the checks made when the row is stored, and the window's three layouts.
 #include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
+#include "framework/windows/PreviewViewer.h"
+#include "framework/windows/U_Preview.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/ItemsFixture.h"
 
@@ -145,6 +147,28 @@ TEST_F(ItemWindowTest, AStoredItemNeverTakesATemplate)
             EXPECT_EQ(text(*detail.Q_Produto, "EMBALAGEM_PRIMARIA"), QString());
             EXPECT_EQ(text(*detail.Q_Produto, "DESC_PRODUTO"), QStringLiteral("ACÉM BOVINO CONGELADO"));
             responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+            widgets::user::click(window.B_Sair);
+        });
+        widgets::user::click(detail.SpeedButton8); // on 10101, the first item
+    });
+}
+
+// "Visualizar Ficha Técnica" previews the item's product's sheet in the export layout.
+TEST_F(ItemWindowTest, TheSheetLinkPreviewsTheItemsProductInTheExportLayout)
+{
+    onItemsTab(OrderItemsModel, [&](Detail &detail) {
+        onItemWindow([&](ItemWindow &window) {
+            ASSERT_TRUE(window.lblVisualizarFichaTecnica->isEnabled());
+            responder.onModal(QStringLiteral("F_Preview"), [&](QWidget *preview) {
+                const QStringList texts =
+                    static_cast<windows::TF_Preview *>(preview)->ppViewer1->document().pageTexts(1);
+                EXPECT_TRUE(texts.contains(QStringLiteral("10101")));
+                EXPECT_TRUE(texts.contains(QStringLiteral("Descrição English"))); // the export layout
+                widgets::closeModal(preview, widgets::ModalResult::Ok);
+            });
+            widgets::test::mouseClick(window.lblVisualizarFichaTecnica, QPoint(5, 5));
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList());
             widgets::user::click(window.B_Sair);
         });
         widgets::user::click(detail.SpeedButton8); // on 10101, the first item
