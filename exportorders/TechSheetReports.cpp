@@ -43,11 +43,17 @@ Element heading(const QString &name, const QString &caption, double top = 0)
     return e;
 }
 
-Element frame(const QString &name, double left, double top, double width, double height)
+// A drawing without text: a frame (shape) or a line.
+Element drawing(ElementKind kind, const QString &name, double left, double top, double width, double height)
 {
     Element e = Element::label(name, QString(), left, top, width, height);
-    e.kind = ElementKind::Shape;
+    e.kind = kind;
     return e;
+}
+
+Element frame(const QString &name, double left, double top, double width, double height)
+{
+    return drawing(ElementKind::Shape, name, left, top, width, height);
 }
 
 // A memo's font holds the 150 characters per line by which its code sizes it.
@@ -70,9 +76,7 @@ Element picture(const QString &name, const QString &field, double left, double t
 
 Element line(const QString &name, double left, double top, double width, double height)
 {
-    Element e = Element::label(name, QString(), left, top, width, height);
-    e.kind = ElementKind::Line;
-    return e;
+    return drawing(ElementKind::Line, name, left, top, width, height);
 }
 
 Element checkBox(const QString &name, const QString &field, const QString &checkedValue, double left, double top)

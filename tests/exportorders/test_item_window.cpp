@@ -294,7 +294,7 @@ TEST_F(ItemWindowTest, ViewingAStoredPictureKeepsItInsideTheTemporaryFolder)
 }
 
 // With the configuration's supply switch on as well, the window is 300 high with only the two dates and
-// the technical sheet's link, which stays disabled until the sheet's window comes.
+// the technical sheet's link.
 TEST_F(ItemWindowTest, BothSwitchesOnShowOnlyTheDatesAndTheSheetLink)
 {
     session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1"));
@@ -303,7 +303,7 @@ TEST_F(ItemWindowTest, BothSwitchesOnShowOnlyTheDatesAndTheSheetLink)
             EXPECT_EQ(window.height(), 300);
             EXPECT_TRUE(window.pnlDadosAddProduto->isVisible());
             EXPECT_FALSE(window.grbDadosProdutos->isVisible());
-            EXPECT_FALSE(window.lblVisualizarFichaTecnica->isEnabled());
+            EXPECT_TRUE(window.lblVisualizarFichaTecnica->isVisible());
             widgets::user::click(window.B_Sair);
         });
         widgets::user::click(detail.SpeedButton8);

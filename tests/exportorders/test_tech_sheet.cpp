@@ -172,7 +172,7 @@ TEST_F(TechSheet, EachLayoutShowsItsSections)
         EXPECT_EQ(texts.contains(QStringLiteral("Descrição de Tipo:")), !c.languages);
         EXPECT_EQ(texts.contains(QStringLiteral("INFORMAÇÃO NUTRICIONAL - PORÇÃO DE 100G (1/2 PRATO FUNDO)")),
                   c.nutrition);
-        EXPECT_EQ(texts.contains(QStringLiteral("SACO TERMOENCOLHÍVEL PARA VÁCUO")), c.materials);
+        EXPECT_EQ(texts.contains(QStringLiteral("SACO TERMOENCOLHÍVEL A VÁCUO 30X60")), c.materials);
         EXPECT_EQ(texts.contains(QStringLiteral("INCLUSÃO")), c.revisions);
         for (const char *always : {"FICHA TÉCNICA DE CORTES \"IN NATURA\"", "CARACTERÍSTICAS DA QUALIDADE",
                                    "PADRÃO MICROBIOLÓGICO", "CARACTERÍSTICAS PRODUTO", "EMBALAGEM SECUNDÁRIA",
@@ -186,8 +186,9 @@ TEST_F(TechSheet, EachLayoutShowsItsSections)
 TEST_F(TechSheet, PackagingMaterialsAndRevisionsOfTheSheet)
 {
     const QString texts = allTexts(print(QStringLiteral("10101"), {sheet->ckbLayoutPD}).at(0));
-    for (const char *expected : {"505", "SACO TERMOENCOLHÍVEL PARA VÁCUO", "502", "CAIXA PAPELÃO ONDULADO 25KG", "000",
-                                 "INCLUSÃO", "001", "Inclusão da tabela nutricional", " 002"})
+    for (const char *expected :
+         {"601", "SACO TERMOENCOLHÍVEL A VÁCUO 30X60", "602", "CAIXA PAPELÃO ONDULADO 25 KG EXPORTAÇÃO", "000",
+          "INCLUSÃO", "001", "Inclusão da tabela nutricional", "002"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_TRUE(texts.contains(QStringLiteral("Nova caixa de 25 kg;Validade de 720 dias")) ||
                 texts.contains(QStringLiteral("Validade de 720 dias;Nova caixa de 25 kg")));
@@ -263,6 +264,7 @@ TEST_F(TechSheet, UnknownProductMissingProductAndNoLayoutWarn)
     EXPECT_TRUE(sheet->txtProduto->text().isEmpty());
     EXPECT_EQ(sheet->vSequencialProduto.toDouble(), 0);
 
+    choose(QStringLiteral("0"));
     responder.answer(QStringLiteral("Atenção! É necessário informar um produto. Por favor verifique!"),
                      widgets::ModalResult::Ok);
     widgets::user::click(sheet->B_Imprime);
