@@ -145,11 +145,15 @@ Band pageFooter(const QString &userLabel)
                  system(QStringLiteral("ppSysPagina"), SystemValue::PageNumber, 180, 1, 15)});
 }
 
-PageSetup a4()
+// An A4 report with the sheets' margins and page footer over its main pipeline.
+ReportDefinition a4Report(const QString &name, const QString &userLabel, const QString &pipeline)
 {
-    PageSetup page;
-    page.marginLeft = page.marginRight = page.marginTop = page.marginBottom = kMargin;
-    return page;
+    ReportDefinition d;
+    d.name = name;
+    d.page.marginLeft = d.page.marginRight = d.page.marginTop = d.page.marginBottom = kMargin;
+    d.pageFooter = pageFooter(userLabel);
+    d.body.pipeline = pipeline;
+    return d;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -337,11 +341,8 @@ SubReport revisao()
 
 ReportDefinition sheetLayout()
 {
-    ReportDefinition d;
-    d.name = QStringLiteral("ppRelatorio");
-    d.page = a4();
-    d.pageFooter = pageFooter(QStringLiteral("ppLblNomeUsuario"));
-    d.body.pipeline = QStringLiteral("DBPrincipal");
+    ReportDefinition d =
+        a4Report(QStringLiteral("ppRelatorio"), QStringLiteral("ppLblNomeUsuario"), QStringLiteral("DBPrincipal"));
     Group product;
     product.name = QStringLiteral("ppGroup1");
     product.field = QStringLiteral("CODIGO_PRODUTO");
@@ -393,11 +394,8 @@ ReportDefinition sheetLayout()
 
 ReportDefinition fiscalLayout()
 {
-    ReportDefinition d;
-    d.name = QStringLiteral("ppReportFiscal");
-    d.page = a4();
-    d.pageFooter = pageFooter(QStringLiteral("ppLblNomeUsuarioFiscal"));
-    d.body.pipeline = QStringLiteral("BDERelatorioFiscal");
+    ReportDefinition d = a4Report(QStringLiteral("ppReportFiscal"), QStringLiteral("ppLblNomeUsuarioFiscal"),
+                                  QStringLiteral("BDERelatorioFiscal"));
     d.body.title = band(QStringLiteral("ppTitleBandFiscal"), 10,
                         {heading(QStringLiteral("ppLblTituloFiscal"), QStringLiteral("Produtos - Fiscal"))});
     d.body.title->elements.front().font.pointSize = 12;

@@ -55,6 +55,7 @@ public:
     std::unique_ptr<QWidget> movementList() const;
 
 private:
+    int orderPrintExport(const char *name, qint64 order, const QString &layout, const QString &file) const;
     void writeSessionRows(const HostContext &context, const QString &password);
     // The text an export gives through the (buffer, capacity) convention.
     QString exportText(const char *name) const;
