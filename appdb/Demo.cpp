@@ -43,6 +43,17 @@ constexpr DemoPicture DemoPictures[] = {
      qRgb(200, 40, 40), "JPG"},
     {"UPDATE ZELTA_VEN.PRODUTO_TEMPLATE_EXPORTACAO SET ARQUIVO_ETIQUETA = :CONTEUDO WHERE SEQUENCIAL_PRODUTO = 2",
      qRgb(40, 40, 160), "BMP"},
+    // The technical sheets' pictures, each in the format its file name says.
+    {"UPDATE ZELTA_PCP.IMAGENS_FICHA_TECNICA SET ARQUIVO = :CONTEUDO WHERE NOME_ARQUIVO = 'contrafile.JPG'",
+     qRgb(160, 30, 40), "JPG"},
+    {"UPDATE ZELTA_PCP.IMAGENS_FICHA_TECNICA SET ARQUIVO = :CONTEUDO WHERE NOME_ARQUIVO = 'contrafile_corte.jpeg'",
+     qRgb(190, 60, 70), "JPG"},
+    {"UPDATE ZELTA_PCP.IMAGENS_FICHA_TECNICA SET ARQUIVO = :CONTEUDO WHERE NOME_ARQUIVO = 'saco_vacuo.png'",
+     qRgb(40, 120, 170), "PNG"},
+    {"UPDATE ZELTA_PCP.IMAGENS_FICHA_TECNICA SET ARQUIVO = :CONTEUDO WHERE NOME_ARQUIVO = 'caixa_25kg.bmp'",
+     qRgb(150, 110, 60), "BMP"},
+    {"UPDATE ZELTA_PCP.IMAGENS_FICHA_TECNICA SET ARQUIVO = :CONTEUDO WHERE NOME_ARQUIVO = 'acem.png'",
+     qRgb(170, 50, 50), "PNG"},
 };
 
 // A small picture: a coloured frame around a white field with a stripe of the colour, drawn pixel by

@@ -2,6 +2,7 @@
 
 #include "exportorders/ItemStatements.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_RFichaTecnica.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
@@ -11,8 +12,10 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/LinkLabel.h"
 #include "platform/widgets/ValueEdits.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -241,10 +244,22 @@ void TF_OrdemVendaExportacaoDetalheProduto::buildSpecification()
              m_items);
     dateEdit(pnlDadosAddProduto, "dtPrevisaoEmbarqueAdd", "Previsão Embarque", "PREVISAO_EMBARQUE", m_items);
     widgets::make<QLabel>(pnlDadosAddProduto, "lblEspecificacaoProduto", QStringLiteral("Especificação do Produto"));
-    // The technical sheet report comes with its own window; until then the link stays disabled.
-    lblVisualizarFichaTecnica = widgets::make<QLabel>(pnlDadosAddProduto, "lblVisualizarFichaTecnica",
-                                                      QStringLiteral("Visualizar Ficha Técnica"));
-    lblVisualizarFichaTecnica->setEnabled(false);
+    auto *link = widgets::make<widgets::LinkLabel>(pnlDadosAddProduto, QStringLiteral("lblVisualizarFichaTecnica"),
+                                                   QStringLiteral("Visualizar Ficha Técnica"));
+    link->onClick = [this] { lblVisualizarFichaTecnicaClick(); };
+    lblVisualizarFichaTecnica = link;
+}
+
+// The item's product's technical sheet in the export layout, previewed.
+void TF_OrdemVendaExportacaoDetalheProduto::lblVisualizarFichaTecnicaClick()
+{
+    const std::unique_ptr<TF_RFichaTecnica> sheet(windows::createForm<TF_RFichaTecnica>(nullptr));
+    const data::Variant product = m_items->dataSet()->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value();
+    sheet->edtProduto->setValue(product.isNullOrEmpty() ? std::optional<double>() : product.toDouble());
+    sheet->edtProdutoExit();
+    sheet->ckbLayoutComercial->setChecked(false);
+    sheet->ckbLayoutExportacao->setChecked(true);
+    sheet->B_VisualizaClick(sheet->B_Visualiza);
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::buildFileRow(QWidget *parent)

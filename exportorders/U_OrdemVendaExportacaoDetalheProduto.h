@@ -87,6 +87,7 @@ public:
     void layoutExit(widgets::Edit *edit);
     void dbedtImagemExit();
     void dbedtFichaTecnicaExit();
+    void lblVisualizarFichaTecnicaClick();
     void btnCarregarArquivoClick();
     void btnVisualizarArquivoClick();
     void btnExcluirArquivoClick();

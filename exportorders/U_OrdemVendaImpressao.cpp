@@ -2,13 +2,18 @@
 
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/U_RFichaTecnica.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/U_Preview.h"
+#include "platform/data/Abort.h"
 #include "platform/data/Query.h"
+#include "platform/reports/RenderedDocument.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
+#include "platform/widgets/LayoutBuilder.h"
+#include "platform/widgets/ValueEdits.h"
 
-#include <QPrinter>
+#include <QCheckBox>
 #include <QToolButton>
 
 #include <memory>
@@ -26,6 +31,8 @@ TF_OrdemVendaImpressao::TF_OrdemVendaImpressao(QWidget *owner, TF_OrdemVendaExpo
     B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
     B_Exportar->hide();
     B_Envia->hide();
+    chkImpressaoFichaTecnica = widgets::make<QCheckBox>(this, QStringLiteral("chkImpressaoFichaTecnica"),
+                                                        QStringLiteral("Imprimir Ficha Técnica dos Produtos"));
 }
 
 namespace {
@@ -48,6 +55,49 @@ QString configuredLayout()
     return U_ZELTA::LeConfiguracao(QStringLiteral("Layout_Ordem_Venda")).toText();
 }
 
+// The technical sheets of the order's products in the export layout: the first item's product chosen,
+// every item's product in key list 1 (repeats included: the sheet lists each product once). The sheet
+// window is freed also when an error passes; the item list stays on its last row.
+void fichasTecnicas(TF_OrdemVendaExportacaoDetalhe &detail, const data::Variant &order, bool preview)
+{
+    data::Query &items = *detail.Q_Produto;
+    if (!items.isActive()) {
+        items.paramByName(QStringLiteral("id_ordem_venda")).setValue(order);
+        items.open();
+    }
+    items.first();
+    const std::unique_ptr<TF_RFichaTecnica> sheet(windows::createForm<TF_RFichaTecnica>(nullptr));
+    U_ZELTA::LimpaClausulaIn(1);
+    const data::Variant firstProduct = items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).value();
+    sheet->edtProduto->setValue(firstProduct.isNullOrEmpty() ? std::optional<double>() : firstProduct.toDouble());
+    sheet->edtProdutoExit();
+    for (items.first(); !items.eof(); items.next())
+        U_ZELTA::GravaClausulaIn(1, items.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
+    sheet->ckbLayoutComercial->setChecked(false);
+    sheet->ckbLayoutExportacao->setChecked(true);
+    sheet->B_VisualizaClick(preview ? sheet->B_Visualiza : sheet->B_Imprime);
+}
+
+// While it lives, what is sent to the printer is kept here instead.
+class PrintCollector
+{
+public:
+    PrintCollector()
+        : m_previous(reports::setPrintDestination([this](const reports::RenderedDocument &document) {
+              documents.push_back(document);
+              return true;
+          }))
+    {}
+    ~PrintCollector() { reports::setPrintDestination(std::move(m_previous)); }
+    PrintCollector(const PrintCollector &) = delete;
+    PrintCollector &operator=(const PrintCollector &) = delete;
+
+    std::vector<reports::RenderedDocument> documents;
+
+private:
+    reports::PrintDestination m_previous;
+};
+
 } // namespace
 
 namespace {
@@ -69,12 +119,43 @@ template<typename Use> auto withOrderReport(qint64 idOrdemVenda, const QString &
 
 reports::RenderedDocument ImprimeOrdemVenda(qint64 idOrdemVenda, const QString &layout)
 {
-    return withOrderReport(idOrdemVenda, layout, [](reports::Report &report, QWidget &) { return report.generate(); });
+    return withOrderReport(idOrdemVenda, layout,
+                           [](reports::Report &report, TF_OrdemVendaExportacao &) { return report.generate(); });
+}
+
+std::vector<reports::RenderedDocument> ImprimeOrdemVendaComFichas(qint64 idOrdemVenda, const QString &layout)
+{
+    return withOrderReport(idOrdemVenda, layout,
+                           [idOrdemVenda](reports::Report &report, TF_OrdemVendaExportacao &list) {
+                               PrintCollector printed;
+                               printed.documents.push_back(report.generate());
+                               try {
+                                   fichasTecnicas(*list.detalhe(), data::Variant(double(idOrdemVenda)), false);
+                               } catch (const data::Abort &) {
+                                   // An order without items: the sheet said so; the order stands alone.
+                               }
+                               return std::move(printed.documents);
+                           });
+}
+
+void VisualizaOrdemVendaComFichas(qint64 idOrdemVenda, const QString &layout)
+{
+    withOrderReport(idOrdemVenda, layout, [idOrdemVenda](reports::Report &report, TF_OrdemVendaExportacao &list) {
+        {
+            const std::unique_ptr<windows::TF_Preview> preview(windows::createForm<windows::TF_Preview>(&list));
+            preview->Execute(&report);
+        }
+        try {
+            fichasTecnicas(*list.detalhe(), data::Variant(double(idOrdemVenda)), true);
+        } catch (const data::Abort &) {
+            // An order without items: the sheet said so.
+        }
+    });
 }
 
 void VisualizaOrdemVenda(qint64 idOrdemVenda, const QString &layout)
 {
-    withOrderReport(idOrdemVenda, layout, [](reports::Report &report, QWidget &owner) {
+    withOrderReport(idOrdemVenda, layout, [](reports::Report &report, TF_OrdemVendaExportacao &owner) {
         const std::unique_ptr<windows::TF_Preview> preview(windows::createForm<windows::TF_Preview>(&owner));
         preview->Execute(&report);
     });
@@ -94,16 +175,18 @@ void TF_OrdemVendaImpressao::B_ImprimeClick(QObject *Sender)
 void TF_OrdemVendaImpressao::B_VisualizaClick(QObject *Sender)
 {
     TF_Print_Form5::B_VisualizaClick(Sender);
-    openReportData(m_detail, m_detail.listWindow().MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
+    const data::Variant order = m_detail.listWindow().MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value();
+    openReportData(m_detail, order);
     reports::Report &chosen = layout();
-    if (Sender == B_Visualiza) {
-        const std::unique_ptr<windows::TF_Preview> preview(windows::createForm<windows::TF_Preview>(this));
-        preview->Execute(&chosen);
-        return;
-    }
-    QPrinter printer;
-    if (!reports::printDocument(chosen.generate(), printer))
+    const bool preview = Sender == B_Visualiza;
+    if (preview) {
+        const std::unique_ptr<windows::TF_Preview> window(windows::createForm<windows::TF_Preview>(this));
+        window->Execute(&chosen);
+    } else if (!reports::printOnPrinter(chosen.generate())) {
         throw std::runtime_error("A impressão não pôde ser concluída.");
+    }
+    if (chkImpressaoFichaTecnica->isChecked())
+        fichasTecnicas(m_detail, order, preview);
 }
 
 } // namespace zelta::exportorders

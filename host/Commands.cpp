@@ -140,9 +140,14 @@ int runDemo(HostContext &context)
          {QStringLiteral("--from"), QStringLiteral("01/03/2024"), QStringLiteral("--to"),
           QStringLiteral("31/05/2024")}},
         {"the client list printed as a listing", runListing, {QStringLiteral("--out"), listingFile}},
-        {"export order 1's confirmation",
+        {"export order 1's confirmation with its products' technical sheets",
          runOrderPrint,
-         {QStringLiteral("1"), QStringLiteral("--out"), outputDir.filePath(QStringLiteral("demo-order-1.pdf"))}},
+         {QStringLiteral("1"), QStringLiteral("--tech-sheets"), QStringLiteral("--out"),
+          outputDir.filePath(QStringLiteral("demo-order-1.pdf"))}},
+        {"product 10101's technical sheet in the export layout",
+         runTechSheet,
+         {QStringLiteral("10101"), QStringLiteral("--layout"), QStringLiteral("E"), QStringLiteral("--out"),
+          outputDir.filePath(QStringLiteral("demo-tech-sheet-10101.pdf"))}},
         printStep("a stand-alone sanitary certificate on the text printer",
                   "ex_impressao_certificado_sanitario_avulso_quintara", "demo-certificate.pdf"),
         printStep("a plant's transit guide (classic layout)", "ex_impressao_guia_transito_lumeira",
@@ -190,9 +195,10 @@ int runExports(HostContext &context)
 {
     ZeltaLibrary library(ZeltaLibrary::defaultPath());
     int missing = 0;
-    for (const char *name : {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
-                             "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao",
-                             "ZeltaPurchaseOrderList", "ZeltaOrderPrint", "ZeltaMovimentoContratoCambio"}) {
+    for (const char *name :
+         {"DBSync", "LibExit", "ZeltaSessionReport", "ZeltaLastError", "ZeltaSetWorkstationClock",
+          "ZeltaDemoClientList", "ZeltaDemoListing", "Ex_F_OrdemVendaExportacao", "ZeltaPurchaseOrderList",
+          "ZeltaOrderPrint", "ZeltaOrderPrintWithTechSheets", "ZeltaTechSheet", "ZeltaMovimentoContratoCambio"}) {
         const bool found = library.find(name) != nullptr;
         missing += found ? 0 : 1;
         context.out << (found ? "ok       " : "missing  ") << name << Qt::endl;
@@ -230,10 +236,15 @@ const Command kCommands[] = {
      runMovements, 0, "--from= --to="},
     {"listing", "--out FILE.pdf", "the demo client list's grid printed as a listing into a PDF file", runListing, 0,
      "--out="},
-    {"order-print", "ORDER [--layout A|B] [--out FILE.pdf]",
+    {"order-print", "ORDER [--layout A|B] [--tech-sheets] [--out FILE.pdf]",
      "an export order's confirmation printed into a PDF file (layout A: A4, B: letter; default: the configuration's); "
+     "with --tech-sheets followed by the technical sheets of its products in the export layout; "
      "without --out shown in the preview window (offscreen: each page saved as a PNG)",
-     runOrderPrint, 1, "--layout= --out="},
+     runOrderPrint, 1, "--layout= --tech-sheets --out="},
+    {"tech-sheet", "CODE [--layout C|E|F|P|I] [--out FILE.pdf]",
+     "a product's technical sheet (layouts: C commercial, the default, E export, F factory, P P&D, I fiscal) "
+     "written into a PDF file; without --out shown in the preview window (offscreen: each page saved as a PNG)",
+     runTechSheet, 1, "--layout= --out="},
     {"print", "EXPORT [options]",
      "print a plant document through its export, for --orders N,N (default: the plant's demo shipment); "
      "--doc-number N, --kind guia|certificado|adicional, --memo TEXT, --copies N, --out FILE.pdf|FILE.txt; "

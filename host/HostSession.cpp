@@ -130,13 +130,30 @@ int HostSession::demoListing(QWidget *clientList, const QString &file) const
 
 int HostSession::orderPrint(qint64 order, const QString &layout, const QString &file) const
 {
+    return orderPrintExport("ZeltaOrderPrint", order, layout, file);
+}
+
+int HostSession::orderPrintWithTechSheets(qint64 order, const QString &layout, const QString &file) const
+{
+    return orderPrintExport("ZeltaOrderPrintWithTechSheets", order, layout, file);
+}
+
+// An export that takes (an order or a product code, a layout or null, a PDF file or null) and returns
+// the pages (the technical sheet: 1 written, 0 previewed).
+int HostSession::orderPrintExport(const char *name, qint64 order, const QString &layout, const QString &file) const
+{
     using OrderPrintFn = int (*)(long long, const char *, const char *);
     const QByteArray layoutText = layout.toUtf8();
     const QByteArray fileText = file.toUtf8();
-    const int pages = m_library->resolve<OrderPrintFn>("ZeltaOrderPrint")(
-        order, layout.isEmpty() ? nullptr : layoutText.constData(), file.isEmpty() ? nullptr : fileText.constData());
+    const int pages = m_library->resolve<OrderPrintFn>(name)(order, layout.isEmpty() ? nullptr : layoutText.constData(),
+                                                             file.isEmpty() ? nullptr : fileText.constData());
     throwLastError();
     return pages;
+}
+
+void HostSession::techSheet(qint64 productCode, const QString &layout, const QString &file) const
+{
+    orderPrintExport("ZeltaTechSheet", productCode, layout, file);
 }
 
 QString HostSession::report() const

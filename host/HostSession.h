@@ -46,11 +46,16 @@ public:
     // Prints an export order's confirmation into the PDF `file` (ZeltaOrderPrint); returns the pages. With an
     // empty `file` it shows the confirmation in the library's preview window instead (returns 0).
     int orderPrint(qint64 order, const QString &layout, const QString &file) const;
+    // The same followed by the technical sheets of the order's products (ZeltaOrderPrintWithTechSheets).
+    int orderPrintWithTechSheets(qint64 order, const QString &layout, const QString &file) const;
+    // A product's technical sheet in a layout (ZeltaTechSheet): into the PDF `file`, or previewed when empty.
+    void techSheet(qint64 productCode, const QString &layout, const QString &file) const;
     // The library's exchange-contract movement list (ZeltaMovimentoContratoCambio), not shown yet; delete it
     // before this session.
     std::unique_ptr<QWidget> movementList() const;
 
 private:
+    int orderPrintExport(const char *name, qint64 order, const QString &layout, const QString &file) const;
     void writeSessionRows(const HostContext &context, const QString &password);
     // The text an export gives through the (buffer, capacity) convention.
     QString exportText(const char *name) const;

@@ -75,10 +75,65 @@ int runOrderPrint(HostContext &context)
     const qint64 order = arguments.value(0).toLongLong(&isNumber);
     QString layout;
     QString file;
+    bool techSheets = false;
     bool understood = isNumber && order > 0;
     for (qsizetype i = 1; understood && i < arguments.size(); i += 2) {
         const QString value = arguments.value(i + 1);
-        if (arguments[i] == QLatin1String("--layout") && (value == QLatin1String("A") || value == QLatin1String("B")))
+        if (arguments[i] == QLatin1String("--tech-sheets")) {
+            techSheets = true;
+            --i; // a flag without a value
+        } else if (arguments[i] == QLatin1String("--layout") &&
+                   (value == QLatin1String("A") || value == QLatin1String("B"))) {
+            layout = value;
+        } else if (arguments[i] == QLatin1String("--out") && !value.isEmpty()) {
+            file = value;
+        } else {
+            understood = false;
+        }
+    }
+    if (!understood) {
+        context.err << "zelta-host: order-print needs ORDER [--layout A|B] [--tech-sheets] [--out FILE.pdf]"
+                    << Qt::endl;
+        return 2;
+    }
+    ensureDatabase(context);
+    HostSession session(context);
+    const auto print = [&](const QString &into) {
+        return techSheets ? session.orderPrintWithTechSheets(order, layout, into)
+                          : session.orderPrint(order, layout, into);
+    };
+    try {
+        if (file.isEmpty() && context.options.offscreen && !context.player) {
+            widgets::ScriptedResponder responder;
+            previewPageByPage(responder, context);
+            print({});
+            return 0;
+        }
+        if (file.isEmpty()) { // a person, or the play script, reads the preview and closes it
+            print({});
+            return 0;
+        }
+        const int pages = print(file);
+        context.out << "order " << order << (techSheets ? " with its technical sheets: " : ": ") << pages
+                    << (pages == 1 ? " page" : " pages") << " written to " << file << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        context.err << "zelta-host: " << error.what() << Qt::endl;
+        return 1;
+    }
+}
+
+int runTechSheet(HostContext &context)
+{
+    const QStringList &arguments = context.options.arguments;
+    bool isNumber = false;
+    const qint64 product = arguments.value(0).toLongLong(&isNumber);
+    QString layout = QStringLiteral("C");
+    QString file;
+    bool understood = isNumber && product > 0;
+    for (qsizetype i = 1; understood && i < arguments.size(); i += 2) {
+        const QString value = arguments.value(i + 1);
+        if (arguments[i] == QLatin1String("--layout") && value.size() == 1 && QStringLiteral("CEFPI").contains(value))
             layout = value;
         else if (arguments[i] == QLatin1String("--out") && !value.isEmpty())
             file = value;
@@ -86,7 +141,7 @@ int runOrderPrint(HostContext &context)
             understood = false;
     }
     if (!understood) {
-        context.err << "zelta-host: order-print needs ORDER [--layout A|B] [--out FILE.pdf]" << Qt::endl;
+        context.err << "zelta-host: tech-sheet needs CODE [--layout C|E|F|P|I] [--out FILE.pdf]" << Qt::endl;
         return 2;
     }
     ensureDatabase(context);
@@ -95,16 +150,13 @@ int runOrderPrint(HostContext &context)
         if (file.isEmpty() && context.options.offscreen && !context.player) {
             widgets::ScriptedResponder responder;
             previewPageByPage(responder, context);
-            session.orderPrint(order, layout, {});
+            session.techSheet(product, layout, {});
             return 0;
         }
-        if (file.isEmpty()) { // a person, or the play script, reads the preview and closes it
-            session.orderPrint(order, layout, {});
-            return 0;
-        }
-        const int pages = session.orderPrint(order, layout, file);
-        context.out << "order " << order << ": " << pages << (pages == 1 ? " page" : " pages") << " written to " << file
-                    << Qt::endl;
+        session.techSheet(product, layout, file);
+        if (!file.isEmpty())
+            context.out << "technical sheet of product " << product << " (layout " << layout << ") written to " << file
+                        << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         context.err << "zelta-host: " << error.what() << Qt::endl;

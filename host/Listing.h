@@ -9,5 +9,7 @@ struct HostContext;
 int runListing(HostContext &context);
 // The order-print command: an export order's confirmation printed into a PDF file.
 int runOrderPrint(HostContext &context);
+// tech-sheet CODE [--layout C|E|F|P|I] [--out FILE.pdf]: a product's technical sheet.
+int runTechSheet(HostContext &context);
 
 } // namespace zelta::host

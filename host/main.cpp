@@ -1,6 +1,7 @@
 // zelta-host: plays the ERP host program. It opens the embedded database, loads libzelta.so and
 // calls its exports. Without a display it runs on Qt's offscreen platform and saves screenshots.
 #include "host/Commands.h"
+#include "host/OffscreenPrinter.h"
 #include "host/OffscreenResponder.h"
 #include "host/Play.h"
 #include "host/Screenshots.h"
@@ -222,8 +223,10 @@ int run(int argc, char **argv)
         screenshots = std::make_unique<Screenshots>(context.options.screenshotDir, context.err);
         context.screenshots = screenshots.get();
     }
-    if (context.options.offscreen)
+    if (context.options.offscreen) {
         context.err << "no display: running offscreen" << Qt::endl;
+        printIntoFolder(context.options.screenshotDir, context.out);
+    }
     std::unique_ptr<OffscreenResponder> responder;
     std::unique_ptr<play::Player> player;
     if (script) {

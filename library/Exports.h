@@ -43,6 +43,14 @@ ZELTA_EXPORT void Ex_F_OrdemVendaExportacao(void *unused, int modal);
 // Returns the number of pages, or -1 (the last error says why). Without `pdfPath` (null) it shows the
 // confirmation in the preview window, modally, and returns 0.
 ZELTA_EXPORT int ZeltaOrderPrint(long long order, const char *layout, const char *pdfPath);
+// The same confirmation followed by the technical sheets of the order's products in the export layout, as
+// the print window prints them with "Imprimir Ficha Técnica dos Produtos": into one PDF file (returns the
+// pages) or, without `pdfPath`, in preview windows one after the other (returns 0); -1 on failure.
+ZELTA_EXPORT int ZeltaOrderPrintWithTechSheets(long long order, const char *layout, const char *pdfPath);
+// The technical sheet of the product with code `productCode` in `layout` ("C", "E", "F", "P" or "I"; "C"
+// when null or empty), written through the sheet window's PDF step and copied into `pdfPath` (returns
+// 1), or, without `pdfPath`, shown in the preview window (returns 0); -1 on failure.
+ZELTA_EXPORT int ZeltaTechSheet(long long productCode, const char *layout, const char *pdfPath);
 // The exchange-contract movement list in list mode (a QWidget), created but not shown: showing it lists the
 // session company's movements of the last 30 days. The caller owns it and deletes it before LibExit. Null
 // when it cannot be made (the last error says why).

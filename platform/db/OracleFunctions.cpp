@@ -386,6 +386,17 @@ void lower(Call &call)
     call.resultText(call.text(0).toLower());
 }
 
+// The path of a hierarchical walk ("/r1/r2/") extended by the row reached next; a row already on the
+// path is a loop, which Oracle refuses.
+void connectByPath(Call &call)
+{
+    const QString path = call.text(0);
+    const QString row = call.text(1);
+    if (path.contains(u'/' + row + u'/'))
+        throw db::DatabaseError(1436, QStringLiteral("CONNECT BY loop in user data"));
+    call.resultText(path + row + u'/');
+}
+
 void initcap(Call &call)
 {
     if (call.isNull(0))
@@ -709,6 +720,7 @@ constexpr Function kFunctions[] = {
     {"ORA_UPPER", 1, 1, Purity::Pure, scalar<upper>},
     {"ORA_LOWER", 1, 1, Purity::Pure, scalar<lower>},
     {"ORA_INITCAP", 1, 1, Purity::Pure, scalar<initcap>},
+    {"ORA_CONNECT_BY_PATH", 2, 2, Purity::Pure, scalar<connectByPath>},
     {"ORA_LPAD", 2, 3, Purity::Pure, scalar<pad<true>>},
     {"ORA_RPAD", 2, 3, Purity::Pure, scalar<pad<false>>},
     {"ORA_CHR", 1, 1, Purity::Pure, scalar<chr>},

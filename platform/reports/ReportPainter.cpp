@@ -12,6 +12,9 @@
 #include <QPrinter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace zelta::reports {
 
 namespace {
@@ -241,22 +244,34 @@ QImage renderPage(const RenderedDocument &document, int n, double dpi)
 
 settings::WriteResult writePdf(const RenderedDocument &document, const QString &fileName)
 {
-    if (document.pages.empty())
+    return writePdf(std::vector<RenderedDocument>{document}, fileName);
+}
+
+settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, const QString &fileName)
+{
+    if (std::all_of(documents.begin(), documents.end(), [](const RenderedDocument &d) { return d.pages.empty(); }))
         return settings::WriteResult::failed(QStringLiteral("cannot write %1: the report has no pages").arg(fileName));
-    return settings::writePrivateFile(fileName, [&document](QFile &file) {
+    return settings::writePrivateFile(fileName, [&documents](QFile &file) {
         QPdfWriter writer(&file);
         writer.setResolution(int(pdfResolution));
-        writer.setPageLayout(pageLayoutOf(document));
-        writer.setTitle(document.title);
+        writer.setTitle(documents.front().title);
         writer.setCreator(QStringLiteral("zelta"));
         QPainter painter;
-        if (!painter.begin(&writer))
-            return QStringLiteral("the PDF cannot be started");
-        TextPainter texts(painter, pdfResolution / 25.4);
-        for (std::size_t i = 0; i < document.pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            paintPage(painter, document.pages[i], pdfResolution / 25.4, texts);
+        bool started = false;
+        std::optional<TextPainter> texts;
+        for (const RenderedDocument &document : documents) {
+            for (const RenderedPage &page : document.pages) {
+                writer.setPageLayout(pageLayoutOf(document));
+                if (!started) {
+                    if (!painter.begin(&writer))
+                        return QStringLiteral("the PDF cannot be started");
+                    texts.emplace(painter, pdfResolution / 25.4);
+                    started = true;
+                } else {
+                    writer.newPage();
+                }
+                paintPage(painter, page, pdfResolution / 25.4, *texts);
+            }
         }
         return painter.end() ? QString() : QStringLiteral("the PDF cannot be finished");
     });
@@ -297,6 +312,34 @@ bool printWithDialog(const RenderedDocument &document, QWidget *parent)
     if (widgets::Dialogs::runModal(&dialog) != widgets::ModalResult::Ok)
         return false;
     return printDocument(document, printer);
+}
+
+namespace {
+
+bool printOnDefaultPrinter(const RenderedDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    return printDocument(document, printer);
+}
+
+PrintDestination &printDestination()
+{
+    static PrintDestination destination = printOnDefaultPrinter;
+    return destination;
+}
+
+} // namespace
+
+bool printOnPrinter(const RenderedDocument &document)
+{
+    return printDestination()(document);
+}
+
+PrintDestination setPrintDestination(PrintDestination destination)
+{
+    PrintDestination previous = std::move(printDestination());
+    printDestination() = destination ? std::move(destination) : PrintDestination(printOnDefaultPrinter);
+    return previous;
 }
 
 } // namespace zelta::reports

@@ -5,6 +5,9 @@
 #include "platform/reports/RenderedDocument.h"
 #include "platform/settings/PrivateFile.h"
 
+#include <functional>
+#include <vector>
+
 class QPainter;
 class QPrinter;
 
@@ -20,6 +23,8 @@ QImage renderPage(const RenderedDocument &document, int n, double dpi);
 // Writes every page to a PDF file, all or nothing, readable by its owner only; refused for a document
 // without pages.
 settings::WriteResult writePdf(const RenderedDocument &document, const QString &fileName);
+// Several documents one after the other in one PDF file, each page on its own document's paper.
+settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, const QString &fileName);
 
 // Prints the pages on the printer, only those of its page range when it has one. The printer takes the
 // document's paper size and orientation. False when the printer cannot start.
@@ -28,5 +33,14 @@ settings::WriteResult writePdf(const RenderedDocument &document, const QString &
 // Asks for a printer in the print dialog (through the modal service) and prints; false when the user
 // cancels or the printer fails.
 bool printWithDialog(const RenderedDocument &document, QWidget *parent = nullptr);
+
+// The "Printer" device: prints at once on the default printer, without a dialog; false when it fails.
+[[nodiscard]] bool printOnPrinter(const RenderedDocument &document);
+
+// Where printOnPrinter sends its documents: by default the default printer. Tests and a host without a
+// display replace it (for instance by writing PDF files). Returns the previous destination; an empty one
+// restores the default.
+using PrintDestination = std::function<bool(const RenderedDocument &document)>;
+PrintDestination setPrintDestination(PrintDestination destination);
 
 } // namespace zelta::reports

@@ -16,7 +16,8 @@
 //       An unknown dotted call, or an unknown function, is ORA-00904 naming it. The call has the
 //       function's declared result type (a NUMBER, a DATE, text).
 //   R5  Built-in functions are checked for their number of arguments (ORA-00909).
-//   R6  SYSDATE -> ORA_SYSDATE(), USER -> ORA_USER(). LEVEL and ROWID are rejected.
+//   R6  SYSDATE -> ORA_SYSDATE(), USER -> ORA_USER(). ROWID is rejected, and so is LEVEL outside a
+//       block with CONNECT BY; there it is the walk's level column (the printer spells it).
 //   R7  Binds are named in upper case: :Situacao -> :SITUACAO.
 //   R8  PL/SQL names in scope: a record's column REG.COL -> :REG__COL, a variable V -> :V,
 //       SQL%FOUND / SQL%NOTFOUND / SQL%ROWCOUNT -> :SQL__FOUND / :SQL__NOTFOUND / :SQL__ROWCOUNT.
@@ -291,8 +292,13 @@ private:
                 return toCall(e, QStringLiteral("ORA_SYSDATE"), TypeHint::Date); // R6
             if (isUnquoted(t, "USER"))
                 return toCall(e, QStringLiteral("ORA_USER"), TypeHint::Text);
-            if (isUnquoted(t, "LEVEL"))
-                raiseUnsupported(m_tokens, t, QStringLiteral("LEVEL (CONNECT BY)"));
+            if (isUnquoted(t, "LEVEL")) { // R6
+                if (m_cores.empty() || m_cores.back()->connect < 0)
+                    raiseUnsupported(m_tokens, t, QStringLiteral("LEVEL outside CONNECT BY"));
+                e->text = QString::fromLatin1(kWalkLevel);
+                setType(e, TypeHint::Number);
+                return;
+            }
             if (isUnquoted(t, "ROWID"))
                 raiseUnsupported(m_tokens, t, QStringLiteral("ROWID"));
             if (isUnquoted(t, "ROWNUM"))

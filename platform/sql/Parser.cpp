@@ -733,8 +733,7 @@ SelectCore *Parser::parseSelectCore()
     parseFromClause(*core);
     if ((core->where = accept(Keyword::Where)) >= 0)
         core->whereExpr = parseExpr();
-    if (atKeyword(Keyword::Connect) || atKeyword(Keyword::Start))
-        raiseUnsupported(m_tokens, m_pos, QStringLiteral("CONNECT BY"));
+    parseHierarchy(*core);
     if ((core->group = accept(Keyword::Group)) >= 0) {
         expect(Keyword::By);
         do {
@@ -744,6 +743,33 @@ SelectCore *Parser::parseSelectCore()
     if ((core->having = accept(Keyword::Having)) >= 0)
         core->havingExpr = parseExpr();
     return core;
+}
+
+// START WITH condition and CONNECT BY condition, in either order; START WITH may be left out.
+void Parser::parseHierarchy(SelectCore &core)
+{
+    while (atKeyword(Keyword::Start) || atKeyword(Keyword::Connect)) {
+        if (atKeyword(Keyword::Start)) {
+            if (core.start >= 0)
+                fail(ora::SqlNotProperlyEnded, QStringLiteral("START"));
+            core.start = m_pos++;
+            expect(Keyword::With);
+            core.startWith = parseExpr();
+            continue;
+        }
+        if (core.connect >= 0)
+            fail(ora::SqlNotProperlyEnded, QStringLiteral("CONNECT"));
+        core.connect = m_pos++;
+        expect(Keyword::By);
+        if (current().kind == TokenKind::Identifier &&
+            m_tokens.textOf(m_pos).compare(QLatin1String("NOCYCLE"), Qt::CaseInsensitive) == 0)
+            raiseUnsupported(m_tokens, m_pos, QStringLiteral("CONNECT BY NOCYCLE"));
+        m_inConnectBy = true;
+        core.connectBy = parseExpr();
+        m_inConnectBy = false;
+    }
+    if (core.start >= 0 && core.connect < 0)
+        fail(syntax::MissingKeyword, QStringLiteral("CONNECT BY"));
 }
 
 SelectItem Parser::parseSelectItem()
@@ -996,8 +1022,16 @@ Expr *Parser::parseUnary()
         e->args = {parseUnary()};
         return e;
     }
-    if (atKeyword(Keyword::Prior))
-        raiseUnsupported(m_tokens, m_pos, QStringLiteral("CONNECT BY"));
+    if (atKeyword(Keyword::Prior)) {
+        if (!m_inConnectBy)
+            raiseUnsupported(m_tokens, m_pos, QStringLiteral("PRIOR outside CONNECT BY"));
+        const Nesting level(*this);
+        Expr *e = m_arena.expr(ExprKind::Unary, m_pos);
+        e->op = Operator::Prior;
+        e->token = m_pos++;
+        e->args = {parseUnary()};
+        return e;
+    }
     return parsePrimary();
 }
 

@@ -71,6 +71,7 @@ private:
     ast::SelectCore *parseSelectCore();
     ast::SelectItem parseSelectItem();
     void parseFromClause(ast::SelectCore &core);
+    void parseHierarchy(ast::SelectCore &core);
     ast::FromItem parseFromItem();
     void parseAlias(int &asToken, int &alias);
     void parseOrderBy(std::vector<ast::OrderItem> &items);
@@ -96,7 +97,8 @@ private:
     const TokenList &m_tokens;
     ast::Arena &m_arena;
     int m_pos = 0;
-    int m_depth = 0; // levels of recursion open (see Nesting)
+    int m_depth = 0;            // levels of recursion open (see Nesting)
+    bool m_inConnectBy = false; // PRIOR is an operator only in a CONNECT BY condition
 };
 
 } // namespace zelta::sql

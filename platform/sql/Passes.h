@@ -54,6 +54,9 @@ std::vector<Conjunct> splitConjuncts(ast::Expr *condition);
 // The terms joined again with their own AND tokens; nullptr for none.
 ast::Expr *joinConjuncts(const std::vector<Conjunct> &conjuncts, ast::Arena &arena);
 
+// LEVEL of a hierarchical query as the printer spells it: the level column of the walk.
+inline constexpr const char *kWalkLevel = "LEVEL__";
+
 // The nesting limit: a syntax tree deeper than kMaxNesting levels is refused (ORA-03001).
 void checkNesting(ast::Statement &statement, PassContext &context);
 

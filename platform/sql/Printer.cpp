@@ -105,11 +105,19 @@ private:
     void exprList(const std::vector<Expr *> &list);
     void query(const Query &q);
     void core(const SelectCore &c);
+    void walkedFrom(const SelectCore &c);
+    void walkColumn(const Expr *e);
     void fromItem(const FromItem &item);
     void orderBy(int orderToken, const std::vector<OrderItem> &items);
     void window(const Window &w);
     void dmlTarget(const Statement &s);
     void pieces(const Statement &s);
+
+    // While a CONNECT BY condition prints: the walked table's alias, whether a PRIOR operand prints,
+    // and what LEVEL means there.
+    QString m_walkAlias;
+    bool m_inPrior = false;
+    QString m_walkLevel;
 
     const TokenList &m_tokens;
     std::vector<bool> m_triviaDone;
@@ -264,7 +272,12 @@ void Printer::expr(const Expr *e)
             m_tokens.textOf(e->name.parts[0]).compare(QLatin1String("ROWNUM"), Qt::CaseInsensitive) == 0 &&
             m_tokens[e->name.parts[0]].kind == TokenKind::Identifier)
             raiseUnsupported(m_tokens, e->name.parts[0], QStringLiteral("this use of ROWNUM"));
-        nameParts(e->name, true);
+        if (e->text == QLatin1String(kWalkLevel))
+            tokenAs(e->first, m_walkLevel.isEmpty() ? e->text : m_walkLevel);
+        else if (!m_walkAlias.isEmpty())
+            walkColumn(e);
+        else
+            nameParts(e->name, true);
         break;
     case ExprKind::Star:
         if (e->name.count > 0) {
@@ -274,6 +287,13 @@ void Printer::expr(const Expr *e)
         token(e->token);
         break;
     case ExprKind::Unary:
+        if (e->op == Operator::Prior) {
+            trivia(e->token);
+            m_inPrior = true;
+            expr(e->args[0]);
+            m_inPrior = false;
+            break;
+        }
         tokenAs(e->token, operatorText(e->op));
         expr(e->args[0]);
         break;
@@ -493,8 +513,11 @@ void Printer::core(const SelectCore &c)
             word(quotedName(item.addedAlias));
         }
     }
-    token(c.from);
-    for (std::size_t i = 0; i < c.fromItems.size(); ++i) {
+    if (c.connectBy)
+        walkedFrom(c);
+    else
+        token(c.from);
+    for (std::size_t i = 0; i < c.fromItems.size() && !c.connectBy; ++i) {
         const FromItem &item = c.fromItems[i];
         if (i > 0) {
             if (item.joinAdded) {
@@ -536,6 +559,71 @@ void Printer::core(const SelectCore &c)
         token(c.having);
         expr(c.havingExpr);
     }
+}
+
+// A hierarchical query reads its one table through a recursive walk that yields the table's rows in
+// the order they are reached, each with its level:
+//   W1  Only one table may follow FROM; anything else is ORA-03001.
+//   W2  The roots are the rows of START WITH (every row without it); the children of a row are the rows
+//       that meet CONNECT BY with PRIOR's operands read from that row:
+//         FROM t a START WITH a.id = 1 CONNECT BY PRIOR a.child = a.id
+//         -> FROM (WITH RECURSIVE CONNECT_BY__(ROWID__, LEVEL__, PATH__) AS (
+//                SELECT A.ROWID, 1, '/' || A.ROWID || '/' FROM T AS A WHERE A.ID = 1
+//                UNION ALL SELECT A.ROWID, W__.LEVEL__ + 1, ORA_CONNECT_BY_PATH(W__.PATH__, A.ROWID)
+//                FROM CONNECT_BY__ AS W__ JOIN T AS PRIOR__ ON PRIOR__.ROWID = W__.ROWID__
+//                JOIN T AS A ON PRIOR__.CHILD = A.ID)
+//              SELECT A.*, CONNECT_BY__.LEVEL__ FROM CONNECT_BY__ JOIN T AS A ON A.ROWID = CONNECT_BY__.ROWID__) AS A
+//   W3  A row reached again below itself is a loop: ORA_CONNECT_BY_PATH raises ORA-01436, as Oracle does,
+//       instead of walking for ever.
+//   W4  WHERE filters the rows after the walk; LEVEL is the walk's level (1 for the roots).
+void Printer::walkedFrom(const SelectCore &c)
+{
+    if (c.fromItems.size() != 1 || c.fromItems.front().subquery)
+        raiseUnsupported(m_tokens, c.from, QStringLiteral("CONNECT BY over more than one table")); // W1
+    const FromItem &item = c.fromItems.front();
+    const QString alias = sqliteIdentifier(item.exposedName(m_tokens));
+    const QString table = item.sqliteName + QStringLiteral(" AS ") + alias;
+    token(c.from);
+    word(QStringLiteral("(WITH RECURSIVE CONNECT_BY__(ROWID__, LEVEL__, PATH__) AS (SELECT %1.ROWID, 1, '/' || "
+                        "%1.ROWID || '/' FROM")
+             .arg(alias));
+    m_out += u' ';
+    fromItem(item);
+    if (c.startWith) { // W2
+        tokenAs(c.start, u"WHERE");
+        skipTrivia(c.start + 1, c.start + 1);
+        m_walkLevel = QStringLiteral("1");
+        expr(c.startWith);
+    }
+    word(QStringLiteral("UNION ALL SELECT %1.ROWID, W__.LEVEL__ + 1, ORA_CONNECT_BY_PATH(W__.PATH__, %1.ROWID) FROM "
+                        "CONNECT_BY__ AS W__ JOIN %2 AS PRIOR__ ON PRIOR__.ROWID = W__.ROWID__ JOIN %3")
+             .arg(alias, item.sqliteName, table)); // W3
+    tokenAs(c.connect, u"ON");
+    skipTrivia(c.connect + 1, c.connect + 1);
+    m_walkAlias = alias;
+    m_walkLevel = QStringLiteral("(W__.LEVEL__ + 1)");
+    expr(c.connectBy);
+    m_walkAlias.clear();
+    m_walkLevel.clear(); // W4
+    word(QStringLiteral(") SELECT %1.*, CONNECT_BY__.LEVEL__ FROM CONNECT_BY__ JOIN %2 ON %1.ROWID = "
+                        "CONNECT_BY__.ROWID__) AS %1")
+             .arg(alias, table));
+}
+
+// A column of a CONNECT BY condition: the parent's under PRIOR, else the child's. Columns of other
+// tables (an enclosing query's) print as written.
+void Printer::walkColumn(const Expr *e)
+{
+    const bool qualified = e->name.count == 2;
+    if (e->name.count > 2 ||
+        (qualified && m_tokens.textOf(e->name.parts[0]).toString().toUpper() != QString(m_walkAlias).remove(u'"'))) {
+        nameParts(e->name, true);
+        return;
+    }
+    trivia(e->name.parts[0]);
+    skipTrivia(e->name.parts[0] + 1, e->name.last());
+    append(m_inPrior ? QStringLiteral("PRIOR__.") : m_walkAlias + u'.');
+    name(e->name.last());
 }
 
 void Printer::fromItem(const FromItem &item)

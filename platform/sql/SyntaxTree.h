@@ -44,6 +44,7 @@ enum class Operator : std::uint8_t {
     Eq, Ne, Lt, Gt, Le, Ge,
     Plus, Minus, Multiply, Divide, Concat,
     Negate, Positive,
+    Prior, // PRIOR of a CONNECT BY condition: the parent row's value
 };
 // clang-format on
 
@@ -170,6 +171,11 @@ struct SelectCore
     std::vector<Expr *> groupBy;
     int having = -1;
     Expr *havingExpr = nullptr;
+    // A hierarchical query: START WITH (WITH follows) and CONNECT BY (BY follows).
+    int start = -1;
+    Expr *startWith = nullptr;
+    int connect = -1;
+    Expr *connectBy = nullptr;
     QString limit; // LIMIT added by the ROWNUM pass
 };
 

@@ -68,6 +68,10 @@ bool TreeWalker::walkCore(SelectCore &core, std::vector<OrderItem> *orderBy)
     }
     if (core.whereExpr && !walkExpr(core.whereExpr))
         return false;
+    if (core.startWith && !walkExpr(core.startWith))
+        return false;
+    if (core.connectBy && !walkExpr(core.connectBy))
+        return false;
     for (SelectItem &item : core.items) {
         if (!walkExpr(item.expr))
             return false;

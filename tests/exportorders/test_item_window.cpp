@@ -2,6 +2,8 @@
 // another code's, never on a stored item), prices and totals, the label file loaded or taken from the
 // template, the checks made when the row is stored, and the window's three layouts.
 #include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
+#include "framework/windows/PreviewViewer.h"
+#include "framework/windows/U_Preview.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/ItemsFixture.h"
 
@@ -151,6 +153,28 @@ TEST_F(ItemWindowTest, AStoredItemNeverTakesATemplate)
     });
 }
 
+// "Visualizar Ficha Técnica" previews the item's product's sheet in the export layout.
+TEST_F(ItemWindowTest, TheSheetLinkPreviewsTheItemsProductInTheExportLayout)
+{
+    onItemsTab(OrderItemsModel, [&](Detail &detail) {
+        onItemWindow([&](ItemWindow &window) {
+            ASSERT_TRUE(window.lblVisualizarFichaTecnica->isEnabled());
+            responder.onModal(QStringLiteral("F_Preview"), [&](QWidget *preview) {
+                const QStringList texts =
+                    static_cast<windows::TF_Preview *>(preview)->ppViewer1->document().pageTexts(1);
+                EXPECT_TRUE(texts.contains(QStringLiteral("10101")));
+                EXPECT_TRUE(texts.contains(QStringLiteral("Descrição English"))); // the export layout
+                widgets::closeModal(preview, widgets::ModalResult::Ok);
+            });
+            widgets::test::mouseClick(window.lblVisualizarFichaTecnica, QPoint(5, 5));
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList());
+            widgets::user::click(window.B_Sair);
+        });
+        widgets::user::click(detail.SpeedButton8); // on 10101, the first item
+    });
+}
+
 } // namespace
 } // namespace zelta::exportorders::test
 
@@ -270,7 +294,7 @@ TEST_F(ItemWindowTest, ViewingAStoredPictureKeepsItInsideTheTemporaryFolder)
 }
 
 // With the configuration's supply switch on as well, the window is 300 high with only the two dates and
-// the technical sheet's link, which stays disabled until the sheet's window comes.
+// the technical sheet's link.
 TEST_F(ItemWindowTest, BothSwitchesOnShowOnlyTheDatesAndTheSheetLink)
 {
     session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1"));
@@ -279,7 +303,7 @@ TEST_F(ItemWindowTest, BothSwitchesOnShowOnlyTheDatesAndTheSheetLink)
             EXPECT_EQ(window.height(), 300);
             EXPECT_TRUE(window.pnlDadosAddProduto->isVisible());
             EXPECT_FALSE(window.grbDadosProdutos->isVisible());
-            EXPECT_FALSE(window.lblVisualizarFichaTecnica->isEnabled());
+            EXPECT_TRUE(window.lblVisualizarFichaTecnica->isVisible());
             widgets::user::click(window.B_Sair);
         });
         widgets::user::click(detail.SpeedButton8);

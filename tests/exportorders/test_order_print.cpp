@@ -3,8 +3,10 @@
 #include "exportorders/U_OrdemVendaImpressao.h"
 #include "platform/data/Query.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportPainter.h"
 #include "tests/exportorders/HeaderTesting.h"
 
+#include <QCheckBox>
 #include <QToolButton>
 
 namespace zelta::exportorders::test {
@@ -138,6 +140,58 @@ TEST_F(OrderPrint, OrderWithoutItemsPrintsAnEmptyReport)
         EXPECT_NO_THROW(rendered(detail, *detail.RB_Relatorio, OrderMaskedReference));
         detail.B_Sair->click();
     });
+}
+
+// "Imprimir Ficha Técnica dos Produtos": the order first, then one sheet in the export layout covering each
+// of its products once, in code order; the item list stays on its last row. An order without items warns
+// after the order was printed.
+TEST_F(OrderPrint, TechnicalSheetsFollowTheOrder)
+{
+    std::vector<reports::RenderedDocument> printed;
+    reports::PrintDestination previous = reports::setPrintDestination([&](const reports::RenderedDocument &document) {
+        printed.push_back(document);
+        return true;
+    });
+    openList();
+    const auto printWithSheets = [&](qint64 order, bool warns,
+                                     const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> &check) {
+        printed.clear();
+        editOrder(order, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+            responder.onModal(QStringLiteral("F_OrdemVendaImpressao"), [&](QWidget *window) {
+                auto &print = *static_cast<TF_OrdemVendaImpressao *>(window);
+                EXPECT_FALSE(print.chkImpressaoFichaTecnica->isChecked());
+                widgets::user::click(print.chkImpressaoFichaTecnica);
+                if (warns)
+                    responder.answer(QStringLiteral("Atenção! É necessário informar um produto. Por favor verifique!"),
+                                     widgets::ModalResult::Ok);
+                widgets::user::click(print.B_Imprime);
+                widgets::closeModal(window, widgets::ModalResult::Ok);
+            });
+            detail.B_Imprimir->click();
+            check(detail);
+            detail.B_Sair->click();
+        });
+    };
+
+    printWithSheets(OrderWithProformaAndThreeInvoices, false, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        ASSERT_EQ(printed.size(), 2u);
+        EXPECT_TRUE(printed[0].pageTexts(1).contains(QStringLiteral("INCLUDED PRODUCTS")));
+        QStringList codes;
+        for (int n = 1; n <= printed[1].pageCount(); ++n) {
+            const QStringList texts = printed[1].pageTexts(n);
+            if (const qsizetype at = texts.indexOf(QStringLiteral("Código Produto:")); at >= 0)
+                codes << texts.value(at + 1);
+        }
+        EXPECT_EQ(codes, (QStringList{QStringLiteral("10101"), QStringLiteral("10102")}));
+        EXPECT_TRUE(printed[1].pageTexts(1).contains(QStringLiteral("Descrição English"))); // the export layout
+        EXPECT_EQ(detail.Q_Produto->recNo(), detail.Q_Produto->recordCount());
+    });
+
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 5"));
+    printWithSheets(OrderMaskedReference, true,
+                    [&](TF_OrdemVendaExportacaoDetalhe &) { EXPECT_EQ(printed.size(), 1u); });
+    EXPECT_TRUE(responder.allAnswered());
+    reports::setPrintDestination(std::move(previous));
 }
 
 } // namespace

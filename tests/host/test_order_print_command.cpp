@@ -60,7 +60,8 @@ TEST(OrderPrintCommand, BadArgumentsSayWhatItNeeds)
                                          QStringList{"order-print", "1", "--layout", "C", "--out", "a.pdf"}}) {
         const HostRun run = runHost(QStringList{QStringLiteral("--db"), db} + arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(" ORDER [--layout A|B] [--out FILE.pdf]"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(" ORDER [--layout A|B] [--tech-sheets] [--out FILE.pdf]")))
+            << run.err.toStdString();
     }
 }
 

@@ -40,7 +40,11 @@ TEST(TranslatorErrors, UnknownNamesAreNamed)
 TEST(TranslatorErrors, UnsupportedConstructsAreNamed)
 {
     const ErrorCase cases[] = {
-        {"X1 CONNECT BY", "select 1 x from dual connect by level < 3", 3001, "CONNECT BY"},
+        {"X1 CONNECT BY over a join", "select 1 x from dual a, dual b connect by prior a.dummy = b.dummy", 3001,
+         "CONNECT BY over more than one table"},
+        {"X1b LEVEL outside CONNECT BY", "select level from dual", 3001, "LEVEL outside CONNECT BY"},
+        {"X1c PRIOR outside CONNECT BY", "select 1 x from dual where prior dummy = 'X'", 3001, "PRIOR"},
+        {"X1d NOCYCLE", "select 1 x from dual connect by nocycle prior dummy = dummy", 3001, "NOCYCLE"},
         {"X2 MERGE", "merge into zelta.empresa e using dual on (1 = 1) when matched then update set e.x = 1", 3001,
          "MERGE"},
         {"X3 FOR UPDATE", "select 1 x from dual for update", 3001, "FOR UPDATE"},

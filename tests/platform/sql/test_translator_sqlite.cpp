@@ -95,6 +95,16 @@ protected:
                 "INSERT INTO ZELTA_FIS.PAIS VALUES (1, 'BRASIL')",
                 "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO VALUES (100, 5)",
                 "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO VALUES (101, 6)",
+                // sheet 1 holds material 10 and sheet 2, which holds 20 and 30; sheets 7 and 8 hold each other
+                "CREATE TABLE ZELTA_PCP.FICHA_TECNICA_ITEM (ID_FICHA_TECNICA NUMBER, CODIGO_MATERIAL NUMBER, "
+                "ID_FICHA_TECNICA_COMPONENTE NUMBER)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (1, 10, NULL)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (1, 11, 2)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (2, 20, NULL)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (2, 30, NULL)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (3, 40, NULL)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (7, 70, 8)",
+                "INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM VALUES (8, 80, 7)",
             }) {
             rows(statement);
         }
@@ -182,6 +192,30 @@ TEST_F(TranslatorOnSqlite, DateArithmeticWorksOnDates)
         rows("select to_char(o.data_criacao + 1, 'DD/MM/YYYY HH24:MI'), o.previsao_entrega - o.data_criacao, "
              "to_char(trunc(sysdate) - 31, 'DD/MM/YYYY') from zelta_ven.ordem_venda o where o.id_ordem_venda = 1"),
         QStringList{QStringLiteral("01/02/2024 10:00|2|31/12/2023")});
+}
+
+TEST_F(TranslatorOnSqlite, ConnectByWalksTheTreeFromItsRoots)
+{
+    // Two levels below sheet 1, with LEVEL; WHERE filters after the walk; sheet 3 is never reached.
+    EXPECT_EQ(rows("select fti.codigo_material, level from zelta_pcp.ficha_tecnica_item fti "
+                   "where fti.codigo_material <> 11 start with fti.id_ficha_tecnica = 1 "
+                   "connect by prior fti.id_ficha_tecnica_componente = fti.id_ficha_tecnica order by 1"),
+              (QStringList{QStringLiteral("10|1"), QStringLiteral("20|2"), QStringLiteral("30|2")}));
+    // Unqualified names, CONNECT BY written first, PRIOR on the right, joined from an outer query.
+    EXPECT_EQ(rows("select count(*) from (select codigo_material from zelta_pcp.ficha_tecnica_item "
+                   "connect by id_ficha_tecnica = prior id_ficha_tecnica_componente start with id_ficha_tecnica = 2)"),
+              QStringList{QStringLiteral("2")});
+}
+
+TEST_F(TranslatorOnSqlite, ConnectByLoopIsOra01436)
+{
+    try {
+        rows("select codigo_material from zelta_pcp.ficha_tecnica_item start with id_ficha_tecnica = 7 "
+             "connect by prior id_ficha_tecnica_componente = id_ficha_tecnica");
+        FAIL() << "a loop was walked";
+    } catch (const db::DatabaseError &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("ORA-01436"))) << error.what();
+    }
 }
 
 } // namespace
