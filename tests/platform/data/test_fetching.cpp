@@ -259,9 +259,10 @@ TEST_F(FetchTest, AWriteLeavesOpenOnlyTheQueriesWhoseRowsItCannotChange)
         q->open();
         DataSource source;
         source.setDataSet(q.get());
-        const DataSetModel fetched(&source, nullptr, DataSetModel::Rows::AsFetched);
+        DataSetModel fetched(&source, nullptr, DataSetModel::Rows::AsFetched);
         session->execute(QString::fromLatin1(c.write));
-        EXPECT_EQ(fetched.canFetchMore(), c.staysOpen);
+        fetched.fetchMore(); // one more packet from a statement still open; all rows from one read to its end
+        EXPECT_EQ(fetched.rowCount(), c.staysOpen ? 200 : c.rows);
         const QList<qint64> rows = ids(*q);
         ASSERT_EQ(rows.size(), c.rows);
         EXPECT_EQ(rows.first(), 1);
@@ -273,11 +274,12 @@ TEST_F(FetchTest, AWriteLeavesOpenOnlyTheQueriesWhoseRowsItCannotChange)
     auto q = numbers();
     DataSource source;
     source.setDataSet(q.get());
-    const DataSetModel fetched(&source, nullptr, DataSetModel::Rows::AsFetched);
+    DataSetModel fetched(&source, nullptr, DataSetModel::Rows::AsFetched);
     db::Transaction transaction(*session);
     session->execute(QStringLiteral("INSERT INTO CHAVE (NUMERO) VALUES (8)"));
     transaction.commit();
-    EXPECT_TRUE(fetched.canFetchMore());
+    fetched.fetchMore();
+    EXPECT_EQ(fetched.rowCount(), 200);
     EXPECT_EQ(ids(*q).size(), kRows);
 }
 
