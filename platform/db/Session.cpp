@@ -266,11 +266,14 @@ qint64 Session::Impl::run(StatementLease &lease, bool besideReaders)
         }
         return rc;
     };
-    const int rc = besideReaders ? writeBesideReaders([&] {
-        sqlite3_reset(lease.get()); // a failed first try starts over; bindings stay
-        return step();
-    })
-                                 : step();
+    int rc;
+    if (besideReaders)
+        rc = writeBesideReaders([&] {
+            sqlite3_reset(lease.get()); // a failed first try starts over; bindings stay
+            return step();
+        });
+    else
+        rc = step();
     if (rc != SQLITE_DONE) {
         const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind,
                                                            sqlite::writtenTable(lease.translation().sqliteText));
