@@ -4,7 +4,8 @@
 // - BM_OrderListLocaliza: what "Localiza" does: close the list's MainTable, set its parameters (company 1,
 //   open orders with contract), open it with the list's own text and fetch every row; counter bare_ms is
 //   the same translated text stepped with the bare SQLite API on the same connection, reading every
-//   column of every row, and ratio is the list's time over it.
+//   column of every row, and ratio is the list's time over it. Both are the thread's processor time, which
+//   the machine's other work changes far less than the wall time.
 // - BM_OrderListBareSqlite: that bare step loop alone.
 // - BM_OrderListFirstPaint: a new list window shown (its start-up runs Localiza) and its grid grdOV painted.
 #include "bench/OrderSetBench.h"
@@ -17,9 +18,9 @@
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 #include <sqlite3.h>
 
@@ -62,6 +63,14 @@ void setListParameters(data::Query &list)
 }
 
 // The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
+// The processor time this thread has used, in milliseconds.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 qint64 bareLocaliza(const QString &listText, double &checksum)
 {
     db::Session &session = benchSession();
@@ -90,20 +99,19 @@ void BM_OrderListLocaliza(benchmark::State &state)
     double listMs = 0;
     double bareMs = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        double start = threadMs();
         list.close();
         setListParameters(list);
         list.open();
         rows = 0;
         for (list.first(); !list.eof(); list.next())
             ++rows;
-        listMs += double(timer.nsecsElapsed()) / 1e6;
+        listMs += threadMs() - start;
 
         state.PauseTiming();
-        timer.restart();
+        start = threadMs();
         benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum));
-        bareMs += double(timer.nsecsElapsed()) / 1e6;
+        bareMs += threadMs() - start;
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(checksum);

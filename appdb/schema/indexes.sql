@@ -20,6 +20,10 @@ CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_PEDIDO ON ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_
 /
 CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ORDEM ON ZELTA_PCP.LOTE_ENTRADA (ID_ORDEM_VENDA)
 /
+-- The lots of an order item's boxes: the plant prints' production and validity dates and their plants,
+-- which reach the lots from the order items of the key list.
+CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ITEM_LOTE ON ZELTA_PCP.LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE)
+/
 -- The automatic invoice numbering asks, after each increment, whether the number formed already exists.
 CREATE INDEX ZELTA_VEN.IX_INVOICE_NUMERO ON ZELTA_VEN.INVOICE (NUMERO_INVOICE)
 /

@@ -452,7 +452,7 @@ bool Query::fetchMoreRows(int count)
 
 void Query::registerPending()
 {
-    m_pending->session.addPendingReader(this, [this] { finishReading(); });
+    m_pending->session.addPendingReader(this, m_pending->cursor, [this] { finishReading(); });
 }
 
 // Asked by the session before other work. While the rows are being read or filtered the reading

@@ -381,10 +381,28 @@ std::optional<DateValue> DateValue::fromText(QStringView text)
     return DateValue{date, hour * 3600 + minute * 60 + second};
 }
 
+// The stored form is written for every date a statement computes (TRUNC, ADD_MONTHS, ... per row), so
+// its digits are put in place directly rather than through a format string.
 QString DateValue::toText() const
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), seconds / 3600,
-                             seconds / 60 % 60, seconds % 60);
+    const int year = date.year();
+    if (year < 0 || year > 9999)
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", year, date.month(), date.day(), seconds / 3600,
+                                 seconds / 60 % 60, seconds % 60);
+    QChar text[19];
+    const auto put = [&text](int at, int value, int digits, char after) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = QLatin1Char(char('0' + value % 10));
+        if (after)
+            text[at + digits] = QLatin1Char(after);
+    };
+    put(0, year, 4, '-');
+    put(5, date.month(), 2, '-');
+    put(8, date.day(), 2, ' ');
+    put(11, seconds / 3600, 2, ':');
+    put(14, seconds / 60 % 60, 2, ':');
+    put(17, seconds % 60, 2, 0);
+    return QString(text, 19);
 }
 
 QString formatDate(const DateValue &value, QStringView mask)

@@ -11,6 +11,7 @@ struct PendingReader
 {
     const Session *session;
     const void *owner;
+    TableAccess reads;
     std::function<void()> finish;
 };
 
@@ -44,10 +45,10 @@ template<typename Choose> void finishChosen(Choose chosen)
 
 } // namespace
 
-void addPendingReader(const Session *session, const void *owner, std::function<void()> finish)
+void addPendingReader(const Session *session, const void *owner, TableAccess reads, std::function<void()> finish)
 {
     removePendingReader(owner);
-    pendingReaders().push_back({session, owner, std::move(finish)});
+    pendingReaders().push_back({session, owner, std::move(reads), std::move(finish)});
 }
 
 void removePendingReader(const void *owner)
@@ -70,6 +71,22 @@ void finishPendingReadersOf(const Session *session)
     if (pendingReaders().empty())
         return;
     finishChosen([session](const PendingReader &r) { return r.session == session; });
+}
+
+bool finishPendingReadersChangedBy(const Session *session, const TableAccess &writer)
+{
+    std::vector<PendingReader> &readers = pendingReaders();
+    if (readers.empty())
+        return false;
+    finishChosen([&](const PendingReader &r) { return r.session == session && r.reads.changedBy(writer); });
+    return hasPendingReaders(session);
+}
+
+bool hasPendingReaders(const Session *session)
+{
+    const std::vector<PendingReader> &readers = pendingReaders();
+    return std::any_of(readers.begin(), readers.end(),
+                       [session](const PendingReader &r) { return r.session == session; });
 }
 
 } // namespace zelta::db

@@ -3,13 +3,16 @@
 // session.
 #pragma once
 
+#include "platform/db/TableAccess.h"
+
 #include <functional>
 
 namespace zelta::db {
 
 class Session;
 
-void addPendingReader(const Session *session, const void *owner, std::function<void()> finish);
+// `reads` is what the reader's statement reads.
+void addPendingReader(const Session *session, const void *owner, TableAccess reads, std::function<void()> finish);
 void removePendingReader(const void *owner);
 
 enum class PendingReaders { OfOtherSessions, All };
@@ -17,5 +20,8 @@ enum class PendingReaders { OfOtherSessions, All };
 void finishPendingReaders(const Session *session, PendingReaders which);
 // Finishes the pending readers of `session` only (it closes).
 void finishPendingReadersOf(const Session *session);
+// Finishes the pending readers of `session` whose rows `writer` could change; whether others stay open.
+bool finishPendingReadersChangedBy(const Session *session, const TableAccess &writer);
+bool hasPendingReaders(const Session *session);
 
 } // namespace zelta::db

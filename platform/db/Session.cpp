@@ -5,7 +5,9 @@
 // BusyWait.h). SQLite cannot wait for the write lock once a transaction has read (a reader turning
 // writer fails at once when another connection wrote meanwhile), so every write path takes the
 // lock before it reads: transactions begin IMMEDIATE, a PL/SQL block outside one runs in one of
-// its own, and a sequence drawn by a query goes through a connection of its own (Sequences.h).
+// its own, and a sequence drawn by a query goes through a connection of its own (Sequences.h). A write
+// beside a reader of the same session still open (see Session::addPendingReader) cannot wait: when it
+// fails for the lock, the readers finish and it runs again (writeBesideReaders).
 // "memory:NAME" opens the in-memory database NAME in shared-cache mode, so the sessions of this
 // process that name it share it; it lives while one of them is open. Shared-cache sessions lock
 // whole tables: while one session has uncommitted writes to a table, another session reading it
@@ -119,6 +121,7 @@ void configure(Session::Impl &session)
     sqlite3 *db = session.db;
     sqlite3_extended_result_codes(db, 1);
     session.busyWait.install(db);
+    session.accessWatch.install(db);
     // A double-quoted name that matches no column is an error, never a string.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -126,6 +129,22 @@ void configure(Session::Impl &session)
     session.exec(QStringLiteral("PRAGMA case_sensitive_like = ON")); // Oracle's LIKE
     if (!isMemoryPath(session.path) && sqlite3_db_readonly(db, "main") == 0)
         session.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+// Whether a statement that execute() runs is one SQLite statement (DML, DDL), not a block, a sequence's
+// DDL, SET ROLE or transaction control, which the session runs itself.
+bool runsOnSqlite(const sql::Translation &translation)
+{
+    switch (translation.kind) {
+    case sql::StatementKind::Block:
+    case sql::StatementKind::CreateSequence:
+    case sql::StatementKind::SetRole:
+    case sql::StatementKind::Commit:
+    case sql::StatementKind::Rollback:
+    case sql::StatementKind::Empty: return false;
+    case sql::StatementKind::DropObject: return !translation.sqliteText.isEmpty();
+    default: return true;
+    }
 }
 
 // The caller's binds; names are upper case on both sides, so they compare as they are.
@@ -151,7 +170,8 @@ bool isLiveSession(const Session *session)
 // ---- Session::Impl ------------------------------------------------------------------------------
 
 Session::Impl::Impl(sqlite3 *handle, QString databasePath, const QString &key)
-    : db(handle), path(std::move(databasePath)), sequences(handle, key), catalog(handle, sequences), cache(handle)
+    : db(handle), path(std::move(databasePath)), sequences(handle, key), catalog(handle, sequences),
+      cache(handle, accessWatch)
 {}
 
 Session::Impl::~Impl()
@@ -224,12 +244,36 @@ StatementLease Session::Impl::start(const std::shared_ptr<CachedStatement> &entr
     return lease;
 }
 
-qint64 Session::Impl::run(StatementLease &lease)
+// Open readers hold the connection's read snapshot, and a connection that holds one cannot wait for
+// the write lock: when another connection holds it, or wrote since the snapshot, the write fails at
+// once, having changed nothing. The readers then finish, which lets the snapshot go, and the write
+// runs again, waiting for the lock as usual.
+int Session::Impl::writeBesideReaders(const std::function<int()> &write)
+{
+    const int rc = write();
+    if ((rc & 0xff) != SQLITE_BUSY || !hasPendingReaders(q))
+        return rc;
+    finishPendingReadersOf(q);
+    return write();
+}
+
+qint64 Session::Impl::run(StatementLease &lease, bool besideReaders)
 {
     const sql::StatementKind kind = lease.translation().kind;
+    const auto step = [&] {
+        int rc;
+        while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {
+        }
+        return rc;
+    };
     int rc;
-    while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {
-    }
+    if (besideReaders)
+        rc = writeBesideReaders([&] {
+            sqlite3_reset(lease.get()); // a failed first try starts over; bindings stay
+            return step();
+        });
+    else
+        rc = step();
     if (rc != SQLITE_DONE) {
         const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind,
                                                            sqlite::writtenTable(lease.translation().sqliteText));
@@ -246,6 +290,14 @@ void Session::Impl::exec(const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        sqlite::throwError(db, rc, sql::StatementKind::Select, path);
+}
+
+void Session::Impl::beginImmediate()
+{
+    const int rc =
+        writeBesideReaders([this] { return sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); });
+    if (rc != SQLITE_OK)
         sqlite::throwError(db, rc, sql::StatementKind::Select, path);
 }
 
@@ -384,10 +436,12 @@ Value Session::selectValue(const QString &oracleText, const Binds &binds)
 
 qint64 Session::execute(const QString &oracleText, const Binds &binds)
 {
-    finishPendingReaders(this, PendingReaders::All);
+    finishPendingReaders(this, PendingReaders::OfOtherSessions);
     const std::shared_ptr<CachedStatement> entry = d->statement(oracleText);
     const sql::Translation &translation = *entry->translation;
     d->log.record(oracleText, translation.sqliteText, binds);
+    if (!runsOnSqlite(translation))
+        finishPendingReaders(this, PendingReaders::All);
     switch (translation.kind) {
     case sql::StatementKind::Block: {
         for (const QString &name : translation.binds)
@@ -419,8 +473,11 @@ qint64 Session::execute(const QString &oracleText, const Binds &binds)
     case sql::StatementKind::Empty: return 0;
     default: break;
     }
+    // The readers of this session whose rows the statement could change read them all first; the others
+    // stay open beside it.
     StatementLease lease = d->start(entry, lookupIn(binds));
-    return d->run(lease);
+    const bool besideReaders = finishPendingReadersChangedBy(this, lease.entry().access);
+    return d->run(lease, besideReaders);
 }
 
 void Session::check(const QString &oracleText)
@@ -435,10 +492,10 @@ void Session::check(const QString &oracleText)
 
 void Session::startTransaction()
 {
-    finishPendingReaders(this, PendingReaders::All);
+    finishPendingReaders(this, PendingReaders::OfOtherSessions);
     if (d->inTransaction)
         throw DatabaseError(0, QStringLiteral("A transaction is already active"));
-    d->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    d->beginImmediate();
     d->inTransaction = true;
 }
 
@@ -446,7 +503,8 @@ void Session::commit()
 {
     if (!d->inTransaction)
         return;
-    finishPendingReaders(this, PendingReaders::All);
+    // This session's open readers stay open: the writes they could meet finished them already.
+    finishPendingReaders(this, PendingReaders::OfOtherSessions);
     if (sqlite3_get_autocommit(d->db)) {
         // SQLite ended the transaction on an error of its own: its work is gone.
         d->inTransaction = false;
@@ -463,9 +521,9 @@ void Session::rollback()
     d->finishWork("ROLLBACK", false);
 }
 
-void Session::addPendingReader(const void *owner, std::function<void()> finish)
+void Session::addPendingReader(const void *owner, const Cursor &cursor, std::function<void()> finish)
 {
-    db::addPendingReader(this, owner, std::move(finish));
+    db::addPendingReader(this, owner, cursor.d->entry->access, std::move(finish));
 }
 
 void Session::removePendingReader(const void *owner)

@@ -105,13 +105,15 @@ public:
     // and views may call them): each problem it finds, none when the database is sound.
     QStringList integrityProblems();
 
-    // A reader that keeps a cursor open between reads (a dataset that fetches its rows as they are
+    // A reader that keeps `cursor` open between reads (a dataset that fetches its rows as they are
     // asked for) registers how to finish it: read its remaining rows, or let it go. Each registered
-    // reader is finished, and forgotten, before anything but a SELECT runs on this session, before a
-    // transaction starts or ends, before any statement of another session of this thread, and before
-    // the session closes: so an open cursor never holds locks, an old snapshot or the commit of
-    // autocommitted work against the work that follows. `owner` identifies the registration.
-    void addPendingReader(const void *owner, std::function<void()> finish);
+    // reader is finished, and forgotten, before a write on this session that could change its rows
+    // (one that writes a table it reads, runs stored code, a PL/SQL block or DDL), before a rollback,
+    // before any statement of another session of this thread, and before the session closes; all are
+    // finished when a write must wait for another connection's lock. So a reader meets the rows it
+    // would have read at once, and an open cursor never holds locks or an old snapshot against the work
+    // that follows. `owner` identifies the registration.
+    void addPendingReader(const void *owner, const Cursor &cursor, std::function<void()> finish);
     void removePendingReader(const void *owner);
 
     StatementLog &log();

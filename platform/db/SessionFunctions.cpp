@@ -100,6 +100,8 @@ void Session::Impl::registerFunctions()
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, this, nextValue, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 2, SQLITE_UTF8, this, nextValueOfRow, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ORA_CURRVAL", 1, SQLITE_UTF8, this, currentValue, nullptr, nullptr, nullptr);
+    accessWatch.addDatabaseFunction("ORA_NEXTVAL");
+    accessWatch.addDatabaseFunction("ORA_CURRVAL");
     registerNewRoutineFunctions();
 }
 
@@ -114,6 +116,7 @@ void Session::Impl::registerNewRoutineFunctions()
         const QByteArray sqliteName = sql::sqliteName(name).toUtf8();
         sqlite3_create_function_v2(db, sqliteName.constData(), -1, SQLITE_UTF8, new RoutineFunction{this, name},
                                    callRoutine, nullptr, nullptr, deleteRoutineFunction);
+        accessWatch.addDatabaseFunction(sqliteName);
         registeredRoutines.insert(name);
     }
 }

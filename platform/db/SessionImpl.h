@@ -7,6 +7,7 @@
 #include "platform/db/SchemaCatalog.h"
 #include "platform/db/Sequences.h"
 #include "platform/db/Session.h"
+#include "platform/db/TableAccess.h"
 #include "platform/sql/Translator.h"
 
 #include <QSet>
@@ -24,6 +25,7 @@ struct CachedStatement
     QStringList parameters;              // the statement's bind names, upper case, without ':'
     QList<sql::TypeHint> parameterTypes; // per parameter: the type its value converts to
     std::vector<ColumnInfo> columns;     // its result columns, read at the first prepare
+    TableAccess access;                  // the tables it reads and writes, from the first prepare
     std::vector<sqlite3_stmt *> idle;
     bool described = false; // parameters and columns are read
     bool retired = false;   // out of the cache: statements coming back are finalized
@@ -56,7 +58,7 @@ private:
 class StatementCache
 {
 public:
-    explicit StatementCache(sqlite3 *db) : m_db(db) {}
+    StatementCache(sqlite3 *db, TableAccessWatch &accessWatch) : m_db(db), m_accessWatch(accessWatch) {}
     ~StatementCache() { clear(); }
 
     std::shared_ptr<CachedStatement> find(const QString &key) const { return m_entries.value(key); }
@@ -67,6 +69,7 @@ public:
 
 private:
     sqlite3 *m_db;
+    TableAccessWatch &m_accessWatch;
     QHash<QString, std::shared_ptr<CachedStatement>> m_entries;
 };
 
@@ -96,14 +99,20 @@ public:
 
     // Binds every parameter of the statement from `lookup`; ORA-01008 names the first one missing.
     void bind(const StatementLease &lease, const BindLookup &lookup) const;
-    // Steps a statement to its end; the rows it changed (0 for anything but DML).
-    qint64 run(StatementLease &lease);
+    // Steps a statement to its end; the rows it changed (0 for anything but DML). `besideReaders`: a
+    // write that left open readers of this session (see writeBesideReaders).
+    qint64 run(StatementLease &lease, bool besideReaders = false);
+    // BEGIN IMMEDIATE, beside any open readers of this session.
+    void beginImmediate();
     // A leased, bound statement for the entry.
     StatementLease start(const std::shared_ptr<CachedStatement> &entry, const BindLookup &lookup);
 
     // Runs a statement of the session's own (transaction control, savepoints). A timeout waiting for
     // another connection's lock names the database.
     void exec(const QString &sql);
+    // Runs `write` (a step of a statement that takes the write lock) while readers of this session may be
+    // open: see the .cpp.
+    int writeBesideReaders(const std::function<int()> &write);
     // Whether no transaction is open (SQLite's autocommit mode).
     bool autocommit() const { return sqlite3_get_autocommit(db) != 0; }
     // COMMIT or ROLLBACK of all pending work. The explicit transaction stays open when
@@ -119,6 +128,7 @@ public:
     StatementLog log;
     SequenceStore sequences;
     SchemaCatalog catalog;
+    TableAccessWatch accessWatch;
     StatementCache cache;
     bool inTransaction = false;
     int blockDepth = 0; // PL/SQL blocks running, each with its savepoint

@@ -153,7 +153,11 @@ StatementLease StatementCache::lease(const std::shared_ptr<CachedStatement> &ent
     const QByteArray sql = entry->translation->sqliteText.toUtf8();
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, &tail);
+    TableAccess access;
+    const int rc = [&] {
+        const TableAccessWatch::Recording recording(m_accessWatch, access);
+        return sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, &tail);
+    }();
     // Finalized unless it passes the checks: a statement that failed them never goes to the idle ones.
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> prepared(statement, &sqlite3_finalize);
     if (rc != SQLITE_OK)
@@ -164,6 +168,7 @@ StatementLease StatementCache::lease(const std::shared_ptr<CachedStatement> &ent
     StatementLease lease(entry, prepared.release());
     if (!entry->described) {
         describe(m_db, *entry, statement);
+        entry->access = std::move(access);
         entry->described = true;
     }
     return lease;

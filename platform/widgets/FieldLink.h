@@ -7,8 +7,8 @@
 #pragma once
 
 #include "platform/data/DataSource.h"
+#include "platform/widgets/CatchUp.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,8 +20,6 @@ class Field;
 }
 
 namespace zelta::widgets {
-
-class CatchUpOnShow;
 
 class FieldLink : private data::DataLink
 {
@@ -47,21 +45,17 @@ public:
 
     // Shows the current record now when the control skipped data events while its window was hidden. The
     // controls call it before they tell their text, value or state, so that a reader never sees an old record.
-    void catchUp() const;
+    void catchUp() const { m_follower.catchUp(); }
 
 private:
     void dataEvent(data::DataEvent event, data::Field *field) override;
-    // Shows the field now, or, while the window is hidden, notes that the control is behind.
-    void refresh();
-    void fallBehind(QWidget *window);
 
     QWidget *m_control;
     std::function<void()> m_show;
     std::function<void()> m_flush;
     QString m_fieldName;
     bool m_writing = false;
-    mutable bool m_behind = false;
-    QPointer<CatchUpOnShow> m_catchUp; // the window's list that holds this link while it is behind
+    HiddenWindowFollower m_follower; // shows the field, or notes that the control is behind
 };
 
 } // namespace zelta::widgets

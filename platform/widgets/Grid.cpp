@@ -652,6 +652,7 @@ Grid::~Grid() = default;
 
 QTreeView *Grid::tree() const
 {
+    m_follower.catchUp();
     return m_tree;
 }
 
@@ -840,11 +841,13 @@ void Grid::restoreExpansion(const Expansion &expansion)
 
 GridView *Grid::focusedView() const
 {
+    m_follower.catchUp();
     return m_focusedView ? m_focusedView : m_view;
 }
 
 GridColumn *Grid::focusedColumn() const
 {
+    m_follower.catchUp();
     const Node *node = m_model->node(m_tree->currentIndex());
     if (!node || node->kind != Kind::Record || node->view != m_view)
         return nullptr;
@@ -853,6 +856,7 @@ GridColumn *Grid::focusedColumn() const
 
 void Grid::setFocusedColumn(GridColumn *column)
 {
+    m_follower.catchUp();
     const int at = int(m_model->columns().indexOf(column));
     const QModelIndex current = m_tree->currentIndex();
     if (at >= 0 && current.isValid())
@@ -867,11 +871,13 @@ void Grid::focusRecord(int row, GridColumn *column)
 
 QModelIndex Grid::recordIndex(GridView *view, int row) const
 {
+    m_follower.catchUp();
     return m_model->findRecord(view, row);
 }
 
 QRect Grid::cellRect(int row, GridColumn *column) const
 {
+    m_follower.catchUp();
     const int at = int(m_model->columns().indexOf(column));
     const QModelIndex index = m_model->recordIndex(row, std::max(0, at));
     return index.isValid() ? m_tree->visualRect(index) : QRect();
@@ -962,10 +968,17 @@ void Grid::syncToSources()
     m_syncing = false;
 }
 
-void Grid::sourceCurrentChanged(int row)
+void Grid::sourceCurrentChanged()
 {
-    if (m_syncing)
+    if (!m_syncing)
+        m_follower.followOrFallBehind();
+}
+
+void Grid::followSourceRow()
+{
+    if (!m_view || !m_view->source())
         return;
+    const int row = m_view->source()->currentRow();
     // A record under the focused one's root record keeps the focus.
     const Node *node = m_model->node(m_tree->currentIndex());
     while (node && node->kind != Kind::Root && !(node->kind == Kind::Record && node->view == m_view))
@@ -1103,6 +1116,7 @@ void Grid::deleteRecord()
 
 void Grid::editFocusedCell()
 {
+    m_follower.catchUp();
     QModelIndex current = m_tree->currentIndex();
     if (!current.isValid())
         return;
@@ -1120,6 +1134,7 @@ void Grid::editFocusedCell()
 
 bool Grid::isEditing() const
 {
+    m_follower.catchUp();
     return m_tree->isEditing();
 }
 

@@ -7,6 +7,7 @@
 // the rows held, and views worked out over every row (filter, groups, footer totals) fetch them all.
 #pragma once
 
+#include "platform/widgets/CatchUp.h"
 #include "platform/widgets/ExitingControl.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PendingRow.h"
@@ -89,7 +90,8 @@ private:
     int firstColumnIndent() const;
     void sourceRowChanged(int row);
     void valuesChanged();
-    void sourceCurrentChanged(int row);
+    void sourceCurrentChanged();
+    void followSourceRow();
     void treeCurrentChanged(const QModelIndex &current);
     void syncToSources();
     bool moveToNextCell(bool backwards);
@@ -114,6 +116,8 @@ private:
     QPointer<GridSource> m_followed; // the source whose current row the grid follows
     bool m_syncing = false;
     QList<QMetaObject::Connection> m_connections;
+    // The focus follows the source's current row; while the window is hidden, when it shows or is read.
+    HiddenWindowFollower m_follower{this, [this] { followSourceRow(); }};
 };
 
 } // namespace zelta::widgets

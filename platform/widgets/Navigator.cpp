@@ -61,6 +61,7 @@ void Navigator::setVisibleButtons(Buttons buttons)
 
 QToolButton *Navigator::button(Button which) const
 {
+    m_follower.catchUp(); // its enabled state is read
     for (const auto &[kind, button] : m_buttons)
         if (kind == which)
             return button;
@@ -76,7 +77,7 @@ void Navigator::press(Button which)
 void Navigator::dataEvent(data::DataEvent event, data::Field *)
 {
     if (event != data::DataEvent::UpdateRecord && event != data::DataEvent::FieldChanged)
-        updateButtons();
+        m_follower.followOrFallBehind();
 }
 
 void Navigator::updateButtons()

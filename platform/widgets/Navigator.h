@@ -1,9 +1,11 @@
 // The navigator: buttons that move through a data source's dataset and edit it (first, prior, next,
 // last, insert, delete, edit, post, cancel, refresh), each enabled by the dataset's state, with the
-// choice of buttons shown and whether deleting asks first.
+// choice of buttons shown and whether deleting asks first. While its window is hidden it follows the
+// dataset only when it shows again or a button is asked for (CatchUp.h).
 #pragma once
 
 #include "platform/data/DataSource.h"
+#include "platform/widgets/CatchUp.h"
 
 #include <QFlags>
 #include <QWidget>
@@ -48,6 +50,7 @@ private:
 
     QList<std::pair<Button, QToolButton *>> m_buttons;
     bool m_confirmDelete = true;
+    HiddenWindowFollower m_follower{this, [this] { updateButtons(); }}; // the buttons follow the dataset
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Navigator::Buttons)

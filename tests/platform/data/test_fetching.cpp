@@ -1,12 +1,15 @@
 // Rows fetched in packets as they are asked for: navigation, locate, filters, deletes and field types
-// see every row as if all had been fetched at open; other work on the database finishes a query's
-// open statement first, so it never sees later writes, blocks another session or loses rows. A query
-// that opens again refills the memory of its last open.
+// see every row as if all had been fetched at open; work on the database that could change a query's
+// rows finishes its open statement first, so it never sees later writes, blocks another session or
+// loses rows; writes to other tables leave it open. A query that opens again refills the memory of its
+// last open.
 #include "DataFixture.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/db/Transaction.h"
 
 #include <QTemporaryDir>
+
+#include <thread>
 
 namespace zelta::data::testing {
 namespace {
@@ -222,6 +225,97 @@ TEST_F(FetchTest, AnotherSessionWritesWhileAQueryIsOpen)
     EXPECT_EQ(q->recordCount(), kRows);
     q = numbers();
     EXPECT_EQ(q->recordCount(), 200);
+}
+
+TEST_F(FetchTest, AWriteLeavesOpenOnlyTheQueriesWhoseRowsItCannotChange)
+{
+    // A key list written while the numbers are walked; a view over the numbers; notes that go with
+    // their number; a sequence, drawn in a write.
+    for (const char *ddl :
+         {"CREATE TABLE CHAVE (NUMERO NUMBER(8))", "CREATE VIEW NUMERO_BAIXO AS SELECT ID FROM NUMERO WHERE ID <= 150",
+          "CREATE TABLE NOTA (ID NUMBER(8) PRIMARY KEY, "
+          "NUMERO NUMBER(8) REFERENCES NUMERO (ID) ON DELETE CASCADE)",
+          "INSERT INTO NOTA (ID, NUMERO) SELECT ID, ID FROM NUMERO", "CREATE SEQUENCE SQ_CHAVE"})
+        session->execute(QString::fromLatin1(ddl));
+    struct Case
+    {
+        const char *reads;
+        const char *write;
+        bool staysOpen;
+        int rows;
+    };
+    const Case cases[] = {
+        {"SELECT ID FROM NUMERO ORDER BY ID", "INSERT INTO CHAVE (NUMERO) VALUES (7)", true, kRows},
+        {"SELECT ID FROM NUMERO ORDER BY ID", "DELETE CHAVE WHERE NUMERO = 7", true, kRows},
+        {"SELECT ID FROM NUMERO ORDER BY ID", "DELETE FROM NUMERO WHERE ID > 200", false, kRows},
+        {"SELECT ID FROM NUMERO_BAIXO ORDER BY ID", "DELETE FROM NUMERO WHERE ID > 120", false, 150},
+        {"SELECT ID FROM NOTA ORDER BY ID", "DELETE FROM NUMERO WHERE ID > 200", false, kRows},
+        {"SELECT ID FROM NUMERO ORDER BY ID", "INSERT INTO CHAVE (NUMERO) VALUES (SQ_CHAVE.NEXTVAL)", false, kRows},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.reads) + " / " + c.write);
+        session->startTransaction();
+        auto q = query(QString::fromLatin1(c.reads));
+        q->open();
+        DataSource source;
+        source.setDataSet(q.get());
+        DataSetModel fetched(&source, nullptr, DataSetModel::Rows::AsFetched);
+        session->execute(QString::fromLatin1(c.write));
+        fetched.fetchMore(); // one more packet from a statement still open; all rows from one read to its end
+        EXPECT_EQ(fetched.rowCount(), c.staysOpen ? 200 : c.rows);
+        const QList<qint64> rows = ids(*q);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.first(), 1);
+        EXPECT_EQ(rows.last(), c.rows);
+        session->rollback();
+    }
+
+    // A transaction that writes other tables, and its commit, leave it open too.
+    auto q = numbers();
+    DataSource source;
+    source.setDataSet(q.get());
+    DataSetModel fetched(&source, nullptr, DataSetModel::Rows::AsFetched);
+    db::Transaction transaction(*session);
+    session->execute(QStringLiteral("INSERT INTO CHAVE (NUMERO) VALUES (8)"));
+    transaction.commit();
+    fetched.fetchMore();
+    EXPECT_EQ(fetched.rowCount(), 200);
+    EXPECT_EQ(ids(*q).size(), kRows);
+}
+
+// On a database file, where another connection may write while a query holds its snapshot.
+class FileFetchTest : public FetchTest
+{
+protected:
+    QString databasePath() const override { return dir.filePath(QStringLiteral("fetch.db")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(FileFetchTest, AWriteBesideAnOpenQueryRunsAfterAnotherConnectionWrote)
+{
+    session->execute(QStringLiteral("CREATE TABLE CHAVE (NUMERO NUMBER(8))"));
+    const auto otherConnectionAdds = [this](int id) {
+        std::thread([&] {
+            db::Session::open(databasePath())
+                ->execute(QStringLiteral("INSERT INTO NUMERO (ID) VALUES (:ID)"), {{QStringLiteral("ID"), id}});
+        }).join();
+    };
+    // The query's snapshot is older than the other connection's write, which a write cannot build on:
+    // the query reads the rest of its rows (without the new one) and the write runs.
+    auto q = numbers();
+    otherConnectionAdds(1000);
+    session->execute(QStringLiteral("INSERT INTO CHAVE (NUMERO) VALUES (1)"));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM CHAVE")).toDouble(), 1);
+    EXPECT_EQ(ids(*q).size(), kRows);
+
+    // The same for a transaction that starts.
+    q = numbers();
+    otherConnectionAdds(1001);
+    db::Transaction transaction(*session);
+    session->execute(QStringLiteral("INSERT INTO CHAVE (NUMERO) VALUES (2)"));
+    transaction.commit();
+    EXPECT_EQ(ids(*q).size(), kRows + 1);
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM NUMERO")).toDouble(), kRows + 2);
 }
 
 TEST_F(FetchTest, AReopenedQueryRefillsItsMemoryWithTheNewRows)

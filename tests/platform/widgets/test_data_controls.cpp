@@ -6,6 +6,7 @@
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Navigator.h"
 #include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -297,6 +299,9 @@ TEST_F(DataControls, AHiddenWindowsControlsCatchUpWhenReadOrShown)
     observacao->bind(source, QStringLiteral("OBSERVACAO"));
     auto *rotulo = add<DataLabel>();
     rotulo->bind(source, QStringLiteral("DESCRICAO"));
+    auto *navegador = add<Navigator>();
+    navegador->setDataSource(source);
+    QToolButton *anterior = navegador->findChildren<QToolButton *>().at(1); // as painted
     const auto painted = [&] {
         return QStringList{static_cast<QLineEdit *>(descricao)->text(),
                            static_cast<QLineEdit *>(valor)->text(),
@@ -305,13 +310,19 @@ TEST_F(DataControls, AHiddenWindowsControlsCatchUpWhenReadOrShown)
                                ? QStringLiteral("Sebo")
                                : QString(),
                            static_cast<QPlainTextEdit *>(observacao)->toPlainText(),
-                           static_cast<QLabel *>(rotulo)->text()};
+                           static_cast<QLabel *>(rotulo)->text(),
+                           anterior->isEnabled() ? QStringLiteral("prior") : QString()};
     };
-    const QStringList first{
-        QStringLiteral("Carne bovina"), QStringLiteral("1.234,50"), QStringLiteral("on"), QString(), QString(),
-        QStringLiteral("Carne bovina")};
+    const QStringList first{QStringLiteral("Carne bovina"),
+                            QStringLiteral("1.234,50"),
+                            QStringLiteral("on"),
+                            QString(),
+                            QString(),
+                            QStringLiteral("Carne bovina"),
+                            QString()};
     const QStringList second{QStringLiteral("Miúdos"), QStringLiteral("20,00"),   QString(),
-                             QStringLiteral("Sebo"),   QStringLiteral("linha 1"), QStringLiteral("Miúdos")};
+                             QStringLiteral("Sebo"),   QStringLiteral("linha 1"), QStringLiteral("Miúdos"),
+                             QStringLiteral("prior")};
     ASSERT_EQ(painted(), first);
 
     orders->next(); // the window has never been shown
@@ -322,6 +333,7 @@ TEST_F(DataControls, AHiddenWindowsControlsCatchUpWhenReadOrShown)
     EXPECT_EQ(categoria->value(), QStringLiteral("S"));
     EXPECT_EQ(observacao->toPlainText(), QStringLiteral("linha 1"));
     EXPECT_EQ(rotulo->text(), QStringLiteral("Miúdos"));
+    EXPECT_TRUE(navegador->button(Navigator::Prior)->isEnabled());
     EXPECT_EQ(painted(), second);
 
     orders->first(); // behind again, on the record they were read on, until shown

@@ -348,3 +348,35 @@ TEST_F(DataGrids, ReadOnlyRecordOpensNoEditorAndTicksNoBox)
     orders.next();
     EXPECT_TRUE(test::typeIntoCell(grid, descricao, QStringLiteral("Couro")));
 }
+
+// While its window is hidden a grid's focus does not follow the dataset's moves: it stays where it was
+// (what Qt would paint) until the window shows, or the grid is read through its own accessors; a shown
+// grid follows every move.
+TEST_F(DataGrids, AHiddenGridCatchesUpWithTheCurrentRecordWhenShownOrRead)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO FROM ORDEM ORDER BY ID"));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new DataGrid;
+    layout->addWidget(grid);
+    grid->addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 60);
+    GridColumn *descricao = grid->addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160);
+    grid->setDataSource(&sourceOf(orders));
+    QTreeView *tree = grid->tree();
+    const auto focusedRow = [tree] { return tree->currentIndex().row(); }; // as painted
+
+    ASSERT_EQ(focusedRow(), 0);
+    orders.next();
+    EXPECT_EQ(focusedRow(), 0);
+    grid->setFocusedColumn(descricao);
+    EXPECT_EQ(focusedRow(), 1);
+    EXPECT_EQ(tree->currentIndex().data().toString(), orders.fieldByName(QStringLiteral("DESCRICAO")).asString());
+
+    orders.first();
+    EXPECT_EQ(focusedRow(), 1);
+    test::activate(&window);
+    EXPECT_EQ(focusedRow(), 0);
+    orders.next();
+    EXPECT_EQ(focusedRow(), 1);
+    EXPECT_EQ(grid->focusedColumn(), descricao);
+}
