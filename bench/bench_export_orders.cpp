@@ -7,9 +7,14 @@
 //   column of every row, and ratio is the list's time over it.
 // - BM_OrderListBareSqlite: that bare step loop alone.
 // - BM_OrderListFirstPaint: a new list window shown (its start-up runs Localiza) and its grid grdOV painted.
+// - BM_InvoicesTabLoad: the "Invoices" tab's first load of a generated order with three invoices of three
+//   released containers: the detail window's Q_Invoice, Q_Container and Q_ContainerProduto closed, given
+//   the order's parameters and opened as the tab does, every row fetched; counter bare_ms is the same three
+//   translated texts prepared, bound and stepped with the bare SQLite API, and ratio the tab's time over it.
 #include "appdb/AppDb.h"
 #include "appdb/OrderSetGenerator.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/windows/Form.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -22,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
@@ -79,21 +85,21 @@ void setListParameters(data::Query &list)
     list.paramByName(QStringLiteral("categoria")).setValue("C");
 }
 
-// The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
-qint64 bareLocaliza(const QString &listText, double &checksum)
+// An Oracle text translated as the session does and prepared on its connection.
+sqlite3_stmt *prepareTranslated(const QString &oracleText, sql::Translation &translation)
 {
     db::Session &session = benchSession();
-    const sql::Translation translation = session.translate(listText);
+    translation = session.translate(oracleText);
     const QByteArray text = translation.sqliteText.toUtf8();
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr);
-    const auto bindText = [statement](const char *name, const char *value) {
-        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, name), value, -1, SQLITE_STATIC);
-    };
-    sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CODIGO_EMPRESA"), 1.0);
-    sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CHAVE"), 0.0);
-    bindText(":CATEGORIA", "C");
-    bindText(":SITUACAO", "A");
+    return statement;
+}
+
+// Steps a prepared statement to its end with SQLite alone, reading every column of every row, and finalizes
+// it. Returns the rows.
+qint64 stepEveryRow(sqlite3_stmt *statement, double &checksum)
+{
     qint64 rows = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0, columns = sqlite3_column_count(statement); c < columns; ++c) {
@@ -110,30 +116,39 @@ qint64 bareLocaliza(const QString &listText, double &checksum)
     return rows;
 }
 
-void BM_OrderListLocaliza(benchmark::State &state)
+// The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
+qint64 bareLocaliza(const QString &listText, double &checksum)
 {
-    benchDatabase();
-    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
-        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
-    data::Query &list = *window->MainTable;
+    sql::Translation translation;
+    sqlite3_stmt *statement = prepareTranslated(listText, translation);
+    const auto bindText = [statement](const char *name, const char *value) {
+        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, name), value, -1, SQLITE_STATIC);
+    };
+    sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CODIGO_EMPRESA"), 1.0);
+    sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CHAVE"), 0.0);
+    bindText(":CATEGORIA", "C");
+    bindText(":SITUACAO", "A");
+    return stepEveryRow(statement, checksum);
+}
+
+// Times `measured` (which returns the rows it read) against `bare` (the same texts stepped with SQLite alone,
+// timed off the benchmark's clock) and sets the counters rows, bare_ms and ratio (measured over bare).
+void timeAgainstBare(benchmark::State &state, const std::function<qint64()> &measured,
+                     const std::function<void(double &checksum)> &bare)
+{
     qint64 rows = 0;
     double checksum = 0;
-    double listMs = 0;
+    double measuredMs = 0;
     double bareMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        list.close();
-        setListParameters(list);
-        list.open();
-        rows = 0;
-        for (list.first(); !list.eof(); list.next())
-            ++rows;
-        listMs += double(timer.nsecsElapsed()) / 1e6;
+        rows = measured();
+        measuredMs += double(timer.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
         timer.restart();
-        benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum));
+        bare(checksum);
         bareMs += double(timer.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
@@ -141,7 +156,27 @@ void BM_OrderListLocaliza(benchmark::State &state)
     const double iterations = double(state.iterations());
     state.counters["rows"] = double(rows);
     state.counters["bare_ms"] = bareMs / iterations;
-    state.counters["ratio"] = bareMs > 0 ? listMs / bareMs : 0;
+    state.counters["ratio"] = bareMs > 0 ? measuredMs / bareMs : 0;
+}
+
+void BM_OrderListLocaliza(benchmark::State &state)
+{
+    benchDatabase();
+    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
+        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+    data::Query &list = *window->MainTable;
+    timeAgainstBare(
+        state,
+        [&list] {
+            list.close();
+            setListParameters(list);
+            list.open();
+            qint64 rows = 0;
+            for (list.first(); !list.eof(); list.next())
+                ++rows;
+            return rows;
+        },
+        [&list](double &checksum) { benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum)); });
 }
 BENCHMARK(BM_OrderListLocaliza)->Unit(benchmark::kMillisecond);
 
@@ -178,6 +213,79 @@ void BM_OrderListFirstPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OrderListFirstPaint)->Unit(benchmark::kMillisecond);
+
+// A generated order with exactly three invoices of three containers, all released (so that the product
+// lines, which show released containers only, are read too); the highest id, so the same one every run.
+double orderWithThreeInvoicesOfThreeContainers()
+{
+    return benchSession()
+        .selectValue(QStringLiteral(
+            "SELECT MAX(ID_ORDEM_VENDA) FROM (SELECT I.ID_ORDEM_VENDA FROM ZELTA_VEN.INVOICE I, ZELTA_VEN.CONTAINER C "
+            "WHERE C.ID_INVOICE = I.ID_INVOICE GROUP BY I.ID_ORDEM_VENDA HAVING COUNT(DISTINCT I.ID_INVOICE) = 3 "
+            "AND COUNT(*) = 9 AND COUNT(C.SEQUENCIAL_PEDIDO) = 9)"))
+        .toDouble();
+}
+
+// The tab's three lists, closed, given the order's parameters as the tab's first-time steps give them,
+// and opened with every row fetched (a grid with detail levels reads them all). Returns the rows.
+qint64 loadInvoicesTab(exportorders::TF_OrdemVendaExportacaoDetalhe &detail, double order, double fobBase)
+{
+    qint64 rows = 0;
+    for (data::Query *query : {detail.Q_Invoice, detail.Q_Container, detail.Q_ContainerProduto}) {
+        query->close();
+        query->paramByName(QStringLiteral("id_ordem_venda")).setValue(order);
+        if (query == detail.Q_Invoice)
+            query->paramByName(QStringLiteral("utiliza_valor_base_fob")).setValue(fobBase);
+        query->open();
+        rows += query->recordCount();
+    }
+    return rows;
+}
+
+// One query's text translated, prepared, bound from its parameters and stepped with SQLite alone, every
+// column of every row read. Returns the rows.
+qint64 bareQuery(const data::Query &query, double &checksum)
+{
+    sql::Translation translation;
+    sqlite3_stmt *statement = prepareTranslated(query.sql().text(), translation);
+    for (const QString &bind : translation.binds) {
+        const data::Variant value = query.params().paramByName(bind).value();
+        const int index = sqlite3_bind_parameter_index(statement, (QLatin1Char(':') + bind).toUtf8().constData());
+        if (value.isNullOrEmpty())
+            sqlite3_bind_null(statement, index);
+        else
+            sqlite3_bind_double(statement, index, value.toDouble());
+    }
+    return stepEveryRow(statement, checksum);
+}
+
+void BM_InvoicesTabLoad(benchmark::State &state)
+{
+    benchDatabase();
+    const double order = orderWithThreeInvoicesOfThreeContainers();
+    if (order == 0) {
+        state.SkipWithError("no generated order has three invoices of three released containers");
+        return;
+    }
+    const double fobBase = benchSession()
+                               .selectValue(QStringLiteral("SELECT NVL(P.UTILIZA_VALOR_BASE_FOB, 0) FROM "
+                                                           "ZELTA_VEN.PARAMETRO_EXPORTACAO P, ZELTA_VEN.ORDEM_VENDA O "
+                                                           "WHERE P.CODIGO_EMPRESA = O.CODIGO_EMPRESA AND "
+                                                           "O.ID_ORDEM_VENDA = :ORDEM"),
+                                            {{QStringLiteral("ORDEM"), order}})
+                               .toDouble();
+    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> list(
+        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+    exportorders::TF_OrdemVendaExportacaoDetalhe &detail = *list->detalhe();
+    timeAgainstBare(
+        state, [&] { return loadInvoicesTab(detail, order, fobBase); },
+        [&detail](double &checksum) {
+            for (const data::Query *query : {detail.Q_Invoice, detail.Q_Container, detail.Q_ContainerProduto})
+                benchmark::DoNotOptimize(bareQuery(*query, checksum));
+        });
+    state.counters["order"] = order;
+}
+BENCHMARK(BM_InvoicesTabLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "host/Commands.h"
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
+#include "host/play/GridRecords.h"
 #include "host/play/Player.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ScriptedResponder.h"
@@ -64,6 +66,13 @@ void focusGridRow(QWidget *window, const char *gridName, const char *fieldName, 
     throw std::runtime_error(std::string(gridName) + " shows no " + text.toStdString());
 }
 
+// The window a click opened, named in the tour's output (the screenshots save it as it shows).
+void reportWindow(HostContext &context, QWidget *window, qint64 order)
+{
+    QCoreApplication::processEvents();
+    context.out << "window: " << window->windowTitle() << " (order " << order << ")" << Qt::endl;
+}
+
 // Opens the order of the list's company on its "Produtos" tab, clicks `button` there and leaves the window it
 // opens (saved as it is shown) with its exit button; the order is then closed without saving.
 void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder, qint64 order,
@@ -75,8 +84,7 @@ void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResp
             .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabProdutos"));
         QCoreApplication::processEvents();
         responder.onModal(QLatin1String(window), [&](QWidget *opened) {
-            QCoreApplication::processEvents();
-            context.out << "window: " << opened->windowTitle() << " (order " << order << ")" << Qt::endl;
+            reportWindow(context, opened, order);
             click(opened, "B_Sair");
         });
         click(detail, button);
@@ -84,6 +92,47 @@ void visitItemsWindow(QWidget *list, HostContext &context, widgets::ScriptedResp
         click(detail, "B_Sair");
     });
     click(list, "B_Altera");
+}
+
+// Order 1's container 2 (a warehouse container whose line has a shipping criterion): the container window,
+// its line's window and the line's criteria window, each left with its exit. The criteria button stores the
+// line and closing the criteria window stores them again, so the visit runs in a transaction it rolls back:
+// the tour leaves the database as it found it.
+void visitContainerWindows(QWidget *list, HostContext &context, widgets::ScriptedResponder &responder,
+                           db::Session &database)
+{
+    db::Transaction visit(database);
+    focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QStringLiteral("1"));
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
+        libraryComponent<QTabWidget>(detail, "PageControl1")
+            .setCurrentWidget(&libraryComponent<QWidget>(detail, "TabInvoices"));
+        QCoreApplication::processEvents();
+        int searched = 0;
+        if (!play::locateRecord(libraryComponent<widgets::Grid>(detail, "cxGrid1"), QStringLiteral("NUMERO_CONTAINER"),
+                                QStringLiteral("OSLU 765432-1"), searched))
+            throw std::runtime_error("order 1 shows no container OSLU 765432-1");
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *container) {
+            reportWindow(context, container, 1);
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainerProduto"), [&](QWidget *line) {
+                reportWindow(context, line, 1);
+                responder.onModal(QStringLiteral("F_OrdemVendaExportacaoCriterioExpedicaoContainer"),
+                                  [&](QWidget *criteria) {
+                                      reportWindow(context, criteria, 1);
+                                      criteria->close();
+                                  });
+                click(line, "B_Criterios");
+                click(line, "B_Sair");
+            });
+            libraryComponent<widgets::Grid>(container, "cxGridProdutos").focusRecord(0);
+            click(container, "b_altera");
+            click(container, "B_Sair");
+        });
+        click(detail, "b_modifica");
+        responder.answer({}, widgets::ModalResult::No);
+        click(detail, "B_Sair");
+    });
+    click(list, "B_Altera");
+    visit.rollback();
 }
 
 // Order 1's item window on its first item, and order 10's (the branch's) copy window.
@@ -96,9 +145,10 @@ void visitItemWindows(QWidget *list, HostContext &context, widgets::ScriptedResp
     visitItemsWindow(list, context, responder, 10, "btnCopiar", "F_OrdemVendaExportacaoCopia");
 }
 
-// Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
-// window on the first order with each visible tab shown; closed without saving. Windows are saved as shown.
-void tour(QWidget *list, HostContext &context)
+// Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", the detail window on
+// the first order with each visible tab shown, closed without saving; then the container, item and copy
+// windows. Windows are saved as shown.
+void tour(QWidget *list, HostContext &context, db::Session &database)
 {
     save(context);
     click(list, "RdBtnFechadas");
@@ -122,6 +172,7 @@ void tour(QWidget *list, HostContext &context)
     });
     responder.answer({}, widgets::ModalResult::No); // unsaved changes of the visit are dropped
     click(list, "B_Altera");
+    visitContainerWindows(list, context, responder, database);
     visitItemWindows(list, context, responder);
     list->close();
 }
@@ -147,7 +198,7 @@ int runOrders(HostContext &context)
     if (context.player)
         context.player->drive(&session.session());
     else if (context.options.offscreen)
-        tour(list, context);
+        tour(list, context, session.session());
     else
         QApplication::exec();
     return 0;
