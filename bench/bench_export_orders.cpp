@@ -228,7 +228,7 @@ double orderWithThreeInvoicesOfThreeContainers()
 
 // The tab's three lists, closed, given the order's parameters as the tab's first-time steps give them,
 // and opened with every row fetched (a grid with detail levels reads them all). Returns the rows.
-qint64 loadInvoicesTab(exportorders::TF_OrdemVendaExportacaoDetalhe &detail, double order, double fobBase)
+qint64 loadInvoicesTab(exportorders::TF_OrdemVendaExportacaoDetalhe &detail, double order, const data::Variant &fobBase)
 {
     qint64 rows = 0;
     for (data::Query *query : {detail.Q_Invoice, detail.Q_Container, detail.Q_ContainerProduto}) {
@@ -267,16 +267,20 @@ void BM_InvoicesTabLoad(benchmark::State &state)
         state.SkipWithError("no generated order has three invoices of three released containers");
         return;
     }
-    const double fobBase = benchSession()
-                               .selectValue(QStringLiteral("SELECT NVL(P.UTILIZA_VALOR_BASE_FOB, 0) FROM "
-                                                           "ZELTA_VEN.PARAMETRO_EXPORTACAO P, ZELTA_VEN.ORDEM_VENDA O "
-                                                           "WHERE P.CODIGO_EMPRESA = O.CODIGO_EMPRESA AND "
-                                                           "O.ID_ORDEM_VENDA = :ORDEM"),
-                                            {{QStringLiteral("ORDEM"), order}})
-                               .toDouble();
     std::unique_ptr<exportorders::TF_OrdemVendaExportacao> list(
         windows::createForm<exportorders::TF_OrdemVendaExportacao>());
     exportorders::TF_OrdemVendaExportacaoDetalhe &detail = *list->detalhe();
+    // The export parameters of the order's company, as the detail window's start-up reads them.
+    data::Query &parameters = *detail.Q_ParametroExportacao;
+    parameters.close();
+    parameters.paramByName(QStringLiteral("codigo_empresa"))
+        .setValue(benchSession()
+                      .selectValue(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA "
+                                                  "WHERE ID_ORDEM_VENDA = :ORDEM"),
+                                   {{QStringLiteral("ORDEM"), order}})
+                      .toDouble());
+    parameters.open();
+    const data::Variant fobBase = parameters.fieldByName(QStringLiteral("UTILIZA_VALOR_BASE_FOB")).value();
     timeAgainstBare(
         state, [&] { return loadInvoicesTab(detail, order, fobBase); },
         [&detail](double &checksum) {

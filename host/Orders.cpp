@@ -128,7 +128,6 @@ void visitContainerWindows(QWidget *list, HostContext &context, widgets::Scripte
             click(container, "B_Sair");
         });
         click(detail, "b_modifica");
-        responder.answer({}, widgets::ModalResult::No);
         click(detail, "B_Sair");
     });
     click(list, "B_Altera");
