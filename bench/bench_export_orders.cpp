@@ -5,11 +5,16 @@
 //   open orders with contract), open it with the list's own text and fetch every row; counter bare_ms is
 //   the same translated text stepped with the bare SQLite API on the same connection, reading every
 //   column of every row, and ratio is the list's time over it. Both are the thread's processor time, which
-//   the machine's other work changes far less than the wall time.
+//   the machine's other work changes far less than the wall time (so are BM_InvoicesTabLoad's).
 // - BM_OrderListBareSqlite: that bare step loop alone.
 // - BM_OrderListFirstPaint: a new list window shown (its start-up runs Localiza) and its grid grdOV painted.
+// - BM_InvoicesTabLoad: the "Invoices" tab's first load of a generated order with three invoices of three
+//   released containers: the detail window's Q_Invoice, Q_Container and Q_ContainerProduto closed, given
+//   the order's parameters and opened as the tab does, every row fetched; counter bare_ms is the same three
+//   translated texts prepared, bound and stepped with the bare SQLite API, and ratio the tab's time over it.
 #include "bench/OrderSetBench.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/windows/Form.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -21,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
@@ -62,22 +68,22 @@ void setListParameters(data::Query &list)
     list.paramByName(QStringLiteral("categoria")).setValue("C");
 }
 
-// The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
-// The processor time this thread has used, in milliseconds.
-double threadMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-qint64 bareLocaliza(const QString &listText, double &checksum)
+// An Oracle text translated as the session does and prepared on its connection.
+sqlite3_stmt *prepareTranslated(const QString &oracleText, sql::Translation &translation)
 {
     db::Session &session = benchSession();
-    const sql::Translation translation = session.translate(listText);
+    translation = session.translate(oracleText);
     const QByteArray text = translation.sqliteText.toUtf8();
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr);
+    return statement;
+}
+
+// The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
+qint64 bareLocaliza(const QString &listText, double &checksum)
+{
+    sql::Translation translation;
+    sqlite3_stmt *statement = prepareTranslated(listText, translation);
     const auto bindText = [statement](const char *name, const char *value) {
         sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, name), value, -1, SQLITE_STATIC);
     };
@@ -88,29 +94,31 @@ qint64 bareLocaliza(const QString &listText, double &checksum)
     return bench::stepEveryColumn(statement, checksum);
 }
 
-void BM_OrderListLocaliza(benchmark::State &state)
+// The processor time this thread has used, in milliseconds.
+double threadMs()
 {
-    benchDatabase();
-    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
-        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
-    data::Query &list = *window->MainTable;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Times `measured` (which returns the rows it read) against `bare` (the same texts stepped with SQLite alone,
+// timed off the benchmark's clock) and sets the counters rows, bare_ms and ratio (measured over bare).
+void timeAgainstBare(benchmark::State &state, const std::function<qint64()> &measured,
+                     const std::function<void(double &checksum)> &bare)
+{
     qint64 rows = 0;
     double checksum = 0;
-    double listMs = 0;
+    double measuredMs = 0;
     double bareMs = 0;
     for (auto _ : state) {
         double start = threadMs();
-        list.close();
-        setListParameters(list);
-        list.open();
-        rows = 0;
-        for (list.first(); !list.eof(); list.next())
-            ++rows;
-        listMs += threadMs() - start;
+        rows = measured();
+        measuredMs += threadMs() - start;
 
         state.PauseTiming();
         start = threadMs();
-        benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum));
+        bare(checksum);
         bareMs += threadMs() - start;
         state.ResumeTiming();
     }
@@ -118,7 +126,27 @@ void BM_OrderListLocaliza(benchmark::State &state)
     const double iterations = double(state.iterations());
     state.counters["rows"] = double(rows);
     state.counters["bare_ms"] = bareMs / iterations;
-    state.counters["ratio"] = bareMs > 0 ? listMs / bareMs : 0;
+    state.counters["ratio"] = bareMs > 0 ? measuredMs / bareMs : 0;
+}
+
+void BM_OrderListLocaliza(benchmark::State &state)
+{
+    benchDatabase();
+    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
+        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+    data::Query &list = *window->MainTable;
+    timeAgainstBare(
+        state,
+        [&list] {
+            list.close();
+            setListParameters(list);
+            list.open();
+            qint64 rows = 0;
+            for (list.first(); !list.eof(); list.next())
+                ++rows;
+            return rows;
+        },
+        [&list](double &checksum) { benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum)); });
 }
 BENCHMARK(BM_OrderListLocaliza)->Unit(benchmark::kMillisecond);
 
@@ -155,6 +183,83 @@ void BM_OrderListFirstPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OrderListFirstPaint)->Unit(benchmark::kMillisecond);
+
+// A generated order with exactly three invoices of three containers, all released (so that the product
+// lines, which show released containers only, are read too); the highest id, so the same one every run.
+double orderWithThreeInvoicesOfThreeContainers()
+{
+    return benchSession()
+        .selectValue(QStringLiteral(
+            "SELECT MAX(ID_ORDEM_VENDA) FROM (SELECT I.ID_ORDEM_VENDA FROM ZELTA_VEN.INVOICE I, ZELTA_VEN.CONTAINER C "
+            "WHERE C.ID_INVOICE = I.ID_INVOICE GROUP BY I.ID_ORDEM_VENDA HAVING COUNT(DISTINCT I.ID_INVOICE) = 3 "
+            "AND COUNT(*) = 9 AND COUNT(C.SEQUENCIAL_PEDIDO) = 9)"))
+        .toDouble();
+}
+
+// The tab's three lists, closed, given the order's parameters as the tab's first-time steps give them,
+// and opened with every row fetched (a grid with detail levels reads them all). Returns the rows.
+qint64 loadInvoicesTab(exportorders::TF_OrdemVendaExportacaoDetalhe &detail, double order, const data::Variant &fobBase)
+{
+    qint64 rows = 0;
+    for (data::Query *query : {detail.Q_Invoice, detail.Q_Container, detail.Q_ContainerProduto}) {
+        query->close();
+        query->paramByName(QStringLiteral("id_ordem_venda")).setValue(order);
+        if (query == detail.Q_Invoice)
+            query->paramByName(QStringLiteral("utiliza_valor_base_fob")).setValue(fobBase);
+        query->open();
+        rows += query->recordCount();
+    }
+    return rows;
+}
+
+// One query's text translated, prepared, bound from its parameters and stepped with SQLite alone, every
+// column of every row read. Returns the rows.
+qint64 bareQuery(const data::Query &query, double &checksum)
+{
+    sql::Translation translation;
+    sqlite3_stmt *statement = prepareTranslated(query.sql().text(), translation);
+    for (const QString &bind : translation.binds) {
+        const data::Variant value = query.params().paramByName(bind).value();
+        const int index = sqlite3_bind_parameter_index(statement, (QLatin1Char(':') + bind).toUtf8().constData());
+        if (value.isNullOrEmpty())
+            sqlite3_bind_null(statement, index);
+        else
+            sqlite3_bind_double(statement, index, value.toDouble());
+    }
+    return bench::stepEveryColumn(statement, checksum);
+}
+
+void BM_InvoicesTabLoad(benchmark::State &state)
+{
+    benchDatabase();
+    const double order = orderWithThreeInvoicesOfThreeContainers();
+    if (order == 0) {
+        state.SkipWithError("no generated order has three invoices of three released containers");
+        return;
+    }
+    std::unique_ptr<exportorders::TF_OrdemVendaExportacao> list(
+        windows::createForm<exportorders::TF_OrdemVendaExportacao>());
+    exportorders::TF_OrdemVendaExportacaoDetalhe &detail = *list->detalhe();
+    // The export parameters of the order's company, as the detail window's start-up reads them.
+    data::Query &parameters = *detail.Q_ParametroExportacao;
+    parameters.close();
+    parameters.paramByName(QStringLiteral("codigo_empresa"))
+        .setValue(benchSession()
+                      .selectValue(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA "
+                                                  "WHERE ID_ORDEM_VENDA = :ORDEM"),
+                                   {{QStringLiteral("ORDEM"), order}})
+                      .toDouble());
+    parameters.open();
+    const data::Variant fobBase = parameters.fieldByName(QStringLiteral("UTILIZA_VALOR_BASE_FOB")).value();
+    timeAgainstBare(
+        state, [&] { return loadInvoicesTab(detail, order, fobBase); },
+        [&detail](double &checksum) {
+            for (const data::Query *query : {detail.Q_Invoice, detail.Q_Container, detail.Q_ContainerProduto})
+                benchmark::DoNotOptimize(bareQuery(*query, checksum));
+        });
+    state.counters["order"] = order;
+}
+BENCHMARK(BM_InvoicesTabLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -67,7 +67,7 @@ TF_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheCo
     dbCodEmpresa = boundEdit<widgets::Edit>(row1, "dbCodEmpresa", "Empresa", 60, source, "CODIGO_EMPRESA");
     b_empresa = widgets::lookupButton(row1, QStringLiteral("b_empresa"), dbCodEmpresa);
     dbRazaoSocialEmpresa =
-        boundEdit<widgets::DataLabel>(row1, "dbRazaoSocialEmpresa", "", 260, source, "RAZAO_SOCIAL_EMPRESA");
+        boundEdit<widgets::DataLabel>(row1, "dbRazaoSocialEmpresa", "", 320, source, "RAZAO_SOCIAL_EMPRESA");
     pnlSequencia = widgets::panel(row1, "pnlSequencia", Qt::Horizontal);
     dbSequenciaEmbarque =
         boundEdit<widgets::Edit>(pnlSequencia, "dbSequenciaEmbarque", "Seq.", 50, source, "SEQUENCIA_EMBARQUE");

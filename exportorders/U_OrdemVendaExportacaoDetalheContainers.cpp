@@ -559,11 +559,12 @@ void TF_OrdemVendaExportacaoDetalhe::aplicaRegrasCelulasContainer(const QString 
     set("NOTA_SAIDA", noteOpen, noteOpen, noteOpen);
 }
 
-// "Inclui Item" and "Exclui Item" by the current container: the integration queue's lock first; a container
-// with a sales invoice (or a sales order, which its delete would leave behind) is not deleted here.
+// "Inclui Item" and "Exclui Item" by the current container: the read-only mode and the integration queue's
+// lock first; a container with a sales invoice (or a sales order, which its delete would leave behind) is not
+// deleted here.
 void TF_OrdemVendaExportacaoDetalhe::habilitaInclusaoExclusao(bool comNotaVenda)
 {
-    bool adiciona = !integracaoBloqueiaEdicao();
+    bool adiciona = !NO_Update && !integracaoBloqueiaEdicao();
     bool exclui = adiciona && !comNotaVenda && !released(field(*Q_Container, "SEQUENCIAL_PEDIDO").value());
     if (comNotaVenda && adiciona)
         adiciona = !cxGrid1->focusedView() || cxGrid1->focusedView()->master() != DTVContainer;

@@ -106,12 +106,13 @@ void TF_OrdemVendaExportacaoDetalhe::abreInvoices()
         .setValue(Q_ParametroExportacao->fieldByName(QStringLiteral("UTILIZA_VALOR_BASE_FOB")).value());
     Q_Invoice->open();
     AtualizaTitulosTransporte();
-    // The button is decided for each order: an order of another company must not inherit its state.
+    // The button is decided for each order: an order of another company must not inherit its state. The
+    // read-only mode holds (a change saves the order first).
     const bool duzaOwnsInvoices =
         isOne(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_DUZA") &&
         Q_ParametroExportacao->fieldByName(QStringLiteral("DUZA_PERMITE_EDITAR_INVOICE")).asString() ==
             QLatin1String("0");
-    b_modifica->setEnabled(!duzaOwnsInvoices || !Q_Invoice->isEmpty());
+    b_modifica->setEnabled(!NO_Update && (!duzaOwnsInvoices || !Q_Invoice->isEmpty()));
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterOpen(data::DataSet &DataSet)

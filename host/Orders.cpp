@@ -4,7 +4,9 @@
 #include "host/FakeReader.h"
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
+#include "host/play/GridRecords.h"
 #include "host/play/Player.h"
+#include "platform/db/Transaction.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ScriptedResponder.h"
@@ -155,6 +157,42 @@ void tourOrder(QWidget *detail, HostContext &context, widgets::ScriptedResponder
     showTab(detail, "TabDados");
 }
 
+// Names the window shown in the tour's output (the screenshots save it as it shows).
+void reportWindow(HostContext &context, QWidget *window, const QString &about)
+{
+    QCoreApplication::processEvents();
+    context.out << "window: " << window->windowTitle() << " (" << about << ")" << Qt::endl;
+}
+
+// Order 1's container OSLU 765432-1 (a warehouse container whose line has a shipping criterion): the
+// container window, its line's window and the line's criteria window, each left with its exit.
+void visitContainerWindows(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder)
+{
+    const QString about = QStringLiteral("order 1");
+    showTab(detail, "TabInvoices");
+    int searched = 0;
+    if (!play::locateRecord(libraryComponent<widgets::Grid>(detail, "cxGrid1"), QStringLiteral("NUMERO_CONTAINER"),
+                            QStringLiteral("OSLU 765432-1"), searched))
+        throw std::runtime_error("order 1 shows no container OSLU 765432-1");
+    responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *container) {
+        reportWindow(context, container, about);
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainerProduto"), [&](QWidget *line) {
+            reportWindow(context, line, about);
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoCriterioExpedicaoContainer"),
+                              [&](QWidget *criteria) {
+                                  reportWindow(context, criteria, about);
+                                  criteria->close();
+                              });
+            click(line, "B_Criterios");
+            click(line, "B_Sair");
+        });
+        libraryComponent<widgets::Grid>(container, "cxGridProdutos").focusRecord(0);
+        click(container, "b_altera");
+        click(container, "B_Sair");
+    });
+    click(detail, "b_modifica");
+}
+
 // Presses Space on the "Enviar" check box of the grid's row whose column shows `text`, as a user ticks or
 // clears it.
 void toggleSending(QWidget *window, const char *gridName, const char *fieldName, const QString &text)
@@ -243,8 +281,9 @@ void visitProduction(QWidget *detail, HostContext &context, widgets::ScriptedRes
 }
 
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
-// window on order 1 with each visible tab shown, the windows it opens and its documents' windows; then the
-// branch's order 10 with its copy window and its production; closed without saving. Windows are saved as shown.
+// window on order 1 with each visible tab shown, the windows it opens, its documents' windows and its container
+// windows; then the branch's order 10 with its copy window and its production; closed without saving. Windows
+// are saved as shown.
 void tour(QWidget *list, HostContext &context, db::Session &session)
 {
     save(context);
@@ -258,6 +297,13 @@ void tour(QWidget *list, HostContext &context, db::Session &session)
         tourOrder(detail, context, responder, 1, OrderOneVisits);
         visitDocumentWindows(detail, context, responder);
     });
+    {
+        // The criteria button stores the line and closing the criteria window stores them again: the visit runs
+        // in a transaction it rolls back, so the tour leaves the database as it found it.
+        db::Transaction visit(session);
+        onOrder(list, responder, 1, [&](QWidget *detail) { visitContainerWindows(detail, context, responder); });
+        visit.rollback();
+    }
     widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),
                           QStringLiteral("( 02) FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA"));
     QCoreApplication::processEvents();

@@ -65,6 +65,12 @@ CREATE INDEX ZELTA_VEN.IX_CRITERIO_EXP_CONT_PRODUTO ON ZELTA_VEN.CRITERIO_EXPEDI
 /
 CREATE INDEX ZELTA_VEN.IX_CONTAINER_PRODUTO_EMPRESA ON ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)
 /
+-- The tab's product lines say whether a line has criteria by its container, company and product; the
+-- container list names the shipment's driver.
+CREATE INDEX ZELTA_VEN.IX_CRITERIO_EXP_CONT_ITEM ON ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER (ID_CONTAINER, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO)
+/
+CREATE INDEX ZELTA_RH.IX_FUNCIONARIO_CODIGO ON ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO)
+/
 -- The produced boxes of an order's items (the quantity check of an item and of the counter-marks): the
 -- order's production items, then the labels of their production tables.
 CREATE INDEX ZELTA_PCP.IX_ITEM_TABELA_PCP_ORDEM ON ZELTA_PCP.ITEM_TABELA_PCP (ID_ORDEM_VENDA)

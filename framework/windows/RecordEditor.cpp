@@ -32,6 +32,7 @@ using widgets::ModalResult::Yes;
 const QString SpeedButtonClass = QStringLiteral("TSpeedButton");
 const QString MenuItemClass = QStringLiteral("TMenuItem");
 const QString DataGridClass = QStringLiteral("TDBGrid");
+const QString ViewGridClass = QStringLiteral("TcxGrid");
 
 // The class a component is saved under in read-only mode; empty for classes the mode leaves alone. The
 // match is exact: subclasses are other classes.
@@ -44,7 +45,30 @@ QString readOnlyClass(const QObject *object)
         return MenuItemClass;
     if (meta == &widgets::DataGrid::staticMetaObject)
         return DataGridClass;
+    if (meta == &widgets::Grid::staticMetaObject)
+        return ViewGridClass;
     return {};
+}
+
+// The editable option a view had before read-only mode, kept on the view while the mode lasts.
+const char *const EditableBeforeReadOnly = "editableBeforeReadOnly";
+
+// Read-only mode for a view grid, every level: grids that write each row at once take no input in that
+// mode, and leaving it gives each view back the option it had.
+void setViewsReadOnly(widgets::GridView *view, bool readOnly)
+{
+    if (!view)
+        return;
+    if (readOnly) {
+        if (!view->property(EditableBeforeReadOnly).isValid())
+            view->setProperty(EditableBeforeReadOnly, view->isEditable());
+        view->setEditable(false);
+    } else if (view->property(EditableBeforeReadOnly).isValid()) {
+        view->setEditable(view->property(EditableBeforeReadOnly).toBool());
+        view->setProperty(EditableBeforeReadOnly, QVariant());
+    }
+    for (widgets::GridView *detail : view->details())
+        setViewsReadOnly(detail, readOnly);
 }
 
 bool canTakeFocus(const QWidget *widget)
@@ -164,6 +188,8 @@ template<typename Base> void RecordEditor<Base>::leaveReadOnlyMode()
             continue;
         if (saved.savedClass == DataGridClass)
             static_cast<widgets::DataGrid *>(saved.object.data())->setReadOnly(saved.readOnly);
+        else if (saved.savedClass == ViewGridClass)
+            setViewsReadOnly(static_cast<widgets::Grid *>(saved.object.data())->rootView(), false);
         else if (saved.savedClass == MenuItemClass)
             static_cast<QAction *>(saved.object.data())->setEnabled(saved.enabled);
         else
@@ -174,7 +200,7 @@ template<typename Base> void RecordEditor<Base>::leaveReadOnlyMode()
     SaveObjectsNow = false;
 }
 
-// The window's speed buttons, the items of its menus and its data grids, in creation order.
+// The window's speed buttons, the items of its menus and its data and view grids, in creation order.
 template<typename Base> QList<QObject *> RecordEditor<Base>::readOnlyComponents() const
 {
     QList<QObject *> components;
@@ -190,9 +216,9 @@ template<typename Base> QList<QObject *> RecordEditor<Base>::readOnlyComponents(
     return components;
 }
 
-// Read-only mode: every speed button and menu item but the exit ones disabled, every data grid read-only,
-// and no show handler. States are saved only when the mode is not already on, so that leaving it always
-// gives back the states from before the first read-only opening.
+// Read-only mode: every speed button and menu item but the exit ones disabled, every data grid and view grid
+// read-only, and no show handler. States are saved only when the mode is not already on, so that leaving it
+// always gives back the states from before the first read-only opening.
 template<typename Base> void RecordEditor<Base>::enterReadOnlyMode()
 {
     this->show();
@@ -212,6 +238,8 @@ template<typename Base> void RecordEditor<Base>::enterReadOnlyMode()
             auto *grid = static_cast<widgets::DataGrid *>(component);
             saved.readOnly = grid->isReadOnly();
             grid->setReadOnly(true);
+        } else if (savedClass == ViewGridClass) {
+            setViewsReadOnly(static_cast<widgets::Grid *>(component)->rootView(), true);
         } else if (savedClass == MenuItemClass) {
             auto *item = static_cast<QAction *>(component);
             saved.enabled = item->isEnabled();

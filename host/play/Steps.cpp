@@ -1,5 +1,6 @@
 #include "host/play/Steps.h"
 
+#include "host/play/GridRecords.h"
 #include "host/play/Player.h"
 #include "host/play/Replies.h"
 #include "host/play/Script.h"
@@ -332,45 +333,6 @@ Outcome row(Player &player, const ScriptStep &step)
     return Outcome::held();
 }
 
-widgets::GridColumn *columnOf(const widgets::GridView *view, const QString &name)
-{
-    for (widgets::GridColumn *column : view->columns())
-        if (column->objectName() == name || column->fieldName() == name || column->caption() == name)
-            return column;
-    return nullptr;
-}
-
-// A record of a view shown in a grid.
-struct GridRecord
-{
-    widgets::GridView *view = nullptr;
-    int row = -1;
-};
-
-// Walks `view`'s records in the grid's order, each followed by the records of its levels, until one whose
-// column shows `text`; `path` holds the records above the one found, `searched` counts those looked at.
-bool findRecord(widgets::GridView *view, const QList<int> &rows, const QString &column, const QString &text,
-                QList<GridRecord> &path, int &searched)
-{
-    widgets::GridColumn *shown = columnOf(view, column);
-    for (int row : rows) {
-        ++searched;
-        if (shown && view->cellText(row, shown) == text) {
-            path << GridRecord{view, row};
-            return true;
-        }
-        path << GridRecord{view, row};
-        for (widgets::GridView *detail : view->details()) {
-            if (detail->source())
-                detail->source()->fetchAll();
-            if (findRecord(detail, view->detailRows(row, detail), column, text, path, searched))
-                return true;
-        }
-        path.removeLast();
-    }
-    return false;
-}
-
 // Moves the grid to the first record, of any level shown, whose column shows the text; the records above it
 // are expanded, and every row is fetched first.
 Outcome locate(Player &player, const ScriptStep &step)
@@ -381,21 +343,11 @@ Outcome locate(Player &player, const ScriptStep &step)
     widgets::GridView *root = grid->rootView();
     if (!root || !root->source())
         return Outcome::failed(QStringLiteral("%1 shows no records").arg(step.arguments[0]));
-    root->source()->fetchAll();
-    QList<GridRecord> path;
     int searched = 0;
-    if (!findRecord(root, root->filteredRows(), step.arguments[1], step.arguments[2], path, searched))
+    if (!locateRecord(*grid.control, step.arguments[1], step.arguments[2], searched))
         return Outcome::failed(QStringLiteral("no record of %1 shows %2 in %3 (%4 records searched)")
                                    .arg(step.arguments[0], step.arguments[2], step.arguments[1])
                                    .arg(searched));
-    widgets::user::focus(grid->tree());
-    for (qsizetype i = 0; i + 1 < path.size(); ++i)
-        grid->setRecordExpanded(path[i].view, path[i].row, true);
-    const GridRecord found = path.last();
-    if (found.view == root)
-        grid->focusRecord(found.row);
-    else
-        grid->tree()->setCurrentIndex(grid->recordIndex(found.view, found.row));
     return Outcome::held();
 }
 

@@ -2,6 +2,8 @@
 // and dropped when the window starts on another order.
 #include "tests/exportorders/ContainerFixture.h"
 
+#include <QToolButton>
+
 namespace zelta::exportorders::test {
 namespace {
 
@@ -47,21 +49,25 @@ TEST_F(ContainerLevelTest, TabShowsTheContainersUnderTheirInvoiceAndAnotherOrder
 }
 
 // "Inclui Item" and "Exclui Item" by the current container and the integration queue: a container with a sales
-// note or order is not deleted here; a company whose invoices and containers the queue owns changes neither.
+// note or order is not deleted here; a company whose invoices and containers the queue owns changes neither;
+// nor does a user who may only read (the window's read-only mode holds when a container gets the focus).
 TEST_F(ContainerLevelTest, AddAndDeleteFollowTheContainerAndTheIntegration)
 {
     const struct
     {
         int order, container;
-        bool queueOwnsContainers;
+        bool queueOwnsContainers, readOnlyUser;
         bool add, remove;
     } cases[] = {
-        {OrderWithProformaAndThreeInvoices, LocalTwoCompanies, false, true, true},
-        {OrderWithProformaAndThreeInvoices, ReleasedPickedInvoiced, false, true, false},
-        {OrderDuzaDone, DuzaCompanyLocal, false, true, true},
-        {OrderDuzaDone, DuzaCompanyLocal, true, false, false},
+        {OrderWithProformaAndThreeInvoices, LocalTwoCompanies, false, false, true, true},
+        {OrderWithProformaAndThreeInvoices, ReleasedPickedInvoiced, false, false, true, false},
+        {OrderDuzaDone, DuzaCompanyLocal, false, false, true, true},
+        {OrderDuzaDone, DuzaCompanyLocal, true, false, false, false},
+        {OrderWithProformaAndThreeInvoices, LocalTwoCompanies, false, true, false, false},
     };
+    const QString user = session->state().user;
     for (const auto &c : cases) {
+        session->state().user = c.readOnlyUser ? QStringLiteral("CONSULTA") : user;
         session->execute(QStringLiteral("UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_CONTAINER = :P "
                                         "WHERE CODIGO_EMPRESA = 3"),
                          {{QStringLiteral("P"), c.queueOwnsContainers ? 0 : 1}});
@@ -70,6 +76,10 @@ TEST_F(ContainerLevelTest, AddAndDeleteFollowTheContainerAndTheIntegration)
             EXPECT_EQ(detail.b_adiciona->isEnabled(), c.add) << c.container << c.queueOwnsContainers;
             EXPECT_EQ(detail.b_exclui->isEnabled(), c.remove) << c.container << c.queueOwnsContainers;
             EXPECT_EQ(detail.Exclui1->isEnabled(), c.remove) << c.container << c.queueOwnsContainers;
+            if (c.readOnlyUser)
+                for (QToolButton *button : {detail.b_modifica, detail.b_LiberarExpedicao, detail.b_LiberarFaturamento,
+                                            detail.b_MoverContainer, detail.b_CopiarContainer})
+                    EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         });
     }
 }

@@ -19,6 +19,7 @@
 namespace zelta::exportorders::test {
 namespace {
 
+using widgets::ModalResult::No;
 using widgets::ModalResult::Ok;
 using widgets::ModalResult::Yes;
 
@@ -222,6 +223,119 @@ TEST_F(ContainerWindowTest, IntegrationLockSurvivesTheOpeningRules)
         "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET DUZA_PERMITE_EDITAR_CONTAINER = 1 WHERE CODIGO_EMPRESA = 1"));
     onContainerWindow(LocalTwoCompanies,
                       [](Detail &, ContainerWindow &open) { EXPECT_TRUE(open.b_adiciona->isEnabled()); });
+}
+
+// The exchange date and rate follow the exchange kind, the release and the sales order's billing; once the
+// container is released, "Destaca Valores no DANFE", "Frete" and "Valor Seguro" follow them too.
+TEST_F(ContainerWindowTest, ExchangeEditorsAndReleaseExtrasFollowTheKindTheReleaseAndTheBilling)
+{
+    const struct
+    {
+        const char *name;
+        int container;
+        const char *exchange, *salesOrderSituation; // container 1's sales order 501
+        bool kindChoice, dateAndRate, extras;
+    } cases[] = {
+        {"index movement", LocalTwoCompanies, "M", "F", true, false, true},
+        {"negotiated, not released", LocalTwoCompanies, "N", "F", true, true, true},
+        {"released, not invoiced", ReleasedPickedInvoiced, "N", "A", true, true, true},
+        {"released and invoiced", ReleasedPickedInvoiced, "N", "F", false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        session->execute(QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET CAMBIO = :C WHERE ID_CONTAINER = :ID"),
+                         {{QStringLiteral("C"), QString::fromLatin1(c.exchange)}, {QStringLiteral("ID"), c.container}});
+        session->execute(QStringLiteral("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = :S WHERE SEQUENCIAL_PEDIDO = 501"),
+                         {{QStringLiteral("S"), QString::fromLatin1(c.salesOrderSituation)}});
+        onContainerWindow(c.container, [&](Detail &, ContainerWindow &window) {
+            EXPECT_EQ(window.cxDBRadioGroup2->isEnabled(), c.kindChoice);
+            EXPECT_EQ(window.dbDataTaxaCambio->isEnabled(), c.dateAndRate);
+            EXPECT_EQ(window.dbValorTaxaCambio->isEnabled(), c.dateAndRate);
+            for (QWidget *extra : std::initializer_list<QWidget *>{window.chkDestacaFreteSeguroNota,
+                                                                   window.dbValorFrete, window.dbValorSeguro})
+                EXPECT_EQ(extra->isEnabled(), c.extras) << extra->objectName().toStdString();
+        });
+    }
+}
+
+// A warehouse container whose remittance note was recorded without its lines gets the note's products when
+// the container window saves it, in the save's transaction: a line refused on the second product leaves no
+// line, nor the container's own change, and the window open; once the price is right both lines are stored.
+TEST_F(ContainerWindowTest, RemittanceFillOnSaveIsStoredWholeOrNotAtAll)
+{
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET SEQUENCIAL_NOTA_REMESSA = 703 WHERE ID_CONTAINER = 5"));
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_ALTERAR_VLR_CONTAINER = 0 WHERE CODIGO_EMPRESA = 1"));
+    const QString setPrice = QStringLiteral("UPDATE ZELTA_VEN.ORDEM_VENDA_ITEM SET VALOR_UNITARIO = :V "
+                                            "WHERE ID_ORDEM_VENDA = 1 AND SEQUENCIAL_PRODUTO = 2");
+    const QString price = value(QStringLiteral(
+        "SELECT VALOR_UNITARIO FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1 AND SEQUENCIAL_PRODUTO = 2"));
+    session->execute(setPrice, {{QStringLiteral("V"), db::Value()}});
+    const QString storedLines = QStringLiteral(
+        "SELECT SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, SEQUENCIA_EMBARQUE, QUANTIDADE FROM ZELTA_VEN.CONTAINER_PRODUTO "
+        "WHERE ID_CONTAINER = 5 ORDER BY SEQUENCIAL_PRODUTO");
+    onContainerWindow(WarehouseReadyForNote, [&](Detail &, ContainerWindow &window) {
+        typeAndLeave(window.dbLacreSif, QStringLiteral("SIF7777"));
+        responder.answer(
+            QStringLiteral("Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda."), Ok);
+        window.B_Grava->click();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(rows(storedLines), QStringList{});
+        EXPECT_EQ(containerValue(WarehouseReadyForNote, "LACRE_SIF"), QString());
+        EXPECT_EQ(window.Q_ContainerProduto->recordCount(), 0);
+        responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), No);
+    });
+    EXPECT_TRUE(responder.allAnswered());
+    session->execute(setPrice, {{QStringLiteral("V"), price.toDouble()}});
+    onContainerWindow(WarehouseReadyForNote, [&](Detail &, ContainerWindow &window) {
+        window.B_Grava->click();
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(rows(storedLines), (QStringList{"1|1|1|12000", "2|1|1|13500"}));
+}
+
+// A user who may only read opens a container through the advanced search in read-only mode: the lists
+// written at once (certificates, shipping marks, the lines' "Expedir") take no typing, and nothing changes.
+TEST_F(ContainerWindowTest, ReadOnlyOpeningTakesNoTypingInTheListsWrittenAtOnce)
+{
+    // Container 2 made 'A' shows the "Expedir" column of its line, shipped from the warehouse.
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET TIPO_ESTUFAGEM = 'A' WHERE ID_CONTAINER = 2"));
+    const QString stored = QStringLiteral(
+        "SELECT (SELECT NUMERO FROM ZELTA_VEN.CONTAINER_CERTIFICADO WHERE ID_CONTAINER = 1) || '|' || "
+        "(SELECT SHIPING_MARK FROM ZELTA_VEN.CONTAINER_SHIPING WHERE ID_CONTAINER_SHIPING = 1) || '|' || "
+        "(SELECT LOCAL_EXPEDICAO FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = 2) FROM DUAL");
+    const QString before = value(stored);
+    session->state().user = QStringLiteral("CONSULTA");
+    openList();
+    const struct
+    {
+        int container;
+        const char *tab, *grid, *field;
+        QString text;
+    } cells[] = {
+        {ReleasedPickedInvoiced, "tabCertificados", "cxGridCertificado", "NUMERO", QStringLiteral("9999/2024")},
+        {ReleasedPickedInvoiced, "tabShippingMarks", "cxGridShiping", "SHIPING_MARK", QStringLiteral("OUTRA MARCA")},
+        {WarehouseWithLine, "tabProdutos", "cxGridProdutos", "LOCAL_EXPEDICAO", QStringLiteral("Local")},
+    };
+    for (const auto &cell : cells) {
+        SCOPED_TRACE(cell.field);
+        bool opened = false;
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *shown) {
+            opened = true;
+            auto &window = *static_cast<ContainerWindow *>(shown);
+            window.PageControl1->setCurrentWidget(window.findChild<QWidget *>(QLatin1String(cell.tab)));
+            auto *grid = window.findChild<widgets::Grid *>(QLatin1String(cell.grid));
+            widgets::GridColumn *column = grid->rootView()->columnByField(QLatin1String(cell.field));
+            EXPECT_TRUE(column->isVisible());
+            EXPECT_EQ(widgets::test::typeIntoCell(*grid, column, cell.text), nullptr);
+            grid->postPendingRow();
+            window.close(); // "Sair" would first ask for container 1's missing negotiated exchange rate
+        });
+        AbreContainerPesquisado(*list, 1, OrderWithProformaAndThreeInvoices, cell.container);
+        EXPECT_TRUE(opened);
+    }
+    EXPECT_EQ(value(stored), before);
 }
 
 } // namespace

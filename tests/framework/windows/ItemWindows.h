@@ -26,6 +26,13 @@ public:
         EditNome->bind(source, QStringLiteral("NOME"));
         EditValor->bind(source, QStringLiteral("VALOR"));
         DBGrid1 = widgets::make<widgets::DataGrid>(this, QStringLiteral("DBGrid1"));
+        // A view grid whose two levels take input, as lists written at once do.
+        cxGrid1 = widgets::make<widgets::Grid>(this, QStringLiteral("cxGrid1"));
+        cxGrid1->setRootView(new widgets::GridView(this, QStringLiteral("DTVNivel1")));
+        auto *lower = new widgets::GridView(this, QStringLiteral("DTVNivel2"));
+        cxGrid1->rootView()->addDetail(lower, {QStringLiteral("ID")}, {QStringLiteral("ID")});
+        for (widgets::GridView *view : {cxGrid1->rootView(), lower})
+            view->setEditable(true);
         setActiveControl(EditId);
     }
     void FormShow() override
@@ -38,6 +45,7 @@ public:
     widgets::Edit *EditNome;
     widgets::Edit *EditValor;
     widgets::DataGrid *DBGrid1;
+    widgets::Grid *cxGrid1;
     int shows = 0;
 };
 

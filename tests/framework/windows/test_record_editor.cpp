@@ -272,6 +272,9 @@ TEST_F(RecordEditorTest, ReadOnlyOpeningsTwiceThenNewGivesEverythingBack)
             EXPECT_TRUE(window.B_Sair->isEnabled());
             EXPECT_TRUE(window.Sair1->isEnabled());
             EXPECT_TRUE(window.DBGrid1->isReadOnly());
+            // View grids are read-only at every level.
+            EXPECT_FALSE(window.cxGrid1->rootView()->isEditable());
+            EXPECT_FALSE(window.cxGrid1->rootView()->details().front()->isEditable());
             window.MainTable->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Sem direito"));
             window.close(); // no question
         });
@@ -289,6 +292,8 @@ TEST_F(RecordEditorTest, ReadOnlyOpeningsTwiceThenNewGivesEverythingBack)
         EXPECT_TRUE(window.Novo1->isEnabled());
         EXPECT_TRUE(window.Adiciona1->isEnabled());
         EXPECT_FALSE(window.DBGrid1->isReadOnly());
+        EXPECT_TRUE(window.cxGrid1->rootView()->isEditable());
+        EXPECT_TRUE(window.cxGrid1->rootView()->details().front()->isEditable());
         window.close();
     });
     list->B_Novo->click();
