@@ -446,14 +446,15 @@ Outcome cell(Player &player, const ScriptStep &step)
     const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
     if (!grid)
         return grid.failed();
-    widgets::GridView *view = grid->rootView();
+    // The cell of the focused record's level: the root's, or a detail level's that `locate` moved to.
+    widgets::GridView *view = grid->focusedView();
     widgets::GridColumn *column = view ? columnOf(view, step.arguments[1]) : nullptr;
     if (!column || !column->isVisible())
         return Outcome::failed(QStringLiteral("%1 shows no column %2").arg(step.arguments[0], step.arguments[1]));
     if (view->focusedRow() < 0)
         return Outcome::failed(QStringLiteral("%1 has no row to edit").arg(step.arguments[0]));
     widgets::user::focus(grid->tree());
-    grid->focusRecord(view->focusedRow(), column);
+    grid->focusRecord(view, view->focusedRow(), column);
     if (column->editor() == widgets::ColumnEditor::CheckBox)
         return tickCell(*grid.control, *column, step);
     return editCell(*grid.control, *column, step);

@@ -792,9 +792,9 @@ void Grid::rebuild()
     // What is worked out over every row is fetched before the tree asks, never while it paints.
     if (m_view && m_view->source() && m_view->needsEveryRow())
         m_view->source()->fetchAll();
-    m_syncing = true;
+    // The moves below echo the rebuild; a rebuild inside another move leaves that move's state as it was.
+    const bool syncing = std::exchange(m_syncing, true);
     m_model->setRootView(m_view);
-    m_syncing = false;
     layoutColumns();
     m_model->rowCount(); // works out the top rows, which spanRows looks at
     spanRows({});
@@ -811,10 +811,9 @@ void Grid::rebuild()
         QModelIndex detail = detailView ? m_model->findRecord(detailView, detailRow) : QModelIndex();
         if (detail.isValid())
             detail = detail.siblingAtColumn(std::min(column, int(detailView->visibleColumns().size()) - 1));
-        m_syncing = true;
         m_tree->setCurrentIndex(detail.isValid() ? detail : m_model->reachRecord(source->currentRow(), column));
-        m_syncing = false;
     }
+    m_syncing = syncing;
     const bool tree = m_view && (!m_view->details().isEmpty() || !m_view->groupColumns().isEmpty());
     m_tree->setRootIsDecorated(tree);
     m_bands->setVisible(m_view && m_view->bandCount() > 0);
