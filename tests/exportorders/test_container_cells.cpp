@@ -3,6 +3,8 @@
 // typed, Enter from cell to cell, and the lookup cells answering F3 only while their button is enabled.
 #include "tests/exportorders/ContainerFixture.h"
 
+#include <QToolButton>
+
 namespace zelta::exportorders::test {
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(ContainerCellsTest, LookupCellsAnswerF3OnlyWhileTheirButtonIsEnabled)
                   QStringLiteral("ARMAZÉM GERAL PARANAGUÁ"));
         leaveForTheInvoice(detail);
         EXPECT_EQ(containerValue(WarehouseReadyForNote, "ID_ARMAZEM_EXPORTACAO"), QString::number(OtherWarehouse));
+    });
+}
+
+// A user without the update right edits no container cell: the cells open no editor and the lookups answer
+// nothing, as the release, move and copy buttons stay off.
+TEST_F(ContainerCellsTest, WithoutTheUpdateRightNoCellTakesInput)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA.USUARIO_PERMISSAO SET NO_UPDATE = 1 WHERE USUARIO = 'ZELTA'"));
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        focusContainer(detail, WarehouseReadyForNote);
+        EXPECT_FALSE(typeIntoContainer(detail, "LACRE", QStringLiteral("OS1111111")));
+        pressF3InContainerCell(detail, "ID_ARMAZEM_EXPORTACAO"); // no lookup: the responder would see a window
+        EXPECT_FALSE(detail.Q_Container->isEditing());
+        EXPECT_FALSE(detail.b_LiberarFaturamento->isEnabled());
     });
 }
 
