@@ -111,9 +111,14 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
     cxGrid2DBTableView1->setEditable(true);
     cxGrid2DBTableView1->setAllowInsert(false);
     cxGrid2DBTableView1->setAllowDelete(false);
-    // The line's own product cannot be ticked.
-    cxGrid2DBTableView1->setRecordReadOnly(
-        [this](int row) { return ehProdutoDaLinha(*Q_Produtos) && Q_Produtos->recNo() == row + 1; });
+    // The line's own product cannot be ticked, whichever product row has the focus.
+    tick->setRecordReadOnly([this](int row) {
+        const auto cell = [this, row](const char *name) {
+            return cxGrid2DBTableView1->value(row, cxGrid2DBTableView1->columnByField(QLatin1String(name)));
+        };
+        return cell("CODIGO_PRODUTO").toString() == field(m_line, "CODIGO_PRODUTO").asString() &&
+               cell("CODIGO_EMPRESA").toDouble() == field(m_line, "CODIGO_EMPRESA").asFloat();
+    });
 
     ui.bind(OnShow, &W::FormShow);
     ui.bind(OnClose, &W::FormClose);
@@ -228,12 +233,6 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::atualizaProdutos()
                          {"data_final", field(*Q_CriterioExpedicao, "DATA_FINAL").value()},
                          {"quantidade", field(*Q_CriterioExpedicao, "QUANTIDADE").value()},
                          {"id_container", field(m_line, "ID_CONTAINER").value()}});
-}
-
-bool TF_OrdemVendaExportacaoCriterioExpedicaoContainer::ehProdutoDaLinha(const data::DataSet &product) const
-{
-    return field(product, "CODIGO_PRODUTO").asString() == field(m_line, "CODIGO_PRODUTO").asString() &&
-           field(product, "CODIGO_EMPRESA").asFloat() == field(m_line, "CODIGO_EMPRESA").asFloat();
 }
 
 void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::cxGrid2DBTableView1ALTERARPropertiesChange(

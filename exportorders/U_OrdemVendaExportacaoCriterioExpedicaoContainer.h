@@ -61,7 +61,6 @@ public:
 private:
     // The products of the container with their tick for the focused criterion; closed without criteria.
     void atualizaProdutos();
-    bool ehProdutoDaLinha(const data::DataSet &product) const;
 
     data::Query &m_line;
 };

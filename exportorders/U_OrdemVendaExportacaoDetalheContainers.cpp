@@ -57,9 +57,6 @@ bool isOne(data::DataSet &dataSet, const char *name)
 const QColor NormalColour(0xDF, 0xDF, 0xFF);
 const QColor GreyColour(0xCF, 0xCF, 0xCF);
 
-// Whether a lookup cell's button answers clicks and F3.
-const char *const ButtonEnabled = "buttonEnabled";
-
 const QString WarehouseFieldsRequired =
     QStringLiteral("Os campos: Armazenagem, Transportadora, Placa do Veículo e Lacre são obrigatórios! Verifique se "
                    "todos estão preenchidos! ");
@@ -188,6 +185,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerLevel()
     DTVContainer->setDataSource(DS_Container);
     DTVContainer->setEnterMovesToNextCell(true);
     DTVContainer->setAllowInsert(false);
+    DTVContainer->setMultiSelect(true);
     widgets::addColumns(DTVContainer, {
                                           {"ID_CONTAINER", "ID_CONTAINER", 60},
                                           {"ID_INVOICE", "ID_INVOICE", 60},
@@ -228,13 +226,12 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerLevel()
     stuffing->onValidate = [this](QString &) { m_postFromStuffingCell = true; };
     for (const char *lookup : {"ID_ARMAZEM_EXPORTACAO", "NOTA_SAIDA", "SEQUENCIAL_TRANSPORTADORA"})
         DTVContainer->columnByField(QLatin1String(lookup))->setEditor(widgets::ColumnEditor::Button);
-    // The three lookups answer only while their cell's button is enabled; the typed values are completed as
-    // the chosen ones are.
+    DTVContainer->columnByField(QStringLiteral("PLACA_VEICULO"))->setCharCase(widgets::CharCase::Upper);
+    // The three lookups answer only while their cell's button is enabled (the grid ignores a disabled one);
+    // the typed values are completed as the chosen ones are.
     const auto onButton = [this](const char *name, std::function<void()> lookup) {
         widgets::GridColumn *column = DTVContainer->columnByField(QLatin1String(name));
-        connect(column, &widgets::GridColumn::buttonClicked, this, [this, column, lookup](int row) {
-            if (!column->property(ButtonEnabled).toBool())
-                return;
+        connect(column, &widgets::GridColumn::buttonClicked, this, [this, lookup](int row) {
             if (Q_Container->recNo() - 1 != row)
                 Q_Container->setRecNo(row + 1);
             lookup();
@@ -358,12 +355,15 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerCommands()
     for (QToolButton *button : {b_LiberarExpedicao, b_LiberarFaturamento, b_MoverContainer, b_CopiarContainer})
         button->setEnabled(false);
     for (const char *lookup : {"ID_ARMAZEM_EXPORTACAO", "NOTA_SAIDA", "SEQUENCIAL_TRANSPORTADORA"})
-        DTVContainer->columnByField(QLatin1String(lookup))->setProperty(ButtonEnabled, false);
+        DTVContainer->columnByField(QLatin1String(lookup))->setButtonEnabled(false);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::abreContainers()
 {
     RecordContainer = -1;
+    // Each change of a container cell is written at once: a user without the update right edits none.
+    if (DTVContainer->isEditable() == NO_Update)
+        DTVContainer->setEditable(!NO_Update);
     Q_Container->close();
     Q_Container->paramByName(QStringLiteral("id_ordem_venda")).setValue(field(order(), "ID_ORDEM_VENDA").value());
     Q_Container->open();
@@ -551,7 +551,7 @@ void TF_OrdemVendaExportacaoDetalhe::aplicaRegrasCelulasContainer(const QString 
         widgets::GridColumn *column = DTVContainer->columnByField(QLatin1String(name));
         column->setReadOnly(!editable || NO_Update);
         paintColumn(column, grey ? GreyColour : NormalColour);
-        column->setProperty(ButtonEnabled, button && !NO_Update);
+        column->setButtonEnabled(button && !NO_Update);
     };
     for (const char *name : {"ID_ARMAZEM_EXPORTACAO", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO"})
         set(name, warehouse, warehouse, warehouse && std::string_view(name) != "PLACA_VEICULO");

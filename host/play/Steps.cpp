@@ -418,14 +418,15 @@ FocusedCell focusCell(Player &player, const ScriptStep &step)
     const Found<widgets::Grid> grid = usable<widgets::Grid>(player, step.arguments[0], "a grid");
     if (!grid)
         return {nullptr, nullptr, grid.why};
-    widgets::GridView *view = grid->rootView();
+    // The cell of the focused record's level: the root's, or a detail level's that `locate` moved to.
+    widgets::GridView *view = grid->focusedView();
     widgets::GridColumn *column = view ? columnOf(view, step.arguments[1]) : nullptr;
     if (!column || !column->isVisible())
         return {nullptr, nullptr, QStringLiteral("%1 shows no column %2").arg(step.arguments[0], step.arguments[1])};
     if (view->focusedRow() < 0)
         return {nullptr, nullptr, QStringLiteral("%1 has no current row").arg(step.arguments[0])};
     widgets::user::focus(grid->tree());
-    grid->focusRecord(view->focusedRow(), column);
+    grid->focusRecord(view, view->focusedRow(), column);
     return {grid.control, column, {}};
 }
 
@@ -449,7 +450,7 @@ Outcome cellButton(Player &player, const ScriptStep &step)
     if (focused.column->editor() != widgets::ColumnEditor::Button)
         return Outcome::failed(
             QStringLiteral("the column %1 of %2 has no button").arg(step.arguments[1], step.arguments[0]));
-    widgets::GridView *view = focused.grid->rootView();
+    widgets::GridView *view = focused.grid->focusedView();
     if (view->isRecordReadOnly(view->focusedRow()))
         return Outcome::failed(QStringLiteral("the current row of %1 is read-only").arg(step.arguments[0]));
     widgets::user::pressKey(focused.grid->tree(), Qt::Key_F3);

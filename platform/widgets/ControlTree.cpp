@@ -50,7 +50,7 @@ QString withoutAccelerator(QString caption)
 
 QString gridCellText(const Grid *grid)
 {
-    GridView *view = grid->rootView();
+    GridView *view = grid->focusedView();
     GridColumn *column = grid->focusedColumn();
     if (!view || !column || view->focusedRow() < 0)
         return {};

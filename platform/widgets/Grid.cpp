@@ -128,6 +128,15 @@ protected:
             QTreeView::keyPressEvent(event);
     }
 
+    // A click selects in a view that takes several records (Ctrl adds or takes one, Shift a range).
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_grid->selectByClick(indexAt(event->position().toPoint()), event->modifiers());
+        m_grid->m_clickSelecting = true;
+        QTreeView::mousePressEvent(event);
+        m_grid->m_clickSelecting = false;
+    }
+
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
         if (action == MoveNext || action == MovePrevious) {
@@ -136,10 +145,67 @@ protected:
             return next.isValid() ? next : current;
         }
         fetchFor(action);
-        return QTreeView::moveCursor(action, modifiers);
+        return withinItsColumns(QTreeView::moveCursor(action, modifiers));
+    }
+
+    // A record's cell among the columns of its own level (the tree has as many as the widest level).
+    QModelIndex withinItsColumns(const QModelIndex &index) const
+    {
+        const Node *node = gridModel()->node(index);
+        if (!index.isValid() || !node || node->kind != Kind::Record)
+            return index;
+        const int columns = int(gridModel()->columnsOf(node).size());
+        return index.column() < columns ? index : index.siblingAtColumn(std::max(0, columns - 1));
     }
 
 public:
+    // A record of a detail level is one spanned row: the point names the cell of its own column under it.
+    QModelIndex indexAt(const QPoint &point) const override
+    {
+        const QModelIndex index = QTreeView::indexAt(point);
+        const Node *node = gridModel()->node(index);
+        if (!index.isValid() || !node || node->kind != Kind::Record || node->view == gridModel()->rootView())
+            return index;
+        const int cells = int(gridModel()->columnsOf(node).size());
+        for (int column = 0; column < cells; ++column)
+            if (detailCellRect(index.siblingAtColumn(column)).contains(point))
+                return index.siblingAtColumn(column);
+        return index;
+    }
+
+    // Where a cell of a detail record lies in the viewport: its level's columns, as wide as they are, from
+    // the row's left.
+    QRect detailCellRect(const QModelIndex &index) const
+    {
+        const QRect row = visualRect(index.siblingAtColumn(0));
+        const QList<GridColumn *> columns = gridModel()->columnsOf(gridModel()->node(index));
+        int x = row.left();
+        for (int i = 0; i < index.column() && i < columns.size(); ++i)
+            x += columns[i]->width();
+        const int width = index.column() < columns.size() ? columns[index.column()]->width() : 0;
+        return {x, row.top(), width, row.height()};
+    }
+
+    // A detail cell scrolls into view by its own place, not by the tree's column of the same number.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override
+    {
+        const Node *node = gridModel()->node(index);
+        if (!index.isValid() || !node || node->kind != Kind::Record || node->view == gridModel()->rootView()) {
+            QTreeView::scrollTo(index, hint);
+            return;
+        }
+        const int offset = horizontalScrollBar()->value();
+        QTreeView::scrollTo(index.siblingAtColumn(0), hint);
+        horizontalScrollBar()->setValue(offset);
+        const QRect cell = detailCellRect(index);
+        if (cell.right() > viewport()->width())
+            horizontalScrollBar()->setValue(offset + cell.right() - viewport()->width());
+        else if (cell.left() < 0)
+            horizontalScrollBar()->setValue(offset + cell.left());
+    }
+
+    GridModel *gridModel() const { return static_cast<GridModel *>(model()); }
+
     // Laying the rows out fetches nothing: the tree fetches as it scrolls to the end of the rows held.
     void doItemsLayout() override
     {
@@ -207,26 +273,38 @@ public:
             model->fetchMore({});
     }
 
-    // The next cell of a root record, and from the last cell the first cell of the next record.
+    // The next cell of a record, and from the last cell the first cell of the next record of its level:
+    // of the root, among the rows shown; of a detail level, among the records under the same master.
     QModelIndex nextCell(const QModelIndex &current, bool backwards)
     {
         if (!backwards)
             fetchFor(MoveNext);
-        auto *model = static_cast<GridModel *>(this->model());
-        const int columns = model->columnCount();
+        GridModel *model = gridModel();
         const Node *node = model->node(current);
-        const bool rootRecord = node && node->kind == Kind::Record && node->view == model->rootView();
-        if (rootRecord) {
+        const bool record = node && node->kind == Kind::Record;
+        GridView *view = record ? node->view : model->rootView();
+        const int columns = record ? int(model->columnsOf(node).size()) : int(model->columns().size());
+        if (record) {
             const int column = current.column() + (backwards ? -1 : 1);
             if (column >= 0 && column < columns)
                 return current.siblingAtColumn(column);
+        }
+        const auto isNext = [&](const QModelIndex &row) {
+            const Node *candidate = model->node(row);
+            return candidate->kind == Kind::Record && candidate->view == view;
+        };
+        if (view != model->rootView()) {
+            const int step = backwards ? -1 : 1;
+            for (int row = current.row() + step; row >= 0 && row < model->rowCount(current.parent()); row += step)
+                if (const QModelIndex sibling = model->index(row, 0, current.parent()); isNext(sibling))
+                    return sibling.siblingAtColumn(backwards ? columns - 1 : 0);
+            return {};
         }
         for (QModelIndex row = current.siblingAtColumn(0);;) {
             row = backwards ? indexAbove(row) : indexBelow(row);
             if (!row.isValid())
                 return {};
-            const Node *candidate = model->node(row);
-            if (candidate->kind == Kind::Record && candidate->view == model->rootView())
+            if (isNext(row))
                 return row.siblingAtColumn(backwards ? columns - 1 : 0);
         }
     }
@@ -255,8 +333,9 @@ public:
         if (!node)
             return;
         painter->save();
-        const bool focusedRow =
-            m_tree->currentIndex().isValid() && m_tree->currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0);
+        const bool focusedRow = (m_tree->currentIndex().isValid() &&
+                                 m_tree->currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0)) ||
+                                (node->kind == Kind::Record && m_grid->isSelected(node->view, node->sourceRow));
         switch (node->kind) {
         case Kind::NewItem: paintNewItem(painter, option, focusedRow); break;
         case Kind::Group:
@@ -276,7 +355,7 @@ public:
             if (node->view != model()->rootView())
                 paintLevel(painter, option, node, false, focusedRow);
             else
-                paintCell(painter, option, index, node, focusedRow);
+                paintCell(painter, option, option.rect, index, focusedRow);
             break;
         default: break;
         }
@@ -285,7 +364,7 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        GridColumn *column = model()->columns().value(index.column());
+        GridColumn *column = model()->columnAt(index);
         const Node *node = model()->node(index);
         if (!column || !node)
             return nullptr;
@@ -303,9 +382,18 @@ public:
         case ColumnEditor::Button: {
             auto *edit = new QLineEdit(parent);
             QAction *button = edit->addAction(ellipsisIcon(), QLineEdit::TrailingPosition);
+            button->setEnabled(column->isButtonEnabled());
             const int row = node->sourceRow;
-            QObject::connect(button, &QAction::triggered, column,
-                             guard([column, row] { emit column->buttonClicked(row); }));
+            // What the button chose shows in the editor, unless the user typed over it meanwhile.
+            QObject::connect(
+                button, &QAction::triggered, column,
+                guard([column, row, edit = QPointer<QLineEdit>(edit), cell = QPersistentModelIndex(index)] {
+                    if (!column->isButtonEnabled())
+                        return;
+                    emit column->buttonClicked(row);
+                    if (edit && !edit->isModified() && cell.isValid())
+                        edit->setText(cell.data(Qt::EditRole).toString());
+                }));
             editor = edit;
             break;
         }
@@ -326,6 +414,8 @@ public:
         }
         default: editor = new QLineEdit(parent); break;
         }
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            setCharCase(edit, column->charCase());
         editor->setAutoFillBackground(true);
         m_tree->m_editor = editor;
         return editor;
@@ -354,9 +444,12 @@ public:
             m_tree->m_refused = true;
     }
 
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
     {
-        editor->setGeometry(option.rect);
+        const Node *node = model()->node(index);
+        const bool detail = node && node->kind == Kind::Record && node->view != model()->rootView();
+        editor->setGeometry(detail ? m_tree->detailCellRect(index) : option.rect);
     }
 
 protected:
@@ -365,7 +458,7 @@ protected:
         auto *editor = qobject_cast<QWidget *>(object);
         if (editor && event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
-            GridView *view = model()->rootView();
+            GridView *view = m_grid->focusedView();
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             if (enter && view && view->enterMovesToNextCell()) {
                 emit commitData(editor);
@@ -374,7 +467,8 @@ protected:
             }
             if (key->key() == Qt::Key_F3) {
                 if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !edit->actions().isEmpty()) {
-                    edit->actions().first()->trigger();
+                    if (edit->actions().first()->isEnabled())
+                        edit->actions().first()->trigger();
                     return true;
                 }
             }
@@ -436,29 +530,31 @@ private:
                           option.rect.height());
         painter->fillRect(level, caption ? CaptionBackground : focused ? FocusedRow : option.palette.base().color());
         int x = option.rect.left();
+        const QModelIndex row = model()->indexOf(node);
+        int at = 0;
         for (const GridColumn *column : view->visibleColumns()) {
             const QRect cell(x, option.rect.top(), column->width(), option.rect.height());
-            if (caption) {
+            if (caption)
                 paintText(painter, cell, column->caption(), Qt::AlignLeft, true, option.palette.text().color());
-            } else {
-                const int field = column->fieldIndex();
-                const bool right = field >= 0 && view->source()->isNumeric(field);
-                paintText(painter, cell, view->cellText(node->sourceRow, column),
-                          right ? Qt::AlignRight : Qt::AlignLeft, false, option.palette.text().color());
-            }
+            else
+                paintCell(painter, option, cell, row.siblingAtColumn(at), focused);
             painter->setPen(GridLine);
             painter->drawLine(cell.topRight(), cell.bottomRight());
             x += column->width();
+            ++at;
         }
         painter->setPen(GridLine);
         painter->drawLine(level.bottomLeft(), level.bottomRight());
     }
 
-    void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index, const Node *node,
+    // A cell of a record of any level, in `rect`: its content style, the focused row and cell, a check box
+    // or its text.
+    void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect, const QModelIndex &index,
                    bool focusedRow) const
     {
-        GridColumn *column = model()->columns().value(index.column());
-        if (!column)
+        GridColumn *column = model()->columnAt(index);
+        const Node *node = model()->node(index);
+        if (!column || !node)
             return;
         const GridStyleSheet &sheet = node->view->styleSheet();
         CellStyle style = layered(sheet.content, index.row() % 2 == 0 ? sheet.contentEven : sheet.contentOdd);
@@ -477,12 +573,12 @@ private:
             background = selection.background;
             text = selection.text;
         }
-        painter->fillRect(option.rect, background);
-        const QString value = index.data().toString();
+        painter->fillRect(rect, background);
+        const QString value = node->view->cellText(node->sourceRow, column);
         if (column->editor() == ColumnEditor::CheckBox) {
             QStyleOptionButton check;
-            const int side = std::min(option.rect.height() - 4, 14);
-            check.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+            const int side = std::min(rect.height() - 4, 14);
+            check.rect = QRect(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
             check.state = QStyle::State_Enabled |
                           (column->isChecked(model()->data(index, Qt::EditRole).toString()) ? QStyle::State_On
                                                                                             : QStyle::State_Off);
@@ -490,12 +586,12 @@ private:
         } else {
             const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
             const bool link = column->editor() == ColumnEditor::Hyperlink;
-            paintText(painter, option.rect, value, alignment, style.bold,
-                      link && !focusedCell ? QColor(0, 0, 238) : text, link);
+            paintText(painter, rect, value, alignment, style.bold, link && !focusedCell ? QColor(0, 0, 238) : text,
+                      link);
         }
         painter->setPen(GridLine);
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     }
 
     Grid *m_grid;
@@ -681,8 +777,10 @@ void Grid::setRootView(GridView *view)
                       << connect(view, &GridView::rowChanged, this, &Grid::sourceRowChanged)
                       << connect(view, &GridView::valuesChanged, this, &Grid::valuesChanged)
                       << connect(view, &GridView::rowsFetched, m_model, &GridModel::takeFetchedRows);
-        for (GridView *detail : view->details())
-            m_connections << connect(detail, &GridView::rowChanged, m_tree->viewport(), qOverload<>(&QWidget::update));
+        for (GridView *level : levels())
+            if (level != view)
+                m_connections << connect(level, &GridView::rowChanged, m_tree->viewport(),
+                                         qOverload<>(&QWidget::update));
     }
     rebuild();
 }
@@ -699,9 +797,9 @@ void Grid::rebuild()
     // What is worked out over every row is fetched before the tree asks, never while it paints.
     if (m_view && m_view->source() && m_view->needsEveryRow())
         m_view->source()->fetchAll();
-    m_syncing = true;
+    // The moves below echo the rebuild; a rebuild inside another move leaves that move's state as it was.
+    const bool syncing = std::exchange(m_syncing, true);
     m_model->setRootView(m_view);
-    m_syncing = false;
     layoutColumns();
     m_model->rowCount(); // works out the top rows, which spanRows looks at
     spanRows({});
@@ -715,11 +813,12 @@ void Grid::rebuild()
             m_followed = source;
             connect(source, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
         }
-        const QModelIndex detail = detailView ? m_model->findRecord(detailView, detailRow) : QModelIndex();
-        m_syncing = true;
+        QModelIndex detail = detailView ? m_model->findRecord(detailView, detailRow) : QModelIndex();
+        if (detail.isValid())
+            detail = detail.siblingAtColumn(std::min(column, int(detailView->visibleColumns().size()) - 1));
         m_tree->setCurrentIndex(detail.isValid() ? detail : m_model->reachRecord(source->currentRow(), column));
-        m_syncing = false;
     }
+    m_syncing = syncing;
     const bool tree = m_view && (!m_view->details().isEmpty() || !m_view->groupColumns().isEmpty());
     m_tree->setRootIsDecorated(tree);
     m_bands->setVisible(m_view && m_view->bandCount() > 0);
@@ -752,6 +851,9 @@ void Grid::layoutColumns()
     const QSignalBlocker blocker(m_tree->header());
     for (int i = 0; i < columns.size(); ++i)
         m_tree->header()->resizeSection(i, columns[i]->width() + (i == 0 ? firstColumnIndent() : 0));
+    // Sections past the root's columns only number the cells of wider detail levels: they take no room.
+    for (int i = int(columns.size()); i < m_model->columnCount(); ++i)
+        m_tree->header()->resizeSection(i, 0);
 }
 
 // Spans the spanned rows of every part of the tree worked out so far (after expanding many levels at once,
@@ -848,17 +950,18 @@ GridView *Grid::focusedView() const
 GridColumn *Grid::focusedColumn() const
 {
     m_follower.catchUp();
-    const Node *node = m_model->node(m_tree->currentIndex());
-    if (!node || node->kind != Kind::Record || node->view != m_view)
+    const QModelIndex current = m_tree->currentIndex();
+    const Node *node = m_model->node(current);
+    if (!current.isValid() || !node || node->kind != Kind::Record)
         return nullptr;
-    return m_model->columns().value(m_tree->currentIndex().column());
+    return m_model->columnAt(current);
 }
 
 void Grid::setFocusedColumn(GridColumn *column)
 {
     m_follower.catchUp();
-    const int at = int(m_model->columns().indexOf(column));
     const QModelIndex current = m_tree->currentIndex();
+    const int at = int(m_model->columnsOf(m_model->node(current)).indexOf(column));
     if (at >= 0 && current.isValid())
         m_tree->setCurrentIndex(current.siblingAtColumn(at));
 }
@@ -867,6 +970,80 @@ void Grid::focusRecord(int row, GridColumn *column)
 {
     const int at = column ? int(m_model->columns().indexOf(column)) : std::max(0, m_tree->currentIndex().column());
     m_tree->setCurrentIndex(m_model->reachRecord(row, std::max(0, at)));
+}
+
+void Grid::focusRecord(GridView *view, int row, GridColumn *column)
+{
+    if (view == m_view) {
+        focusRecord(row, column);
+        return;
+    }
+    const QModelIndex record = m_model->findRecord(view, row);
+    if (!record.isValid())
+        return;
+    for (QModelIndex above = record.parent(); above.isValid(); above = above.parent())
+        m_tree->expand(above);
+    spanAll();
+    const int at = column ? int(view->visibleColumns().indexOf(column)) : 0;
+    m_tree->setCurrentIndex(record.siblingAtColumn(std::max(0, at)));
+}
+
+QList<GridView *> Grid::levels() const
+{
+    QList<GridView *> views;
+    std::function<void(GridView *)> add = [&](GridView *view) {
+        views << view;
+        for (GridView *detail : view->details())
+            add(detail);
+    };
+    if (m_view)
+        add(m_view);
+    return views;
+}
+
+bool Grid::isSelected(const GridView *view, int row) const
+{
+    return view->isMultiSelect() && m_selectedView == view && m_selectedRows.contains(row);
+}
+
+QList<int> Grid::selectedRows(const GridView *view) const
+{
+    QList<int> rows;
+    if (view != m_selectedView || !view->source())
+        return rows;
+    for (int row : m_selectedRows)
+        if (row < view->source()->rowCount())
+            rows << row;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// A plain click selects the record alone; Ctrl adds or takes it; Shift takes the records from the last
+// one clicked to it, among those of its view under the same record.
+void Grid::selectByClick(const QModelIndex &index, Qt::KeyboardModifiers modifiers)
+{
+    const Node *node = m_model->node(index);
+    if (!index.isValid() || !node || node->kind != Kind::Record || !node->view->isMultiSelect())
+        return;
+    const int row = node->sourceRow;
+    if (node->view != m_selectedView || !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        m_selectedView = node->view;
+        m_selectedRows = {row};
+    } else if (modifiers & Qt::ShiftModifier) {
+        const QModelIndex anchor = m_model->findRecord(node->view, m_selectionAnchor);
+        if (anchor.isValid() && anchor.parent() == index.parent()) {
+            for (int r = std::min(anchor.row(), index.row()); r <= std::max(anchor.row(), index.row()); ++r)
+                if (const Node *between = m_model->node(m_model->index(r, 0, index.parent()));
+                    between->kind == Kind::Record && between->view == node->view)
+                    m_selectedRows.insert(between->sourceRow);
+        }
+        m_tree->viewport()->update();
+        return;
+    } else if (!m_selectedRows.remove(row)) {
+        m_selectedRows.insert(row);
+    }
+    m_selectionAnchor = row;
+    m_tree->viewport()->update();
 }
 
 QModelIndex Grid::recordIndex(GridView *view, int row) const
@@ -938,8 +1115,18 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
         emit focusedViewChanged(view);
     }
     m_bands->update();
-    if (m_syncing || !node || node->kind != Kind::Record)
+    if (!node || node->kind != Kind::Record)
         return;
+    const FocusedCell arrived = focusedCellAt(current);
+    if (m_syncing) {
+        m_lastFocus = arrived;
+        return;
+    }
+    if (!m_clickSelecting && node->view->isMultiSelect()) {
+        m_selectedView = node->view;
+        m_selectedRows = {node->sourceRow};
+        m_selectionAnchor = node->sourceRow;
+    }
     // Every level above the record stands on its master record, then the record's own source moves. The
     // records are taken by view and row first: a move may rebuild the tree (a master's scroll handler that
     // changes its columns), which replaces the nodes.
@@ -947,15 +1134,40 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
     for (const Node *n = node; n && n->kind != Kind::Root; n = n->parent)
         if (n->kind == Kind::Record)
             chain.prepend({n->view, n->sourceRow});
+    const FocusedCell left = m_lastFocus;
     m_syncing = true; // the sources' own current-row signals are the echo of this move
     const bool moved = guarded([&] {
-        for (const auto &[view, row] : chain)
-            if (GridSource *source = view->source(); source && source->currentRow() != row)
+        // A detail level the focus leaves posts its pending row, as moving within the level does.
+        for (auto it = left.levels.crbegin(); it != left.levels.crend(); ++it)
+            if (*it && std::none_of(chain.cbegin(), chain.cend(), [&](const auto &kept) { return kept.first == *it; }))
+                if (GridSource *source = (*it)->source(); source && source->isEditing())
+                    source->post();
+        for (const auto &[level, row] : chain)
+            if (GridSource *source = level->source(); source && source->currentRow() != row)
                 source->setCurrentRow(row);
     });
     m_syncing = false;
-    if (!moved)
-        QTimer::singleShot(0, this, &Grid::syncToSources);
+    if (!moved) {
+        // The refused row keeps the focus: back to the record (and cell) that was left.
+        QTimer::singleShot(0, this, [this, left] {
+            if (left.view && left.view != m_view)
+                focusRecord(left.view, left.row, left.column);
+            else
+                syncToSources();
+        });
+        return;
+    }
+    m_lastFocus = arrived;
+}
+
+Grid::FocusedCell Grid::focusedCellAt(const QModelIndex &current) const
+{
+    const Node *node = m_model->node(current);
+    FocusedCell cell{node->view, node->sourceRow, m_model->columnAt(current), {}};
+    for (const Node *n = node; n && n->kind != Kind::Root; n = n->parent)
+        if (n->kind == Kind::Record)
+            cell.levels.prepend(n->view);
+    return cell;
 }
 
 void Grid::syncToSources()
@@ -1043,7 +1255,7 @@ bool Grid::keyPressed(QKeyEvent *event)
             if (node && node->kind == Kind::NewItem) {
                 insertRecord();
                 handled = true;
-            } else if (m_view->enterMovesToNextCell()) {
+            } else if (focusedView()->enterMovesToNextCell()) {
                 moveToNextCell(modifiers & Qt::ShiftModifier);
                 handled = true;
             }
@@ -1062,8 +1274,9 @@ bool Grid::keyPressed(QKeyEvent *event)
             }
             break;
         case Qt::Key_F3:
-            if (column && column->editor() == ColumnEditor::Button && !m_view->isRecordReadOnly(node->sourceRow)) {
-                emit column->buttonClicked(node->sourceRow);
+            if (column && column->editor() == ColumnEditor::Button) {
+                if (column->isButtonEnabled() && !node->view->isRecordReadOnly(node->sourceRow))
+                    emit column->buttonClicked(node->sourceRow);
                 handled = true;
             }
             break;
@@ -1084,10 +1297,10 @@ bool Grid::keyPressed(QKeyEvent *event)
 void Grid::toggleCheck(const QModelIndex &index)
 {
     const Node *node = m_model->node(index);
-    GridColumn *column = m_model->columns().value(index.column());
+    GridColumn *column = m_model->columnAt(index);
     if (!node || !column || !m_model->isEditable(node, column))
         return;
-    GridSource *source = m_view->source();
+    GridSource *source = node->view->source();
     const bool checked = column->isChecked(source->editText(node->sourceRow, column->fieldIndex()));
     m_model->writeCell(node, column, checked ? column->uncheckedValue() : column->checkedValue());
     source->post();
@@ -1147,8 +1360,8 @@ void Grid::clicked(const QModelIndex &index)
         insertRecord();
         return;
     }
-    GridColumn *column = m_model->columns().value(index.column());
-    if (node->kind != Kind::Record || node->view != m_view || !column)
+    GridColumn *column = m_model->columnAt(index);
+    if (node->kind != Kind::Record || !column)
         return;
     switch (column->editor()) {
     case ColumnEditor::CheckBox: toggleCheck(index); break;
@@ -1156,8 +1369,8 @@ void Grid::clicked(const QModelIndex &index)
     case ColumnEditor::PopupMemo:
         if (!m_model->isEditable(node, column)) {
             const int field = column->fieldIndex();
-            showMemoPopup(m_tree->viewport(), m_tree->visualRect(index),
-                          field < 0 ? QString() : m_view->source()->editText(node->sourceRow, field),
+            showMemoPopup(m_tree->viewport(), cellRect(index),
+                          field < 0 ? QString() : node->view->source()->editText(node->sourceRow, field),
                           column->popupWidth(), true, {});
         }
         break;
@@ -1170,7 +1383,7 @@ void Grid::doubleClicked(const QModelIndex &index)
     const Node *node = m_model->node(index);
     if (!node || node->kind != Kind::Record)
         return;
-    GridColumn *column = node->view == m_view ? m_model->columns().value(index.column()) : nullptr;
+    GridColumn *column = m_model->columnAt(index);
     emit node->view->cellDoubleClicked(node->sourceRow, column);
     emit recordDoubleClicked(node->view, node->sourceRow);
 }
@@ -1182,23 +1395,47 @@ void Grid::commitInput()
 
 void Grid::postPendingRow()
 {
-    GridSource *source = m_view ? m_view->source() : nullptr;
-    if (!source || !m_view->isEditable())
-        return;
+    GridView *posting = nullptr;
     try {
         m_tree->commitOpenEditor();
-        if (source->isEditing())
+        // The deepest levels first: a detail row belongs to the master row above it.
+        QList<GridView *> views = levels();
+        std::reverse(views.begin(), views.end());
+        for (GridView *view : std::as_const(views)) {
+            GridSource *source = view->source();
+            if (!source || !view->isEditable() || !source->isEditing())
+                continue;
+            posting = view;
             source->post();
+        }
     } catch (...) {
         // The refused text's editor, or the refused row.
         if (m_tree->isEditing() && m_tree->m_editor) {
             revealAndFocus(m_tree->m_editor);
         } else {
-            syncToSources();
+            if (posting && posting != m_view && posting->source())
+                focusRecord(posting, posting->source()->currentRow());
+            else
+                syncToSources();
             revealAndFocus(m_tree);
         }
         throw;
     }
+}
+
+QRect Grid::cellRect(const QModelIndex &index) const
+{
+    const Node *node = m_model->node(index);
+    if (node && node->kind == Kind::Record && node->view != m_view)
+        return m_tree->detailCellRect(index);
+    return m_tree->visualRect(index);
+}
+
+QRect Grid::cellRect(GridView *view, int row, GridColumn *column) const
+{
+    const QModelIndex record = m_model->findRecord(view, row);
+    const int at = int(m_model->columnsOf(m_model->node(record)).indexOf(column));
+    return record.isValid() && at >= 0 ? cellRect(record.siblingAtColumn(at)) : QRect();
 }
 
 void Grid::focusInEvent(QFocusEvent *event)

@@ -13,6 +13,7 @@
 #include "platform/widgets/PendingRow.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class QTreeView;
@@ -37,11 +38,21 @@ public:
 
     // The view whose record has the focus: the root view or one of its detail views.
     GridView *focusedView() const;
-    // The focused column of the root view; nullptr on a group or detail row.
+    // The focused cell's column, of the root view or of the detail view whose record has the focus;
+    // nullptr on a group or caption row.
     GridColumn *focusedColumn() const;
+    // Focuses the cell of `column` in the focused record (a column of that record's view).
     void setFocusedColumn(GridColumn *column);
     // Focuses a record of the root view (and moves its source there).
     void focusRecord(int row, GridColumn *column = nullptr);
+    // Focuses a record of any view shown, the records above it expanded, on the cell of `column`.
+    void focusRecord(GridView *view, int row, GridColumn *column = nullptr);
+    // The root view and its detail views, level after level.
+    QList<GridView *> levels() const;
+
+    // The records selected in a view that takes several records, in source order.
+    QList<int> selectedRows(const GridView *view) const;
+    bool isSelected(const GridView *view, int row) const;
 
     void expandAll();
     void collapseAll();
@@ -55,6 +66,8 @@ public:
     GridModel *model() const { return m_model; }
     // Where a cell of the root view is, in the tree's viewport (for clicks and tests); empty when not shown.
     QRect cellRect(int row, GridColumn *column) const;
+    // The same for a record of any view, among the rows worked out so far.
+    QRect cellRect(GridView *view, int row, GridColumn *column) const;
     // The index of a record of any view shown (its children worked out so far).
     QModelIndex recordIndex(GridView *view, int row) const;
 
@@ -95,6 +108,8 @@ private:
     void treeCurrentChanged(const QModelIndex &current);
     void syncToSources();
     bool moveToNextCell(bool backwards);
+    void selectByClick(const QModelIndex &index, Qt::KeyboardModifiers modifiers);
+    QRect cellRect(const QModelIndex &index) const;
     bool keyPressed(QKeyEvent *event);
     void toggleCheck(const QModelIndex &index);
     void insertRecord();
@@ -115,6 +130,20 @@ private:
     GridView *m_focusedView = nullptr;
     QPointer<GridSource> m_followed; // the source whose current row the grid follows
     bool m_syncing = false;
+    // The record that has the focus, with the views of the levels down to it: leaving a level posts it.
+    struct FocusedCell
+    {
+        QPointer<GridView> view;
+        int row = -1;
+        QPointer<GridColumn> column;
+        QList<QPointer<GridView>> levels;
+    };
+    FocusedCell m_lastFocus;
+    FocusedCell focusedCellAt(const QModelIndex &current) const;
+    bool m_clickSelecting = false; // the focus moves by a click, which has chosen the selection
+    const GridView *m_selectedView = nullptr;
+    QSet<int> m_selectedRows;
+    int m_selectionAnchor = -1;
     QList<QMetaObject::Connection> m_connections;
     // The focus follows the source's current row; while the window is hidden, when it shows or is read.
     HiddenWindowFollower m_follower{this, [this] { followSourceRow(); }};

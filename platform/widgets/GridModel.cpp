@@ -2,6 +2,8 @@
 
 #include "platform/widgets/ExceptionBoundary.h"
 
+#include <functional>
+
 namespace zelta::widgets {
 
 GridModel::GridModel(QObject *parent) : QAbstractItemModel(parent), m_root(std::make_unique<Node>()) {}
@@ -20,7 +22,31 @@ void GridModel::rebuild()
     m_root = std::make_unique<Node>();
     m_root->view = m_view;
     m_columns = m_view ? m_view->visibleColumns() : QList<GridColumn *>();
+    m_columnCount = std::max<int>(1, int(m_columns.size()));
+    std::function<void(const GridView *)> widest = [&](const GridView *view) {
+        for (const GridView *detail : view->details()) {
+            m_columnCount = std::max(m_columnCount, int(detail->visibleColumns().size()));
+            widest(detail);
+        }
+    };
+    if (m_view)
+        widest(m_view);
     endResetModel();
+}
+
+QList<GridColumn *> GridModel::columnsOf(const Node *node) const
+{
+    if (!node || node->kind != Kind::Record)
+        return {};
+    return node->view == m_view ? m_columns : node->view->visibleColumns();
+}
+
+GridColumn *GridModel::columnAt(const QModelIndex &index) const
+{
+    const Node *item = node(index);
+    if (!item)
+        return nullptr;
+    return item->kind == Kind::Record ? columnsOf(item).value(index.column()) : m_columns.value(index.column());
 }
 
 bool GridModel::isSpanned(const Node *node)
@@ -198,7 +224,7 @@ int GridModel::rowCount(const QModelIndex &parent) const
 
 int GridModel::columnCount(const QModelIndex &) const
 {
-    return std::max<int>(1, int(m_columns.size()));
+    return m_columnCount;
 }
 
 bool GridModel::hasChildren(const QModelIndex &parent) const
@@ -273,15 +299,28 @@ QString GridModel::groupText(const Node *node) const
 
 bool GridModel::isEditable(const Node *node, const GridColumn *column) const
 {
-    return node->kind == Kind::Record && node->view == m_view && m_view->isEditable() && !column->isReadOnly() &&
-           column->fieldIndex() >= 0 && m_view->source()->canModify() && !m_view->isRecordReadOnly(node->sourceRow);
+    if (!node || !column || node->kind != Kind::Record || column->view() != node->view)
+        return false;
+    const GridView *view = node->view;
+    return view->isEditable() && !column->isReadOnlyFor(node->sourceRow) && column->fieldIndex() >= 0 &&
+           view->source() && view->source()->canModify() && !view->isRecordReadOnly(node->sourceRow);
+}
+
+void GridModel::moveSourcesTo(const Node *node)
+{
+    QList<const Node *> chain;
+    for (const Node *n = node; n && n->kind != Kind::Root; n = n->parent)
+        if (n->kind == Kind::Record)
+            chain.prepend(n);
+    for (const Node *record : chain)
+        if (GridSource *source = record->view->source(); source && source->currentRow() != record->sourceRow)
+            source->setCurrentRow(record->sourceRow);
 }
 
 void GridModel::writeCell(const Node *node, GridColumn *column, QString text)
 {
-    GridSource *source = m_view->source();
-    if (source->currentRow() != node->sourceRow)
-        source->setCurrentRow(node->sourceRow);
+    GridSource *source = node->view->source();
+    moveSourcesTo(node);
     if (column->onValidate)
         column->onValidate(text);
     source->setFieldText(column->fieldIndex(), text);
@@ -306,7 +345,10 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Kind::Caption:
     case Kind::Record:
         if (item->view != m_view || item->kind == Kind::Caption) {
-            // A detail level shows its own columns across the row; the delegate lays them out.
+            // A detail level shows its own columns across the row; the delegate lays them out. Its cells
+            // give their own values to editors and alignment.
+            if (item->kind == Kind::Record && role != Qt::DisplayRole)
+                return cellData(item, columnsOf(item).value(index.column()), role);
             if (role != Qt::DisplayRole || index.column() != 0)
                 return {};
             QStringList texts;
@@ -315,30 +357,35 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
                                                       : item->view->cellText(item->sourceRow, detailColumn));
             return texts.join(QStringLiteral(" | "));
         }
-        if (!column || column->fieldIndex() < 0)
-            return {};
-        if (role == Qt::TextAlignmentRole) {
-            const bool right =
-                m_view->source()->isNumeric(column->fieldIndex()) && column->editor() != ColumnEditor::DropDown;
-            return QVariant::fromValue((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        }
-        if (role == Qt::EditRole)
-            return m_view->source()->editText(item->sourceRow, column->fieldIndex());
-        return m_view->cellText(item->sourceRow, column);
+        return cellData(item, column, role);
     default: return {};
     }
+}
+
+QVariant GridModel::cellData(const Node *item, const GridColumn *column, int role) const
+{
+    if (!column || column->fieldIndex() < 0)
+        return {};
+    GridSource *source = item->view->source();
+    if (role == Qt::TextAlignmentRole) {
+        const bool right = source->isNumeric(column->fieldIndex()) && column->editor() != ColumnEditor::DropDown;
+        return QVariant::fromValue((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    if (role == Qt::EditRole)
+        return source->editText(item->sourceRow, column->fieldIndex());
+    return item->view->cellText(item->sourceRow, column);
 }
 
 bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     const Node *item = node(index);
-    GridColumn *column = m_columns.value(index.column());
-    if (role != Qt::EditRole || !item || !column || !isEditable(item, column))
+    GridColumn *column = columnAt(index);
+    if (role != Qt::EditRole || !isEditable(item, column))
         return false;
     return guarded([&] {
         writeCell(item, column, value.toString());
         if (column->postsAtOnce())
-            m_view->source()->post();
+            item->view->source()->post();
     });
 }
 
@@ -362,7 +409,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
     if (!item)
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const GridColumn *column = m_columns.value(index.column());
+    const GridColumn *column = columnAt(index);
     if (column && isEditable(item, column) && column->editor() != ColumnEditor::CheckBox &&
         column->editor() != ColumnEditor::Hyperlink)
         result |= Qt::ItemIsEditable;

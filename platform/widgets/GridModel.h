@@ -59,6 +59,10 @@ public:
     QModelIndex indexOf(const Node *node, int column = 0) const;
     // The root view's visible columns, as the tree's columns.
     const QList<GridColumn *> &columns() const { return m_columns; }
+    // The columns a record shows: the root view's, or a detail view's own (its record is one spanned row
+    // whose cells are addressed by the index's column, counted among the detail view's visible columns).
+    QList<GridColumn *> columnsOf(const Node *node) const;
+    GridColumn *columnAt(const QModelIndex &index) const;
     // Rebuilds from the views (after their rows or columns changed).
     void rebuild();
     // Appends the records the root view's source fetched since it was last counted.
@@ -84,10 +88,13 @@ public:
     // The text of a group row: "Caption : value", followed by its row summaries.
     QString groupText(const Node *node) const;
     bool isEditable(const Node *node, const GridColumn *column) const;
-    // Writes `text` into a cell of a root record as typed: the source moves to the record, the column's
-    // validate handler checks (or changes) the text, then the field takes it. Throws the refusal, before
-    // anything was written when the handler refuses.
+    // Writes `text` into a cell of a record of any level as typed: the sources of the levels above stand
+    // on their records and the record's own source moves to it, the column's validate handler checks (or
+    // changes) the text, then the field takes it. Throws the refusal, before anything was written when the
+    // handler refuses.
     void writeCell(const Node *node, GridColumn *column, QString text);
+    // The record's source, and those of the levels above it, stand on the record and its masters.
+    static void moveSourcesTo(const Node *node);
 
 private:
     Node *childAt(Node *parent, int row) const;
@@ -96,9 +103,11 @@ private:
     void addGroups(Node *parent, const QList<GridGroup> &groups) const;
     void addRecords(Node *parent, GridView *view, const QList<int> &rows) const;
     QModelIndex find(Node *parent, const GridView *view, int sourceRow) const;
+    QVariant cellData(const Node *item, const GridColumn *column, int role) const;
 
     GridView *m_view = nullptr;
     QList<GridColumn *> m_columns;
+    int m_columnCount = 1; // the most columns a level shows
     std::unique_ptr<Node> m_root;
     bool m_fetchPaused = false;
 };

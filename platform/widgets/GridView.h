@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/widgets/GridSource.h"
+#include "platform/widgets/Keyboard.h"
 
 #include <QColor>
 #include <QHash>
@@ -83,6 +84,12 @@ public:
     void setVisible(bool visible);
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Records whose cell of this column takes no input (the other cells of the record may).
+    void setRecordReadOnly(std::function<bool(int row)> readOnly) { m_recordReadOnly = std::move(readOnly); }
+    bool isReadOnlyFor(int row) const { return m_readOnly || (m_recordReadOnly && m_recordReadOnly(row)); }
+    // Letter case of what is typed into the column's editor.
+    CharCase charCase() const { return m_charCase; }
+    void setCharCase(CharCase charCase) { m_charCase = charCase; }
     // A number format for the column's values (",0.000;(,0.000)"); empty: the field's own display text.
     const QString &displayFormat() const { return m_format; }
     void setDisplayFormat(const QString &format);
@@ -116,6 +123,9 @@ public:
     // Popup memo columns: the width of the popup.
     int popupWidth() const { return m_popupWidth; }
     void setPopupWidth(int width) { m_popupWidth = width; }
+    // Button columns: a disabled button shows greyed and ignores clicks and F3.
+    bool isButtonEnabled() const { return m_buttonEnabled; }
+    void setButtonEnabled(bool enabled) { m_buttonEnabled = enabled; }
 
     // The column's content style, and a per-record style that overrides it where it returns one.
     void setContentStyle(const CellStyle &style);
@@ -147,6 +157,9 @@ private:
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;
+    std::function<bool(int)> m_recordReadOnly;
+    CharCase m_charCase = CharCase::Normal;
+    bool m_buttonEnabled = true;
     bool m_postsAtOnce = false;
     QString m_format;
     int m_band = -1;
@@ -228,12 +241,16 @@ public:
     const GridStyleSheet &styleSheet() const { return m_styleSheet; }
     void setStyleSheet(const GridStyleSheet &sheet);
     // Records that take no input however editable the view is (a settled movement): none of their cells
-    // opens an editor, ticks its box or presses its button.
+    // opens an editor, ticks its box or presses its button. A detail view's records are edited in their
+    // own cells as the root's are, each level's pending row posted when the focus leaves it.
     void setRecordReadOnly(std::function<bool(int row)> readOnly) { m_recordReadOnly = std::move(readOnly); }
     bool isRecordReadOnly(int row) const { return m_recordReadOnly && m_recordReadOnly(row); }
     // Enter and Tab move to the next cell, and from the last cell of a record to the first of the next.
     bool enterMovesToNextCell() const { return m_enterNext; }
     void setEnterMovesToNextCell(bool on) { m_enterNext = on; }
+    // Several records may be selected at once (Ctrl+click adds or takes one, Shift+click a range).
+    bool isMultiSelect() const { return m_multiSelect; }
+    void setMultiSelect(bool on) { m_multiSelect = on; }
 
     // Master/detail: under each record of this view, the records of `detail`'s source whose key fields equal
     // this record's key fields.
@@ -312,6 +329,7 @@ private:
     GroupFooters m_groupFooters = GroupFooters::Never;
     GridStyleSheet m_styleSheet;
     bool m_enterNext = false;
+    bool m_multiSelect = false;
     QList<GridView *> m_details;
     QList<Detail> m_detailLinks;
     GridView *m_master = nullptr;

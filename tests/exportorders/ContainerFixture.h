@@ -7,9 +7,13 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "platform/data/Query.h"
+#include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/UserInput.h"
 #include "tests/exportorders/InvoiceFixture.h"
+#include "tests/platform/widgets/WidgetTesting.h"
 
 #include <QTreeView>
 
@@ -54,6 +58,57 @@ protected:
         detail.cxGrid1->setFocus(Qt::OtherFocusReason);
         detail.cxGrid1->tree()->setCurrentIndex(index);
         QApplication::processEvents();
+    }
+
+    // The user clicks the current invoice's row, leaving the container row that had the focus.
+    static void leaveForTheInvoice(Detail &detail)
+    {
+        const int invoice = detail.Q_Invoice->recNo() - 1;
+        const QRect row = detail.cxGrid1->cellRect(invoice, detail.DTVInvoice->visibleColumns().first());
+        widgets::test::mouseClick(detail.cxGrid1->tree()->viewport(), row.center());
+        QApplication::processEvents();
+    }
+
+    // Presses F3 in the focused container's cell of `fieldName`.
+    static void pressF3InContainerCell(Detail &detail, const char *fieldName)
+    {
+        widgets::user::focus(detail.cxGrid1->tree());
+        detail.cxGrid1->focusRecord(detail.DTVContainer, detail.Q_Container->recNo() - 1,
+                                    detail.DTVContainer->columnByField(QLatin1String(fieldName)));
+        widgets::user::pressKey(detail.cxGrid1->tree(), Qt::Key_F3);
+    }
+
+    // The next move or copy dialog gets the destination invoice typed (and `more` done) and its OK clicked; a
+    // dialog left open is cancelled.
+    template<typename Dialog>
+    void onDestinationDialog(const char *name, const QString &invoice, const std::function<void(Dialog &)> &more = {})
+    {
+        responder.onModal(QLatin1String(name), [invoice, more](QWidget *window) {
+            auto &dialog = *static_cast<Dialog *>(window);
+            typeAndLeave(dialog.edInvoice, invoice);
+            if (more)
+                more(dialog);
+            dialog.SpeedButton2->click();
+            if (dialog.isVisible())
+                dialog.SpeedButton1->click();
+        });
+    }
+
+    // A new warehouse container typed into the container window with all it needs but its seal; its save is
+    // refused with the four-field message, the window open with what was typed.
+    void typeWarehouseContainerWithoutSeal(TF_OrdemVendaExportacaoDetalheContainer &window, const QString &number)
+    {
+        typeAndLeave(window.dbNumeroContainer, number);
+        ASSERT_TRUE(widgets::user::choose(window.cxDBRadioGroup1, QStringLiteral("Armazem")));
+        typeAndLeave(window.dbArmazem, QStringLiteral("1"));
+        typeAndLeave(window.dbTransportadora, QString::number(ActiveCarrier));
+        typeAndLeave(window.dbPlacaVeiculo, QStringLiteral("ABC1D23"));
+        responder.answer(QStringLiteral("Os campos: Armazenagem, Transportadora, Placa do Veículo e Lacre são "
+                                        "obrigatórios! Verifique se todos estão preenchidos! "),
+                         widgets::ModalResult::Ok);
+        window.B_Grava->click();
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_EQ(window.dbPlacaVeiculo->text(), QStringLiteral("ABC1D23"));
     }
 
     // A column of a container in the database, as text.

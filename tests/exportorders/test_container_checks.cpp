@@ -38,17 +38,9 @@ TEST_F(ContainerChecksTest, NewWarehouseContainerWithoutSealIsRefusedThenStored)
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
         focusContainer(detail, WarehouseReadyForNote);
         onContainerWindow([&](Window &window) {
-            typeAndLeave(window.dbNumeroContainer, QStringLiteral("TEST 112233-4"));
-            ASSERT_TRUE(widgets::user::choose(window.cxDBRadioGroup1, QStringLiteral("Armazem")));
-            typeAndLeave(window.dbArmazem, QStringLiteral("1"));
-            typeAndLeave(window.dbTransportadora, QStringLiteral("311"));
-            typeAndLeave(window.dbPlacaVeiculo, QStringLiteral("ABC1D23"));
-            responder.answer(QStringLiteral("Os campos: Armazenagem, Transportadora, Placa do Veículo e Lacre são "
-                                            "obrigatórios! Verifique se todos estão preenchidos! "),
-                             Ok);
-            window.B_Grava->click();
-            ASSERT_TRUE(window.isVisible());
-            EXPECT_EQ(window.dbPlacaVeiculo->text(), QStringLiteral("ABC1D23"));
+            typeWarehouseContainerWithoutSeal(window, QStringLiteral("TEST 112233-4"));
+            if (HasFatalFailure())
+                return;
             typeAndLeave(window.dbLacre, QStringLiteral("OS1122334"));
             window.B_Grava->click();
             EXPECT_FALSE(window.isVisible());

@@ -14,39 +14,22 @@ using namespace widgets::ModalResult;
 using Mover = TF_OrdemVendaExportacaoDetalheMoverContainer;
 using Copiar = TF_OrdemVendaExportacaoDetalheCopiarContainer;
 
-class ContainerMoveCopyTest : public ContainerTest
-{
-protected:
-    // The next move dialog gets `number` typed and its OK clicked; a dialog left open is cancelled.
-    template<typename Dialog>
-    void onDialog(const char *name, const QString &number, const std::function<void(Dialog &)> &more = {})
-    {
-        responder.onModal(QLatin1String(name), [number, more](QWidget *window) {
-            auto &dialog = *static_cast<Dialog *>(window);
-            typeAndLeave(dialog.edInvoice, number);
-            if (more)
-                more(dialog);
-            dialog.SpeedButton2->click();
-            if (dialog.isVisible())
-                dialog.SpeedButton1->click();
-        });
-    }
-};
+using ContainerMoveCopyTest = ContainerTest;
 
 TEST_F(ContainerMoveCopyTest, MoveChangesTheInvoiceAndRefusesItsOwnAndOtherOrdersInvoices)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
         focusContainer(detail, IndirectExportWithoutLine);
         // Its own invoice, then another order's invoice number: refused before anything is written.
-        onDialog<Mover>("F_OrdemVendaExportacaoDetalheMoverContainer", QStringLiteral("41/24"));
+        onDestinationDialog<Mover>("F_OrdemVendaExportacaoDetalheMoverContainer", QStringLiteral("41/24"));
         responder.answer(QStringLiteral("Este container já pertence a esta invoice !"), Ok);
         detail.b_MoverContainer->click();
-        onDialog<Mover>("F_OrdemVendaExportacaoDetalheMoverContainer", QStringLiteral("7/24"));
+        onDestinationDialog<Mover>("F_OrdemVendaExportacaoDetalheMoverContainer", QStringLiteral("7/24"));
         responder.answer(QStringLiteral("Invoice inválida !"), Ok);
         detail.MoverContainer1->trigger();
         EXPECT_EQ(containerValue(IndirectExportWithoutLine, "ID_INVOICE"), QStringLiteral("2"));
 
-        onDialog<Mover>("F_OrdemVendaExportacaoDetalheMoverContainer", QStringLiteral("40/24"));
+        onDestinationDialog<Mover>("F_OrdemVendaExportacaoDetalheMoverContainer", QStringLiteral("40/24"));
         responder.answer(QStringLiteral("Container movido de invoice com sucesso !"), Ok);
         detail.b_MoverContainer->click();
         EXPECT_EQ(containerValue(IndirectExportWithoutLine, "ID_INVOICE"), QStringLiteral("1"));
@@ -60,10 +43,11 @@ TEST_F(ContainerMoveCopyTest, CopyAsksThePackageOnceForTheQuantityAndStandsOnThe
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
         focusContainer(detail, ReleasedPickedInvoiced);
         session->log().clear();
-        onDialog<Copiar>("F_OrdemVendaExportacaoDetalheCopiarContainer", QStringLiteral("41/24"), [](Copiar &dialog) {
-            EXPECT_EQ(dialog.AdrockQuantidade->value(), 1.0);
-            typeAndLeave(dialog.AdrockQuantidade, QStringLiteral("3"));
-        });
+        onDestinationDialog<Copiar>("F_OrdemVendaExportacaoDetalheCopiarContainer", QStringLiteral("41/24"),
+                                    [](Copiar &dialog) {
+                                        EXPECT_EQ(dialog.AdrockQuantidade->value(), 1.0);
+                                        typeAndLeave(dialog.AdrockQuantidade, QStringLiteral("3"));
+                                    });
         responder.answer(QStringLiteral("Cópia efetuada com sucesso !"), Ok);
         detail.b_CopiarContainer->click();
         EXPECT_EQ(statementCount(QStringLiteral("pkg_container.copiar")), 1);

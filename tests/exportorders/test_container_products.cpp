@@ -127,7 +127,8 @@ TEST_F(ContainerProducts, CriteriaStayWithinTheLinesQuantityAndCopiesFollowTheTi
                 }
                 // The line's own product cannot be ticked.
                 ASSERT_TRUE(criteria.Q_Produtos->locate(QStringLiteral("CODIGO_EMPRESA"), data::Variant(1.0)));
-                EXPECT_TRUE(criteria.cxGrid2DBTableView1->isRecordReadOnly(criteria.Q_Produtos->recNo() - 1));
+                EXPECT_TRUE(tick->isReadOnlyFor(criteria.Q_Produtos->recNo() - 1));
+                EXPECT_FALSE(tick->isReadOnlyFor(criteria.Q_Produtos->recNo() == 1 ? 1 : 0));
                 criteria.B_Sair->click();
             });
             line.B_Criterios->click();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 namespace zelta::widgets::test {
 
 class TableSource : public GridSource
@@ -20,6 +22,8 @@ public:
 
     QStringList log; // "edit 2 SELECIONADO=1", "post", "append", "delete 3", "current 4"
     bool modifiable = true;
+    // Runs before a post and may refuse it by throwing; the row then stays in edit.
+    std::function<void()> beforePost;
 
     int fieldCount() const override { return int(m_fields.size()); }
     QString fieldName(int field) const override { return m_fields.value(field); }
@@ -36,13 +40,17 @@ public:
     {
         if (row == m_current)
             return;
+        if (m_editing) // leaving a row posts it, as a dataset does
+            post();
         m_current = row;
         log << QStringLiteral("current %1").arg(row);
         emit currentRowChanged(row);
     }
     bool canModify() const override { return modifiable; }
+    bool isEditing() const override { return m_editing; }
     void setFieldText(int field, const QString &text) override
     {
+        m_editing = true;
         log << QStringLiteral("edit %1 %2=%3").arg(m_current).arg(m_fields[field], text);
         m_rows[m_current][field] =
             isNumeric(field) ? QVariant(QString(text).replace(u',', u'.').toDouble()) : QVariant(text);
@@ -58,6 +66,9 @@ public:
     }
     void post() override
     {
+        if (beforePost)
+            beforePost();
+        m_editing = false;
         log << QStringLiteral("post");
         emit reset();
     }
@@ -74,6 +85,7 @@ private:
     QList<QVariantList> m_rows;
     QStringList m_numeric;
     int m_current = -1;
+    bool m_editing = false;
 };
 
 } // namespace zelta::widgets::test

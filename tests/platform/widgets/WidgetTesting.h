@@ -37,13 +37,14 @@ inline void keyClicks(QWidget *widget, const QString &text)
     }
 }
 
-inline void mouseClick(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+inline void mouseClick(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF local(at);
     const QPointF global(widget->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -75,13 +76,14 @@ inline void focus(QWidget *widget)
     QApplication::processEvents();
 }
 
-// Types `text` into the cell of `column` in the grid's current record, as a user does: the grid takes the
-// focus, the cell opens its editor and the text is typed over what it holds; Enter ends the edit when
-// `enter`. Returns the editor, or nullptr when the cell opened none (a read-only cell).
+// Types `text` into the cell of `column` in the current record of its view (the root view or a detail
+// level), as a user does: the grid takes the focus, the cell opens its editor and the text is typed over
+// what it holds; Enter ends the edit when `enter`. Returns the editor, or nullptr when the cell opened
+// none (a read-only cell).
 inline QWidget *typeIntoCell(Grid &grid, GridColumn *column, const QString &text, bool enter = true)
 {
     user::focus(grid.tree());
-    grid.focusRecord(grid.rootView()->focusedRow(), column);
+    grid.focusRecord(column->view(), column->view()->focusedRow(), column);
     grid.editFocusedCell();
     QWidget *editor = grid.window()->focusWidget(); // also in a window the platform has not activated
     if (!grid.isEditing() || grid.focusedColumn() != column || !editor || editor == grid.tree())

@@ -1,6 +1,7 @@
 // Grids over row sources: cell navigation, master/detail levels, groups and summaries, in-grid editing.
 #include "TableSource.h"
 #include "WidgetTesting.h"
+#include "platform/data/Abort.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 
@@ -23,9 +24,10 @@ QString cellAt(Grid &grid, int row, int column)
 struct ThreeLevels
 {
     TableSource invoices{{"ID_INVOICE", "NUMERO_INVOICE"}, {{1, "INV-1"}, {2, "INV-2"}}, {"ID_INVOICE"}};
-    TableSource containers{{"ID_CONTAINER", "ID_INVOICE", "NUMERO_CONTAINER"},
-                           {{10, 1, "CONT-A"}, {11, 1, "CONT-B"}, {20, 2, "CONT-C"}},
-                           {"ID_CONTAINER", "ID_INVOICE"}};
+    TableSource containers{
+        {"ID_CONTAINER", "ID_INVOICE", "NUMERO_CONTAINER", "ARMAZEM", "LACRE", "LIBERADO"},
+        {{10, 1, "CONT-A", 1, "L1", "0"}, {11, 1, "CONT-B", 2, "L2", "0"}, {20, 2, "CONT-C", 1, "L3", "0"}},
+        {"ID_CONTAINER", "ID_INVOICE", "ARMAZEM"}};
     TableSource lines{{"ID_CONTAINER", "PRODUTO", "QUANTIDADE"},
                       {{10, "P1", 5.0}, {10, "P2", 7.0}, {11, "P3", 1.0}, {20, "P4", 2.0}},
                       {"ID_CONTAINER", "QUANTIDADE"}};
@@ -127,6 +129,165 @@ TEST(GridLevels, RightExpandsAndLeftCollapsesARecordWithAllItsLevels)
     // Expanding the invoice alone again shows its containers closed.
     f.grid.tree()->expand(invoice1);
     EXPECT_FALSE(f.grid.tree()->isExpanded(f.grid.recordIndex(&f.containerView, 0)));
+}
+
+namespace {
+
+// The three levels with the container level edited in its own cells: a number typed in upper case, a
+// warehouse looked up with its button, a seal, a tick posted at once.
+struct EditableContainers : ThreeLevels
+{
+    GridColumn *numero = containerView.column("DTVContainerNUMERO");
+    GridColumn *armazem = containerView.addColumn("DTVContainerARMAZEM", "ARMAZEM", "Armazem", 70);
+    GridColumn *lacre = containerView.addColumn("DTVContainerLACRE", "LACRE", "Lacre", 80);
+    GridColumn *liberado = containerView.addColumn("DTVContainerLIBERADO", "LIBERADO", "", 30);
+
+    EditableContainers()
+    {
+        numero->setCharCase(CharCase::Upper);
+        armazem->setEditor(ColumnEditor::Button);
+        liberado->setEditor(ColumnEditor::CheckBox);
+        liberado->setCheckValues("1", "0");
+        containerView.setEditable(true);
+        containerView.setEnterMovesToNextCell(true);
+        grid.resize(700, 300);
+        grid.setRecordExpanded(&invoiceView, 0, true);
+        grid.tree()->setFocus();
+    }
+
+    // Types into the focused cell as a user does: the first key opens its editor.
+    QWidget *type(const QString &text)
+    {
+        test::keyClicks(grid.tree(), text.left(1));
+        QWidget *editor = QApplication::focusWidget();
+        if (!grid.isEditing() || editor == grid.tree())
+            return nullptr;
+        test::keyClicks(editor, text.mid(1));
+        return editor;
+    }
+};
+
+} // namespace
+
+TEST(GridDetailEditing, TypedCellsGoIntoTheirOwnRecordAndEnterWalksTheLevel)
+{
+    EditableContainers f;
+    f.grid.focusRecord(&f.containerView, 1, f.numero);
+    QWidget *editor = f.type(QStringLiteral("xy-9"));
+    ASSERT_NE(editor, nullptr);
+    // The editor covers the container's own cell, not the tree's column of the same number.
+    EXPECT_EQ(editor->geometry(), f.grid.cellRect(&f.containerView, 1, f.numero));
+    test::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(f.containers.log.contains(QStringLiteral("edit 1 NUMERO_CONTAINER=XY-9")));
+    EXPECT_EQ(f.invoices.currentRow(), 0);
+    EXPECT_EQ(f.grid.focusedView(), &f.containerView);
+    EXPECT_EQ(f.grid.focusedColumn(), f.armazem);
+    EXPECT_TRUE(f.grid.isEditing()); // Enter goes on editing the next cell
+
+    // Another container of the level: the row typed is posted as the level moves.
+    f.grid.focusRecord(&f.containerView, 0, f.liberado);
+    EXPECT_EQ(f.containers.log.mid(f.containers.log.size() - 2), (QStringList{"post", "current 0"}));
+    EXPECT_FALSE(f.containers.isEditing());
+    // From the last cell Enter wraps to the first cell of the next container of the invoice.
+    test::keyClick(f.grid.tree(), Qt::Key_Return);
+    EXPECT_EQ(f.grid.focusedColumn(), f.numero);
+    EXPECT_EQ(f.containers.currentRow(), 1);
+
+    // Leaving the level for an invoice posts the row typed there.
+    f.containers.log.clear();
+    f.grid.focusRecord(&f.containerView, 0, f.lacre);
+    QWidget *seal = f.type(QStringLiteral("S9"));
+    ASSERT_NE(seal, nullptr);
+    test::keyClick(seal, Qt::Key_Return);
+    f.grid.focusRecord(1);
+    EXPECT_EQ(f.containers.log, (QStringList{"current 0", "edit 0 LACRE=S9", "post"}));
+    EXPECT_FALSE(f.containers.isEditing());
+}
+
+TEST(GridDetailEditing, ARefusedRowKeepsTheFocusAndWhatWasTyped)
+{
+    EditableContainers f;
+    f.containers.beforePost = [] { zelta::data::silentAbort(); };
+    f.grid.focusRecord(&f.containerView, 0, f.lacre);
+    QWidget *editor = f.type(QStringLiteral("S1"));
+    ASSERT_NE(editor, nullptr);
+    test::keyClick(editor, Qt::Key_Return);
+    f.grid.focusRecord(1);
+    QApplication::processEvents();
+    EXPECT_EQ(f.grid.focusedView(), &f.containerView);
+    EXPECT_EQ(f.grid.focusedColumn(), f.liberado);
+    EXPECT_EQ(f.containers.currentRow(), 0);
+    EXPECT_EQ(f.containers.value(0, 4).toString(), QStringLiteral("S1"));
+    EXPECT_TRUE(f.containers.isEditing());
+    // The grid's own post (a window's save) refuses alike, the row still in edit.
+    EXPECT_THROW(f.grid.postPendingRow(), std::exception);
+    EXPECT_TRUE(f.containers.isEditing());
+}
+
+TEST(GridDetailEditing, ReadOnlyLevelsColumnsRecordsAndDisabledButtonsTakeNoInput)
+{
+    EditableContainers f;
+    f.lacre->setRecordReadOnly([](int row) { return row == 1; });
+    QList<int> pressed;
+    QObject::connect(f.armazem, &GridColumn::buttonClicked, [&](int row) { pressed << row; });
+    const auto editable = [&](GridView *view, int row, GridColumn *column) {
+        const QModelIndex record = f.grid.recordIndex(view, row);
+        return bool(record.siblingAtColumn(int(view->visibleColumns().indexOf(column))).flags() & Qt::ItemIsEditable);
+    };
+    EXPECT_TRUE(editable(&f.containerView, 0, f.lacre));
+    EXPECT_FALSE(editable(&f.containerView, 1, f.lacre)); // that record's seal only
+    EXPECT_TRUE(editable(&f.containerView, 1, f.numero));
+    f.grid.setRecordExpanded(&f.containerView, 0, true);
+    EXPECT_FALSE(editable(&f.lineView, 0, f.lineView.columns().first())); // a level that is not editable
+
+    f.grid.focusRecord(&f.containerView, 1, f.armazem);
+    test::keyClick(f.grid.tree(), Qt::Key_F3);
+    f.armazem->setButtonEnabled(false);
+    test::keyClick(f.grid.tree(), Qt::Key_F3);
+    QWidget *editor = f.type(QStringLiteral("7"));
+    ASSERT_NE(editor, nullptr);
+    test::keyClick(editor, Qt::Key_F3); // in the editor as well
+    EXPECT_EQ(pressed, QList<int>{1});
+
+    f.containerView.setEditable(false);
+    f.grid.focusRecord(&f.containerView, 0, f.liberado);
+    test::keyClick(f.grid.tree(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(f.containers.value(0, 5).toString(), QStringLiteral("0"));
+}
+
+TEST(GridDetailEditing, AClickFocusesTheDetailCellUnderItAndTicksItsBox)
+{
+    EditableContainers f;
+    test::mouseClick(f.grid.tree()->viewport(), f.grid.cellRect(&f.containerView, 1, f.lacre).center());
+    EXPECT_EQ(f.grid.focusedView(), &f.containerView);
+    EXPECT_EQ(f.grid.focusedColumn(), f.lacre);
+    EXPECT_EQ(f.containers.currentRow(), 1);
+    test::mouseClick(f.grid.tree()->viewport(), f.grid.cellRect(&f.containerView, 0, f.liberado).center());
+    EXPECT_EQ(f.containers.value(0, 5).toString(), QStringLiteral("1"));
+    EXPECT_TRUE(f.containers.log.endsWith(QStringLiteral("post")));
+}
+
+TEST(GridDetailEditing, AMultiSelectViewTakesCtrlAndShiftClicks)
+{
+    EditableContainers f;
+    f.grid.setRecordExpanded(&f.invoiceView, 1, true);
+    f.containerView.setMultiSelect(true);
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        test::mouseClick(f.grid.tree()->viewport(), f.grid.cellRect(&f.containerView, row, f.lacre).center(),
+                         Qt::LeftButton, modifiers);
+    };
+    click(0, Qt::NoModifier);
+    EXPECT_EQ(f.grid.selectedRows(&f.containerView), QList<int>{0});
+    click(1, Qt::ShiftModifier);
+    EXPECT_EQ(f.grid.selectedRows(&f.containerView), (QList<int>{0, 1}));
+    click(0, Qt::ControlModifier);
+    EXPECT_EQ(f.grid.selectedRows(&f.containerView), QList<int>{1});
+    // A range stays under its invoice; moving by keys selects the focused record alone.
+    click(2, Qt::ShiftModifier);
+    EXPECT_EQ(f.grid.selectedRows(&f.containerView), QList<int>{1});
+    f.grid.focusRecord(&f.containerView, 0);
+    EXPECT_EQ(f.grid.selectedRows(&f.containerView), QList<int>{0});
+    EXPECT_TRUE(f.grid.selectedRows(&f.invoiceView).isEmpty());
 }
 
 namespace {
