@@ -407,14 +407,10 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
                                             "key F3\n"
                                             "key Ctrl+Delete\n"
                                             "key Enter\n"
-                                            "row Grade 3
-"
-                                            "click Grade
-"
-                                            "cellbutton Grade Código
-"
-                                            "expect text LabelResultado \"busca apaga enter 3 botão 2\"
-"));
+                                            "row Grade 3\n"
+                                            "click Grade\n"
+                                            "cellbutton Grade Código\n"
+                                            "expect text LabelResultado \"busca apaga enter 3 botão 2\"\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(ativa->value(), QStringLiteral("1"));
     EXPECT_EQ(tipo->itemIndex(), 1);
