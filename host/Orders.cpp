@@ -301,7 +301,12 @@ void tour(QWidget *list, HostContext &context, db::Session &session)
         // The criteria button stores the line and closing the criteria window stores them again: the visit runs
         // in a transaction it rolls back, so the tour leaves the database as it found it.
         db::Transaction visit(session);
-        onOrder(list, responder, 1, [&](QWidget *detail) { visitContainerWindows(detail, context, responder); });
+        focusGridRow(list, "grdOV", "ID_ORDEM_VENDA", QStringLiteral("1"));
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalhe"), [&](QWidget *detail) {
+            visitContainerWindows(detail, context, responder);
+            click(detail, "B_Sair"); // the windows stored what they changed: leaving asks nothing
+        });
+        click(list, "B_Altera");
         visit.rollback();
     }
     widgets::user::choose(&libraryComponent<QWidget>(list, "DBLookupComboBox1"),

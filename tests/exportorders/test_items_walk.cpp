@@ -83,6 +83,9 @@ protected:
 
 TEST_F(ItemsWalk, ItemsCounterMarksAndTextsOfOrdersFromTheirWindows)
 {
+    // Order 10's production distribution is not this walk's matter: without one, its saves ask for no adjustment
+    // of it as the walk changes the order's quantities.
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ITEM_DISTRIBUICAO_PRODUCAO WHERE ID_ORDEM_VENDA = 10"));
     const QString stored = QStringLiteral("OI.QUANTIDADE || '|' || OI.VALOR_UNITARIO");
 
     // 1. Order 10, "Inclui Item": 10102 takes its template; price from FOB and freight; stored with the

@@ -176,7 +176,7 @@ TEST_F(TechSheet, EachLayoutShowsItsSections)
         EXPECT_EQ(texts.contains(QStringLiteral("INCLUSÃO")), c.revisions);
         for (const char *always : {"FICHA TÉCNICA DE CORTES \"IN NATURA\"", "CARACTERÍSTICAS DA QUALIDADE",
                                    "PADRÃO MICROBIOLÓGICO", "CARACTERÍSTICAS PRODUTO", "EMBALAGEM SECUNDÁRIA",
-                                   "MORVANTA Software", "Usuário: ZELTA", "ANA PAULA FERREIRA", "MARCOS ANTÔNIO SILVA"})
+                                   "MORVANTA Software", "Usuário: ZELTA", "RAFAEL MOREIRA COSTA", "MARCOS ANTÔNIO SILVA"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(always))) << always;
     }
 }
