@@ -425,8 +425,7 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     const PlayRun noButton = play(QStringLiteral("cellbutton Grade Nome\n"));
     EXPECT_TRUE(noButton.transcript.contains(QLatin1String("FAILED: the column Nome of Grade has no button")))
         << text(noButton.transcript);
-    view.setRecordReadOnly([](int row) {
-        return row == 1; });
+    view.setRecordReadOnly([](int row) { return row == 2; }); // the current row, the walk's last
     const PlayRun readOnly = play(QStringLiteral("cellbutton Grade GradeCOD\n"));
     EXPECT_TRUE(readOnly.transcript.contains(QLatin1String("FAILED: the current row of Grade is read-only")))
         << text(readOnly.transcript);
