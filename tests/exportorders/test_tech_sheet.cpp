@@ -174,9 +174,10 @@ TEST_F(TechSheet, EachLayoutShowsItsSections)
                   c.nutrition);
         EXPECT_EQ(texts.contains(QStringLiteral("SACO TERMOENCOLHÍVEL A VÁCUO 30X60")), c.materials);
         EXPECT_EQ(texts.contains(QStringLiteral("INCLUSÃO")), c.revisions);
-        for (const char *always : {"FICHA TÉCNICA DE CORTES \"IN NATURA\"", "CARACTERÍSTICAS DA QUALIDADE",
-                                   "PADRÃO MICROBIOLÓGICO", "CARACTERÍSTICAS PRODUTO", "EMBALAGEM SECUNDÁRIA",
-                                   "MORVANTA Software", "Usuário: ZELTA", "RAFAEL MOREIRA COSTA", "MARCOS ANTÔNIO SILVA"})
+        for (const char *always :
+             {"FICHA TÉCNICA DE CORTES \"IN NATURA\"", "CARACTERÍSTICAS DA QUALIDADE", "PADRÃO MICROBIOLÓGICO",
+              "CARACTERÍSTICAS PRODUTO", "EMBALAGEM SECUNDÁRIA", "MORVANTA Software", "Usuário: ZELTA",
+              "RAFAEL MOREIRA COSTA", "MARCOS ANTÔNIO SILVA"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(always))) << always;
     }
 }
