@@ -109,11 +109,17 @@ void showTab(QWidget *detail, const char *page)
     QCoreApplication::processEvents();
 }
 
-// Leaves the window shown with its exit button once the tour has said so.
-void leave(QWidget *window, HostContext &context, const QString &about)
+// Names the window shown in the tour's output (the screenshots save it as it shows).
+void reportWindow(HostContext &context, QWidget *window, const QString &about)
 {
     QCoreApplication::processEvents();
     context.out << "window: " << window->windowTitle() << " (" << about << ")" << Qt::endl;
+}
+
+// Leaves the window shown with its exit button once the tour has said so.
+void leave(QWidget *window, HostContext &context, const QString &about)
+{
+    reportWindow(context, window, about);
     click(window, "B_Sair");
 }
 
@@ -155,13 +161,6 @@ void tourOrder(QWidget *detail, HostContext &context, widgets::ScriptedResponder
     for (const Visit &each : visits)
         visitWindow(detail, context, responder, order, each);
     showTab(detail, "TabDados");
-}
-
-// Names the window shown in the tour's output (the screenshots save it as it shows).
-void reportWindow(HostContext &context, QWidget *window, const QString &about)
-{
-    QCoreApplication::processEvents();
-    context.out << "window: " << window->windowTitle() << " (" << about << ")" << Qt::endl;
 }
 
 // Order 1's container OSLU 765432-1 (a warehouse container whose line has a shipping criterion): the
@@ -209,8 +208,7 @@ void visitDocumentWindows(QWidget *detail, HostContext &context, widgets::Script
 {
     showTab(detail, "TabDocumento");
     responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentos"), [&](QWidget *generation) {
-        QCoreApplication::processEvents();
-        context.out << "window: " << generation->windowTitle() << " (order 1)" << Qt::endl;
+        reportWindow(context, generation, QStringLiteral("order 1"));
         widgets::user::choose(&libraryComponent<QWidget>(generation, "ComboBox1"), QStringLiteral("E-mail"));
         // The invoices never sent (41/24 and 42/24) come ticked, and so do the documents of such an invoice:
         // 42/24, the packing list and the certificate are cleared.
