@@ -1383,9 +1383,12 @@ void Grid::doubleClicked(const QModelIndex &index)
     const Node *node = m_model->node(index);
     if (!node || node->kind != Kind::Record)
         return;
+    // A handler may rebuild the tree (a list read again), which frees the node: keep what the signals carry.
+    GridView *view = node->view;
+    const int row = node->sourceRow;
     GridColumn *column = m_model->columnAt(index);
-    emit node->view->cellDoubleClicked(node->sourceRow, column);
-    emit recordDoubleClicked(node->view, node->sourceRow);
+    emit view->cellDoubleClicked(row, column);
+    emit recordDoubleClicked(view, row);
 }
 
 void Grid::commitInput()
