@@ -5,6 +5,7 @@
 #include "host/DemoList.h"
 #include "host/HostSession.h"
 #include "host/Listing.h"
+#include "host/MailWalk.h"
 #include "host/Movements.h"
 #include "host/Orders.h"
 #include "host/PrintCommands.h"
@@ -131,6 +132,10 @@ int runDemo(HostContext &context)
         {"session take-over and the error window", runSessionAndError, {}},
         {"the demo client list and its editor", runDemoList, {}},
         {"the export order list and an order's detail window", runOrders, {}},
+        {"export order 1's packing list and commercial invoice e-mailed to a local mail receiver (on a copy of "
+         "the database)",
+         runMailWalk,
+         {}},
         {"the direct purchase orders of export order 6, their editor and a sending (on a copy of the database)",
          runPurchases,
          {QStringLiteral("--export-order"), QStringLiteral("6"), QStringLiteral("--walk"), QStringLiteral("--out"),
@@ -210,8 +215,9 @@ constexpr const char *PrintOptions = "--orders= --doc-number= --kind= --memo= --
 
 const Command kCommands[] = {
     {"demo", "",
-     "a tour: session take-over and error window, client list and editor, export orders, purchase orders and a "
-     "sending, exchange-contract movements, listing and order confirmation PDFs, plant prints as PDFs (default)",
+     "a tour: session take-over and error window, client list and editor, export orders, an order's documents "
+     "e-mailed to scripts/mail-sink (run from the repository's root), purchase orders and a sending, "
+     "exchange-contract movements, listing and order confirmation PDFs, plant prints as PDFs (default)",
      runDemo},
     {"session", "", "hand the session to the library and show what it took over", runSession},
     {"error", "[CODE [TEXT]]", "raise a database error (ORA-CODE, default 1) and show the error window", runError,

@@ -1,6 +1,7 @@
 #include "host/Purchases.h"
 
 #include "host/Commands.h"
+#include "host/DatabaseCopy.h"
 #include "host/HostSession.h"
 #include "host/Screenshots.h"
 #include "host/play/Player.h"
@@ -16,13 +17,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QScopeGuard>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTreeView>
 
+#include <optional>
 #include <stdexcept>
 
 namespace zelta::host {
@@ -192,17 +190,9 @@ int runPurchases(HostContext &context)
 {
     const PurchaseOptions options = purchaseOptions(context.options.arguments);
     ensureDatabase(context);
-    QTemporaryDir walkDir;
-    const QString ownDatabase = context.options.databasePath;
-    // The tour's next steps work on the database named, also after a failed walk.
-    const auto restore = qScopeGuard([&context, ownDatabase] { context.options.databasePath = ownDatabase; });
-    if (options.walk) {
-        const QString copy = QDir(walkDir.path()).filePath(QFileInfo(ownDatabase).fileName());
-        if (!walkDir.isValid() || !QFile::copy(ownDatabase, copy))
-            throw std::runtime_error("could not copy the demo database for the walk");
-        context.options.databasePath = copy;
-        context.out << "walking on a copy of " << ownDatabase << Qt::endl;
-    }
+    std::optional<DatabaseCopy> walkCopy;
+    if (options.walk)
+        walkCopy.emplace(context);
     {
         HostSession session(context);
         std::unique_ptr<QWidget> list = session.purchaseOrderList(options.exportOrder, context.options.company.toInt());
