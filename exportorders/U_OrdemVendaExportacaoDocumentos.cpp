@@ -186,7 +186,7 @@ TF_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos(TF_OrdemVen
     widgets::addColumns(cxGrid2DBTableView1, {
                                                  {"PASTA", "Pasta", 160, {}, true},
                                                  {"DESCRICAO", "Descrição", 240, {}, true},
-                                                 {"ENVIO", "Envio", 120, {}, true},
+                                                 {"ENVIO", "Envio", 140, {}, true},
                                                  {"USUARIO", "Usuário", 90, {}, true},
                                                  {"DESCRICAO_FORMA_ENVIO", "Forma", 70, {}, true},
                                                  {"ENVIAR", "Enviar", 50},

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <sqlite3.h>
+
 namespace zelta::exportorders::test {
 namespace {
 
@@ -41,10 +43,10 @@ protected:
         DocumentsTest::TearDown();
     }
 
-    // Opens "Enviar Documentos" from order 1's documents tab and runs `action` on it.
-    void onGeneration(const std::function<void(Generation &)> &action)
+    // Opens "Enviar Documentos" from the order's documents tab and runs `action` on it.
+    void onGeneration(const std::function<void(Generation &)> &action, qint64 order = OrderWithProformaAndThreeInvoices)
     {
-        onTab(OrderWithProformaAndThreeInvoices, &W::TabDocumento, [&](W &detail) {
+        onTab(order, &W::TabDocumento, [&](W &detail) {
             ASSERT_TRUE(detail.B_ImprimeDocumento->isEnabled());
             responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentos"), [&](QWidget *window) {
                 auto &generation = *static_cast<Generation *>(window);
@@ -244,6 +246,36 @@ TEST_F(DocumentSending, ABadModelEndsTheSendNamingIt)
               QStringList{"3"});
 }
 
+// A send needs both lists: an order without invoices, and one whose models no document group offers, open
+// with both buttons disabled, on either destination.
+TEST_F(DocumentSending, WithoutInvoicesOrDocumentsNothingCanBeSent)
+{
+    const struct
+    {
+        const char *name;
+        qint64 order;
+        const char *setup;
+    } cases[] = {
+        {"no invoice", OrderMaskedReference,
+         "INSERT INTO ZELTA_VEN.ORDEM_VENDA_DOCUMENTO (ID_ORDEM_VENDA_DOCUMENTO, ID_ORDEM_VENDA, "
+         "ID_MODELO_DOCUMENTO) VALUES (900, 5, 1)"},
+        {"no document", OrderWithProformaAndThreeInvoices, "DELETE FROM ZELTA.GRUPO_DOCUMENTO_USUARIO"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        session->execute(QString::fromUtf8(c.setup));
+        onGeneration(
+            [&](Generation &window) {
+                for (const QString &destination : {QStringLiteral("E-mail"), QStringLiteral("Impressora")}) {
+                    widgets::user::choose(window.ComboBox1, destination);
+                    EXPECT_FALSE(window.B_Enviar->isEnabled()) << destination.toStdString();
+                    EXPECT_FALSE(window.B_SelecionaTodos->isEnabled()) << destination.toStdString();
+                }
+            },
+            c.order);
+    }
+}
+
 // E-mail: one dialog per generated document; the password asked once and remembered sealed (then shown
 // filled in); the receiver gets the .docx and "relatorio.pdf"; each sent document is logged 'E'.
 TEST_F(DocumentSending, EmailingSendsEachDocumentAndRemembersThePasswordSealed)
@@ -302,6 +334,71 @@ TEST_F(DocumentSending, EmailingSendsEachDocumentAndRemembersThePasswordSealed)
     EXPECT_TRUE(stored.first().startsWith(QStringLiteral("1|v1:")));
     EXPECT_FALSE(sealed.contains(QStringLiteral("s3nha")));
     EXPECT_EQ(mail::openPassword(sealed, MailKey), QStringLiteral("s3nha"));
+}
+
+// Once the server has accepted the message the sending is told a success, logged, and the remembered
+// password shown in the prompt: a box left unticked clears it; a store the database refuses is a warning
+// of its own after the success.
+TEST_F(DocumentSending, AfterTheServerAcceptedTheMessageTheSendingIsASuccess)
+{
+    mail::testing::MailSink sink;
+    ASSERT_NE(sink.port(), 0);
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET PORTA = %1 WHERE CODIGO_EMPRESA = 1").arg(sink.port()));
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.ENTIDADE SET GRAVAR_SENHA_AUTENTICACAO_MAIL = 1, "
+                                    "SENHA_AUTENTICACAO_MAIL = :s WHERE ID_ENTIDADE = 40"),
+                     {{QStringLiteral("s"), mail::sealPassword(QStringLiteral("antiga"), MailKey)}});
+    oneInvoiceTwoModels();
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO WHERE ID_MODELO_DOCUMENTO = 2"));
+    QStringList promptPasswords;
+    const auto send = [&](bool remember) {
+        onGeneration([&](Generation &window) {
+            widgets::user::choose(window.ComboBox1, QStringLiteral("E-mail"));
+            window.B_SelecionaTodos->click();
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"), [](QWidget *shown) {
+                auto &dialog = *static_cast<TF_OrdemVendaExportacaoDocumentosEmail *>(shown);
+                dialog.Edit1->setText(QStringLiteral("cliente@importer.cn"));
+                dialog.SpeedButton2->click();
+            });
+            responder.onModal(QStringLiteral("F_AutenticaSenha"), [&promptPasswords, remember](QWidget *prompt) {
+                auto &password = *static_cast<windows::TF_AutenticaSenha *>(prompt);
+                promptPasswords << password.edtSenha->text();
+                if (password.edtSenha->text().isEmpty())
+                    password.edtSenha->setText(QStringLiteral("s3nha"));
+                password.cbGravaSenha->setChecked(remember);
+                password.B_Confirma->click();
+            });
+            responder.answer(QStringLiteral("E-mail enviado com sucesso..."), Ok);
+            if (remember)
+                responder.answer({}, Ok); // the warning
+            window.B_Enviar->click();
+        });
+    };
+    const auto stored = [&] {
+        return rows(QStringLiteral("SELECT GRAVAR_SENHA_AUTENTICACAO_MAIL, SENHA_AUTENTICACAO_MAIL FROM "
+                                   "ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = 40"));
+    };
+
+    send(false);
+    EXPECT_EQ(stored(), QStringList{"0|"});
+    EXPECT_EQ(logRows(), QStringList{"2|ZELTA|E"});
+    // 41/24 to be sent again.
+    session->execute(
+        QStringLiteral("DELETE FROM ZELTA_VEN.LOG_IMPRESSAO_DOC_INVOICE WHERE ID_LOG_IMPRESSAO_DOC_INVOICE >= 1000"));
+
+    ASSERT_EQ(sqlite3_exec(session->handle(),
+                           "CREATE TRIGGER REFUSE_MAIL_PASSWORD BEFORE UPDATE ON ZELTA_VEN__ENTIDADE "
+                           "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    send(true);
+    const QString warning = responder.asked().last().text;
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("O e-mail foi enviado, mas a senha não pôde ser gravada: ")))
+        << warning.toStdString();
+    EXPECT_EQ(stored(), QStringList{"0|"});
+    EXPECT_EQ(sink.messages().size(), 2);
+    EXPECT_EQ(logRows(), QStringList{"2|ZELTA|E"});
+    EXPECT_EQ(promptPasswords, (QStringList{QStringLiteral("antiga"), QString()}));
 }
 
 // Failures of a sending: told once, nothing stored, nothing logged; a cancelled prompt too.
