@@ -246,6 +246,22 @@ TEST_F(DocumentSending, ABadModelEndsTheSendNamingIt)
               QStringList{"3"});
 }
 
+// A report's template is found by the model's description: of two models described alike, the first is used.
+TEST_F(DocumentSending, OfTwoModelsDescribedAlikeTheFirstTemplateIsUsed)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, "
+                                    "ID_GRUPO_DOCUMENTO_PASTA, TIPO, MODELO) VALUES (900, 'COMMERCIAL INVOICE', 1, "
+                                    "'R', 'não é um modelo')"));
+    oneInvoiceTwoModels();
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO WHERE ID_MODELO_DOCUMENTO = 1"));
+    onGeneration([&](Generation &window) {
+        window.B_SelecionaTodos->click();
+        responder.onModal(QStringLiteral("F_Preview"), [](QWidget *preview) { widgets::closeModal(preview, Ok); });
+        window.B_Enviar->click();
+    });
+    EXPECT_EQ(logRows(), QStringList{"2|ZELTA|I"});
+}
+
 // A send needs both lists: an order without invoices, and one whose models no document group offers, open
 // with both buttons disabled, on either destination.
 TEST_F(DocumentSending, WithoutInvoicesOrDocumentsNothingCanBeSent)
