@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
@@ -87,23 +88,12 @@ void keep(HostContext &context, const QString &file, const QString &kept, const 
     context.out << what << ": " << kept << Qt::endl;
 }
 
-} // namespace
-
-int runMailWalk(HostContext &context)
+// On a copy of the database whose mail server is the receiver on `port`: the walk played, and the documents
+// it filled kept in `outputDir` before the copy goes.
+int walkOnACopy(HostContext &context, int port, const QDir &outputDir)
 {
-    ensureDatabase(context);
-    const QDir outputDir = QFileInfo(context.options.databasePath).absoluteDir();
     const DatabaseCopy copy(context);
-    std::optional<MailReceiver> receiver;
-    try {
-        receiver.emplace(copy.filePath(QStringLiteral("received")));
-    } catch (const ReceiverUnavailable &why) {
-        context.out << "skipped: " << why.what() << Qt::endl;
-        return 0;
-    }
-    context.out << "mail receiver (process " << receiver->processId() << ") listening on 127.0.0.1:" << receiver->port()
-                << Qt::endl;
-    pointMailServerAt(context.options.databasePath, context.options.company, receiver->port());
+    pointMailServerAt(context.options.databasePath, context.options.company, port);
     const QString documents = copy.filePath(QStringLiteral("documents"));
     int status = 0;
     {
@@ -116,6 +106,26 @@ int runMailWalk(HostContext &context)
         keep(context, file, outputDir.filePath(QStringLiteral("demo-mail-") + QFileInfo(file).fileName()),
              "document filled");
     }
+    return status;
+}
+
+} // namespace
+
+int runMailWalk(HostContext &context)
+{
+    ensureDatabase(context);
+    const QDir outputDir = QFileInfo(context.options.databasePath).absoluteDir();
+    const QTemporaryDir received;
+    std::optional<MailReceiver> receiver;
+    try {
+        receiver.emplace(received.path());
+    } catch (const ReceiverUnavailable &why) {
+        context.out << "skipped: " << why.what() << Qt::endl;
+        return 0;
+    }
+    context.out << "mail receiver (process " << receiver->processId() << ") listening on 127.0.0.1:" << receiver->port()
+                << Qt::endl;
+    const int status = walkOnACopy(context, receiver->port(), outputDir);
     for (const QString &message : receiver->messageFiles())
         keep(context, message, outputDir.filePath(QStringLiteral("demo-mail-") + QFileInfo(message).fileName()),
              "e-mail received");
