@@ -342,6 +342,10 @@ TEST_F(DocumentSending, EmailingSendsEachDocumentAndRemembersThePasswordSealed)
     attachments.sort();
     EXPECT_EQ(attachments, (QStringList{"PackingList.docx", "relatorio.pdf"}));
     EXPECT_EQ(sink.envelope(0).value("to").toVariant().toStringList(), QStringList{"cliente@importer.cn"});
+    // The employee sends and logs in; the body typed is the message's text.
+    EXPECT_EQ(sink.envelope(0).value("from").toString(), QStringLiteral("ana.ferreira@zelta.example"));
+    EXPECT_EQ(sink.envelope(0).value("user").toString(), QStringLiteral("ana.ferreira@zelta.example"));
+    EXPECT_TRUE(sink.messages()[0].contains("Seguem os documentos."));
     EXPECT_EQ(logRows(), (QStringList{"2|ZELTA|E", "2|ZELTA|E"}));
     const QStringList stored = rows(QStringLiteral(
         "SELECT GRAVAR_SENHA_AUTENTICACAO_MAIL, SENHA_AUTENTICACAO_MAIL FROM ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = 40"));
