@@ -66,16 +66,19 @@ bool sameCode(const QString &a, const QString &b)
     return x && y ? *x == *y : a.trimmed() == b.trimmed();
 }
 
-// The number an amount edit holds; a text that is none is refused and the edit takes the focus back.
-double valorDigitado(widgets::Edit *edit, QChar decimal)
+// The number an amount edit holds; a text that is none is refused and the edit takes the focus back. An
+// edit that a criterion click has just hidden keeps `current` without a word: the user is no longer in it,
+// and taking the focus back into a hidden edit would send the next keys there.
+double valorDigitado(widgets::Edit *edit, QChar decimal, double current)
 {
     const std::optional<sql::Decimal> value = sql::Decimal::parse(edit->text().trimmed(), decimal);
-    if (!value) {
-        advertencia(QStringLiteral("Informe um valor numérico válido!"));
-        edit->setFocus(Qt::OtherFocusReason);
-        data::silentAbort();
-    }
-    return value->toDouble();
+    if (value)
+        return value->toDouble();
+    if (!edit->isVisible())
+        return current;
+    advertencia(QStringLiteral("Informe um valor numérico válido!"));
+    edit->setFocus(Qt::OtherFocusReason);
+    data::silentAbort();
 }
 
 // The labels dataset as a run leaves it: read again (the moved boxes gone), unfiltered, on the row it stood
@@ -247,12 +250,12 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::edtQtdEtqExit()
 {
     if (edtQtdEtq->text().trimmed().isEmpty())
         edtQtdEtq->setText(QStringLiteral("0"));
-    QuantidadeCaixas = valorDigitado(edtQtdEtq, u'.');
+    QuantidadeCaixas = valorDigitado(edtQtdEtq, u'.', QuantidadeCaixas);
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::edtPesoEtqExit()
 {
-    PesoCaixas = valorDigitado(edtPesoEtq, SeparadorDecimal);
+    PesoCaixas = valorDigitado(edtPesoEtq, SeparadorDecimal, PesoCaixas);
 }
 
 // The origin goes into the lookup's text as the digits of an integer.
