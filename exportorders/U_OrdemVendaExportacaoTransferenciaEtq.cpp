@@ -43,6 +43,14 @@ AbreLeituraEtiquetas &leituraEtiquetas()
     return abre;
 }
 
+// A text on the line of the edits of its row (under an empty caption, as the edits are under theirs).
+QLabel *besideEdit(QWidget *row, const char *name, const QString &text)
+{
+    auto *shown = widgets::labelled<QLabel>(row, QLatin1String(name), QString());
+    shown->setText(text);
+    return shown;
+}
+
 void advertencia(const QString &text)
 {
     widgets::Dialogs::warning(text, widgets::Titles::Warning);
@@ -139,7 +147,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     edtOrdemVenda->onExit = [this](QWidget *) { edtOrdemVendaExit(); };
     psqOrdemVenda = widgets::lookupButton(destination, QStringLiteral("psqOrdemVenda"), edtOrdemVenda);
     ui.bind(psqOrdemVenda, &W::psqOrdemVendaClick);
-    lblOVDestino = widgets::label(destination, QStringLiteral("lblOVDestino"), Nenhuma);
+    lblOVDestino = besideEdit(destination, "lblOVDestino", Nenhuma);
 
     QFrame *product = widgets::panel(this, QStringLiteral("pnlProduto"), Qt::Horizontal);
     edtProduto =
@@ -147,7 +155,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     edtProduto->onExit = [this](QWidget *) { edtProdutoExit(); };
     psqProduto = widgets::lookupButton(product, QStringLiteral("psqProduto"), edtProduto);
     ui.bind(psqProduto, &W::psqProdutoClick);
-    lblProduto = widgets::label(product, QStringLiteral("lblProduto"), QStringLiteral("< Nenhum >"));
+    lblProduto = besideEdit(product, "lblProduto", QStringLiteral("< Nenhum >"));
 
     rgCriterio = widgets::make<widgets::RadioGroup>(this, QStringLiteral("rgCriterio"), QStringLiteral("Critério"));
     rgCriterio->setItems({QStringLiteral("Quantidade Etiquetas"), QStringLiteral("Peso Líquido"),
@@ -165,12 +173,12 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
         widgets::labelled<widgets::Edit>(pnlPesoEtq, QStringLiteral("edtPesoEtq"), QStringLiteral("Peso Líquido"), 100);
     widgets::installKeyFilter(edtPesoEtq, [](QChar c) { return c.isDigit() || c == SeparadorDecimal; });
     edtPesoEtq->onExit = [this](QWidget *) { edtPesoEtqExit(); };
-    widgets::label(pnlPesoEtq, QStringLiteral("lblKg"), QStringLiteral("Kg"));
+    besideEdit(pnlPesoEtq, "lblKg", QStringLiteral("Kg"));
     // Each row keeps its controls together at the left.
     for (QFrame *row : {destination, product, pnlQtdEtq, pnlPesoEtq})
         static_cast<QBoxLayout *>(row->layout())->addStretch(1);
     ui.bind(OnShow, &W::FormShow);
-    resize(640, 300);
+    resize(640, 330);
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::FormShow()
