@@ -195,6 +195,38 @@ protected:
         EXPECT_TRUE(responder.allAnswered());
     }
 
+    // Company 2, which has a production distribution for order 10, unticked: No keeps the release and the
+    // distribution, Yes deletes both; ticked again, a new release row (a new id) is written. The companies
+    // grid shows companies 1 and 2 released before and after.
+    void untickAndTickCompany2Again(Detail &detail)
+    {
+        const auto releaseOfCompany2 = [this] {
+            return rows(QStringLiteral("SELECT ID_ORDEM_VENDA_LINHA_PRODUCAO FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO "
+                                       "WHERE ID_ORDEM_VENDA = 10 AND CODIGO_EMPRESA = 2"))
+                .value(0);
+        };
+        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
+        const QString firstRelease = releaseOfCompany2();
+        responder.answer(DistributionQuestion, widgets::ModalResult::No);
+        clickRelease(detail, QStringLiteral("2"));
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
+        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(releaseOfCompany2(), firstRelease);
+        EXPECT_EQ(distribution(OrderInProduction), QStringList{"2"});
+
+        responder.answer(DistributionQuestion, widgets::ModalResult::Yes);
+        clickRelease(detail, QStringLiteral("2"));
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "3"}));
+        EXPECT_TRUE(distribution(OrderInProduction).isEmpty());
+
+        clickRelease(detail, QStringLiteral("2"));
+        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
+        EXPECT_NE(releaseOfCompany2(), firstRelease);
+        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
+    }
+
     QStringList releases(qint64 order)
     {
         return rows(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO "

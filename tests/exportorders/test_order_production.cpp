@@ -17,28 +17,7 @@ TEST_F(ProductionTab, ReleasesAreWrittenAtOnceAndAnUntickWithDistributionAsks)
     onProductionTab(OrderInProduction, [&](Detail &detail) {
         EXPECT_TRUE(detail.cxGrdProducao->isVisible());
         EXPECT_FALSE(detail.DbtvProducao->columnByField(QStringLiteral("LIBERADO"))->isReadOnly());
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
-
-        responder.answer(DistributionQuestion, widgets::ModalResult::No);
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(distribution(OrderInProduction), QStringList{"2"});
-
-        responder.answer(DistributionQuestion, widgets::ModalResult::Yes);
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "3"}));
-        EXPECT_TRUE(distribution(OrderInProduction).isEmpty());
-
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO "
-                                      "WHERE ID_ORDEM_VENDA = 10 AND CODIGO_EMPRESA = 2 "
-                                      "AND ID_ORDEM_VENDA_LINHA_PRODUCAO >= 1000")),
-                  QStringList{"1"});
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
+        untickAndTickCompany2Again(detail);
     });
 }
 

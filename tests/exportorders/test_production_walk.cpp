@@ -16,7 +16,6 @@
 namespace zelta::exportorders::test {
 namespace {
 
-using widgets::ModalResult::No;
 using widgets::ModalResult::Ok;
 using widgets::ModalResult::Yes;
 
@@ -52,13 +51,6 @@ protected:
         ProductionTest::TearDown();
     }
 
-    QString releaseIdOfCompany2()
-    {
-        return rows(QStringLiteral("SELECT ID_ORDEM_VENDA_LINHA_PRODUCAO FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO "
-                                   "WHERE ID_ORDEM_VENDA = 10 AND CODIGO_EMPRESA = 2"))
-            .value(0);
-    }
-
     // The barcode is refused with `text` in the message window, which closes by itself when Timer2 fires;
     // nothing moves and the beep sounds.
     void expectRefusal(TF_OrdemVendaLeituraEtiquetas &reader, const QByteArray &barcode, const QString &text)
@@ -88,22 +80,7 @@ TEST_F(ProductionWalk, ReleaseTransferRefusalsAndReadingOfOrderTen)
     onProductionTab(OrderInProduction, [&](Detail &detail) {
         // 1. Companies 1 and 2 (company 3's only line is inactive). Company 2 has a distribution: No keeps
         //    both rows, Yes deletes both; a new tick writes a new release row.
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
-        const QString firstRelease = releaseIdOfCompany2();
-        responder.answer(DistributionQuestion, No);
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(releaseIdOfCompany2(), firstRelease);
-        EXPECT_EQ(distribution(OrderInProduction), QStringList{"2"});
-        responder.answer(DistributionQuestion, Yes);
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "3"}));
-        EXPECT_TRUE(distribution(OrderInProduction).isEmpty());
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
-        EXPECT_NE(releaseIdOfCompany2(), firstRelease);
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
+        untickAndTickCompany2Again(detail);
 
         // 2. Line 1 (company 1, released for order 12) ticked on all its dates, then line 3 (company 2, not
         //    released there); "Selecionadas" to 12 moves line 1 and rejects line 3.
