@@ -43,6 +43,14 @@ AbreLeituraEtiquetas &leituraEtiquetas()
     return abre;
 }
 
+// A text on the line of the edits of its row (under an empty caption, as the edits are under theirs).
+QLabel *besideEdit(QWidget *row, const char *name, const QString &text)
+{
+    auto *shown = widgets::labelled<QLabel>(row, QLatin1String(name), QString());
+    shown->setText(text);
+    return shown;
+}
+
 void advertencia(const QString &text)
 {
     widgets::Dialogs::warning(text, widgets::Titles::Warning);
@@ -66,16 +74,19 @@ bool sameCode(const QString &a, const QString &b)
     return x && y ? *x == *y : a.trimmed() == b.trimmed();
 }
 
-// The number an amount edit holds; a text that is none is refused and the edit takes the focus back.
-double valorDigitado(widgets::Edit *edit, QChar decimal)
+// The number an amount edit holds; a text that is none is refused and the edit takes the focus back. An
+// edit that a criterion click has just hidden keeps `current` without a word: the user is no longer in it,
+// and taking the focus back into a hidden edit would send the next keys there.
+double valorDigitado(widgets::Edit *edit, QChar decimal, double current)
 {
     const std::optional<sql::Decimal> value = sql::Decimal::parse(edit->text().trimmed(), decimal);
-    if (!value) {
-        advertencia(QStringLiteral("Informe um valor numérico válido!"));
-        edit->setFocus(Qt::OtherFocusReason);
-        data::silentAbort();
-    }
-    return value->toDouble();
+    if (value)
+        return value->toDouble();
+    if (!edit->isVisible())
+        return current;
+    advertencia(QStringLiteral("Informe um valor numérico válido!"));
+    edit->setFocus(Qt::OtherFocusReason);
+    data::silentAbort();
 }
 
 // The labels dataset as a run leaves it: read again (the moved boxes gone), unfiltered, on the row it stood
@@ -136,7 +147,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     edtOrdemVenda->onExit = [this](QWidget *) { edtOrdemVendaExit(); };
     psqOrdemVenda = widgets::lookupButton(destination, QStringLiteral("psqOrdemVenda"), edtOrdemVenda);
     ui.bind(psqOrdemVenda, &W::psqOrdemVendaClick);
-    lblOVDestino = widgets::label(destination, QStringLiteral("lblOVDestino"), Nenhuma);
+    lblOVDestino = besideEdit(destination, "lblOVDestino", Nenhuma);
 
     QFrame *product = widgets::panel(this, QStringLiteral("pnlProduto"), Qt::Horizontal);
     edtProduto =
@@ -144,7 +155,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     edtProduto->onExit = [this](QWidget *) { edtProdutoExit(); };
     psqProduto = widgets::lookupButton(product, QStringLiteral("psqProduto"), edtProduto);
     ui.bind(psqProduto, &W::psqProdutoClick);
-    lblProduto = widgets::label(product, QStringLiteral("lblProduto"), QStringLiteral("< Nenhum >"));
+    lblProduto = besideEdit(product, "lblProduto", QStringLiteral("< Nenhum >"));
 
     rgCriterio = widgets::make<widgets::RadioGroup>(this, QStringLiteral("rgCriterio"), QStringLiteral("Critério"));
     rgCriterio->setItems({QStringLiteral("Quantidade Etiquetas"), QStringLiteral("Peso Líquido"),
@@ -162,12 +173,12 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
         widgets::labelled<widgets::Edit>(pnlPesoEtq, QStringLiteral("edtPesoEtq"), QStringLiteral("Peso Líquido"), 100);
     widgets::installKeyFilter(edtPesoEtq, [](QChar c) { return c.isDigit() || c == SeparadorDecimal; });
     edtPesoEtq->onExit = [this](QWidget *) { edtPesoEtqExit(); };
-    widgets::label(pnlPesoEtq, QStringLiteral("lblKg"), QStringLiteral("Kg"));
+    besideEdit(pnlPesoEtq, "lblKg", QStringLiteral("Kg"));
     // Each row keeps its controls together at the left.
     for (QFrame *row : {destination, product, pnlQtdEtq, pnlPesoEtq})
         static_cast<QBoxLayout *>(row->layout())->addStretch(1);
     ui.bind(OnShow, &W::FormShow);
-    resize(640, 300);
+    resize(640, 330);
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::FormShow()
@@ -247,12 +258,12 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::edtQtdEtqExit()
 {
     if (edtQtdEtq->text().trimmed().isEmpty())
         edtQtdEtq->setText(QStringLiteral("0"));
-    QuantidadeCaixas = valorDigitado(edtQtdEtq, u'.');
+    QuantidadeCaixas = valorDigitado(edtQtdEtq, u'.', QuantidadeCaixas);
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::edtPesoEtqExit()
 {
-    PesoCaixas = valorDigitado(edtPesoEtq, SeparadorDecimal);
+    PesoCaixas = valorDigitado(edtPesoEtq, SeparadorDecimal, PesoCaixas);
 }
 
 // The origin goes into the lookup's text as the digits of an integer.

@@ -17,6 +17,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -146,11 +147,18 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(double origem, doub
     EdtCodBar->onExit = [this](QWidget *) { EdtCodBarExit(); };
     checkManual = widgets::make<widgets::CheckBox>(reading, QStringLiteral("checkManual"), QStringLiteral("Manual"));
     ui.bind(checkManual, &W::checkManualClick);
-    lblTotalCaixas = widgets::label(this, QStringLiteral("lblTotalCaixas"), TotalCaixas);
+    // "Manual" on the edit's line, right beside it.
+    auto *readingRow = static_cast<QBoxLayout *>(reading->layout());
+    readingRow->setAlignment(checkManual, Qt::AlignBottom);
+    readingRow->addStretch(1);
+    QFrame *total = widgets::panel(this, QStringLiteral("pnlTotal"), Qt::Horizontal);
+    lblTotalCaixas = widgets::label(total, QStringLiteral("lblTotalCaixas"), TotalCaixas);
     QFont emphasis = lblTotalCaixas->font();
     emphasis.setBold(true);
     emphasis.setPointSizeF(emphasis.pointSizeF() * 1.3);
     lblTotalCaixas->setFont(emphasis);
+    if (auto *window = qobject_cast<QBoxLayout *>(layout()))
+        window->addStretch(1);
 
     ComPortLeitor = new serial::SerialPort(this);
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
@@ -167,7 +175,7 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(double origem, doub
     checkManualClick();
     FirstTabField = checkManual;
     setActiveControl(checkManual);
-    resize(560, 260);
+    resize(560, 300);
 }
 
 TF_OrdemVendaLeituraEtiquetas::~TF_OrdemVendaLeituraEtiquetas() = default;

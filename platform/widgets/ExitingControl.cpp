@@ -34,10 +34,11 @@ void ExitingControl::focusLeft(Qt::FocusReason reason)
     }
     if (guarded([this] { runExitStep(); }))
         return;
-    // Refused: the focus goes back once the focus change under way has finished.
+    // Refused: the focus goes back once the focus change under way has finished, unless the control was
+    // hidden meanwhile (a click that hides its panel): the keys then go where the user can see them.
     QPointer<QWidget> self(m_self);
     QTimer::singleShot(0, m_self, [self] {
-        if (self)
+        if (self && self->isVisible())
             self->setFocus(Qt::OtherFocusReason);
     });
 }

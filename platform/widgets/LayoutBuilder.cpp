@@ -233,6 +233,9 @@ QToolButton *lookupButton(QWidget *parent, const QString &name, QWidget *edit, b
     button->setFixedWidth(24);
     attachLookupButton(edit, button, alsoWhenDisabled ? F3Press::AlsoWhenDisabled : F3Press::WhenEnabled);
     place(parent, button);
+    // In a row of captioned editors the button stands on the editors' line, not between caption and editor.
+    if (auto *row = qobject_cast<QBoxLayout *>(parent->layout()); row && row->direction() == QBoxLayout::LeftToRight)
+        row->setAlignment(button, Qt::AlignBottom);
     return button;
 }
 

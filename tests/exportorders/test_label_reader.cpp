@@ -6,11 +6,9 @@
 #include "platform/serial/SerialPort.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
-#include "tests/exportorders/OrderFixture.h"
-#include "tests/support/PseudoTerminal.h"
+#include "tests/exportorders/ProductionFixture.h"
 
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -24,18 +22,6 @@ using widgets::ModalResult::Yes;
 
 const QString Workstation = QStringLiteral("EXPEDICAO-01");
 const QString Product = QStringLiteral("10101");
-
-// A box label of the demo's layout of 29 characters: product, production date, weight, box number with
-// the plant code.
-QByteArray boxBarcode(qint64 boxNumber, const char *product = "00010101")
-{
-    return QByteArray(product) + "071124" + "025000" + QByteArray::number(boxNumber);
-}
-
-QByteArray palletLabel(int pallet, char letter = 'P')
-{
-    return QByteArray(1, letter) + QByteArray::number(pallet).rightJustified(14, '0');
-}
 
 class LabelReaderTest : public OrderTest
 {
@@ -70,20 +56,10 @@ protected:
         reader.reset(windows::createForm<TF_OrdemVendaLeituraEtiquetas>(
             double(OrderInProduction), double(OrderTransferDestination), product + QStringLiteral("-CONTRAFILÉ")));
         reader->show();
-        QObject::connect(reader->ComDataPacketLeitor, &serial::LinePacket::packet, [this] { ++delivered; });
         return *reader;
     }
 
-    // Sends a barcode through the reader and waits until the window has handled it.
-    void scan(const QByteArray &barcode)
-    {
-        const int before = delivered;
-        ASSERT_TRUE(terminal.writeLine(barcode));
-        const QDeadlineTimer deadline(5000);
-        while (delivered == before && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_GT(delivered, before) << "the reader's line never arrived: " << barcode.constData();
-    }
+    void scan(const QByteArray &barcode) { test::scan(terminal, *reader, barcode); }
 
     // The next message window must show `text`; it is answered with "&OK".
     void expectMessage(const QString &text)
@@ -113,7 +89,6 @@ protected:
 
     testing::PseudoTerminal terminal;
     std::unique_ptr<TF_OrdemVendaLeituraEtiquetas> reader;
-    int delivered = 0;
 };
 
 TEST_F(LabelReaderTest, ShowsBothOrdersAndOpensTheWorkstationsPort)

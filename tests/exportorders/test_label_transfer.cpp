@@ -1,91 +1,34 @@
 // The label transfer window opened from order 10's "Produção" tab with "Transferir", as a user fills it:
 // the destination's checks and refusals, the moves by count, weight and selection with their summaries,
 // a run that fails as a whole, and a run inside a transaction the session already holds.
-#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
-#include "exportorders/U_OrdemVendaExportacaoTransferenciaEtq.h"
-#include "platform/data/Query.h"
-#include "platform/widgets/ChoiceControls.h"
-#include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
-#include "platform/widgets/GridView.h"
-#include "tests/exportorders/LookupFixture.h"
+#include "tests/exportorders/ProductionFixture.h"
 
-#include <QTabWidget>
-#include <QToolButton>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace zelta::exportorders::test {
 namespace {
 
-using Detail = TF_OrdemVendaExportacaoDetalhe;
-using Transfer = TF_OrdemVendaExportacaoTransferenciaEtq;
-
-const QString Destination12 = QStringLiteral("\rpara a Ordem de Venda 12-CONTRAFILÉ E ACÉM PARA HONG KONG.");
-const QString Striploin = QStringLiteral("10101-CONTRAFILÉ BOVINO CONGELADO");
-const QString Rejected =
-    QStringLiteral("\r\rPor não existir a \"Empresa de Produção\" da etiqueta flegada com permissão de produção\rna "
-                   "Ordem de Venda Destino, ");
-
-struct TransferRun
-{
-    QString destination;
-    const char *criterion;
-    QString product = {};
-    QString amount = {};
-};
-
-class LabelTransfer : public LookupWindowTest
+class LabelTransfer : public ProductionTest
 {
 protected:
     void SetUp() override
     {
-        LookupWindowTest::SetUp();
-        session->execute(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
+        ProductionTest::SetUp();
+        useInstallationNls();
     }
 
     // Order 10's "Produção" tab: `ticks` ticked in the boxes grid, then "Transferir" with `action` on the
     // transfer window; the detail window is left afterwards.
     void onTransfer(const QList<int> &ticks, const std::function<void(Transfer &)> &action)
     {
-        openListOfOrder(OrderInProduction);
-        editOrder(OrderInProduction, [&](Detail &detail) {
-            detail.PageControl1->setCurrentWidget(detail.TabLinhaProducao);
-            widgets::GridView &view = *detail.DbtvEtiquetas;
-            for (int label : ticks) {
-                ASSERT_TRUE(detail.Q_EtqOv->locate(QStringLiteral("ID_LOTE_ENTRADA"), data::Variant(double(label))));
-                detail.cxGrdEtiquetas->focusRecord(detail.Q_EtqOv->recNo() - 1,
-                                                   view.columnByField(QStringLiteral("SELECIONADO")));
-                widgets::user::pressKey(detail.cxGrdEtiquetas->tree(), Qt::Key_Space);
-            }
-            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoTransferenciaEtq"),
-                              [&](QWidget *window) { action(*static_cast<Transfer *>(window)); });
+        onProductionTab(OrderInProduction, [&](Detail &detail) {
+            for (int label : ticks)
+                tickLabel(detail, label);
             shownBeforeRun = detail.Q_EtqOv->recordCount();
-            widgets::user::click(detail.btnTransfEtqOV);
-            EXPECT_TRUE(responder.allAnswered());
+            onTransferWindow(detail, action);
             shownAfterRun = detail.Q_EtqOv->recordCount();
-            widgets::user::click(detail.B_Sair);
         });
-    }
-
-    // Fills the window as the run says and clicks "&Transferir".
-    static void transfer(Transfer &window, const TransferRun &run)
-    {
-        typeAndLeave(window.edtOrdemVenda, run.destination);
-        if (!run.product.isEmpty())
-            typeAndLeave(window.edtProduto, run.product);
-        ASSERT_TRUE(widgets::user::choose(window.rgCriterio, QString::fromUtf8(run.criterion)));
-        if (!run.amount.isEmpty())
-            typeAndLeave(QString::fromUtf8(run.criterion) == QStringLiteral("Peso Líquido") ? window.edtPesoEtq
-                                                                                            : window.edtQtdEtq,
-                         run.amount);
-        widgets::user::click(window.B_Transferencia);
-    }
-
-    // The labels of order 10's range that now name the order.
-    QStringList labelsOf(qint64 order)
-    {
-        return rows(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM ZELTA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = :O "
-                                   "AND ID_LOTE_ENTRADA BETWEEN 700 AND 799 ORDER BY ID_LOTE_ENTRADA"),
-                    {{QStringLiteral("O"), order}});
     }
 
     // Starts a case of a table on a fresh database (the first case has the test's own).
@@ -169,22 +112,12 @@ TEST_F(LabelTransfer, TheDestinationIsCheckedBeforeAnythingMoves)
         QString refusal;
         bool prePaymentQueried;
     };
-    const QString prePayment =
-        QStringLiteral("Ordem Venda de Destino, esta utilizando o Pré-Pagamento como \"Produção\"");
     const Case cases[] = {
         {QStringLiteral("999"),
          QStringLiteral("A Ordem de Venda destino não existe.\rInforme uma Ordem de Venda válida!"), false},
-        {QStringLiteral("10"),
-         QStringLiteral("A Ordem de Venda destino não deve ser a mesma de origem.\rInforme uma Ordem de Venda válida!"),
-         false},
-        {QStringLiteral("13"),
-         prePayment + QStringLiteral(" e a mesma não possui uma ordem de pagamento de adiantamento vinculada!"), true},
-        {QStringLiteral("14"),
-         prePayment +
-             QStringLiteral(" e o valor referente ao Adiantamento pago não corresponde aos 30% conforme condição "
-                            "de pagamento! Valor Adiantamento Calculado R$23.550,00 Valor Adiantamento Pago "
-                            "R$10.000,00"),
-         true},
+        {QStringLiteral("10"), SameOrderRefusal, false},
+        {QStringLiteral("13"), TermsRefusal, true},
+        {QStringLiteral("14"), AdvanceRefusal, true},
     };
     onTransfer({}, [&](Transfer &window) {
         for (const Case &c : cases) {
@@ -231,8 +164,6 @@ TEST_F(LabelTransfer, TermsWithoutAdvancePassWithoutPaymentOrder)
 // session already holds, the same failure leaves the holder's own work in place.
 TEST_F(LabelTransfer, AFailedRunMovesNothingAndLeavesAnOpenTransactionToItsOwner)
 {
-    const QString failure = QStringLiteral("Operação não Permitida! O Produto da Etiqueta selecionada não pertence à "
-                                           "Ordem de Venda Destino!\r\rOperação não concluída!");
     for (const bool outerTransaction : {false, true}) {
         SCOPED_TRACE(outerTransaction ? "inside the session's transaction" : "own transaction");
         freshDatabase(!outerTransaction);
@@ -245,7 +176,7 @@ TEST_F(LabelTransfer, AFailedRunMovesNothingAndLeavesAnOpenTransactionToItsOwner
             transfer(window, {QStringLiteral("12"), "Selecionadas"});
             EXPECT_FALSE(window.isVisible());
         });
-        EXPECT_EQ(errors, QStringList{failure});
+        EXPECT_EQ(errors, QStringList{ForeignProductRun});
         errors.clear();
         EXPECT_TRUE(labelsOf(OrderTransferDestination).isEmpty());
         EXPECT_EQ(shownAfterRun, shownBeforeRun);
@@ -256,6 +187,77 @@ TEST_F(LabelTransfer, AFailedRunMovesNothingAndLeavesAnOpenTransactionToItsOwner
             session->rollback();
         }
     }
+}
+
+// The key filters let no letter into the amount edits, but a paste does, and the weight edit takes a
+// second decimal separator: leaving the edit warns and keeps the focus there until a number is in it.
+// Clicking another criterion warns too, and the focus goes to the edit the user now sees.
+TEST_F(LabelTransfer, AnAmountThatIsNoNumberIsRefusedOnLeavingItsEdit)
+{
+    struct Case
+    {
+        const char *criterion;
+        widgets::Edit *Transfer::*edit;
+        QString pasted;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"Quantidade Etiquetas", &Transfer::edtQtdEtq, QStringLiteral("12a"), {}},
+        {"Peso Líquido", &Transfer::edtPesoEtq, {}, QStringLiteral("1,5,2")},
+    };
+    onTransfer({}, [&](Transfer &window) {
+        widgets::test::activate(&window);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.criterion);
+            widgets::Edit *edit = window.*c.edit;
+            ASSERT_TRUE(widgets::user::choose(window.rgCriterio, QString::fromUtf8(c.criterion)));
+            ASSERT_TRUE(widgets::user::replaceText(edit, c.typed));
+            if (!c.pasted.isEmpty()) {
+                QGuiApplication::clipboard()->setText(c.pasted);
+                widgets::user::pressKey(edit, Qt::CTRL | Qt::Key_V);
+            }
+            ASSERT_EQ(edit->text(), c.pasted + c.typed);
+            responder.answer(QStringLiteral("Informe um valor numérico válido!"), widgets::ModalResult::Ok);
+            widgets::user::leave(edit);
+            QApplication::processEvents();
+            ASSERT_TRUE(responder.allAnswered());
+            EXPECT_EQ(responder.asked().last().title, QStringLiteral(".:: Advertência ::."));
+            EXPECT_EQ(responder.asked().last().kind, widgets::MessageKind::Warning);
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            ASSERT_TRUE(widgets::user::replaceText(edit, QStringLiteral("2")));
+            widgets::user::leave(edit);
+            QApplication::processEvents();
+            EXPECT_NE(QApplication::focusWidget(), edit);
+        }
+        // Another criterion clicked while the count is no number: warned once, and the keys go to the weight.
+        QGuiApplication::clipboard()->setText(QStringLiteral("12a"));
+        ASSERT_TRUE(widgets::user::choose(window.rgCriterio, QStringLiteral("Quantidade Etiquetas")));
+        widgets::user::pressKey(window.edtQtdEtq, Qt::CTRL | Qt::Key_V);
+        responder.answer(QStringLiteral("Informe um valor numérico válido!"), widgets::ModalResult::Ok);
+        ASSERT_TRUE(widgets::user::choose(window.rgCriterio, QStringLiteral("Peso Líquido")));
+        QApplication::processEvents();
+        EXPECT_TRUE(responder.allAnswered());
+        ASSERT_EQ(QApplication::focusWidget(), window.edtPesoEtq);
+        widgets::user::typeText(window.edtPesoEtq, QStringLiteral("5"));
+        EXPECT_EQ(window.edtPesoEtq->text(), QStringLiteral("25"));
+        widgets::user::click(window.B_Sair);
+    });
+}
+
+// Enter moves on from control to control, passing over the criterion group: from the product to the
+// count of boxes.
+TEST_F(LabelTransfer, EnterPassesOverTheCriterionGroup)
+{
+    onTransfer({}, [&](Transfer &window) {
+        widgets::test::activate(&window);
+        ASSERT_TRUE(widgets::user::choose(window.rgCriterio, QStringLiteral("Quantidade Etiquetas")));
+        widgets::user::focus(window.edtProduto);
+        widgets::user::typeText(window.edtProduto, QStringLiteral("10101\n"));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), window.edtQtdEtq);
+        EXPECT_EQ(window.lblProduto->text(), QStringLiteral("CONTRAFILÉ BOVINO CONGELADO"));
+        widgets::user::click(window.B_Sair);
+    });
 }
 
 } // namespace

@@ -2,98 +2,12 @@
 // 10 (each tick written at once, an untick of a company with a distribution asked first), the order's
 // boxes grouped by line and date with the line-wide tick buttons, and a new order that can be stored only
 // once a company is released on this tab.
-#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
-#include "platform/data/Query.h"
-#include "platform/widgets/ChoiceControls.h"
-#include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
-#include "platform/widgets/GridView.h"
-#include "tests/exportorders/LookupFixture.h"
-
-#include <QTabWidget>
-#include <QToolButton>
+#include "tests/exportorders/ProductionFixture.h"
 
 namespace zelta::exportorders::test {
 namespace {
 
-using Detail = TF_OrdemVendaExportacaoDetalhe;
-
-const QString DistributionQuestion = QStringLiteral(
-    "Existe Distribuição feita para a Empresa \"FRIGORÍFICO ZELTA S.A. - FILIAL ARAGUAÍNA\"!\rDeseja desmarcá-la e "
-    "excluir os itens distribuídos relativos a esta Empresa?");
-
-class ProductionTab : public LookupWindowTest
-{
-protected:
-    void onProductionTab(qint64 order, const std::function<void(Detail &)> &action)
-    {
-        openListOfOrder(order);
-        editOrder(order, [&](Detail &detail) {
-            detail.PageControl1->setCurrentWidget(detail.TabLinhaProducao);
-            action(detail);
-            if (detail.isVisible())
-                widgets::user::click(detail.B_Sair);
-        });
-    }
-
-    // Clicks the "Liberado" box of the company's row.
-    static void clickRelease(Detail &detail, const QString &company)
-    {
-        widgets::GridView &view = *detail.DbtvProducao;
-        for (int row = 0; row < view.source()->rowCount(); ++row)
-            if (view.cellText(row, view.columnByField(QStringLiteral("EMPRESA"))) == company) {
-                detail.cxGrdProducao->focusRecord(row, view.columnByField(QStringLiteral("LIBERADO")));
-                widgets::user::pressKey(detail.cxGrdProducao->tree(), Qt::Key_Space);
-                return;
-            }
-        ADD_FAILURE() << "no company " << company.toStdString();
-    }
-
-    // Each company of the grid with its tick.
-    static QStringList companies(Detail &detail)
-    {
-        QStringList shown;
-        data::Query &rows = *detail.Q_OrdemLinhaOP;
-        for (rows.first(); !rows.eof(); rows.next())
-            shown << rows.fieldByName(QStringLiteral("EMPRESA")).asString() + u'|' +
-                         rows.fieldByName(QStringLiteral("LIBERADO")).asString();
-        return shown;
-    }
-
-    // The labels ticked in the boxes grid, by label id.
-    static QStringList tickedLabels(Detail &detail)
-    {
-        QStringList ticked;
-        data::Query &rows = *detail.Q_EtqOv;
-        for (rows.first(); !rows.eof(); rows.next())
-            if (rows.fieldByName(QStringLiteral("SELECIONADO")).asString() == QLatin1String("1"))
-                ticked << rows.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asString();
-        ticked.sort();
-        return ticked;
-    }
-
-    // Clicks the box's row in the boxes grid.
-    static void focusLabel(Detail &detail, int label)
-    {
-        ASSERT_TRUE(detail.Q_EtqOv->locate(QStringLiteral("ID_LOTE_ENTRADA"), data::Variant(double(label))));
-        detail.cxGrdEtiquetas->focusRecord(detail.Q_EtqOv->recNo() - 1,
-                                           detail.DbtvEtiquetas->columnByField(QStringLiteral("NUMERO_CAIXA")));
-    }
-
-    QStringList releases(qint64 order)
-    {
-        return rows(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO "
-                                   "WHERE ID_ORDEM_VENDA = :O ORDER BY CODIGO_EMPRESA"),
-                    {{QStringLiteral("O"), order}});
-    }
-
-    QStringList distribution(qint64 order)
-    {
-        return rows(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ITEM_DISTRIBUICAO_PRODUCAO "
-                                   "WHERE ID_ORDEM_VENDA = :O"),
-                    {{QStringLiteral("O"), order}});
-    }
-};
+using ProductionTab = ProductionTest;
 
 // Company 3 is released for order 10 but has only an inactive line: it never shows. Unticking company 2,
 // which has a distribution, asks: No leaves everything, Yes deletes the distribution and the release; a
@@ -103,28 +17,7 @@ TEST_F(ProductionTab, ReleasesAreWrittenAtOnceAndAnUntickWithDistributionAsks)
     onProductionTab(OrderInProduction, [&](Detail &detail) {
         EXPECT_TRUE(detail.cxGrdProducao->isVisible());
         EXPECT_FALSE(detail.DbtvProducao->columnByField(QStringLiteral("LIBERADO"))->isReadOnly());
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
-
-        responder.answer(DistributionQuestion, widgets::ModalResult::No);
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(distribution(OrderInProduction), QStringList{"2"});
-
-        responder.answer(DistributionQuestion, widgets::ModalResult::Yes);
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "3"}));
-        EXPECT_TRUE(distribution(OrderInProduction).isEmpty());
-
-        clickRelease(detail, QStringLiteral("2"));
-        EXPECT_EQ(releases(OrderInProduction), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM ZELTA_VEN.ORDEM_VENDA_LINHA_PRODUCAO "
-                                      "WHERE ID_ORDEM_VENDA = 10 AND CODIGO_EMPRESA = 2 "
-                                      "AND ID_ORDEM_VENDA_LINHA_PRODUCAO >= 1000")),
-                  QStringList{"1"});
-        EXPECT_EQ(companies(detail), (QStringList{"1|1", "2|1"}));
+        untickAndTickCompany2Again(detail);
     });
 }
 

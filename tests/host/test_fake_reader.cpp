@@ -33,8 +33,9 @@ TEST(FakeReader, AScriptThatScansNeedsTheFakeReaderBeforeAnythingRuns)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("demo.db"))));
 }
 
-// examples/production.play on a fresh database: boxes and a pallet read through the stand-in reader,
-// refusals in the message window; the reader row names its own device again afterwards.
+// examples/production.play on a fresh database: a release untick answered No and Yes, a transfer by
+// selection, the destination's refusals, boxes and a pallet read through the stand-in reader and refusals in
+// the message window, the database checked after each; the reader row names its own device again afterwards.
 TEST(FakeReader, TheProductionWalkReadsLabelsThroughTheStandInReader)
 {
     QTemporaryDir dir;

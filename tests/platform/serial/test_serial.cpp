@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,39 @@ TEST(SerialPortTest, OpensAPseudoTerminalWithEverySettingAndDeliversItsLines)
         port.close();
         EXPECT_FALSE(port.isConnected());
     }
+}
+
+// Through the device: a line waits for the writes that complete it (its stop text split across two of
+// them), two lines written at once come as two, and each arrives on the thread that owns the port.
+TEST(SerialPortTest, DeliversTheDevicesWholeLinesOnTheOwningThread)
+{
+    PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.isOpen());
+    SerialPort port;
+    port.setSettings({terminal.portName()});
+    ASSERT_EQ(port.open(), QString());
+    LinePacket packets;
+    packets.setStopText("\r\n");
+    packets.attach(port);
+    QStringList lines;
+    bool onOwningThread = true;
+    QObject::connect(&packets, &LinePacket::packet, [&](const QString &line) {
+        lines << line;
+        onOwningThread = onOwningThread && QThread::currentThread() == port.thread();
+    });
+    const std::pair<QByteArray, QStringList> writes[] = {
+        {"00010", {}},
+        {"101\r", {}},
+        {"\nP0000000000004", {"00010101"}},
+        {"1\r\n241105101\r\n", {"00010101", "P00000000000041", "241105101"}},
+    };
+    for (const auto &write : writes) {
+        ASSERT_TRUE(terminal.write(write.first));
+        ASSERT_TRUE(waitUntil([&] { return terminal.unreadBytes() == 0 && lines.size() == write.second.size(); }))
+            << write.first.constData();
+        EXPECT_EQ(lines, write.second) << write.first.constData();
+    }
+    EXPECT_TRUE(onOwningThread);
 }
 
 TEST(SerialPortTest, RefusesWhatItCannotOpenWithATextAndStaysClosed)

@@ -179,3 +179,30 @@ TEST(ClearActiveControl, RunsTheExitStepOnceAndPassesItsFailureToTheCaller)
     EXPECT_EQ(exits, 2);
     EXPECT_TRUE(w.first->hasFocus());
 }
+
+// A refused exit takes the focus back, unless the control's panel was hidden before it could: the focus
+// stays where it went, so that the next keys go to a control the user sees.
+TEST(ExitStep, ARefusedExitTakesTheFocusBackUnlessTheControlWasHidden)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new QWidget;
+    auto *refusing = new Edit(panel);
+    (new QVBoxLayout(panel))->addWidget(refusing);
+    auto *other = new Edit;
+    layout->addWidget(panel);
+    layout->addWidget(other);
+    test::activate(&window);
+    refusing->onExit = [](QWidget *) { throw std::runtime_error("refused"); };
+    const ExceptionHandler previous = setApplicationExceptionHandler([](std::exception_ptr) {});
+    for (const bool hidden : {false, true}) {
+        test::focus(refusing);
+        other->setFocus(Qt::TabFocusReason);
+        panel->setVisible(!hidden);
+        QApplication::processEvents();
+        EXPECT_EQ(refusing->hasFocus(), !hidden) << hidden;
+        EXPECT_EQ(other->hasFocus(), hidden) << hidden;
+        panel->show();
+    }
+    setApplicationExceptionHandler(previous);
+}
