@@ -49,6 +49,15 @@ class NameResolver : public TreeWalker
 public:
     explicit NameResolver(PassContext &context) : m_context(context), m_tokens(context.tokens) {}
 
+    // R12: the keys of an index name the columns of its table.
+    void walkIndex(Statement &s)
+    {
+        resolveTable(s.target, false);
+        m_scopes.push_back({&s.target});
+        walkStatement(s);
+        m_scopes.pop_back();
+    }
+
     // R3: numbers the NEXTVAL of sequences that the statement reads more than once.
     void numberNextvals()
     {
@@ -98,17 +107,6 @@ protected:
 
     void leaveDml(Statement &) override { m_scopes.pop_back(); }
 
-public:
-    // R12: the keys of an index name the columns of its table.
-    void walkIndex(Statement &s)
-    {
-        resolveTable(s.target, false);
-        m_scopes.push_back({&s.target});
-        walkStatement(s);
-        m_scopes.pop_back();
-    }
-
-protected:
     Walk enterExpr(Expr *&e) override
     {
         switch (e->kind) {
