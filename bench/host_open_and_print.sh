@@ -30,7 +30,8 @@ instructions() {
 
 for orders in 150 30000; do
   db="$dbs/orders-$orders.db"
-  [ -f "$db" ] || "$bin/zelta-sql" init "$db" --demo --orders "$orders" >/dev/null
+  # Made again when the tool is newer: an older build's database may lack what the schema has since gained.
+  [ "$db" -nt "$bin/zelta-sql" ] || "$bin/zelta-sql" init "$db" --demo --orders "$orders" --force >/dev/null
   movements=$(instructions '*TF_MovimentoContratoCambio::FormShow*' -- --db "$db" movements)
   print=$(instructions '*PreparedWindow::PreparedWindow*' '*db::Transaction::Transaction*' '*PreparedWindow::print*' \
     '*db::Transaction::commit*' -- --db "$db" print ex_impressao_certificado_sanitario_quintara --out "$dbs/q.pdf")

@@ -53,6 +53,9 @@ CREATE INDEX ZELTA_FIN.IX_MOV_CONTRATO_CAMBIO_INVOICE ON ZELTA_FIN.MOVIMENTO_CON
 /
 CREATE INDEX ZELTA_FIN.IX_MOV_CONTRATO_CAMBIO_CONTRATO ON ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO)
 /
+-- The movement list's period: a movement's date, or the day it was created when it has none.
+CREATE INDEX ZELTA_FIN.IX_MOV_CONTRATO_CAMBIO_DATA ON ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO (NVL(DATA_MOVIMENTO, TRUNC(DATA_CRIACAO)))
+/
 -- The "Invoices" tab's containers and product lines: batches picked per sales order, re-invoicings, the
 -- criteria of a line and the transfers of a product within a container.
 CREATE INDEX ZELTA_VEN.IX_ITEM_PEDIDO_PEDIDO ON ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO)

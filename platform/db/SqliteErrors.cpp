@@ -12,6 +12,7 @@ constexpr int kCannotUpdateToNull = 1407; // ORA-01407: cannot update (X) to NUL
 constexpr int kCheckConstraint = 2290;    // ORA-02290: check constraint (X) violated
 constexpr int kResourceBusy = 54;         // ORA-00054: resource busy
 constexpr int kNameInUse = 955;           // ORA-00955: name is already used by an existing object
+constexpr int kOnlyPureIndexed = 1743;    // ORA-01743: only pure functions can be indexed
 
 // What follows "prefix: " in SQLite's message, or a null string when it does not start so.
 QString detailAfter(const QString &message, QLatin1String prefix)
@@ -94,6 +95,10 @@ DatabaseError translateError(int resultCode, const QString &message, sql::Statem
         return DatabaseError(
             kNameInUse,
             QStringLiteral("name is already used by an existing object (%1)").arg(oracleName(existing.captured(1))));
+    // An index key that reads the session (the clock, the user, the session's formats), which SQLite
+    // knows from the functions registered without SQLITE_DETERMINISTIC.
+    if (message == QLatin1String("non-deterministic functions prohibited in index expressions"))
+        return DatabaseError(kOnlyPureIndexed, QStringLiteral("only pure functions can be indexed"));
     for (QLatin1String prefix : {QLatin1String("no such column:"), QLatin1String("no such function:")}) {
         if (const QString name = detailAfter(message, prefix); !name.isNull())
             return DatabaseError(ora::InvalidIdentifier,

@@ -28,6 +28,9 @@
 //   R11 In a trigger's statement NEW.COL and OLD.COL stay as they are, and the DML target gets no
 //       alias (R1), which SQLite refuses there:
 //         UPDATE zelta_mat.ordem_compra SET ... WHERE ano = NEW.ano -> UPDATE ZELTA_MAT__ORDEM_COMPRA SET ...
+//   R12 The keys of CREATE INDEX resolve against the index's table, so that an expression key is typed
+//       as the same expression is in a query (TRUNC of a DATE column is a date):
+//         CREATE INDEX ... ON zelta_fin.t (NVL(d1, TRUNC(d2))) -> ... ON ZELTA_FIN__T (ORA_NVL(D1, ORA_TRUNC(D2)))
 #include "platform/sql/BuiltinFunctions.h"
 #include "platform/sql/Diagnostics.h"
 #include "platform/sql/Passes.h"
@@ -45,6 +48,15 @@ class NameResolver : public TreeWalker
 {
 public:
     explicit NameResolver(PassContext &context) : m_context(context), m_tokens(context.tokens) {}
+
+    // R12: the keys of an index name the columns of its table.
+    void walkIndex(Statement &s)
+    {
+        resolveTable(s.target, false);
+        m_scopes.push_back({&s.target});
+        walkStatement(s);
+        m_scopes.pop_back();
+    }
 
     // R3: numbers the NEXTVAL of sequences that the statement reads more than once.
     void numberNextvals()
@@ -393,7 +405,10 @@ private:
 void resolveNames(Statement &statement, PassContext &context)
 {
     NameResolver resolver(context);
-    resolver.walkStatement(statement);
+    if (statement.kind == StatementKind::CreateIndex)
+        resolver.walkIndex(statement);
+    else
+        resolver.walkStatement(statement);
     resolver.numberNextvals();
 }
 

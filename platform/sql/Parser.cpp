@@ -527,15 +527,24 @@ void Parser::parseCreateIndex(Statement &s, int create)
     addObjectName(s, parseObjectName());
     const int on = expect(Keyword::On);
     addTokens(s, on, on);
-    addObjectName(s, parseObjectName());
+    s.target.table = parseObjectName(); // the table whose columns the keys name
+    addObjectName(s, s.target.table);
     const int open = expect(Op::LParen);
-    do {
-        expectName("a column name");
-        if (accept(Keyword::Asc) < 0)
-            accept(Keyword::Desc);
-    } while (accept(Op::Comma) >= 0);
+    addTokens(s, open, open);
+    // Each key is a column or, for a function-based index, an expression of the table's columns,
+    // rewritten as the same expression is in a query, so that SQLite matches the two.
+    for (int separator = open; separator >= 0; separator = accept(Op::Comma)) {
+        if (separator != open)
+            addTokens(s, separator, separator);
+        addExpression(s, parseExpr());
+        int order = accept(Keyword::Asc);
+        if (order < 0)
+            order = accept(Keyword::Desc);
+        if (order >= 0)
+            addTokens(s, order, order);
+    }
     const int close = expect(Op::RParen);
-    addTokens(s, open, close);
+    addTokens(s, close, close);
 }
 
 void Parser::parseCreateView(Statement &s, int create)

@@ -1,8 +1,10 @@
 // The exchange-contract movements: the balance stand-ins on the demo invoice, the movement list over a
 // company and a period, the editor's save checks, proposals, rates, locks and the liquidation's undo.
+#include "exportorders/MovementStatements.h"
 #include "exportorders/U_MovimentoContratoCambio.h"
 #include "exportorders/U_MovimentoContratoCambioDetalhe.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
+#include "platform/sql/Translator.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridView.h"
@@ -12,6 +14,9 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -172,6 +177,45 @@ TEST_F(ContractMovements, ListShowsACompanysMovementsOfThePeriod)
     list.cxDateEdit2->setDate(QDate(2024, 2, 10));
     list.cxDateEdit2->onExit(list.cxDateEdit2);
     EXPECT_TRUE(list.MainTable->isEmpty());
+}
+
+// SQLite's plan of an Oracle statement, one step a line.
+QStringList queryPlan(db::Session &session, const QString &oracleText)
+{
+    const QByteArray text = "EXPLAIN QUERY PLAN " + session.translate(oracleText).sqliteText.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(session.handle(), text.constData(), int(text.size()), &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(session.handle());
+    QStringList steps;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+    sqlite3_finalize(statement);
+    return steps;
+}
+
+// The period is searched through the index on a movement's date, or its creation day when it has none, so
+// that the list's open does not grow with the movements of other periods; a movement without a date,
+// created in the afternoon of the period's last day, is listed on that day.
+TEST_F(ContractMovements, PeriodIsSearchedThroughTheIndexOfTheMovementsDay)
+{
+    const QStringList plan = queryPlan(*session, statements::Movimentos);
+    EXPECT_TRUE(std::any_of(plan.begin(), plan.end(), [](const QString &step) {
+        return step.startsWith(u"SEARCH M USING INDEX ZELTA_FIN__IX_MOV_CONTRATO_CAMBIO_DATA (<expr>>? AND <expr><?)");
+    })) << plan.join(u'\n').toStdString();
+
+    session->execute(QStringLiteral("UPDATE ZELTA_FIN.MOVIMENTO_CONTRATO_CAMBIO SET DATA_MOVIMENTO = NULL, "
+                                    "DATA_CRIACAO = TO_DATE('31/05/2024 16:45', 'DD/MM/YYYY HH24:MI') "
+                                    "WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 2"));
+    const auto listedDays = [this](QDate to) {
+        data::Query &table = *openMovements(1, {2024, 3, 1}, to).MainTable;
+        QStringList days;
+        for (table.first(); !table.eof(); table.next())
+            days << field("ID_MOVIMENTO_CONTRATO_CAMBIO").asString() + u' ' + field("DATA_MOVIMENTO").displayText();
+        days.sort();
+        return days;
+    };
+    EXPECT_EQ(listedDays({2024, 5, 31}), (QStringList{"1 15/03/2024", "2 31/05/2024", "3 10/04/2024"}));
+    EXPECT_EQ(listedDays({2024, 5, 30}), (QStringList{"1 15/03/2024", "3 10/04/2024"}));
 }
 
 // A new movement in list mode: the value proposed from the balances, then each save check in its order,

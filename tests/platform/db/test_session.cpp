@@ -243,6 +243,13 @@ TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
         {"DELETE FROM ZELTA.CLIENTE WHERE CODIGO = 1", ora::IntegrityChildFound, "child record found"},
         {"SELECT 1 / 0 FROM DUAL", ora::DivisorIsZero, "divisor is equal to zero"},
         {"CREATE TABLE ZELTA.CLIENTE (A NUMBER)", 955, "name is already used by an existing object (ZELTA.CLIENTE)"},
+        // Index keys that read the session: the clock, the session's date format, a stored routine.
+        {"CREATE INDEX ZELTA.IX_CLIENTE_DIA ON ZELTA.CLIENTE (NVL(NASCIMENTO, TRUNC(SYSDATE)))", 1743,
+         "only pure functions can be indexed"},
+        {"CREATE INDEX ZELTA.IX_CLIENTE_DIA ON ZELTA.CLIENTE (TO_CHAR(NASCIMENTO))", 1743,
+         "only pure functions can be indexed"},
+        {"CREATE INDEX ZELTA.IX_CLIENTE_DIA ON ZELTA.CLIENTE (ZELTA.DOBRO(CODIGO))", 1743,
+         "only pure functions can be indexed"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);

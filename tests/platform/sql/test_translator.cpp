@@ -218,6 +218,11 @@ TEST(TranslatorDdl, TranslatesTheSchemaStatements)
          "create unique index zelta_ven.ix_ov on zelta_ven.ordem_venda (codigo_empresa, id_ordem_venda desc)",
          "CREATE UNIQUE INDEX ZELTA_VEN__IX_OV ON ZELTA_VEN__ORDEM_VENDA (CODIGO_EMPRESA, ID_ORDEM_VENDA DESC)"},
         {"D5 DROP TABLE", "drop table zelta.t", "DROP TABLE ZELTA__T"},
+        {"D6 function-based index: its keys as the same expressions in a query",
+         "create index zelta_ven.ix_ov_dia on zelta_ven.ordem_venda "
+         "(codigo_empresa, nvl(previsao_entrega, trunc(data_criacao)) desc, upper(descricao) || 'x')",
+         "CREATE INDEX ZELTA_VEN__IX_OV_DIA ON ZELTA_VEN__ORDEM_VENDA "
+         "(CODIGO_EMPRESA, ORA_NVL(PREVISAO_ENTREGA, ORA_TRUNC(DATA_CRIACAO)) DESC, ORA_CONCAT(ORA_UPPER(DESCRICAO), 'x'))"},
     };
     expectTexts(cases);
 }
