@@ -128,8 +128,9 @@ TEST(SerialPortTest, DeliversTheDevicesWholeLinesOnTheOwningThread)
     };
     for (const auto &write : writes) {
         ASSERT_TRUE(terminal.write(write.first));
-        ASSERT_TRUE(waitUntil([&] { return terminal.unreadBytes() == 0 && lines.size() == write.second.size(); }))
-            << write.first.constData();
+        // Only whole lines are awaited: a pty may hold a partial line back until more bytes come, which is how the
+        // pieces of one line reach the port in different reads or in one (both cut alike, see LinePacketTest).
+        ASSERT_TRUE(waitUntil([&] { return lines.size() == write.second.size(); })) << write.first.constData();
         EXPECT_EQ(lines, write.second) << write.first.constData();
     }
     EXPECT_TRUE(onOwningThread);
