@@ -203,7 +203,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::buildHeader()
     };
     for (const auto &date : dates) {
         date.edit =
-            widgets::labelled<widgets::DateEdit>(row4, QLatin1String(date.name), QString::fromUtf8(date.caption), 90);
+            widgets::labelled<widgets::DateEdit>(row4, QLatin1String(date.name), QString::fromUtf8(date.caption), 100);
         date.edit->bind(source, QLatin1String(date.field));
         date.edit->setEnabled(false); // display only
     }

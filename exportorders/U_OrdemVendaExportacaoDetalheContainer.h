@@ -103,6 +103,7 @@ public:
     void b_adicionaClick();
     void b_alteraClick();
     void b_excluiClick();
+    void lockLineWindowByContainer();
     void CalculaTotalProduto();
     int SugereSequenciaEmpresa(double idContainer, double codigoEmpresa, const QString &tipoTransferencia);
     void setaSequenciaEmbarque();

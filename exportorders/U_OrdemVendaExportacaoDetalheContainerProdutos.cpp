@@ -91,10 +91,10 @@ void TF_OrdemVendaExportacaoDetalheContainer::buildProductsTab()
         {"DESCRICAO_TIPO_UNIDADE",        "Und",              60, {},                  0},
         {"QUANTIDADE",                    "Quantidade",       90, Quantity,            0},
         {"LOCAL_EXPEDICAO",               "Expedir",          80, {},                  0},
-        {"QUANTIDADE_EXPEDIDO",           "Und",              60, QStringLiteral("0"), 1},
+        {"QUANTIDADE_EXPEDIDO",           "Und",              80, QStringLiteral("0"), 1},
         {"PESO_EXPEDIDO",                 "Peso Liq.",        90, Quantity,            1},
         {"PESO_BRUTO_EXPEDIDO",           "Peso Bruto",       90, Quantity,            1},
-        {"VALOR_UNITARIO_FOB",            "Vlr Unitário FOB", 95, Price,               2},
+        {"VALOR_UNITARIO_FOB",            "Vlr Unitário FOB", 105, Price,              2},
         {"VALOR",                         "Vlr Unitário",     95, Price,               2},
         {"VALOR_TOTAL_FOB",               "Vlr Total FOB",    95, Money,               2},
         {"VALOR_FRETE",                   "Vlr Frete",        80, Quantity,            2},
@@ -168,6 +168,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::abreProdutos()
 void TF_OrdemVendaExportacaoDetalheContainer::b_adicionaClick()
 {
     storeContainer(false);
+    lockLineWindowByContainer();
     m_lineWindow->NovoRegistro(*Q_ContainerProduto);
     abreProdutos();
 }
@@ -177,14 +178,21 @@ void TF_OrdemVendaExportacaoDetalheContainer::b_alteraClick()
     if (Q_ContainerProduto->isEmpty())
         return;
     const data::Variant line = field(*Q_ContainerProduto, "ID_CONTAINER_PRODUTO").value();
+    lockLineWindowByContainer();
+    m_lineWindow->AlteraRegistro(*Q_ContainerProduto);
+    abreProdutos();
+    Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"), line);
+}
+
+// The one line window serves every container: its locks are set from this container at each opening, new
+// line or change, so that a released container opened before leaves no lock on the next one's lines.
+void TF_OrdemVendaExportacaoDetalheContainer::lockLineWindowByContainer()
+{
     m_lineWindow->containerLiberadoExpedicao = !field(m_containers, "SEQUENCIAL_PEDIDO").isNull();
     data::Query &parameters = exportParameters();
     const double duza = field(parameters, "UTILIZA_INTEGRACAO_DUZA").asFloat();
     m_lineWindow->habilitaEdicaoDUZA(duza != 1 || field(parameters, "DUZA_PERMITE_EDITAR_CONTAINER").asFloat() != 0);
     m_lineWindow->Parametro_DUZA = duza;
-    m_lineWindow->AlteraRegistro(*Q_ContainerProduto);
-    abreProdutos();
-    Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"), line);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::b_excluiClick()

@@ -163,18 +163,65 @@ void tourOrder(QWidget *detail, HostContext &context, widgets::ScriptedResponder
     showTab(detail, "TabDados");
 }
 
-// Order 1's container OSLU 765432-1 (a warehouse container whose line has a shipping criterion): the
-// container window, its line's window and the line's criteria window, each left with its exit.
-void visitContainerWindows(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder)
+// Focuses order 1's container `number` on the "Invoices" tab.
+void focusContainer(QWidget *detail, const char *number)
 {
-    const QString about = QStringLiteral("order 1");
-    showTab(detail, "TabInvoices");
     int searched = 0;
     if (!play::locateRecord(libraryComponent<widgets::Grid>(detail, "cxGrid1"), QStringLiteral("NUMERO_CONTAINER"),
-                            QStringLiteral("OSLU 765432-1"), searched))
-        throw std::runtime_error("order 1 shows no container OSLU 765432-1");
+                            QLatin1String(number), searched))
+        throw std::runtime_error(std::string("order 1 shows no container ") + number);
+}
+
+// Opens the container window on order 1's container `number` with "Altera Item", runs `act` on it and closes it
+// as its close button does (its exit first asks for the exchange rate of a negotiated container, which the demo's
+// invoiced container 1 lacks and may no longer take).
+void onContainerWindow(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder, const char *number,
+                       const std::function<void(QWidget *)> &act)
+{
+    focusContainer(detail, number);
     responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *container) {
-        reportWindow(context, container, about);
+        reportWindow(context, container, QStringLiteral("container ") + QLatin1String(number));
+        act(container);
+        container->close();
+    });
+    click(detail, "b_modifica");
+}
+
+// The container dialogs of the "Invoices" tab, each shown and cancelled.
+struct ContainerDialog
+{
+    const char *button;
+    const char *window;
+};
+const ContainerDialog ContainerDialogs[] = {
+    {"b_MoverContainer", "F_OrdemVendaExportacaoDetalheMoverContainer"},
+    {"b_CopiarContainer", "F_OrdemVendaExportacaoDetalheCopiarContainer"},
+};
+
+// Order 1's containers on the "Invoices" tab: the invoices expanded into their containers and the released
+// containers into their lines; the container window on OSLU 123456-7 (released and invoiced) with each tab, on
+// OSLU 975310-8 (indirect export) on "Exportação Indireta", and on OSLU 765432-1 (a warehouse container whose
+// line has a shipping criterion) with its line's window and that line's criteria window; then the move and
+// copy dialogs of OSLU 123456-7. Each window is left without saving.
+void visitContainerWindows(QWidget *detail, HostContext &context, widgets::ScriptedResponder &responder)
+{
+    showTab(detail, "TabInvoices");
+    auto &invoices = libraryComponent<widgets::Grid>(detail, "cxGrid1");
+    for (int row = 0; row < invoices.rootView()->source()->rowCount(); ++row)
+        invoices.setRecordExpanded(invoices.rootView(), row, true);
+    QCoreApplication::processEvents();
+    context.out << "tab: Invoices (order 1, invoices expanded)" << Qt::endl;
+    save(context);
+    onContainerWindow(detail, context, responder, "OSLU 123456-7", [&](QWidget *container) {
+        showEveryTab(libraryComponent<QTabWidget>(container, "PageControl1"), context.out, context.screenshots);
+    });
+    onContainerWindow(detail, context, responder, "OSLU 975310-8", [&](QWidget *container) {
+        showTab(container, "tabExportacaoIndireta");
+        context.out << "tab: Exportação Indireta (container OSLU 975310-8)" << Qt::endl;
+        save(context);
+    });
+    onContainerWindow(detail, context, responder, "OSLU 765432-1", [&](QWidget *container) {
+        const QString about = QStringLiteral("container OSLU 765432-1");
         responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainerProduto"), [&](QWidget *line) {
             reportWindow(context, line, about);
             responder.onModal(QStringLiteral("F_OrdemVendaExportacaoCriterioExpedicaoContainer"),
@@ -187,9 +234,15 @@ void visitContainerWindows(QWidget *detail, HostContext &context, widgets::Scrip
         });
         libraryComponent<widgets::Grid>(container, "cxGridProdutos").focusRecord(0);
         click(container, "b_altera");
-        click(container, "B_Sair");
     });
-    click(detail, "b_modifica");
+    focusContainer(detail, "OSLU 123456-7");
+    for (const ContainerDialog &dialog : ContainerDialogs) {
+        responder.onModal(QLatin1String(dialog.window), [&](QWidget *opened) {
+            reportWindow(context, opened, QStringLiteral("container OSLU 123456-7"));
+            click(opened, "SpeedButton1");
+        });
+        click(detail, dialog.button);
+    }
 }
 
 // Presses Space on the "Enviar" check box of the grid's row whose column shows `text`, as a user ticks or

@@ -105,11 +105,44 @@ public:
     }
 
     QPointer<QWidget> m_editor;
-    bool m_refused = false; // the last text an editor handed over was refused
+    bool m_refused = false;    // the last text an editor handed over was refused
+    bool m_committing = false; // an editor's text is being written: the grid rebuilds once it is closed
 
     bool isEditing() const { return state() == EditingState; }
 
 protected:
+    // Writing a text may rebuild the tree (a row's first change puts its list in edit, which may move its
+    // records), and a rebuild closes every editor and hands the focus on to the window's next control. The
+    // rebuild waits until the editor is closed, so that the focus stays in the grid and Enter or Tab moves on
+    // from the cell the rebuild kept.
+    void commitData(QWidget *editor) override
+    {
+        const bool nested = std::exchange(m_committing, true);
+        QTreeView::commitData(editor);
+        m_committing = nested;
+        if (!nested && m_refused)
+            m_grid->rebuildIfPending(); // the editor stays open with the refused text
+    }
+
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (!m_grid->m_rebuildPending) {
+            QTreeView::closeEditor(editor, hint);
+            return;
+        }
+        QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        m_grid->rebuildIfPending();
+        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem)
+            return;
+        const QModelIndex next =
+            moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (!next.isValid() || next == currentIndex())
+            return;
+        setCurrentIndex(next);
+        if (next.flags() & Qt::ItemIsEditable)
+            edit(next);
+    }
+
     // An empty grid says so.
     void paintEvent(QPaintEvent *event) override
     {
@@ -787,6 +820,11 @@ void Grid::setRootView(GridView *view)
 
 void Grid::rebuild()
 {
+    if (m_tree->m_committing) {
+        m_rebuildPending = true;
+        return;
+    }
+    m_rebuildPending = false;
     const Expansion expansion = saveExpansion();
     const int column = std::max(0, m_tree->currentIndex().column());
     // A focused detail record keeps the focus when it is still shown.
@@ -804,27 +842,30 @@ void Grid::rebuild()
     m_model->rowCount(); // works out the top rows, which spanRows looks at
     spanRows({});
     restoreExpansion(expansion);
+    followSources();
     if (m_view && m_view->source()) {
-        // Follow the source's current row; the view may have a new source since the last time.
-        GridSource *source = m_view->source();
-        if (source != m_followed) {
-            if (m_followed)
-                disconnect(m_followed, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
-            m_followed = source;
-            connect(source, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
-        }
         QModelIndex detail = detailView ? m_model->findRecord(detailView, detailRow) : QModelIndex();
         if (detail.isValid())
             detail = detail.siblingAtColumn(std::min(column, int(detailView->visibleColumns().size()) - 1));
-        m_tree->setCurrentIndex(detail.isValid() ? detail : m_model->reachRecord(source->currentRow(), column));
+        else if (detailView)
+            m_levelToRefocus = detailView; // its list was read again: the focus comes back once it stands on a row
+        m_tree->setCurrentIndex(detail.isValid() ? detail
+                                                 : m_model->reachRecord(m_view->source()->currentRow(), column));
     }
     m_syncing = syncing;
+    followFocusedLevel();
     const bool tree = m_view && (!m_view->details().isEmpty() || !m_view->groupColumns().isEmpty());
     m_tree->setRootIsDecorated(tree);
     m_bands->setVisible(m_view && m_view->bandCount() > 0);
     m_footer->setVisible(m_view && m_view->showFooter());
     m_bands->update();
     m_footer->update();
+}
+
+void Grid::rebuildIfPending()
+{
+    if (m_rebuildPending)
+        rebuild();
 }
 
 // The tree indents grouped records inside the first column; that column gets the room on top of its width.
@@ -1122,6 +1163,7 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
         m_lastFocus = arrived;
         return;
     }
+    m_levelToRefocus = nullptr;
     if (!m_clickSelecting && node->view->isMultiSelect()) {
         m_selectedView = node->view;
         m_selectedRows = {node->sourceRow};
@@ -1186,6 +1228,23 @@ void Grid::sourceCurrentChanged()
         m_follower.followOrFallBehind();
 }
 
+// The grid follows the current rows of the sources of every level; the views may have new sources since
+// the last time.
+void Grid::followSources()
+{
+    QList<QPointer<GridSource>> sources;
+    for (GridView *level : levels())
+        if (GridSource *source = level->source(); source && !sources.contains(source))
+            sources << source;
+    for (const QPointer<GridSource> &old : std::as_const(m_followed))
+        if (old && !sources.contains(old))
+            disconnect(old, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
+    for (const QPointer<GridSource> &source : std::as_const(sources))
+        if (!m_followed.contains(source))
+            connect(source, &GridSource::currentRowChanged, this, &Grid::sourceCurrentChanged);
+    m_followed = sources;
+}
+
 void Grid::followSourceRow()
 {
     if (!m_view || !m_view->source())
@@ -1195,9 +1254,35 @@ void Grid::followSourceRow()
     const Node *node = m_model->node(m_tree->currentIndex());
     while (node && node->kind != Kind::Root && !(node->kind == Kind::Record && node->view == m_view))
         node = node->parent;
-    if (node && node->kind == Kind::Record && node->sourceRow == row)
+    if (!node || node->kind != Kind::Record || node->sourceRow != row)
+        syncToSources();
+    followFocusedLevel();
+}
+
+// A detail level that has the focus, or had it until its list was read again, follows its source's current
+// row, when the sources of the levels above it stand on that record's masters: a window that locates a
+// record of the level, or reads the level's list again and stands on the record it had, sees the grid on it.
+void Grid::followFocusedLevel()
+{
+    const GridView *level = m_focusedView && m_focusedView != m_view ? m_focusedView : m_levelToRefocus.data();
+    if (m_syncing || !level || level == m_view)
+        return; // the grid's own move: the sources follow the focus
+    const QModelIndex current = m_tree->currentIndex();
+    const Node *focused = m_model->node(current);
+    if (focused && focused->kind == Kind::Record && focused->view == level && level->source() &&
+        focused->sourceRow == level->source()->currentRow())
         return;
-    syncToSources();
+    const QModelIndex record = m_model->currentRecord(level);
+    if (!record.isValid())
+        return;
+    for (QModelIndex above = record.parent(); above.isValid(); above = above.parent())
+        m_tree->expand(above);
+    spanAll();
+    const int column = std::max(0, std::min(current.column(), int(level->visibleColumns().size()) - 1));
+    const bool syncing = std::exchange(m_syncing, true);
+    m_tree->setCurrentIndex(record.siblingAtColumn(column));
+    m_syncing = syncing;
+    m_levelToRefocus = nullptr;
 }
 
 void Grid::valuesChanged()

@@ -99,12 +99,15 @@ private:
     friend class GridDelegate;
 
     void rebuild();
+    void rebuildIfPending();
     void layoutColumns();
     int firstColumnIndent() const;
     void sourceRowChanged(int row);
     void valuesChanged();
     void sourceCurrentChanged();
+    void followSources();
     void followSourceRow();
+    void followFocusedLevel();
     void treeCurrentChanged(const QModelIndex &current);
     void syncToSources();
     bool moveToNextCell(bool backwards);
@@ -128,8 +131,10 @@ private:
     BandHeader *m_bands;
     FooterBar *m_footer;
     GridView *m_focusedView = nullptr;
-    QPointer<GridSource> m_followed; // the source whose current row the grid follows
+    QList<QPointer<GridSource>> m_followed;    // the sources whose current rows the grid follows
+    QPointer<const GridView> m_levelToRefocus; // a detail level whose focused record went with a rebuild
     bool m_syncing = false;
+    bool m_rebuildPending = false; // asked for while an editor's text was written
     // The record that has the focus, with the views of the levels down to it: leaving a level posts it.
     struct FocusedCell
     {

@@ -451,6 +451,34 @@ QModelIndex GridModel::findRecord(const GridView *view, int sourceRow) const
     return find(m_root.get(), view, sourceRow);
 }
 
+QModelIndex GridModel::currentRecord(const GridView *view) const
+{
+    QList<const GridView *> levels; // from the root view down to `view`
+    std::function<bool(const GridView *)> reach = [&](const GridView *level) {
+        levels << level;
+        if (level == view)
+            return true;
+        for (const GridView *detail : level->details())
+            if (reach(detail))
+                return true;
+        levels.removeLast();
+        return false;
+    };
+    if (!m_view || !m_view->source() || !reach(m_view))
+        return {};
+    QModelIndex record = recordIndex(m_view->source()->currentRow());
+    for (qsizetype i = 1; i < levels.size() && record.isValid(); ++i) {
+        Node *master = node(record);
+        const int row = levels[i]->source() ? levels[i]->source()->currentRow() : -1;
+        build(master);
+        record = {};
+        for (const auto &child : master->children)
+            if (child->kind == Kind::Record && child->view == levels[i] && child->sourceRow == row)
+                record = indexOf(child.get());
+    }
+    return record;
+}
+
 // Searches the nodes worked out so far; records of views with details get their children worked out
 // on the way, since a record the tree has just expanded may not have been asked for them yet.
 QModelIndex GridModel::find(Node *parent, const GridView *view, int sourceRow) const

@@ -56,6 +56,9 @@ public:
     QModelIndex reachRecord(int sourceRow, int column = 0);
     // The index of a record of any view, among the rows worked out so far; invalid when not found.
     QModelIndex findRecord(const GridView *view, int sourceRow) const;
+    // The record of `view` on which its source stands, under the records on which the sources of the levels
+    // above stand; invalid when one of them stands on no record shown.
+    QModelIndex currentRecord(const GridView *view) const;
     QModelIndex indexOf(const Node *node, int column = 0) const;
     // The root view's visible columns, as the tree's columns.
     const QList<GridColumn *> &columns() const { return m_columns; }

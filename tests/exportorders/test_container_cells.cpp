@@ -25,13 +25,16 @@ protected:
     }
 };
 
-// Disabled: Enter after the seal does not land on "Lacre SIF" yet (the focus goes elsewhere); to be looked into.
-TEST_F(ContainerCellsTest, DISABLED_TypedCellsAreStoredWhenTheRowIsLeftAndEnterGoesToTheNextCell)
+// The row's first typed cell puts the container list in edit: Enter still goes on to the next cell's editor,
+// the focus kept in the grid.
+TEST_F(ContainerCellsTest, TypedCellsAreStoredWhenTheRowIsLeftAndEnterGoesToTheNextCell)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
         focusContainer(detail, WarehouseReadyForNote);
         ASSERT_TRUE(typeIntoContainer(detail, "LACRE", QStringLiteral("OS1111111")));
         EXPECT_EQ(detail.cxGrid1->focusedColumn(), cell(detail, "LACRE_SIF"));
+        EXPECT_TRUE(detail.cxGrid1->isEditing());
+        EXPECT_TRUE(detail.cxGrid1->isAncestorOf(QApplication::focusWidget()));
         // The plate is typed in upper case.
         ASSERT_TRUE(typeIntoContainer(detail, "PLACA_VEICULO", QStringLiteral("rkt-9z99")));
         EXPECT_EQ(containerValue(WarehouseReadyForNote, "LACRE"), QStringLiteral("OS2468135")) << "not yet stored";

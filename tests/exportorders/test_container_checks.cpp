@@ -77,6 +77,25 @@ TEST_F(ContainerChecksTest, LocalClearsTheWarehouseFieldsAndNegotiatedExchangeNe
     });
 }
 
+// A container marked as indirect export needs its supplier: the save is refused and the window stays open.
+TEST_F(ContainerChecksTest, IndirectExportWithoutSupplierIsRefused)
+{
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        focusContainer(detail, LocalTwoCompanies);
+        onContainerWindow([&](Window &window) {
+            widgets::user::click(window.DBCB_ExportacaoIndireta);
+            responder.answer(QStringLiteral("Este Container está marcado como Exportação Indireta e não foi informado "
+                                            "o Fornecedor! Por favor, verifique! "),
+                             Ok);
+            window.B_Grava->click();
+            EXPECT_TRUE(window.isVisible());
+        });
+        detail.b_modifica->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(containerValue(LocalTwoCompanies, "EXPORTACAO_INDIRETA"), QStringLiteral("0"));
+    });
+}
+
 // The advanced search opens the window on the container found, and nothing for an id not in the order.
 TEST_F(ContainerChecksTest, ContainerJumpOpensTheFoundContainerOnly)
 {

@@ -149,6 +149,65 @@ TEST_F(ContainerProducts, CriteriaStayWithinTheLinesQuantityAndCopiesFollowTheTi
     });
 }
 
+// Billing by "METODO_J" starts a new line allowed to load the day's production; the store takes the product's own
+// flag.
+TEST_F(ContainerProducts, MethodJStartsANewLineOnTheDaysProductionAndTheStoreTakesTheProductsFlag)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_J'"));
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_VEN.PRODUTO SET PERMITE_CARREGAR_PRODUCAO_DIA = 0 WHERE SEQUENCIAL_PRODUTO = 1"));
+    onContainerWindow(IndirectExportWithoutLine, [&](Detail &, ContainerWindow &window) {
+        onLineWindow([&](LineWindow &line) {
+            EXPECT_EQ(lineField(window, "PERMITE_CARREGAR_PRODUCAO_DIA").asString(), QStringLiteral("1"));
+            pickInLookup(QStringLiteral("10101"));
+            line.b_produto->click();
+            typeAndLeave(line.dbQtd, QStringLiteral("1000"));
+            line.B_Grava->click();
+        });
+        window.b_adiciona->click();
+        EXPECT_EQ(value(QStringLiteral(
+                      "SELECT PERMITE_CARREGAR_PRODUCAO_DIA FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 7")),
+                  QStringLiteral("0"));
+    });
+}
+
+// A criterion changed to a quantity within the line's is accepted (its own old quantity does not count); once
+// the last criterion is deleted, closing the window marks the line "Não".
+TEST_F(ContainerProducts, ChangedCriterionCountsOnceAndNoCriteriaLeaveTheLineWithout)
+{
+    onContainerWindow(LocalTwoCompanies, [&](Detail &, ContainerWindow &window) {
+        ASSERT_TRUE(window.Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"), data::Variant(4.0)));
+        onLineWindow([&](LineWindow &line) {
+            onCriteriaWindow([&](CriteriaWindow &criteria) {
+                widgets::GridView *view = criteria.cxGrid1DBTableView1;
+                const auto typeInto = [&](const char *field, const QString &text) {
+                    widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QLatin1String(field)), text);
+                };
+                criteria.b_adiciona->click();
+                typeInto("DATA_INICIAL", QStringLiteral("01/06/2024"));
+                typeInto("DATA_FINAL", QStringLiteral("10/06/2024"));
+                typeInto("QUANTIDADE", QStringLiteral("12500"));
+                widgets::guarded([&] { criteria.cxGrid1->postPendingRow(); });
+                typeInto("QUANTIDADE", QStringLiteral("12000"));
+                widgets::guarded([&] { criteria.cxGrid1->postPendingRow(); });
+                EXPECT_EQ(rows(QStringLiteral("SELECT QUANTIDADE FROM ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE "
+                                              "ID_CONTAINER_PRODUTO = 4")),
+                          QStringList{"12000"});
+                responder.answer(QStringLiteral("Deseja excluir registro?"), Yes);
+                criteria.b_exclui->click();
+                criteria.B_Sair->click();
+            });
+            line.B_Criterios->click();
+            EXPECT_EQ(lineField(window, "CRITERIOS").asString(), QStringLiteral("Não"));
+            leaveWithoutSaving(line);
+        });
+        window.b_altera->click();
+        EXPECT_EQ(value(QStringLiteral(
+                      "SELECT COUNT(*) FROM ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE ID_CONTAINER_PRODUTO = 4")),
+                  QStringLiteral("0"));
+    });
+}
+
 TEST_F(ContainerProducts, OpeningGivesLinesWithoutIdAnIdOfTheirOwn)
 {
     const QString lines = QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 4 "

@@ -47,6 +47,19 @@ TEST_F(ContainerReleaseTest, ButtonsFollowStuffingBatchesAndNotes)
     });
 }
 
+// A sales order 0 counts as none, as Null does: the buttons offer the release, and the click asks for it.
+TEST_F(ContainerReleaseTest, SalesOrderZeroCountsAsNotReleased)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 0 WHERE ID_CONTAINER = 6"));
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        focusContainer(detail, LocalTwoCompanies);
+        EXPECT_EQ(buttons(detail), (QStringList{"on Liberar para expedição", "off Liberar para o Faturamento"}));
+        responder.answer(QStringLiteral("Deseja liberar para expedição o container OSLU 135792-4 ?"), No);
+        detail.b_LiberarExpedicao->click();
+        EXPECT_TRUE(responder.allAnswered());
+    });
+}
+
 TEST_F(ContainerReleaseTest, ShippingReleaseAndUndoGoThroughThePackageAndReadTheListAgain)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {

@@ -52,9 +52,9 @@ protected:
     }
 };
 
-// Disabled: steps 1 and 2 pass; from step 3 on a message the walk does not expect comes first and the new
-// container is not stored; to be looked into.
-TEST_F(ContainerWalk, DISABLED_OrderOnesContainersFromRemittanceNoteToCopy)
+// The released container's line window opened before a new line of another container leaves that line
+// unlocked; after a release the grid stands on the released container, so "Inclui Item" adds a container.
+TEST_F(ContainerWalk, OrderOnesContainersFromRemittanceNoteToCopy)
 {
     onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
         // 1. Container 5's remittance note chosen with F3 in its cell; leaving the row stores it with the note's
@@ -93,6 +93,7 @@ TEST_F(ContainerWalk, DISABLED_OrderOnesContainersFromRemittanceNoteToCopy)
         release(detail.b_LiberarExpedicao, QStringLiteral("Deseja liberar para expedição o container OSLU 135792-4 ?"),
                 QStringLiteral("Liberado para expedição com sucesso !"));
         EXPECT_FALSE(containerValue(LocalTwoCompanies, "SEQUENCIAL_PEDIDO").isEmpty());
+        EXPECT_EQ(detail.cxGrid1->focusedView(), detail.DTVContainer);
         responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *shown) {
             auto &window = *static_cast<ContainerWindow *>(shown);
             typeWarehouseContainerWithoutSeal(window, QStringLiteral("WALK 135790-1"));

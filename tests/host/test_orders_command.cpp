@@ -52,14 +52,22 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
     EXPECT_TRUE(run.out.contains(QLatin1String("tab: Ordens Pagamento"))) << run.out.toStdString();
     const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")});
     // The list; order 1's item window, counter-mark editor, text catalogues with their editors, generation window
-    // and e-mail dialog; order 10's copy window.
+    // and e-mail dialog, container windows with a line's window, its criteria and the move and copy dialogs;
+    // order 10's copy window.
     for (const char *window :
          {"-F_OrdemVendaExportacao.png", "-F_OrdemVendaExportacaoDetalheProduto.png",
           "-F_OrdemVendaExportacaoDetalheContraMarca.png", "-F_OrdemVendaDetalheExigencia.png",
           "-F_OrdemVendaDetalheExigenciaDetalhe.png", "-F_OrdemVendaExportacaoObservacaoBanco.png",
           "-F_OrdemVendaExportacaoObservacaoBancoDetalhe.png", "-F_OrdemVendaExportacaoDocumentos.png",
-          "-F_OrdemVendaExportacaoDocumentosEmail.png", "-F_OrdemVendaExportacaoCopia.png"})
+          "-F_OrdemVendaExportacaoDocumentosEmail.png", "-F_OrdemVendaExportacaoDetalheContainer.png",
+          "-F_OrdemVendaExportacaoDetalheContainerProduto.png", "-F_OrdemVendaExportacaoCriterioExpedicaoContainer.png",
+          "-F_OrdemVendaExportacaoDetalheMoverContainer.png", "-F_OrdemVendaExportacaoDetalheCopiarContainer.png",
+          "-F_OrdemVendaExportacaoCopia.png"})
         EXPECT_FALSE(files.filter(QLatin1String(window)).isEmpty()) << window;
+    // Container 1's window shows each of its tabs.
+    for (const char *tab : {"tab: Observação Expedição", "tab: Certificados", "tab: Shipping Marks",
+                            "tab: Exportação Indireta (container OSLU 975310-8)"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(tab))) << tab;
     const QStringList details = files.filter(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
     ASSERT_GE(details.size(), 2);
     // The picture taken as the detail window shows is taken once its start-up has ended (its tabs for the

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <utility>
 
 namespace zelta::widgets::test {
 
@@ -48,9 +49,11 @@ public:
     }
     bool canModify() const override { return modifiable; }
     bool isEditing() const override { return m_editing; }
+    // A row's first change puts the source in edit, which a dataset reports as a change of every row.
     void setFieldText(int field, const QString &text) override
     {
-        m_editing = true;
+        if (!std::exchange(m_editing, true))
+            emit refreshed();
         log << QStringLiteral("edit %1 %2=%3").arg(m_current).arg(m_fields[field], text);
         m_rows[m_current][field] =
             isNumeric(field) ? QVariant(QString(text).replace(u',', u'.').toDouble()) : QVariant(text);
@@ -71,6 +74,17 @@ public:
         m_editing = false;
         log << QStringLiteral("post");
         emit reset();
+    }
+    // The rows read again, as a dataset closed and opened: none for a moment, then the same rows, on the first.
+    void reopen()
+    {
+        const QList<QVariantList> rows = std::exchange(m_rows, {});
+        m_current = -1;
+        emit reset();
+        m_rows = rows;
+        m_current = 0;
+        emit reset();
+        emit currentRowChanged(0);
     }
     void deleteRow() override
     {

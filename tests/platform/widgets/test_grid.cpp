@@ -109,6 +109,24 @@ TEST(GridLevels, FocusingADetailRecordMovesEveryLevelAndTellsTheFocusedView)
     EXPECT_EQ(focused, (QList<GridView *>{&f.lineView, &f.invoiceView}));
 }
 
+// A focused detail level follows its source: read again and standing on the record it had (or on another
+// record of the same master), the level keeps the focus; a record under another master does not take it.
+TEST(GridLevels, AFocusedDetailLevelFollowsItsSourceUnderTheCurrentMaster)
+{
+    ThreeLevels f;
+    f.grid.focusRecord(&f.containerView, 1, f.containerView.column("DTVContainerNUMERO"));
+    f.containers.reopen();
+    EXPECT_EQ(f.grid.focusedView(), &f.containerView);
+    f.containers.setCurrentRow(1);
+    EXPECT_EQ(f.grid.tree()->currentIndex(), f.grid.recordIndex(&f.containerView, 1));
+
+    f.containers.setCurrentRow(2); // CONT-C, under the invoice the invoices do not stand on
+    EXPECT_EQ(f.grid.tree()->currentIndex(), f.grid.recordIndex(&f.containerView, 1));
+    f.containers.setCurrentRow(0);
+    EXPECT_EQ(f.grid.tree()->currentIndex(), f.grid.recordIndex(&f.containerView, 0));
+    EXPECT_EQ(f.invoices.currentRow(), 0);
+}
+
 TEST(GridLevels, RightExpandsAndLeftCollapsesARecordWithAllItsLevels)
 {
     ThreeLevels f;
