@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zelta::reports {
 
 namespace {
@@ -67,6 +71,23 @@ void paintImage(QPainter &painter, const ImageItem &item, double k)
         target = QRectF(target.center() - QPointF(size.width() / 2, size.height() / 2), size);
     }
     painter.drawImage(target, item.image);
+}
+
+// Qt's PDF engine compresses every page through two buffers of 10 MB or more, freed again at once. With
+// glibc's default tuning the next page takes them from the kernel anew, each of their memory pages
+// faulting in again: more of a PDF's writing time than drawing and compressing its pages. Blocks up to
+// 32 MB are therefore taken from the heap, and up to 64 MB freed at its top are kept for the next page.
+// Set once for the process, before its first PDF.
+void keepPageBuffersInTheHeap()
+{
+#ifdef __GLIBC__
+    static const bool tuned = [] {
+        constexpr int largestHeapBlock = 32 << 20; // glibc's upper limit for this threshold
+        constexpr int keptAtTheTop = 64 << 20;
+        return mallopt(M_MMAP_THRESHOLD, largestHeapBlock) == 1 && mallopt(M_TRIM_THRESHOLD, keptAtTheTop) == 1;
+    }();
+    Q_UNUSED(tuned);
+#endif
 }
 
 QPageLayout pageLayoutOf(const RenderedDocument &document)
@@ -251,6 +272,7 @@ settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, c
 {
     if (std::all_of(documents.begin(), documents.end(), [](const RenderedDocument &d) { return d.pages.empty(); }))
         return settings::WriteResult::failed(QStringLiteral("cannot write %1: the report has no pages").arg(fileName));
+    keepPageBuffersInTheHeap();
     return settings::writePrivateFile(fileName, [&documents](QFile &file) {
         QPdfWriter writer(&file);
         writer.setResolution(int(pdfResolution));
@@ -290,7 +312,10 @@ bool printDocument(const RenderedDocument &document, QPrinter &printer)
         last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
     }
     QPainter painter;
-    if (first > last || !painter.begin(&printer))
+    if (first > last)
+        return false;
+    keepPageBuffersInTheHeap(); // a printer's pages go through the same PDF engine
+    if (!painter.begin(&printer))
         return false;
     const double k = printer.resolution() / 25.4;
     TextPainter texts(painter, k);
