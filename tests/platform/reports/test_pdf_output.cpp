@@ -6,6 +6,7 @@
 #include "platform/reports/ReportPainter.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -248,8 +249,9 @@ TEST_F(PdfOutput, NothingIsWrittenForAReportWithoutPagesOrAnUnwritablePath)
 
 // A text is drawn as Qt's full text layout draws it in its box, whichever way it takes: one line that fits
 // (each alignment, repeated on the page), one that overflows the box that clips it or a memo line that is
-// not clipped, several lines, an underlined font. The page image matches one painted with the full layout,
-// and the PDF holds every text as text.
+// not clipped, several lines, an underlined font. The page images match pages painted with the full
+// layout, on screen and in a PDF as poppler renders it (the second page holds the texts in the other
+// order), and the PDF holds every text as text.
 TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
 {
     FontSpec plain;
@@ -261,10 +263,7 @@ TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
     const auto item = [](double top, const QString &text, const FontSpec &font, HAlign align, bool clip = true) {
         return TextItem{QRectF(20, top, 40, 5), text, font, align, clip};
     };
-    RenderedDocument document;
-    document.pageSize = QSizeF(100, 120);
-    RenderedPage page;
-    const TextItem items[] = {
+    const std::vector<TextItem> items = {
         item(10, QStringLiteral("Código"), plain, HAlign::Left),
         item(16, QStringLiteral("1.234,50"), plain, HAlign::Right),
         item(22, QStringLiteral("Campo Grande"), plain, HAlign::Center),
@@ -275,21 +274,15 @@ TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
         item(52, QStringLiteral("Duas\nlinhas"), plain, HAlign::Left),
         item(64, QStringLiteral("Sublinhado"), underlined, HAlign::Right),
     };
-    for (const TextItem &text : items)
-        page.items.push_back(text);
-    document.pages.push_back(page);
-
-    const double dpi = 300;
-    const double k = dpi / 25.4;
-    QImage expected(qRound(100 * k), qRound(120 * k), QImage::Format_RGB32);
-    expected.setDotsPerMeterX(qRound(dpi / 0.0254));
-    expected.setDotsPerMeterY(qRound(dpi / 0.0254));
-    expected.fill(Qt::white);
-    {
-        QPainter painter(&expected);
+    const std::vector<std::vector<TextItem>> pageItems = {items, {items.rbegin(), items.rend()}};
+    RenderedDocument document;
+    document.pageSize = QSizeF(100, 120);
+    for (const std::vector<TextItem> &texts : pageItems)
+        document.pages.push_back({{texts.begin(), texts.end()}});
+    const auto paintWithFullLayout = [](QPainter &painter, const std::vector<TextItem> &texts, double k) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const TextItem &text : items) {
+        for (const TextItem &text : texts) {
             painter.setFont(toQFont(text.font));
             painter.setPen(text.font.color);
             const Qt::Alignment align = text.align == HAlign::Right    ? Qt::AlignRight
@@ -299,11 +292,44 @@ TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
                 QRectF(text.rect.x() * k, text.rect.y() * k, text.rect.width() * k, text.rect.height() * k),
                 int(align) | Qt::AlignTop | (text.clip ? 0 : Qt::TextDontClip), text.text);
         }
+    };
+
+    const double dpi = 300;
+    for (int n = 1; n <= 2; ++n) {
+        QImage expected(qRound(100 * dpi / 25.4), qRound(120 * dpi / 25.4), QImage::Format_RGB32);
+        expected.setDotsPerMeterX(qRound(dpi / 0.0254));
+        expected.setDotsPerMeterY(qRound(dpi / 0.0254));
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        paintWithFullLayout(painter, pageItems[n - 1], dpi / 25.4);
+        painter.end();
+        EXPECT_EQ(renderPage(document, n, dpi), expected) << "page " << n;
     }
-    EXPECT_EQ(renderPage(document, 1, dpi), expected);
 
     const QString file = pdf(QStringLiteral("texts.pdf"));
     ASSERT_TRUE(writePdf(document, file));
+    const QString reference = pdf(QStringLiteral("reference.pdf"));
+    {
+        QPdfWriter writer(reference);
+        writer.setResolution(1200);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(100, 120), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        paintWithFullLayout(painter, pageItems[0], 1200 / 25.4);
+        writer.newPage();
+        paintWithFullLayout(painter, pageItems[1], 1200 / 25.4);
+    }
+    const auto rendered = [this](const QString &pdfFile, const QString &prefix, int n) {
+        runTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdfFile, m_dir.filePath(prefix)});
+        return QImage(m_dir.filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(n)));
+    };
+    for (int n = 1; n <= 2; ++n) {
+        const QImage page = rendered(file, QStringLiteral("texts"), n);
+        ASSERT_FALSE(page.isNull()) << "pdftoppm page " << n;
+        EXPECT_EQ(page, rendered(reference, QStringLiteral("reference"), n)) << "page " << n;
+    }
     const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     for (const char *shown : {"Código", "1.234,50", "Campo Grande", "Outro texto longo", "Linha de memo que passa",
                               "Duas", "linhas", "Sublinhado"})
