@@ -93,7 +93,10 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm, Te
         const PageItem &item = page.items[i];
         if (const auto *text = std::get_if<TextItem>(&item)) {
             texts.paint(*text, i);
-        } else if (const auto *line = std::get_if<LineItem>(&item)) {
+            continue;
+        }
+        texts.flush(); // the texts so far lie under what comes next
+        if (const auto *line = std::get_if<LineItem>(&item)) {
             painter.setPen(penOf(std::max(line->width, 0.05), line->color, dotsPerMm));
             painter.drawLine(QLineF(line->line.p1() * dotsPerMm, line->line.p2() * dotsPerMm));
         } else if (const auto *shape = std::get_if<ShapeItem>(&item)) {
@@ -102,6 +105,7 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm, Te
             paintImage(painter, *image, dotsPerMm);
         }
     }
+    texts.flush();
     painter.restore();
 }
 

@@ -180,16 +180,35 @@ std::shared_ptr<const ShapedLine> TextPainter::lineOf(const TextItem &item, std:
 // Where the full layout puts a line: right-aligned by its advance, centred by half of it.
 void TextPainter::paintShaped(const TextItem &item, const QRectF &box, const ShapedLine &line)
 {
+    const int font = m_fonts.of(item.font).second;
+    if (font != m_run.font || item.font.color != m_run.color) {
+        flush();
+        m_run.font = font;
+        m_run.color = item.font.color;
+    }
+    const QPointF origin(leftOf(box, item.align, line.advance), box.y());
+    m_run.glyphs.append(line.glyphs);
+    for (const QPointF &position : line.positions)
+        m_run.positions.append(position + origin);
+}
+
+void TextPainter::flush()
+{
+    if (m_run.glyphs.isEmpty())
+        return;
     QGlyphRun run;
-    run.setRawFont(m_fonts.of(item.font).first.raw);
-    run.setGlyphIndexes(line.glyphs);
-    run.setPositions(line.positions);
-    m_painter.setPen(item.font.color);
-    m_painter.drawGlyphRun(QPointF(leftOf(box, item.align, line.advance), box.y()), run);
+    run.setRawFont(m_fonts.at(m_run.font).raw);
+    run.setGlyphIndexes(m_run.glyphs);
+    run.setPositions(m_run.positions);
+    m_painter.setPen(m_run.color);
+    m_painter.drawGlyphRun(QPointF(0, 0), run);
+    m_run.glyphs.clear();
+    m_run.positions.clear();
 }
 
 void TextPainter::paintWithFullLayout(const TextItem &item, const QRectF &box)
 {
+    flush();
     m_painter.setFont(m_fonts.of(item.font).first.font);
     m_painter.setPen(item.font.color);
     const int flags = int(alignmentOf(item.align)) | Qt::AlignTop | (item.clip ? 0 : Qt::TextDontClip);

@@ -54,6 +54,7 @@ public:
     explicit BoundFonts(const QPaintDevice *device) : m_device(device) {}
     // The font and its index in this list.
     std::pair<const BoundFont &, int> of(const FontSpec &spec);
+    const BoundFont &at(int index) const { return m_fonts[index]; }
 
 private:
     const QPaintDevice *m_device;
@@ -120,9 +121,10 @@ private:
 
 // Paints text items on one painter. A text of one line that fits its box (a cell or a caption, which
 // the band layout placed) is drawn as its shaped glyphs at its baseline: the glyphs, at the places, that
-// Qt's full text layout draws, without formatting, measuring and clipping it again for every cell. A
-// text of several lines, a right-to-left or underlined text, and one that overflows a box that clips it
-// keep the full layout.
+// Qt's full text layout draws, without formatting, measuring and clipping it again for every cell. Such
+// texts painted one after the other in the same font and colour (the cells of a row) are drawn together,
+// as one run of glyphs. A text of several lines, a right-to-left or underlined text, and one that
+// overflows a box that clips it keep the full layout.
 class TextPainter
 {
 public:
@@ -132,8 +134,20 @@ public:
     void useShapedLines(ShapedLines lines) { m_shapedAhead = std::move(lines); }
     // Paints the text item at `index` in its page.
     void paint(const TextItem &item, std::size_t index);
+    // Draws the texts still held for a run; before anything else is painted over them, and at the end of
+    // a page.
+    void flush();
 
 private:
+    // Shaped texts of one font and colour, at their places on the page, waiting to be drawn together.
+    struct Run
+    {
+        int font = -1;
+        QColor color;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
     std::shared_ptr<const ShapedLine> lineOf(const TextItem &item, std::size_t index);
     void paintShaped(const TextItem &item, const QRectF &box, const ShapedLine &line);
     void paintWithFullLayout(const TextItem &item, const QRectF &box);
@@ -143,6 +157,7 @@ private:
     BoundFonts m_fonts; // bound to the painter's device
     LineShaper m_shaper;
     ShapedLines m_shapedAhead;
+    Run m_run;
 };
 
 } // namespace zelta::reports
