@@ -154,7 +154,7 @@ settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, c
         writer.setCreator(QStringLiteral("zelta"));
         QPainter painter;
         std::optional<TextPainter> texts;
-        std::optional<ShapingAhead> shaping; // the texts of the pages, shaped while earlier pages are drawn
+        std::unique_ptr<ShapingAhead> shaping; // the texts of the pages, shaped while earlier pages are drawn
         std::size_t n = 0;
         for (const RenderedDocument &document : documents) {
             for (const RenderedPage &page : document.pages) {
@@ -163,7 +163,7 @@ settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, c
                     if (!painter.begin(&writer))
                         return QStringLiteral("the PDF cannot be started");
                     texts.emplace(painter, pdfResolution / 25.4);
-                    shaping.emplace(pages, writer.logicalDpiY(), painter.layoutDirection());
+                    shaping = std::make_unique<ShapingAhead>(pages, writer.logicalDpiY(), painter.layoutDirection());
                 } else {
                     writer.newPage();
                 }

@@ -3,7 +3,8 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
-#include <QThread>
+
+#include <system_error>
 
 namespace zelta::reports {
 
@@ -49,7 +50,7 @@ QRectF toDevice(const QRectF &rect, double dotsPerMm)
 
 bool drawnAsShapedLine(const TextItem &item)
 {
-    if (item.font.underline)
+    if (item.text.isEmpty() || item.font.underline)
         return false;
     for (const QChar c : item.text)
         if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
@@ -111,20 +112,25 @@ std::shared_ptr<const ShapedLine> LineShaper::layOut(const BoundFont &font, cons
 ShapingAhead::ShapingAhead(std::vector<const RenderedPage *> pages, int dpi, Qt::LayoutDirection direction)
     : m_pages(std::move(pages)), m_dpi(dpi), m_direction(direction), m_lines(m_pages.size())
 {
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->start();
+    try {
+        m_thread = std::thread([this] { run(); });
+    } catch (const std::system_error &) {
+        run(); // no thread to be had: every page is shaped here, before the first is drawn
+    }
 }
 
 ShapingAhead::~ShapingAhead()
 {
     m_stop = true;
-    m_thread->wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 ShapedLines ShapingAhead::take(std::size_t n)
 {
-    std::unique_lock lock(m_mutex);
-    m_shaped.wait(lock, [this, n] { return m_shapedCount > n; });
+    for (std::size_t shaped = m_shapedCount.load(std::memory_order_acquire); shaped <= n;
+         shaped = m_shapedCount.load(std::memory_order_acquire))
+        m_shapedCount.wait(shaped, std::memory_order_acquire);
     return std::move(m_lines[n]);
 }
 
@@ -137,15 +143,12 @@ void ShapingAhead::run()
         ShapedLines lines(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto *text = std::get_if<TextItem>(&items[i]);
-            if (text && !text->text.isEmpty() && drawnAsShapedLine(*text))
+            if (text && drawnAsShapedLine(*text))
                 lines[i] = shaper.shape(text->font, text->text);
         }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_lines[n] = std::move(lines);
-            ++m_shapedCount;
-        }
-        m_shaped.notify_one();
+        m_lines[n] = std::move(lines);
+        m_shapedCount.store(n + 1, std::memory_order_release); // page n is the painter's from here on
+        m_shapedCount.notify_one();
     }
 }
 

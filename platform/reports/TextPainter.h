@@ -12,14 +12,12 @@
 #include <QRawFont>
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
+#include <thread>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
-class QThread;
 
 namespace zelta::reports {
 
@@ -61,7 +59,7 @@ private:
     QList<BoundFont> m_fonts;
 };
 
-// Whether a text is drawn as a shaped line: one left-to-right line, not underlined. The full layout
+// Whether a text is drawn as a shaped line: one left-to-right line, not empty, not underlined. The full layout
 // breaks, aligns and decorates the others.
 bool drawnAsShapedLine(const TextItem &item);
 
@@ -111,12 +109,10 @@ private:
     const std::vector<const RenderedPage *> m_pages;
     const int m_dpi;
     const Qt::LayoutDirection m_direction;
-    std::mutex m_mutex;
-    std::condition_variable m_shaped;
-    std::vector<ShapedLines> m_lines; // by page; written by the thread, taken by the painter
-    std::size_t m_shapedCount = 0;
+    std::vector<ShapedLines> m_lines; // by page; page n written by the thread before it counts it
+    std::atomic<std::size_t> m_shapedCount{0};
     std::atomic<bool> m_stop{false};
-    std::unique_ptr<QThread> m_thread;
+    std::thread m_thread;
 };
 
 // Paints text items on one painter. A text of one line that fits its box (a cell or a caption, which
