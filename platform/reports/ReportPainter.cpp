@@ -58,16 +58,17 @@ void paintImage(QPainter &painter, const ImageItem &item, double k)
 }
 
 // Qt's PDF engine compresses every page through two buffers of 10 MB or more, freed again at once. With
-// glibc's default tuning the next page takes them from the kernel anew, each of their memory pages
-// faulting in again: more of a PDF's writing time than drawing and compressing its pages. Blocks up to
-// 32 MB are therefore taken from the heap, and up to 64 MB freed at its top are kept for the next page.
-// Set once for the process, before its first PDF.
+// glibc's default tuning the freed blocks go back to the kernel and the next page's buffers fault their
+// memory pages in anew: more of a PDF's writing time than drawing and compressing its pages. The
+// thresholds are set, once for the process and before its first PDF, to the most that glibc's own
+// adaptive tuning reaches (blocks up to 32 MB from the heap, twice that kept free at its top), so that
+// every page takes its buffers from the heap again.
 void keepPageBuffersInTheHeap()
 {
 #ifdef __GLIBC__
     static const bool tuned = [] {
         constexpr int largestHeapBlock = 32 << 20; // glibc's upper limit for this threshold
-        constexpr int keptAtTheTop = 64 << 20;
+        constexpr int keptAtTheTop = 2 * largestHeapBlock;
         return mallopt(M_MMAP_THRESHOLD, largestHeapBlock) == 1 && mallopt(M_TRIM_THRESHOLD, keptAtTheTop) == 1;
     }();
     Q_UNUSED(tuned);
