@@ -109,36 +109,55 @@ std::shared_ptr<const ShapedLine> LineShaper::layOut(const BoundFont &font, cons
     return line;
 }
 
+namespace {
+
+// Waits until the count passes `value`, or until told to stop.
+void waitPast(const std::atomic<std::size_t> &count, std::size_t value, const std::atomic<bool> &stop)
+{
+    for (std::size_t now = count.load(std::memory_order_acquire); now <= value && !stop;
+         now = count.load(std::memory_order_acquire))
+        count.wait(now, std::memory_order_acquire);
+}
+
+} // namespace
+
 ShapingAhead::ShapingAhead(std::vector<const RenderedPage *> pages, int dpi, Qt::LayoutDirection direction)
     : m_pages(std::move(pages)), m_dpi(dpi), m_direction(direction), m_lines(m_pages.size())
 {
     try {
-        m_thread = std::thread([this] { run(); });
+        m_thread = std::thread([this] { run(pagesAhead); });
     } catch (const std::system_error &) {
-        run(); // no thread to be had: every page is shaped here, before the first is drawn
+        run(m_pages.size()); // no thread to be had: every page is shaped here, before the first is drawn
     }
 }
 
 ShapingAhead::~ShapingAhead()
 {
     m_stop = true;
+    m_takenCount.fetch_add(1, std::memory_order_release); // wakes the thread if it waits for the painter
+    m_takenCount.notify_one();
     if (m_thread.joinable())
         m_thread.join();
 }
 
 ShapedLines ShapingAhead::take(std::size_t n)
 {
-    for (std::size_t shaped = m_shapedCount.load(std::memory_order_acquire); shaped <= n;
-         shaped = m_shapedCount.load(std::memory_order_acquire))
-        m_shapedCount.wait(shaped, std::memory_order_acquire);
-    return std::move(m_lines[n]);
+    waitPast(m_shapedCount, n, m_stop);
+    ShapedLines lines = std::move(m_lines[n]);
+    m_takenCount.store(n + 1, std::memory_order_release);
+    m_takenCount.notify_one();
+    return lines;
 }
 
 // The shaper, and with it every font it uses, lives and dies in this thread.
-void ShapingAhead::run()
+void ShapingAhead::run(std::size_t ahead)
 {
     LineShaper shaper(m_dpi, m_direction);
     for (std::size_t n = 0; n < m_pages.size() && !m_stop; ++n) {
+        if (n >= ahead)
+            waitPast(m_takenCount, n - ahead, m_stop); // the painter has taken page n - ahead
+        if (m_stop)
+            break;
         const std::vector<PageItem> &items = m_pages[n]->items;
         ShapedLines lines(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {

@@ -104,13 +104,18 @@ public:
     ShapedLines take(std::size_t n);
 
 private:
-    void run();
+    // Shaped pages that the painter has not taken yet, at the most: what the texts of a long report
+    // hold once shaped stays in step with the painter.
+    static constexpr std::size_t pagesAhead = 8;
+
+    void run(std::size_t ahead);
 
     const std::vector<const RenderedPage *> m_pages;
     const int m_dpi;
     const Qt::LayoutDirection m_direction;
     std::vector<ShapedLines> m_lines; // by page; page n written by the thread before it counts it
     std::atomic<std::size_t> m_shapedCount{0};
+    std::atomic<std::size_t> m_takenCount{0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
