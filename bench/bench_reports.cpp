@@ -1,5 +1,5 @@
 // Report throughput: a 2 000-row listing generated and written to PDF. The pages per second are the
-// number to watch (counter "pages/s").
+// number to watch (counter "pages/s"), per second of wall time, which is what a user waits.
 #include "platform/reports/ListingBuilder.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
@@ -53,7 +53,7 @@ void generateOnly(benchmark::State &state)
     }
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(generateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void listingToPdf(benchmark::State &state)
 {
@@ -71,7 +71,7 @@ void listingToPdf(benchmark::State &state)
     }
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(listingToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(listingToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,19 +1,22 @@
 #include "platform/reports/ReportPainter.h"
 
+#include "platform/reports/TextPainter.h"
 #include "platform/settings/PrivateFile.h"
 #include "platform/widgets/Dialogs.h"
 
-#include <QCache>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zelta::reports {
 
@@ -21,21 +24,6 @@ namespace {
 
 constexpr double pdfResolution = 1200;
 constexpr double roundedCornerMm = 2;
-
-Qt::Alignment alignmentOf(HAlign align)
-{
-    switch (align) {
-    case HAlign::Left: return Qt::AlignLeft;
-    case HAlign::Center: return Qt::AlignHCenter;
-    case HAlign::Right: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
-
-QRectF scaled(const QRectF &rect, double k)
-{
-    return QRectF(rect.x() * k, rect.y() * k, rect.width() * k, rect.height() * k);
-}
 
 QPen penOf(double widthMm, const QColor &color, double k)
 {
@@ -51,7 +39,7 @@ void paintShape(QPainter &painter, const ShapeItem &item, double k)
 {
     painter.setPen(penOf(item.penWidth, item.penColor, k));
     painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
-    const QRectF rect = scaled(item.rect, k);
+    const QRectF rect = toDevice(item.rect, k);
     switch (item.shape) {
     case ShapeKind::Rectangle: painter.drawRect(rect); break;
     case ShapeKind::RoundedRectangle: painter.drawRoundedRect(rect, roundedCornerMm * k, roundedCornerMm * k); break;
@@ -61,12 +49,30 @@ void paintShape(QPainter &painter, const ShapeItem &item, double k)
 
 void paintImage(QPainter &painter, const ImageItem &item, double k)
 {
-    QRectF target = scaled(item.rect, k);
+    QRectF target = toDevice(item.rect, k);
     if (item.fit == ImageFit::KeepAspect) {
         const QSizeF size = QSizeF(item.image.size()).scaled(target.size(), Qt::KeepAspectRatio);
         target = QRectF(target.center() - QPointF(size.width() / 2, size.height() / 2), size);
     }
     painter.drawImage(target, item.image);
+}
+
+// Qt's PDF engine compresses every page through two buffers of 10 MB or more, freed again at once. With
+// glibc's default tuning the freed blocks go back to the kernel and the next page's buffers fault their
+// memory pages in anew: more of a PDF's writing time than drawing and compressing its pages. The
+// thresholds are set, once for the process and before its first PDF, to the most that glibc's own
+// adaptive tuning reaches (blocks up to 32 MB from the heap, twice that kept free at its top), so that
+// every page takes its buffers from the heap again.
+void keepPageBuffersInTheHeap()
+{
+#ifdef __GLIBC__
+    static const bool tuned = [] {
+        constexpr int largestHeapBlock = 32 << 20; // glibc's upper limit for this threshold
+        constexpr int keptAtTheTop = 2 * largestHeapBlock;
+        return mallopt(M_MMAP_THRESHOLD, largestHeapBlock) == 1 && mallopt(M_TRIM_THRESHOLD, keptAtTheTop) == 1;
+    }();
+    Q_UNUSED(tuned);
+#endif
 }
 
 QPageLayout pageLayoutOf(const RenderedDocument &document)
@@ -79,134 +85,19 @@ QPageLayout pageLayoutOf(const RenderedDocument &document)
                        QPageLayout::Millimeter);
 }
 
-// Paints the texts of the pages that one painter paints. A text of one line that fits its box (a cell or a
-// caption, which the band layout placed) is laid out as one line and drawn at its baseline: the glyphs, at
-// the places, that Qt's full text layout draws, without formatting, measuring and clipping it again for every
-// cell; a text repeated on page after page (captions, headers, repeated values) is laid out once. A text of
-// several lines, a right-to-left or underlined text, and one that overflows a box that clips it keep the
-// full layout, which breaks, aligns and clips it.
-class TextPainter
-{
-public:
-    TextPainter(QPainter &painter, double dotsPerMm) : m_painter(painter), m_k(dotsPerMm) {}
-
-    void paint(const TextItem &item);
-
-private:
-    // One line of text laid out in its font on the painter's device, as the full layout lays it out.
-    struct Line
-    {
-        QTextLayout layout;
-        qreal naturalWidth = 0;
-        qreal advance = 0;
-        qreal height = 0;
-    };
-
-    int fontIndex(const FontSpec &spec);
-    const Line &lineOf(int font, const QString &text);
-    void paintLaidOut(const TextItem &item, const QRectF &box, const Line &line);
-    void paintWithFullLayout(const TextItem &item, const QRectF &box, int font);
-
-    QPainter &m_painter;
-    double m_k;
-    QList<std::pair<FontSpec, QFont>> m_fonts; // the fonts met so far, each bound to the painter's device
-    QCache<QString, Line> m_lines{1024};       // by font index and text; the most recently drawn kept
-};
-
-bool singleLine(const QString &text)
-{
-    for (const QChar c : text)
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return false;
-    return !text.isRightToLeft();
-}
-
-int TextPainter::fontIndex(const FontSpec &spec)
-{
-    for (qsizetype i = 0; i < m_fonts.size(); ++i)
-        if (m_fonts[i].first == spec)
-            return int(i);
-    m_fonts.append({spec, QFont(toQFont(spec), m_painter.device())});
-    return int(m_fonts.size() - 1);
-}
-
-const TextPainter::Line &TextPainter::lineOf(int font, const QString &text)
-{
-    const QString key = QString::number(font) + QChar(0x1f) + text;
-    if (const Line *known = m_lines.object(key))
-        return *known;
-    auto *line = new Line;
-    QTextLayout &layout = line->layout;
-    layout.setText(text);
-    layout.setFont(m_fonts[font].second);
-    layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setTextDirection(m_painter.layoutDirection());
-    option.setAlignment(Qt::AlignLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    textLine.setLineWidth(0x01000000); // no wrapping, as for a box that does not wrap
-    layout.endLayout();
-    line->naturalWidth = textLine.naturalTextWidth();
-    line->advance = textLine.horizontalAdvance();
-    line->height = textLine.height();
-    m_lines.insert(key, line);
-    return *line;
-}
-
-void TextPainter::paint(const TextItem &item)
-{
-    if (item.text.isEmpty())
-        return;
-    const QRectF box = scaled(item.rect, m_k);
-    const int font = fontIndex(item.font);
-    if (!singleLine(item.text) || item.font.underline) {
-        paintWithFullLayout(item, box, font);
-        return;
-    }
-    const Line &line = lineOf(font, item.text);
-    qreal left = box.x();
-    if (item.align == HAlign::Right)
-        left = box.right() - line.naturalWidth;
-    else if (item.align == HAlign::Center)
-        left = box.x() + (box.width() - line.naturalWidth) / 2;
-    if (item.clip && !box.contains(QRectF(left, box.y(), line.naturalWidth, line.height))) {
-        paintWithFullLayout(item, box, font); // clipped to its box
-        return;
-    }
-    paintLaidOut(item, box, line);
-}
-
-// Where the full layout puts a line: right-aligned by its advance, centred by half of it.
-void TextPainter::paintLaidOut(const TextItem &item, const QRectF &box, const Line &line)
-{
-    qreal x = box.x();
-    if (item.align == HAlign::Right)
-        x = box.right() - line.advance;
-    else if (item.align == HAlign::Center)
-        x = box.x() + (box.width() - line.advance) / 2;
-    m_painter.setPen(item.font.color);
-    line.layout.lineAt(0).draw(&m_painter, QPointF(x, box.y()));
-}
-
-void TextPainter::paintWithFullLayout(const TextItem &item, const QRectF &box, int font)
-{
-    m_painter.setFont(m_fonts[font].second);
-    m_painter.setPen(item.font.color);
-    const int flags = int(alignmentOf(item.align)) | Qt::AlignTop | (item.clip ? 0 : Qt::TextDontClip);
-    m_painter.drawText(box, flags, item.text);
-}
-
 void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm, TextPainter &texts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const PageItem &item : page.items) {
+    for (std::size_t i = 0; i < page.items.size(); ++i) {
+        const PageItem &item = page.items[i];
         if (const auto *text = std::get_if<TextItem>(&item)) {
-            texts.paint(*text);
-        } else if (const auto *line = std::get_if<LineItem>(&item)) {
+            texts.paint(*text, i);
+            continue;
+        }
+        texts.flush(); // the texts so far lie under what comes next
+        if (const auto *line = std::get_if<LineItem>(&item)) {
             painter.setPen(penOf(std::max(line->width, 0.05), line->color, dotsPerMm));
             painter.drawLine(QLineF(line->line.p1() * dotsPerMm, line->line.p2() * dotsPerMm));
         } else if (const auto *shape = std::get_if<ShapeItem>(&item)) {
@@ -215,6 +106,7 @@ void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm, Te
             paintImage(painter, *image, dotsPerMm);
         }
     }
+    texts.flush();
     painter.restore();
 }
 
@@ -251,25 +143,32 @@ settings::WriteResult writePdf(const std::vector<RenderedDocument> &documents, c
 {
     if (std::all_of(documents.begin(), documents.end(), [](const RenderedDocument &d) { return d.pages.empty(); }))
         return settings::WriteResult::failed(QStringLiteral("cannot write %1: the report has no pages").arg(fileName));
-    return settings::writePrivateFile(fileName, [&documents](QFile &file) {
+    keepPageBuffersInTheHeap();
+    std::vector<const RenderedPage *> pages;
+    for (const RenderedDocument &document : documents)
+        for (const RenderedPage &page : document.pages)
+            pages.push_back(&page);
+    return settings::writePrivateFile(fileName, [&documents, &pages](QFile &file) {
         QPdfWriter writer(&file);
         writer.setResolution(int(pdfResolution));
         writer.setTitle(documents.front().title);
         writer.setCreator(QStringLiteral("zelta"));
         QPainter painter;
-        bool started = false;
         std::optional<TextPainter> texts;
+        std::unique_ptr<ShapingAhead> shaping; // the texts of the pages, shaped while earlier pages are drawn
+        std::size_t n = 0;
         for (const RenderedDocument &document : documents) {
             for (const RenderedPage &page : document.pages) {
                 writer.setPageLayout(pageLayoutOf(document));
-                if (!started) {
+                if (n == 0) {
                     if (!painter.begin(&writer))
                         return QStringLiteral("the PDF cannot be started");
                     texts.emplace(painter, pdfResolution / 25.4);
-                    started = true;
+                    shaping = std::make_unique<ShapingAhead>(pages, writer.logicalDpiY(), painter.layoutDirection());
                 } else {
                     writer.newPage();
                 }
+                texts->useShapedLines(shaping->take(n++));
                 paintPage(painter, page, pdfResolution / 25.4, *texts);
             }
         }
@@ -290,7 +189,10 @@ bool printDocument(const RenderedDocument &document, QPrinter &printer)
         last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
     }
     QPainter painter;
-    if (first > last || !painter.begin(&printer))
+    if (first > last)
+        return false;
+    keepPageBuffersInTheHeap(); // a printer's pages go through the same PDF engine
+    if (!painter.begin(&printer))
         return false;
     const double k = printer.resolution() / 25.4;
     TextPainter texts(painter, k);

@@ -4,13 +4,18 @@
 #include "platform/reports/ListingBuilder.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
+#include "platform/reports/TextPainter.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace zelta::reports;
 using namespace zelta::reports::testing;
@@ -248,8 +253,10 @@ TEST_F(PdfOutput, NothingIsWrittenForAReportWithoutPagesOrAnUnwritablePath)
 
 // A text is drawn as Qt's full text layout draws it in its box, whichever way it takes: one line that fits
 // (each alignment, repeated on the page), one that overflows the box that clips it or a memo line that is
-// not clipped, several lines, an underlined font. The page image matches one painted with the full layout,
-// and the PDF holds every text as text.
+// not clipped, several lines, an underlined font. The page images match pages painted with the full
+// layout, on screen and in a PDF as poppler renders it (page after page, the texts in one order and then
+// in the other, over more pages than the PDF's texts are shaped ahead of its writing), and the PDF holds
+// every text as text.
 TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
 {
     FontSpec plain;
@@ -261,10 +268,7 @@ TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
     const auto item = [](double top, const QString &text, const FontSpec &font, HAlign align, bool clip = true) {
         return TextItem{QRectF(20, top, 40, 5), text, font, align, clip};
     };
-    RenderedDocument document;
-    document.pageSize = QSizeF(100, 120);
-    RenderedPage page;
-    const TextItem items[] = {
+    const std::vector<TextItem> items = {
         item(10, QStringLiteral("Código"), plain, HAlign::Left),
         item(16, QStringLiteral("1.234,50"), plain, HAlign::Right),
         item(22, QStringLiteral("Campo Grande"), plain, HAlign::Center),
@@ -275,21 +279,18 @@ TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
         item(52, QStringLiteral("Duas\nlinhas"), plain, HAlign::Left),
         item(64, QStringLiteral("Sublinhado"), underlined, HAlign::Right),
     };
-    for (const TextItem &text : items)
-        page.items.push_back(text);
-    document.pages.push_back(page);
-
-    const double dpi = 300;
-    const double k = dpi / 25.4;
-    QImage expected(qRound(100 * k), qRound(120 * k), QImage::Format_RGB32);
-    expected.setDotsPerMeterX(qRound(dpi / 0.0254));
-    expected.setDotsPerMeterY(qRound(dpi / 0.0254));
-    expected.fill(Qt::white);
-    {
-        QPainter painter(&expected);
+    const std::vector<TextItem> reversed(items.rbegin(), items.rend());
+    std::vector<std::vector<TextItem>> pageItems;
+    RenderedDocument document;
+    document.pageSize = QSizeF(100, 120);
+    for (int n = 1; n <= 12; ++n) {
+        pageItems.push_back(n % 2 ? items : reversed);
+        document.pages.push_back({{pageItems.back().begin(), pageItems.back().end()}});
+    }
+    const auto paintWithFullLayout = [](QPainter &painter, const std::vector<TextItem> &texts, double k) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const TextItem &text : items) {
+        for (const TextItem &text : texts) {
             painter.setFont(toQFont(text.font));
             painter.setPen(text.font.color);
             const Qt::Alignment align = text.align == HAlign::Right    ? Qt::AlignRight
@@ -299,13 +300,80 @@ TEST_F(PdfOutput, TextsLookAsTheFullLayoutDrawsThemAndStayTextInThePdf)
                 QRectF(text.rect.x() * k, text.rect.y() * k, text.rect.width() * k, text.rect.height() * k),
                 int(align) | Qt::AlignTop | (text.clip ? 0 : Qt::TextDontClip), text.text);
         }
+    };
+
+    const double dpi = 300;
+    for (int n = 1; n <= 2; ++n) {
+        QImage expected(qRound(100 * dpi / 25.4), qRound(120 * dpi / 25.4), QImage::Format_RGB32);
+        expected.setDotsPerMeterX(qRound(dpi / 0.0254));
+        expected.setDotsPerMeterY(qRound(dpi / 0.0254));
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        paintWithFullLayout(painter, pageItems[n - 1], dpi / 25.4);
+        painter.end();
+        EXPECT_EQ(renderPage(document, n, dpi), expected) << "page " << n;
     }
-    EXPECT_EQ(renderPage(document, 1, dpi), expected);
 
     const QString file = pdf(QStringLiteral("texts.pdf"));
     ASSERT_TRUE(writePdf(document, file));
+    const QString reference = pdf(QStringLiteral("reference.pdf"));
+    {
+        QPdfWriter writer(reference);
+        writer.setResolution(1200);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(100, 120), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        for (const std::vector<TextItem> &texts : pageItems) {
+            if (&texts != &pageItems.front())
+                writer.newPage();
+            paintWithFullLayout(painter, texts, 1200 / 25.4);
+        }
+    }
+    const auto pageImages = [this](const QString &pdfFile, const QString &prefix) {
+        runTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdfFile, m_dir.filePath(prefix)});
+        QList<QImage> pages;
+        for (const QFileInfo &png :
+             QDir(m_dir.path()).entryInfoList({prefix + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+            pages.append(QImage(png.filePath()));
+        return pages;
+    };
+    const QList<QImage> written = pageImages(file, QStringLiteral("texts"));
+    const QList<QImage> painted = pageImages(reference, QStringLiteral("reference"));
+    ASSERT_EQ(written.size(), qsizetype(pageItems.size()));
+    for (qsizetype n = 0; n < written.size(); ++n)
+        EXPECT_EQ(written[n], painted.value(n)) << "page " << n + 1;
     const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     for (const char *shown : {"Código", "1.234,50", "Campo Grande", "Outro texto longo", "Linha de memo que passa",
                               "Duas", "linhas", "Sublinhado"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
+// The thread that shapes a PDF's texts ahead of its pages hands each page its own lines, and stops when the
+// writing stops early (a painter that takes only the first pages), though it waits for the painter.
+TEST(ShapingAhead, PagesGetTheirOwnLinesAndAnEarlyStopEndsTheThread)
+{
+    FontSpec font;
+    font.family = QStringLiteral("DejaVu Sans");
+    std::vector<RenderedPage> pages(30);
+    for (std::size_t n = 0; n < pages.size(); ++n)
+        pages[n].items = {LineItem{}, TextItem{QRectF(10, 10, 80, 5), QStringLiteral("Página %1").arg(n + 1), font}};
+    std::vector<const RenderedPage *> list;
+    for (const RenderedPage &page : pages)
+        list.push_back(&page);
+    LineShaper shaper(1200, Qt::LeftToRight);
+    {
+        ShapingAhead ahead(list, 1200, Qt::LeftToRight);
+        for (std::size_t n : {0, 1, 2}) {
+            const ShapedLines lines = ahead.take(n);
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0], nullptr); // not a text
+            ASSERT_NE(lines[1], nullptr);
+            const auto expected = shaper.shape(font, QStringLiteral("Página %1").arg(n + 1));
+            EXPECT_EQ(lines[1]->glyphs, expected->glyphs) << "page " << n + 1;
+            EXPECT_EQ(lines[1]->positions, expected->positions) << "page " << n + 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread fills its lead, then waits
+    }                                                                // destroyed with 27 pages not taken: returns
 }
