@@ -64,6 +64,8 @@ void TF_OrdemVendaExportacaoDetalhe::buildInvoicesTab()
     DTVInvoice = new widgets::GridView(this, QStringLiteral("DTVInvoice"));
     DTVInvoice->setDataSource(DS_Invoice);
     DTVInvoice->setEnterMovesToNextCell(true);
+    // An invoice without containers still shows the container level, where "Inclui Item" adds its first one.
+    DTVInvoice->setShowEmptyDetails(true);
     widgets::addColumns(DTVInvoice, {
                                         {"ID_INVOICE", "ID_INVOICE", 60, {}, true},
                                         {"NUMERO_INVOICE", "Invoice", 80, {}, true},

@@ -827,11 +827,15 @@ void Grid::rebuild()
     m_rebuildPending = false;
     const Expansion expansion = saveExpansion();
     const int column = std::max(0, m_tree->currentIndex().column());
-    // A focused detail record keeps the focus when it is still shown.
+    // A focused detail record, or a focused level's caption, keeps the focus when it is still shown.
     const Node *focused = m_model->rootView() ? m_model->node(m_tree->currentIndex()) : nullptr;
     const GridView *detailView =
         focused && focused->kind == Kind::Record && focused->view != m_view ? focused->view : nullptr;
     const int detailRow = detailView ? focused->sourceRow : -1;
+    const bool onCaption = focused && focused->kind == Kind::Caption && focused->parent;
+    const GridView *captionView = onCaption ? focused->view : nullptr;
+    const GridView *captionMaster = onCaption ? focused->parent->view : nullptr;
+    const int captionMasterRow = onCaption ? focused->parent->sourceRow : -1;
     // What is worked out over every row is fetched before the tree asks, never while it paints.
     if (m_view && m_view->source() && m_view->needsEveryRow())
         m_view->source()->fetchAll();
@@ -849,6 +853,8 @@ void Grid::rebuild()
             detail = detail.siblingAtColumn(std::min(column, int(detailView->visibleColumns().size()) - 1));
         else if (detailView)
             m_levelToRefocus = detailView; // its list was read again: the focus comes back once it stands on a row
+        else if (captionView)
+            detail = m_model->findCaption(captionView, captionMaster, captionMasterRow);
         m_tree->setCurrentIndex(detail.isValid() ? detail
                                                  : m_model->reachRecord(m_view->source()->currentRow(), column));
     }
@@ -1156,7 +1162,8 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
         emit focusedViewChanged(view);
     }
     m_bands->update();
-    if (!node || node->kind != Kind::Record)
+    // A record, or a detail level's caption: the levels above it stand on their records.
+    if (!node || (node->kind != Kind::Record && node->kind != Kind::Caption))
         return;
     const FocusedCell arrived = focusedCellAt(current);
     if (m_syncing) {
@@ -1164,7 +1171,7 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
         return;
     }
     m_levelToRefocus = nullptr;
-    if (!m_clickSelecting && node->view->isMultiSelect()) {
+    if (node->kind == Kind::Record && !m_clickSelecting && node->view->isMultiSelect()) {
         m_selectedView = node->view;
         m_selectedRows = {node->sourceRow};
         m_selectionAnchor = node->sourceRow;

@@ -138,7 +138,7 @@ void GridModel::build(Node *node) const
     case Kind::Record:
         for (GridView *detail : node->view->details()) {
             const QList<int> rows = node->view->detailRows(node->sourceRow, detail);
-            if (rows.isEmpty())
+            if (rows.isEmpty() && !node->view->showsEmptyDetails())
                 continue;
             auto caption = std::make_unique<Node>();
             caption->kind = Kind::Caption;
@@ -238,6 +238,8 @@ bool GridModel::hasChildren(const QModelIndex &parent) const
     case Kind::Root: return m_view && m_view->source() && childCount(parentNode) > 0;
     case Kind::Group: return true;
     case Kind::Record:
+        if (parentNode->view->showsEmptyDetails() && !parentNode->view->details().isEmpty())
+            return true;
         for (GridView *detail : parentNode->view->details())
             if (!parentNode->view->detailRows(parentNode->sourceRow, detail).isEmpty())
                 return true;
@@ -449,6 +451,18 @@ QModelIndex GridModel::findRecord(const GridView *view, int sourceRow) const
     if (view == m_view)
         return recordIndex(sourceRow);
     return find(m_root.get(), view, sourceRow);
+}
+
+QModelIndex GridModel::findCaption(const GridView *detail, const GridView *master, int masterRow) const
+{
+    const QModelIndex record = findRecord(master, masterRow);
+    if (!record.isValid())
+        return {};
+    for (int row = 0; row < rowCount(record); ++row)
+        if (const QModelIndex child = index(row, 0, record);
+            node(child)->kind == Kind::Caption && node(child)->view == detail)
+            return child;
+    return {};
 }
 
 QModelIndex GridModel::currentRecord(const GridView *view) const

@@ -56,6 +56,8 @@ public:
     QModelIndex reachRecord(int sourceRow, int column = 0);
     // The index of a record of any view, among the rows worked out so far; invalid when not found.
     QModelIndex findRecord(const GridView *view, int sourceRow) const;
+    // The caption of `detail`'s level under a record of `master`, among the rows worked out so far.
+    QModelIndex findCaption(const GridView *detail, const GridView *master, int masterRow) const;
     // The record of `view` on which its source stands, under the records on which the sources of the levels
     // above stand; invalid when one of them stands on no record shown.
     QModelIndex currentRecord(const GridView *view) const;

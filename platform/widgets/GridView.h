@@ -248,6 +248,10 @@ public:
     // Enter and Tab move to the next cell, and from the last cell of a record to the first of the next.
     bool enterMovesToNextCell() const { return m_enterNext; }
     void setEnterMovesToNextCell(bool on) { m_enterNext = on; }
+    // Under each record a detail level without records still shows its caption, which the user can focus to
+    // stand on that record's (empty) level, e.g. to add its first record.
+    bool showsEmptyDetails() const { return m_showEmptyDetails; }
+    void setShowEmptyDetails(bool on) { m_showEmptyDetails = on; }
     // Several records may be selected at once (Ctrl+click adds or takes one, Shift+click a range).
     bool isMultiSelect() const { return m_multiSelect; }
     void setMultiSelect(bool on) { m_multiSelect = on; }
@@ -329,6 +333,7 @@ private:
     GroupFooters m_groupFooters = GroupFooters::Never;
     GridStyleSheet m_styleSheet;
     bool m_enterNext = false;
+    bool m_showEmptyDetails = false;
     bool m_multiSelect = false;
     QList<GridView *> m_details;
     QList<Detail> m_detailLinks;

@@ -5,6 +5,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheMoverContainer.h"
 #include "platform/widgets/ExceptionBoundary.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/ContainerFixture.h"
 
@@ -201,4 +202,39 @@ TEST_F(ContainerWalk, OrderOnesContainersFromRemittanceNoteToCopy)
 }
 
 } // namespace
+// An order without containers: each invoice shows its empty container level; clicking the level of 42/24 and
+// "Inclui Item" open the container window for a new container, stored under that invoice.
+TEST_F(ContainerWalk, TheFirstContainerOfAnOrderIsAddedOnItsInvoicesEmptyLevel)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET ID_INVOICE = (SELECT ID_INVOICE FROM "
+                                    "ZELTA_VEN.CONTAINER WHERE ID_CONTAINER = 3) WHERE ID_INVOICE IN (1, 2, 4)"));
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        ASSERT_TRUE(detail.Q_Invoice->locate(QStringLiteral("ID_INVOICE"), data::Variant(double(InvoiceRoad))));
+        const int invoiceRow = detail.Q_Invoice->recNo() - 1;
+        detail.Q_Invoice->first();
+        widgets::Grid &grid = *detail.cxGrid1;
+        grid.setRecordExpanded(detail.DTVInvoice, invoiceRow, true);
+        const QModelIndex level = grid.model()->index(0, 0, grid.model()->recordIndex(invoiceRow));
+        ASSERT_TRUE(level.isValid());
+        widgets::test::mouseClick(grid.tree()->viewport(), grid.tree()->visualRect(level).center());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.focusedView(), detail.DTVContainer);
+        EXPECT_EQ(detail.Q_Invoice->recNo() - 1, invoiceRow);
+
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](QWidget *shown) {
+            auto &window = *static_cast<ContainerWindow *>(shown);
+            typeWarehouseContainerWithoutSeal(window, QStringLiteral("FRST 100200-3"));
+            if (HasFatalFailure())
+                return;
+            typeAndLeave(window.dbLacre, QStringLiteral("OS1002003"));
+            window.B_Grava->click();
+            EXPECT_FALSE(window.isVisible());
+        });
+        detail.b_adiciona->click();
+        EXPECT_EQ(value(QStringLiteral("SELECT ID_INVOICE FROM ZELTA_VEN.CONTAINER WHERE NUMERO_CONTAINER = "
+                                       "'FRST 100200-3'")),
+                  QString::number(InvoiceRoad));
+    });
+}
+
 } // namespace zelta::exportorders::test

@@ -127,6 +127,42 @@ TEST(GridLevels, AFocusedDetailLevelFollowsItsSourceUnderTheCurrentMaster)
     EXPECT_EQ(f.invoices.currentRow(), 0);
 }
 
+// A master view that shows empty details gives a record without details its level's caption: clicking it
+// stands the master on that record and focuses the (empty) level, also after the level's list is read again.
+TEST(GridLevels, AnEmptyLevelShowsItsCaptionWhichTakesTheFocusForItsRecord)
+{
+    TableSource invoices{{"ID_INVOICE", "NUMERO_INVOICE"}, {{1, "INV-1"}, {3, "INV-3"}}, {"ID_INVOICE"}};
+    TableSource containers{
+        {"ID_CONTAINER", "ID_INVOICE", "NUMERO_CONTAINER"}, {{10, 1, "CONT-A"}}, {"ID_CONTAINER", "ID_INVOICE"}};
+    GridView invoiceView{nullptr, "DTVInvoice"};
+    GridView containerView{nullptr, "DTVContainer"};
+    invoiceView.addColumn("DTVInvoiceNUMERO_INVOICE", "NUMERO_INVOICE", "Invoice", 120);
+    containerView.addColumn("DTVContainerNUMERO", "NUMERO_CONTAINER", "Container", 120);
+    invoiceView.setSource(&invoices);
+    containerView.setSource(&containers);
+    invoiceView.addDetail(&containerView, {"ID_INVOICE"}, {"ID_INVOICE"});
+    Grid grid;
+    grid.setRootView(&invoiceView);
+    grid.resize(500, 300);
+    test::activate(&grid);
+    const QModelIndex empty = grid.model()->recordIndex(1);
+    EXPECT_FALSE(grid.model()->hasChildren(empty));
+
+    invoiceView.setShowEmptyDetails(true);
+    grid.setRootView(&invoiceView);
+    ASSERT_TRUE(grid.model()->hasChildren(grid.model()->recordIndex(1)));
+    grid.tree()->expand(grid.model()->recordIndex(1));
+    const QModelIndex caption = grid.model()->index(0, 0, grid.model()->recordIndex(1));
+    ASSERT_EQ(grid.model()->node(caption)->kind, GridModel::Kind::Caption);
+    EXPECT_EQ(caption.data().toString(), QStringLiteral("Container"));
+    test::mouseClick(grid.tree()->viewport(), grid.tree()->visualRect(caption).center());
+    EXPECT_EQ(grid.focusedView(), &containerView);
+    EXPECT_EQ(invoices.currentRow(), 1);
+    emit containers.reset();
+    EXPECT_EQ(grid.focusedView(), &containerView);
+    EXPECT_EQ(grid.tree()->currentIndex(), grid.model()->index(0, 0, grid.model()->recordIndex(1)));
+}
+
 TEST(GridLevels, RightExpandsAndLeftCollapsesARecordWithAllItsLevels)
 {
     ThreeLevels f;
