@@ -777,7 +777,12 @@ Grid::Grid(QWidget *parent)
     });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    // The tree goes first, with any editor still open, while the grid it calls back is whole: left to the
+    // widget's own teardown, closing that editor would reach a grid already half destroyed.
+    delete m_tree;
+}
 
 QTreeView *Grid::tree() const
 {
