@@ -5,6 +5,7 @@
 // - opening the same query and reading its first screen of rows (the dataset fetches in packets);
 // - a master of 1 000 rows scrolled from first to last, each scroll reopening its detail query of 20
 //   rows x 10 columns, whose rows are read (counter: time per master row).
+#include "bench/BenchDatabase.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
@@ -84,12 +85,7 @@ void createItems(db::Session &on)
 
 db::Database &benchDatabase()
 {
-    static std::unique_ptr<db::Database> database = [] {
-        auto d = std::make_unique<db::Database>();
-        d->setDatabaseName(QStringLiteral("Data_Base"));
-        d->attachHandle(&benchSession());
-        return d;
-    }();
+    static const std::unique_ptr<db::Database> database = bench::windowsDatabase(benchSession());
     return *database;
 }
 

@@ -12,6 +12,7 @@
 //   released containers: the detail window's Q_Invoice, Q_Container and Q_ContainerProduto closed, given
 //   the order's parameters and opened as the tab does, every row fetched; counter bare_ms is the same three
 //   translated texts prepared, bound and stepped with the bare SQLite API, and ratio the tab's time over it.
+#include "bench/BenchDatabase.h"
 #include "bench/OrderSetBench.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
@@ -50,12 +51,7 @@ db::Session &benchSession()
 
 db::Database &benchDatabase()
 {
-    static std::unique_ptr<db::Database> database = [] {
-        auto d = std::make_unique<db::Database>();
-        d->setDatabaseName(QStringLiteral("Data_Base"));
-        d->attachHandle(&benchSession());
-        return d;
-    }();
+    static const std::unique_ptr<db::Database> database = bench::windowsDatabase(benchSession());
     return *database;
 }
 

@@ -11,6 +11,7 @@
 // The query plans of the three statements are printed once on standard error.
 #include "appdb/AppDb.h"
 #include "appdb/OrderSetGenerator.h"
+#include "bench/BenchDatabase.h"
 #include "bench/OrderSetBench.h"
 #include "exportorders/ProductionStatements.h"
 #include "platform/data/Query.h"
@@ -85,12 +86,7 @@ void useIndexes(bool on)
 
 db::Database &benchDatabase()
 {
-    static std::unique_ptr<db::Database> database = [] {
-        auto d = std::make_unique<db::Database>();
-        d->setDatabaseName(QStringLiteral("Data_Base"));
-        d->attachHandle(&benchSession());
-        return d;
-    }();
+    static const std::unique_ptr<db::Database> database = bench::windowsDatabase(benchSession());
     return *database;
 }
 
