@@ -7,6 +7,7 @@
 #include "appdb/OrderSetGenerator.h"
 #include "platform/db/Session.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -57,6 +58,15 @@ inline qint64 stepEveryColumn(sqlite3_stmt *statement, double &checksum,
     }
     sqlite3_finalize(statement);
     return rows;
+}
+
+// The counters of a measure set beside the bare loop: rows read, the bare loop's milliseconds per iteration,
+// and the ratio of the measured time to the bare loop's.
+inline void setBareLoopCounters(benchmark::State &state, qint64 rows, double measuredMs, double bareMs)
+{
+    state.counters["rows"] = double(rows);
+    state.counters["bare_ms"] = bareMs / double(state.iterations());
+    state.counters["ratio"] = bareMs > 0 ? measuredMs / bareMs : 0;
 }
 
 } // namespace zelta::bench

@@ -119,10 +119,7 @@ void timeAgainstBare(benchmark::State &state, const std::function<qint64()> &mea
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(checksum);
-    const double iterations = double(state.iterations());
-    state.counters["rows"] = double(rows);
-    state.counters["bare_ms"] = bareMs / iterations;
-    state.counters["ratio"] = bareMs > 0 ? measuredMs / bareMs : 0;
+    bench::setBareLoopCounters(state, rows, measuredMs, bareMs);
 }
 
 void BM_OrderListLocaliza(benchmark::State &state)

@@ -167,10 +167,7 @@ void measure(benchmark::State &state, data::Query &query, const std::function<vo
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(checksum);
-    const double iterations = double(state.iterations());
-    state.counters["rows"] = double(rows);
-    state.counters["bare_ms"] = bareMs / iterations;
-    state.counters["ratio"] = bareMs > 0 ? datasetMs / bareMs : 0;
+    bench::setBareLoopCounters(state, rows, datasetMs, bareMs);
 }
 
 data::Query &firstGenerationQuery(const QString &text)
