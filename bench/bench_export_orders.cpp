@@ -14,8 +14,8 @@
 //   translated texts prepared, bound and stepped with the bare SQLite API, and ratio the tab's time over it.
 #include "bench/BenchDatabase.h"
 #include "bench/OrderSetBench.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
-#include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
+#include "exportorders/orders/U_OrdemVendaExportacao.h"
+#include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/windows/Form.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"

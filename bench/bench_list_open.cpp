@@ -8,7 +8,7 @@
 // under callgrind with --toggle-collect='*openOrderList*' or '*openPurchaseList*'.
 #include "appdb/AppDb.h"
 #include "appdb/ServerSettings.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "framework/session/U_Global_Library.h"
 #include "framework/windows/Form.h"
 #include "platform/db/Database.h"

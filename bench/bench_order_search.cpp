@@ -11,8 +11,8 @@
 //   is fetched: the search goes over every row. Counters: rows, first_ms (the first keystroke, which
 //   fetches the rest of the result).
 #include "bench/OrderSetBench.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
-#include "exportorders/U_OrdemVendaLocalizaInvoice.h"
+#include "exportorders/orders/U_OrdemVendaExportacao.h"
+#include "exportorders/orders/U_OrdemVendaLocalizaInvoice.h"
 #include "framework/windows/Form.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"

@@ -13,7 +13,7 @@
 #include "appdb/OrderSetGenerator.h"
 #include "bench/BenchDatabase.h"
 #include "bench/OrderSetBench.h"
-#include "exportorders/ProductionStatements.h"
+#include "exportorders/production/ProductionStatements.h"
 #include "platform/data/Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"

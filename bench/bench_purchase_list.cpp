@@ -7,7 +7,7 @@
 // operations makes (login with the connect-time statements, the hidden show that opens the list, release).
 #include "appdb/AppDb.h"
 #include "appdb/ServerSettings.h"
-#include "exportorders/PurchaseTabStatements.h"
+#include "exportorders/finance/PurchaseTabStatements.h"
 #include "framework/session/U_Global_Library.h"
 #include "platform/data/Query.h"
 #include "platform/db/Connection.h"

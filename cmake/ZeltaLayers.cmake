@@ -10,7 +10,11 @@
 #             [USES <target>...]      project targets it uses (linked publicly)
 #             [LIBS <item>...]        other libraries its users need too (Qt modules)
 #             [PRIVATE_LIBS <item>...] other libraries only its own files use
-#             [LAST <file>...])       files that must come last among its objects (load-time hooks)
+#             [LAST <file>...]        files that must come last among its objects (load-time hooks)
+#             [BASE_FOLDER <folder>]  one of its folders that the others build on: with it, a file of the
+#                                     target may include its own folder, the base folder and those of the
+#                                     targets it uses; the base folder never includes another of its own
+#             [FOLDER_USES <folder>><folder>...]) further folders of its own that one folder may include
 # A static or shared target whose folders hold no file yet is not created.
 
 set(ZELTA_CHECK_INCLUDES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
@@ -29,7 +33,7 @@ function(zelta_library_pch target)
 endfunction()
 
 function(zelta_layer name kind)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;USES;LIBS;PRIVATE_LIBS;LAST" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE_FOLDER" "FOLDERS;USES;LIBS;PRIVATE_LIBS;LAST;FOLDER_USES" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
@@ -82,16 +86,16 @@ function(zelta_layer name kind)
     zelta_qt_pch(${name})
   endif()
   if(sources)
-    zelta_check_includes(${name} "${sources}" "${allowed}")
+    zelta_check_includes(${name} "${sources}" "${allowed}" "${ARG_FOLDERS}" "${ARG_BASE_FOLDER}" "${ARG_FOLDER_USES}")
   endif()
 endfunction()
 
 # The build step that checks the includes of one target's files against the folders it may include.
-function(zelta_check_includes name sources allowed)
+function(zelta_check_includes name sources allowed own_folders base_folder folder_uses)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.cmake)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.stamp)
   file(CONFIGURE OUTPUT ${list_file} CONTENT
-       "set(ZELTA_TARGET ${name})\nset(ZELTA_ROOT \"${PROJECT_SOURCE_DIR}\")\nset(ZELTA_ALLOWED \"${allowed}\")\nset(ZELTA_FILES \"${sources}\")\n")
+       "set(ZELTA_TARGET ${name})\nset(ZELTA_ROOT \"${PROJECT_SOURCE_DIR}\")\nset(ZELTA_ALLOWED \"${allowed}\")\nset(ZELTA_FILES \"${sources}\")\nset(ZELTA_OWN_FOLDERS \"${own_folders}\")\nset(ZELTA_BASE_FOLDER \"${base_folder}\")\nset(ZELTA_FOLDER_USES \"${folder_uses}\")\n")
   add_custom_command(OUTPUT ${stamp}
                      COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DSTAMP=${stamp} -P ${ZELTA_CHECK_INCLUDES_SCRIPT}
                      DEPENDS ${sources} ${list_file} ${ZELTA_CHECK_INCLUDES_SCRIPT}

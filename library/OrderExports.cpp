@@ -1,8 +1,8 @@
 // The exports of the export sales order window and of the exchange-contract movement list.
-#include "exportorders/U_MovimentoContratoCambio.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
-#include "exportorders/U_OrdemVendaImpressao.h"
-#include "exportorders/U_RFichaTecnica.h"
+#include "exportorders/movements/U_MovimentoContratoCambio.h"
+#include "exportorders/orders/U_OrdemVendaExportacao.h"
+#include "exportorders/orders/U_OrdemVendaImpressao.h"
+#include "exportorders/techsheet/U_RFichaTecnica.h"
 #include "framework/windows/Form.h"
 #include "library/ExportBoundary.h"
 #include "library/Exports.h"

@@ -1,6 +1,6 @@
 #include "library/U_Library.h"
 
-#include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "framework/session/UDeDadosParaJSON.h"
 #include "framework/session/U_Datamodule_Library.h"
 #include "framework/session/U_ZELTA.h"

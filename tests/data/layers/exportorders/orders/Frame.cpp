@@ -1,0 +1,2 @@
+// A frame file that reaches into an area: the include check refuses it.
+#include "exportorders/invoices/Invoice.h"
