@@ -9,6 +9,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 #include "exportorders/U_OrdemVendaExportacaoDocumentos.h"
 #include "framework/session/U_ZELTA.h"
+#include "framework/windows/CommandRule.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
@@ -183,6 +184,7 @@ void W::buildDocumentsTabs()
                              widgets::Glyph::Delete, &W::SpeedButton7Click);
     SpeedButton5 = ui.button(imageButtons, QStringLiteral("SpeedButton5"), {""}, {"Visualizar o Anexo"},
                              widgets::Glyph::Find, &W::SpeedButton5Click);
+    windows::enableWhileOpen(imageButtons, DS_Anexos);
 
     // "Documentos Anexos": files of any kind, changed through their record editor.
     qryDocsAnexos = cachedList(ui, "qryDocsAnexos", sqls::DocsAnexos, UPD_DocsAnexos, "UPD_DocsAnexos",
@@ -288,7 +290,7 @@ void W::cxGrid6DBTableView1ID_MODELO_DOCUMENTOPropertiesValidate(QString &Displa
             ? data::Variant()
             : U_ZELTA::BuscaValor(QStringLiteral("ZELTA.MODELO_DOCUMENTO"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("ID_MODELO_DOCUMENTO"), {}, data::Variant(DisplayValue.trimmed()));
-    if (description.isNull()) {
+    if (description.isNullOrEmpty()) {
         widgets::Dialogs::error(QStringLiteral("Modelo de documento não localizado!"));
         data::silentAbort();
     }
