@@ -71,15 +71,19 @@ TEST_F(OrderDocuments, AModelIsAddedThroughTheLookupWrittenAtOnceAndDeleted)
     });
 }
 
-// A typed code names a model: an unknown one is refused and nothing is written.
+// A typed code names a model: an unknown one, or none, is refused and nothing is written.
 TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
 {
     onTab(OrderMaskedReference, &W::TabDocumento, [&](W &detail) {
         widgets::GridColumn *code = detail.cxGrid6DBTableView1->columnByField(QStringLiteral("ID_MODELO_DOCUMENTO"));
         detail.B_AdicionaDocumento->click();
-        responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
-        widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("99"));
-        EXPECT_TRUE(detail.Q_OrdemVendaDocumento->isEditing());
+        for (const QString &refused : {QStringLiteral("99"), QString()}) {
+            SCOPED_TRACE(refused.toStdString());
+            responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
+            widgets::test::typeIntoCell(*detail.cxGrid6, code, refused);
+            EXPECT_TRUE(responder.allAnswered());
+            EXPECT_TRUE(detail.Q_OrdemVendaDocumento->isEditing());
+        }
         widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
         EXPECT_EQ(detail.Q_OrdemVendaDocumento->fieldByName(QStringLiteral("MODELO")).asString(),
                   QStringLiteral("PACKING LIST"));

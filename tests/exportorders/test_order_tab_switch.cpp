@@ -85,7 +85,7 @@ TEST_F(TabSwitchTest, AnswerNoInTheInvoiceWindowLeavesTheInvoiceWithoutItsDefaul
     EXPECT_EQ(storedOrder(OrderWithProformaAndThreeInvoices), stored);
 }
 
-// Order 7 lacks its buyer: "Produtos" shows the refusal and stays unread, its commands (and their Insert key)
+// Order 7 lacks its buyer: "Produtos" shows the refusal and stays unread, its commands (and the grid's Insert)
 // disabled; once the buyer is typed the next switch reads the items and the commands come back.
 TEST_F(TabSwitchTest, RefusedSwitchLeavesTheItemsUnreadAndTheirCommandsDisabledUntilTheHeaderIsFixed)
 {
@@ -98,9 +98,8 @@ TEST_F(TabSwitchTest, RefusedSwitchLeavesTheItemsUnreadAndTheirCommandsDisabledU
         EXPECT_FALSE(detail.Q_Produto->isActive());
         for (QToolButton *command : itemCommands(detail))
             EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
-        showTab(detail, detail.TabProdutos);
-        widgets::user::pressKey(detail.cxGrid3->tree(), Qt::Key_Insert);
-        widgets::user::click(detail.Adiciona3);
+        widgets::user::click(detail.b_AdicionaProduto);
+        widgets::user::click(detail.Adiciona3); // the grid's Insert
         EXPECT_FALSE(detail.Q_Produto->isActive());
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 7")),
                   QStringList{"1"});
@@ -116,8 +115,9 @@ TEST_F(TabSwitchTest, RefusedSwitchLeavesTheItemsUnreadAndTheirCommandsDisabledU
         widgets::user::click(detail.B_Sair);
     });
     EXPECT_TRUE(responder.allAnswered());
-    EXPECT_EQ(rows(QStringLiteral("SELECT NVL(CODIGO_COMPRADOR, 0) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")),
-              QStringList{"0"});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT NVL(CODIGO_COMPRADOR, 0) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")),
+        QStringList{"0"});
 }
 
 } // namespace
