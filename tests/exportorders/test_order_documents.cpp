@@ -77,13 +77,14 @@ TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
     onTab(OrderMaskedReference, &W::TabDocumento, [&](W &detail) {
         widgets::GridColumn *code = detail.cxGrid6DBTableView1->columnByField(QStringLiteral("ID_MODELO_DOCUMENTO"));
         detail.B_AdicionaDocumento->click();
-        for (const QString &refused : {QStringLiteral("99"), QString()}) {
-            SCOPED_TRACE(refused.toStdString());
-            responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
-            widgets::test::typeIntoCell(*detail.cxGrid6, code, refused);
-            EXPECT_TRUE(responder.allAnswered());
-            EXPECT_TRUE(detail.Q_OrdemVendaDocumento->isEditing());
-        }
+        responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("99"));
+        EXPECT_TRUE(detail.Q_OrdemVendaDocumento->isEditing());
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
+        // The code erased names no model either.
+        responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QString());
+        EXPECT_TRUE(responder.allAnswered());
         widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
         EXPECT_EQ(detail.Q_OrdemVendaDocumento->fieldByName(QStringLiteral("MODELO")).asString(),
                   QStringLiteral("PACKING LIST"));

@@ -3,6 +3,7 @@
 // missing agent on opening, likewise). A post the validation refuses leaves the tab unread, with its
 // commands disabled, until a later switch finds the header fixed.
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/UserInput.h"
 #include "tests/exportorders/LookupFixture.h"
 
@@ -71,8 +72,9 @@ TEST_F(TabSwitchTest, AnswerNoInTheInvoiceWindowLeavesTheInvoiceWithoutItsDefaul
         responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"), [&](QWidget *window) {
             auto &invoice = *static_cast<TF_OrdemVendaExportacaoDetalheInvoice *>(window);
             EXPECT_FALSE(invoice.MainTable->fieldByName(QStringLiteral("CODIGO_AGENTE")).isNull());
+            // Closed with the window's close button ("Sair" stores the invoice).
             responder.answer(SaveQuestion, No);
-            widgets::user::click(invoice.B_Sair);
+            invoice.close();
             EXPECT_FALSE(invoice.isVisible());
         });
         widgets::user::click(detail.b_modifica);
