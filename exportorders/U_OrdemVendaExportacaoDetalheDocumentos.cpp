@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace zelta::exportorders {
 
@@ -135,16 +136,19 @@ void W::buildDocumentsTabs()
                                   widgets::Glyph::Delete, &W::B_ExcluiDocumentoClick);
     B_ImprimeDocumento = ui.button(modelButtons, QStringLiteral("B_ImprimeDocumento"), {""}, {"Visualizar o Anexo"},
                                    widgets::Glyph::Print, &W::B_ImprimeDocumentoClick);
+    windows::enableWhileOpen(modelButtons, DS_OrdemVendaDocumento);
     PopupDocumento = widgets::popupMenu(this, QStringLiteral("PopupDocumento"));
-    AdicionaDocumento1 =
-        ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert, &W::B_AdicionaDocumentoClick);
-    ExcluiDocumento1 =
-        ui.item(PopupDocumento, "ExcluiDocumento1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete, &W::B_ExcluiDocumentoClick);
+    AdicionaDocumento1 = ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert);
+    ExcluiDocumento1 = ui.item(PopupDocumento, "ExcluiDocumento1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
     ImprimeDocumento1 = ui.item(PopupDocumento, "ImprimeDocumento1", {"Imprime Documento"});
-    widgets::onClick(ImprimeDocumento1, this, [this] {
-        if (B_ImprimeDocumento->isEnabled())
-            B_ImprimeDocumento->click();
-    });
+    // The menu twins click their buttons only while those are enabled.
+    for (auto [item, button] :
+         {std::pair{AdicionaDocumento1, B_AdicionaDocumento}, std::pair{ExcluiDocumento1, B_ExcluiDocumento},
+          std::pair{ImprimeDocumento1, B_ImprimeDocumento}})
+        widgets::onClick(item, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     widgets::attachPopupMenu(cxGrid6, PopupDocumento);
 
     // Images of the order: group "Anexos" on "Produtos".

@@ -8,6 +8,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
 #include "framework/session/U_ZELTA.h"
+#include "framework/windows/CommandRule.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zelta::exportorders {
 
@@ -155,11 +157,18 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
     b_exclui = sideButton(sendingButtons, "b_exclui", "Exclui Item");
     ui.bind(b_adiciona, &W::b_adicionaClick);
     ui.bind(b_exclui, &W::b_excluiClick);
+    windows::enableWhileOpen(sendingButtons, DS_InvoiceEnvioBanco);
     PopupEnvioBanco = widgets::popupMenu(this, QStringLiteral("PopupEnvioBanco"));
-    AdicionaEnvio1 = ui.item(PopupEnvioBanco, "AdicionaEnvio1", {"Adiciona"}, Qt::Key_Insert, &W::b_adicionaClick);
+    AdicionaEnvio1 = ui.item(PopupEnvioBanco, "AdicionaEnvio1", {"Adiciona"}, Qt::Key_Insert);
     ModificaEnvio1 = ui.item(PopupEnvioBanco, "ModificaEnvio1", {"Modifica"});
     ModificaEnvio1->setVisible(false);
-    ExcluiEnvio1 = ui.item(PopupEnvioBanco, "ExcluiEnvio1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete, &W::b_excluiClick);
+    ExcluiEnvio1 = ui.item(PopupEnvioBanco, "ExcluiEnvio1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
+    // The menu twins click their buttons only while those are enabled (the list is open).
+    for (auto [item, button] : {std::pair{AdicionaEnvio1, b_adiciona}, std::pair{ExcluiEnvio1, b_exclui}})
+        widgets::onClick(item, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     widgets::attachPopupMenu(cxGridEnvioBanco, PopupEnvioBanco);
 
     // Histórico.

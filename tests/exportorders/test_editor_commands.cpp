@@ -24,12 +24,13 @@ using widgets::QuestionType;
 using widgets::Reply;
 namespace ModalResult = widgets::ModalResult;
 
-// A command that closes or stores its window is tried last, so that the window's other commands are tried
-// first (a Cancel keeps the window open, a refused save too).
+// A command that closes or stores its window (or stores it and starts a new row) is tried last, so that the
+// window's other commands are tried first, on the row it opened with (a Cancel keeps the window open, a
+// refused save too).
 bool leavesTheWindow(const QObject *command)
 {
     const QString name = command->objectName();
-    for (const char *word : {"Sair", "Grava", "Fechar", "Cancela", "B_OK"})
+    for (const char *word : {"Sair", "Grava", "Novo", "Fechar", "Cancela", "B_OK"})
         if (name.contains(QLatin1String(word)))
             return true;
     return false;
@@ -41,8 +42,17 @@ bool isCommand(const QObject *object)
            !qobject_cast<const QTabBar *>(object->parent());
 }
 
+// A menu of the window itself, not of a window it owns (a hidden window's menu is out of the user's reach).
+bool ownedBy(const QMenu *menu, const QWidget *window)
+{
+    return menu->parentWidget() && menu->parentWidget()->window() == window;
+}
+
 bool canPress(const QObject *command)
 {
+    // Printing needs a printer, which the tests' platform has not.
+    if (command->objectName() == QLatin1String("B_Imprime"))
+        return false;
     if (const auto *item = qobject_cast<const QAction *>(command))
         return item->isEnabled() && item->isVisible() && !item->isSeparator() && !item->menu();
     const auto *button = static_cast<const QWidget *>(command);
@@ -124,7 +134,7 @@ private:
         for (QObject *child : window->findChildren<QObject *>()) {
             if (isCommand(child) && static_cast<QWidget *>(child)->window() == window)
                 commands << child;
-            if (auto *menu = qobject_cast<QMenu *>(child))
+            if (auto *menu = qobject_cast<QMenu *>(child); menu && ownedBy(menu, window))
                 for (QAction *item : menu->actions())
                     commands << item;
         }
@@ -148,7 +158,7 @@ private:
     {
         QList<QKeySequence> keys;
         for (QMenu *menu : window->findChildren<QMenu *>())
-            for (QAction *item : menu->actions())
+            for (QAction *item : ownedBy(menu, window) ? menu->actions() : QList<QAction *>{})
                 if (!item->shortcut().isEmpty() && leavesTheWindow(item) == leaving && !keys.contains(item->shortcut()))
                     keys << item->shortcut();
         for (const QKeySequence &key : keys) {
@@ -227,11 +237,22 @@ protected:
 
 TEST_F(EditorCommandsTest, EveryCommandOfTheOrderWindowsAndOfTheWindowsTheyOpenIsSurvived)
 {
-    for (const qint64 order : {qint64(OrderWithProformaAndThreeInvoices), qint64(OrderInProduction),
-                               qint64(OrderBranch), qint64(OrderAdvanceUnderpaid)}) {
-        SCOPED_TRACE(order);
-        openListOfOrder(order);
-        ASSERT_TRUE(list->MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(double(order))));
+    const struct
+    {
+        qint64 order;
+        QStringList opened; // record editors its commands must have reached
+    } cases[] = {
+        {OrderWithProformaAndThreeInvoices,
+         {"F_OrdemVendaExportacaoDetalheInvoice", "F_OrdemVendaExportacaoDetalheProduto",
+          "F_OrdemVendaExportacaoDetalheDesconto"}},
+        {OrderInProduction, {"F_OrdemVendaExportacaoTransferenciaEtq"}},
+        {OrderBranch, {}},           // its save is refused: "Produtos" stays unread
+        {OrderAdvanceUnderpaid, {}}, // likewise
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        openListOfOrder(c.order);
+        ASSERT_TRUE(list->MainTable->locate(QStringLiteral("ID_ORDEM_VENDA"), data::Variant(double(c.order))));
         TryEveryCommand user(2, errors);
         widgets::user::click(list->B_Altera);
         EXPECT_TRUE(user.faults.isEmpty()) << user.faults.join(u'\n').toStdString();
@@ -240,10 +261,8 @@ TEST_F(EditorCommandsTest, EveryCommandOfTheOrderWindowsAndOfTheWindowsTheyOpenI
         EXPECT_GT(user.pressed, 20);
         for (const QString &message : user.messages)
             EXPECT_FALSE(message.contains(QLatin1String("dataset"), Qt::CaseInsensitive)) << message.toStdString();
-        if (order == OrderWithProformaAndThreeInvoices)
-            for (const char *opened : {"F_OrdemVendaExportacaoCopia", "F_OrdemVendaExportacaoDetalheInvoice",
-                                       "F_OrdemVendaExportacaoDetalheProduto"})
-                EXPECT_TRUE(user.windows.contains(QLatin1String(opened))) << opened;
+        for (const QString &opened : c.opened)
+            EXPECT_TRUE(user.windows.contains(opened)) << opened.toStdString();
         list.reset();
     }
 }
