@@ -89,9 +89,11 @@ void TF_OrdemVendaExportacaoDetalhe::abreContratoCambio()
 }
 
 // The sale value of the order's invoices, as the invoice list computes it and its footer sums it, read from
-// the database whether or not "Invoices" was shown; 0 for an order without invoices.
+// the database whether or not "Invoices" was shown; 0 for an order without invoices (a new one among them).
 sql::Decimal TF_OrdemVendaExportacaoDetalhe::valorVendaInvoices() const
 {
+    if (isNewOrder())
+        return sql::Decimal::fromInteger(0);
     OneUseQuery invoices(statements::InvoicesOrdem);
     for (const char *param : {"utiliza_valor_base_fob", "id_ordem_venda", "id_invoice"})
         invoices.query.paramByName(QLatin1String(param)).setDataType(data::DataType::Float);

@@ -8,7 +8,6 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
 #include "framework/session/U_ZELTA.h"
-#include "framework/windows/CommandRule.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -157,13 +156,12 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
     b_exclui = sideButton(sendingButtons, "b_exclui", "Exclui Item");
     ui.bind(b_adiciona, &W::b_adicionaClick);
     ui.bind(b_exclui, &W::b_excluiClick);
-    windows::enableWhileOpen(sendingButtons, DS_InvoiceEnvioBanco);
     PopupEnvioBanco = widgets::popupMenu(this, QStringLiteral("PopupEnvioBanco"));
     AdicionaEnvio1 = ui.item(PopupEnvioBanco, "AdicionaEnvio1", {"Adiciona"}, Qt::Key_Insert);
     ModificaEnvio1 = ui.item(PopupEnvioBanco, "ModificaEnvio1", {"Modifica"});
     ModificaEnvio1->setVisible(false);
     ExcluiEnvio1 = ui.item(PopupEnvioBanco, "ExcluiEnvio1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
-    // The menu twins click their buttons only while those are enabled (the list is open).
+    // The menu twins click their buttons only while those are enabled.
     for (auto [item, button] : {std::pair{AdicionaEnvio1, b_adiciona}, std::pair{ExcluiEnvio1, b_exclui}})
         widgets::onClick(item, this, [button] {
             if (button->isEnabled())
@@ -384,6 +382,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::b_adicionaClick()
         Grava();
         Altera();
     }
+    // The sendings are read when their tab shows; a sending added from elsewhere reads them first.
+    if (!Q_InvoiceEnvioBanco->isActive())
+        reopenForInvoice(*Q_InvoiceEnvioBanco, "Id_Invoice", data::Variant(invoiceId()));
     cxGridEnvioBanco->setFocus(Qt::OtherFocusReason);
     if (!DTVEnvioBanco->columns().isEmpty())
         cxGridEnvioBanco->setFocusedColumn(DTVEnvioBanco->columns().first());
@@ -392,7 +393,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::b_adicionaClick()
 
 void TF_OrdemVendaExportacaoDetalheInvoice::b_excluiClick()
 {
-    if (!widgets::Dialogs::confirm(DeleteQuestion) || Q_InvoiceEnvioBanco->isEmpty())
+    if (!Q_InvoiceEnvioBanco->isActive() || !widgets::Dialogs::confirm(DeleteQuestion) ||
+        Q_InvoiceEnvioBanco->isEmpty())
         return;
     Q_InvoiceEnvioBanco->deleteRecord();
 }
