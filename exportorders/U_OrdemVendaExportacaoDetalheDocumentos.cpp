@@ -10,6 +10,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDocumentos.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
+#include "framework/windows/CommandRule.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace zelta::exportorders {
 
@@ -134,16 +136,19 @@ void W::buildDocumentsTabs()
                                   widgets::Glyph::Delete, &W::B_ExcluiDocumentoClick);
     B_ImprimeDocumento = ui.button(modelButtons, QStringLiteral("B_ImprimeDocumento"), {""}, {"Visualizar o Anexo"},
                                    widgets::Glyph::Print, &W::B_ImprimeDocumentoClick);
+    windows::enableWhileOpen(modelButtons, DS_OrdemVendaDocumento);
     PopupDocumento = widgets::popupMenu(this, QStringLiteral("PopupDocumento"));
-    AdicionaDocumento1 =
-        ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert, &W::B_AdicionaDocumentoClick);
-    ExcluiDocumento1 =
-        ui.item(PopupDocumento, "ExcluiDocumento1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete, &W::B_ExcluiDocumentoClick);
+    AdicionaDocumento1 = ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert);
+    ExcluiDocumento1 = ui.item(PopupDocumento, "ExcluiDocumento1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
     ImprimeDocumento1 = ui.item(PopupDocumento, "ImprimeDocumento1", {"Imprime Documento"});
-    widgets::onClick(ImprimeDocumento1, this, [this] {
-        if (B_ImprimeDocumento->isEnabled())
-            B_ImprimeDocumento->click();
-    });
+    // The menu twins click their buttons only while those are enabled.
+    for (auto [item, button] :
+         {std::pair{AdicionaDocumento1, B_AdicionaDocumento}, std::pair{ExcluiDocumento1, B_ExcluiDocumento},
+          std::pair{ImprimeDocumento1, B_ImprimeDocumento}})
+        widgets::onClick(item, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     widgets::attachPopupMenu(cxGrid6, PopupDocumento);
 
     // Images of the order: group "Anexos" on "Produtos".
@@ -183,6 +188,7 @@ void W::buildDocumentsTabs()
                              widgets::Glyph::Delete, &W::SpeedButton7Click);
     SpeedButton5 = ui.button(imageButtons, QStringLiteral("SpeedButton5"), {""}, {"Visualizar o Anexo"},
                              widgets::Glyph::Find, &W::SpeedButton5Click);
+    windows::enableWhileOpen(imageButtons, DS_Anexos);
 
     // "Documentos Anexos": files of any kind, changed through their record editor.
     qryDocsAnexos = cachedList(ui, "qryDocsAnexos", sqls::DocsAnexos, UPD_DocsAnexos, "UPD_DocsAnexos",
@@ -288,7 +294,7 @@ void W::cxGrid6DBTableView1ID_MODELO_DOCUMENTOPropertiesValidate(QString &Displa
             ? data::Variant()
             : U_ZELTA::BuscaValor(QStringLiteral("ZELTA.MODELO_DOCUMENTO"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("ID_MODELO_DOCUMENTO"), {}, data::Variant(DisplayValue.trimmed()));
-    if (description.isNull()) {
+    if (description.isNullOrEmpty()) {
         widgets::Dialogs::error(QStringLiteral("Modelo de documento não localizado!"));
         data::silentAbort();
     }

@@ -8,6 +8,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
+#include "framework/windows/CommandRule.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -138,6 +139,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildItemsTab()
     b_ExcluiProduto =
         ui.button(buttons, QStringLiteral("b_ExcluiProduto"), {"Exclui Item"}, {}, widgets::Glyph::Delete);
     btnCopiar = ui.button(buttons, QStringLiteral("btnCopiar"), {"Copia Itens"}, {}, widgets::Glyph::None);
+    windows::enableWhileOpen(buttons, DS_Produto);
     PopupMenu4 = widgets::popupMenu(this, QStringLiteral("PopupMenu4"));
     Adiciona3 = ui.item(PopupMenu4, "Adiciona3", {"Adiciona"}, Qt::Key_Insert);
     // The grid's Enter moves to the next cell, so the change item takes Alt+Enter.

@@ -93,6 +93,23 @@ TEST_F(ContainerWindowTest, StuffingTypeSwitchesTheWarehouseFieldsAndTheExchange
     });
 }
 
+// The demo's billed container has a negotiated exchange with its date and rate: its window is left with
+// "Sair" and saved without a word, and the row keeps them.
+TEST_F(ContainerWindowTest, BilledDemoContainerCarriesItsNegotiatedDateAndRate)
+{
+    const QString exchange = QStringLiteral("SELECT CAMBIO, TO_CHAR(DATA_TAXA_CAMBIO, 'DD/MM/YYYY'), VALOR_TAXA_CAMBIO "
+                                            "FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER = 1");
+    EXPECT_EQ(rows(exchange), QStringList{"N|20/03/2024|4.9712"});
+    for (const char *button : {"B_Sair", "B_Grava"}) {
+        SCOPED_TRACE(button);
+        onContainerWindow(ReleasedPickedInvoiced, [&](Detail &, ContainerWindow &window) {
+            widgets::user::click(window.findChild<QToolButton *>(QLatin1String(button)));
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(rows(exchange), QStringList{"N|20/03/2024|4.9712"});
+    }
+}
+
 // Inactive carriers and suppliers, and codes that name none, are refused with the edit kept.
 TEST_F(ContainerWindowTest, CarrierAndSupplierMustNameAnActiveEntity)
 {

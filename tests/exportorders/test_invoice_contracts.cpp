@@ -219,6 +219,27 @@ TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVaria
     });
 }
 
+// The sale value not yet covered comes from the order's invoices whether or not "Invoices" was shown; an order
+// without invoices has none.
+TEST_F(InvoiceContracts, FinanceTabBalanceDoesNotDependOnTheInvoicesTab)
+{
+    const struct
+    {
+        qint64 order;
+        const char *balance;
+    } cases[] = {{OrderWithProformaAndThreeInvoices, "331.425,00"}, {OrderMaskedReference, "0,00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        openListOfOrder(c.order);
+        editOrder(c.order, [&](Detail &detail) {
+            detail.PageControl1->setCurrentWidget(detail.TabFinanceiro);
+            EXPECT_FALSE(detail.Q_Invoice->isActive());
+            EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QLatin1String(c.balance));
+            widgets::user::click(detail.B_Sair);
+        });
+    }
+}
+
 // A company that does not link contracts from the invoice sees the lists without their buttons.
 TEST_F(InvoiceContracts, CompanyWithoutLinkingShowsTheListsWithoutButtons)
 {

@@ -71,7 +71,7 @@ TEST_F(OrderDocuments, AModelIsAddedThroughTheLookupWrittenAtOnceAndDeleted)
     });
 }
 
-// A typed code names a model: an unknown one is refused and nothing is written.
+// A typed code names a model: an unknown one, or none, is refused and nothing is written.
 TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
 {
     onTab(OrderMaskedReference, &W::TabDocumento, [&](W &detail) {
@@ -80,6 +80,11 @@ TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
         responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
         widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("99"));
         EXPECT_TRUE(detail.Q_OrdemVendaDocumento->isEditing());
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
+        // The code erased names no model either.
+        responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QString());
+        EXPECT_TRUE(responder.allAnswered());
         widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
         EXPECT_EQ(detail.Q_OrdemVendaDocumento->fieldByName(QStringLiteral("MODELO")).asString(),
                   QStringLiteral("PACKING LIST"));
