@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <sqlite3.h>
+#include <thread>
 
 namespace zelta::db::testing {
 namespace {
@@ -675,3 +676,26 @@ TEST_F(SessionTest, TextAndNamesFollowOracle)
 
 } // namespace
 } // namespace zelta::db::testing
+
+// A reader kept open by a session that outlives its thread's list of readers (a dataset in static or
+// thread-local storage, destroyed as the program or the thread ends after that list) leaves the freed
+// list alone as it goes.
+TEST(PendingReaderLifetime, AReaderGoneAfterItsThreadsListLeavesTheListAlone)
+{
+    std::thread([] {
+        struct Late
+        {
+            std::unique_ptr<zelta::db::Session> session;
+            ~Late()
+            {
+                if (session)
+                    session->removePendingReader(this);
+            }
+        };
+        thread_local Late late; // made before the thread's list, so destroyed after it
+        late.session = zelta::db::Session::open(QStringLiteral("memory:late_reader"));
+        late.session->execute(QStringLiteral("CREATE TABLE LATE_READER (N NUMBER)"));
+        const zelta::db::Cursor cursor = late.session->select(QStringLiteral("SELECT N FROM LATE_READER"));
+        late.session->addPendingReader(&late, cursor, [] {});
+    }).join();
+}
