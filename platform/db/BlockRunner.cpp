@@ -50,7 +50,7 @@ Rows readAll(Session::Impl &session, StatementLease &lease)
     }
     if (rc != SQLITE_DONE) {
         const DatabaseError error =
-            sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(session.db)), sql::StatementKind::Select);
+            sqlite::lastError(session.db, rc);
         lease.release();
         throw error;
     }
