@@ -9,7 +9,6 @@
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
-#include "platform/db/ValueLimit.h"
 #include "platform/reports/DataSetRowSource.h"
 #include "platform/reports/Report.h"
 #include "platform/settings/PrivateFile.h"
@@ -24,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -99,23 +97,6 @@ QString writeTemporaryFile(const QString &folder, const QString &storedName, con
     if (const settings::WriteResult written = settings::writePrivateFile(path, content); !written)
         throw std::runtime_error(written.error().toStdString());
     return path;
-}
-
-QByteArray readFileToStore(const QString &path, const db::Session &session)
-{
-    const qint64 limit = db::maxValueBytes(session);
-    if (const qint64 size = QFileInfo(path).size(); size > limit) {
-        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-        widgets::Dialogs::error(QStringLiteral("O arquivo %1 não pode ser anexado: tem %2 bytes, mais que o limite de "
-                                               "%3 bytes do banco de dados.")
-                                    .arg(path, brazil.toString(size), brazil.toString(limit)));
-        data::silentAbort();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()).toStdString());
-    return file.readAll();
 }
 
 namespace {

@@ -29,10 +29,6 @@ class UpdateSql;
 class Variant;
 } // namespace zelta::data
 
-namespace zelta::db {
-class Session;
-}
-
 namespace zelta::reports {
 class DataSetRowSource;
 class Report;
@@ -716,9 +712,5 @@ QString temporaryFilePath(const QString &folder, const QString &storedName);
 // by its owner only and never executable; it replaces an earlier file of that name (a link planted
 // there included) without writing through it. A failed write throws with the file and the cause.
 QString writeTemporaryFile(const QString &folder, const QString &storedName, const QByteArray &content);
-// The content of a file chosen to be stored in `session`'s database. A file longer than the database
-// stores in one value is refused with an error box naming it and the limit, and the handler abandoned
-// silently, before it is read; a file that cannot be read throws with the file and the cause.
-QByteArray readFileToStore(const QString &path, const db::Session &session);
 
 } // namespace zelta::exportorders

@@ -2,6 +2,7 @@
 
 #include "exportorders/DocumentStatements.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/StoredFiles.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"

@@ -5,6 +5,7 @@
 #include "exportorders/DocumentStatements.h"
 #include "exportorders/OrderParties.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
+#include "exportorders/StoredFiles.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 #include "exportorders/U_OrdemVendaExportacaoDocumentos.h"

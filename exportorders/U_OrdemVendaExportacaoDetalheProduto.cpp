@@ -1,6 +1,7 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheProduto.h"
 
 #include "exportorders/ItemStatements.h"
+#include "exportorders/StoredFiles.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_RFichaTecnica.h"
 #include "framework/session/U_ZELTA.h"
