@@ -142,12 +142,47 @@ void fillParagraph(const QDomElement &paragraph, const QList<Replacement> &repla
     }
 }
 
-QDomDocument filledDocument(const QByteArray &xml, const QString &path, const QList<Replacement> &replacements)
+// The main part as a document object, every text kept as it is: a run holding only blanks keeps them
+// (the document object's own reader would drop them).
+QDomDocument parsedDocument(const QByteArray &xml, const QString &path, bool &standalone)
 {
     QDomDocument document;
-    QString error;
-    if (!document.setContent(xml, false, &error))
-        throw DocxError(QStringLiteral("O documento %1 está danificado: %2").arg(path, error));
+    QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
+    QDomNode parent = document;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument: standalone = reader.isStandaloneDocument(); break;
+        case QXmlStreamReader::StartElement: {
+            QDomElement element = document.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            parent = parent.appendChild(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement: parent = parent.parentNode(); break;
+        case QXmlStreamReader::Characters:
+            if (parent.isElement())
+                parent.appendChild(reader.isCDATA() ? QDomNode(document.createCDATASection(reader.text().toString()))
+                                                    : QDomNode(document.createTextNode(reader.text().toString())));
+            break;
+        case QXmlStreamReader::Comment: parent.appendChild(document.createComment(reader.text().toString())); break;
+        case QXmlStreamReader::ProcessingInstruction:
+            parent.appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                                    reader.processingInstructionData().toString()));
+            break;
+        default: break; // no document type in a package part
+        }
+    }
+    if (reader.hasError())
+        throw DocxError(QStringLiteral("O documento %1 está danificado: %2 (linha %3)")
+                            .arg(path, reader.errorString())
+                            .arg(reader.lineNumber()));
+    return document;
+}
+
+void fill(const QDomDocument &document, const QList<Replacement> &replacements)
+{
     const QDomNodeList paragraphs = document.elementsByTagName(QStringLiteral("w:p"));
     std::vector<QDomElement> all;
     all.reserve(size_t(paragraphs.size()));
@@ -155,7 +190,6 @@ QDomDocument filledDocument(const QByteArray &xml, const QString &path, const QL
         all.push_back(paragraphs.at(i).toElement());
     for (const QDomElement &paragraph : all)
         fillParagraph(paragraph, replacements);
-    return document;
 }
 
 // One filled text element as the word processor reads it: its text in pieces between break, page break
@@ -217,24 +251,6 @@ void writeStartOf(QXmlStreamWriter &out, const QDomElement &element)
     }
 }
 
-// The XML declaration the model had, in UTF-8, which is what is written.
-void writeDeclaration(QXmlStreamWriter &out, const QDomDocument &document)
-{
-    const QDomNode first = document.firstChild();
-    if (!first.isProcessingInstruction() || first.toProcessingInstruction().target() != QLatin1String("xml")) {
-        out.writeStartDocument();
-        return;
-    }
-    const QString declaration = first.toProcessingInstruction().data();
-    if (declaration.contains(QLatin1String("standalone='yes'")) ||
-        declaration.contains(QLatin1String("standalone=\"yes\"")))
-        out.writeStartDocument(QStringLiteral("1.0"), true);
-    else if (declaration.contains(QLatin1String("standalone")))
-        out.writeStartDocument(QStringLiteral("1.0"), false);
-    else
-        out.writeStartDocument();
-}
-
 void writeNode(QXmlStreamWriter &out, const QDomNode &node)
 {
     switch (node.nodeType()) {
@@ -242,18 +258,20 @@ void writeNode(QXmlStreamWriter &out, const QDomNode &node)
     case QDomNode::CDATASectionNode: out.writeCDATA(node.nodeValue()); break;
     case QDomNode::CommentNode: out.writeComment(node.nodeValue()); break;
     case QDomNode::ProcessingInstructionNode:
-        if (node.toProcessingInstruction().target() != QLatin1String("xml"))
-            out.writeProcessingInstruction(node.toProcessingInstruction().target(), node.nodeValue());
+        out.writeProcessingInstruction(node.toProcessingInstruction().target(), node.nodeValue());
         break;
-    default: break; // no document type in a package part
+    default: break;
     }
 }
 
-// The document as XML, without recursion (a model's nesting is not bounded), each filled text element
-// written out with its breaks.
-void writeDocument(QXmlStreamWriter &out, const QDomDocument &document)
+// The document as XML in UTF-8, without recursion (a model's nesting is not bounded), each filled text
+// element written out with its breaks.
+void writeDocument(QXmlStreamWriter &out, const QDomDocument &document, bool standalone)
 {
-    writeDeclaration(out, document);
+    if (standalone)
+        out.writeStartDocument(QStringLiteral("1.0"), true);
+    else
+        out.writeStartDocument();
     QDomNode node = document.firstChild();
     while (!node.isNull()) {
         if (node.isElement()) {
@@ -315,7 +333,14 @@ QString copyStored(QuaZip &source, QuaZip &target, const QuaZipFileInfo64 &info)
     return out.getZipError() == ZIP_OK ? QString() : zipError(out.getZipError());
 }
 
-QString writeMainPart(QuaZip &target, const QuaZipFileInfo64 &info, const QDomDocument &document)
+// The filled document and whether its declaration says it stands alone.
+struct Filled
+{
+    QDomDocument document;
+    bool standalone = false;
+};
+
+QString writeMainPart(QuaZip &target, const QuaZipFileInfo64 &info, const Filled &filled)
 {
     QuaZipNewInfo entry(info.name);
     entry.dateTime = info.dateTime;
@@ -325,7 +350,7 @@ QString writeMainPart(QuaZip &target, const QuaZipFileInfo64 &info, const QDomDo
     if (!out.open(QIODevice::WriteOnly, entry, nullptr, 0, stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION))
         return zipError(out.getZipError());
     QXmlStreamWriter writer(&out);
-    writeDocument(writer, document);
+    writeDocument(writer, filled.document, filled.standalone);
     out.close();
     if (writer.hasError())
         return zipError(out.getZipError());
@@ -333,7 +358,7 @@ QString writeMainPart(QuaZip &target, const QuaZipFileInfo64 &info, const QDomDo
 }
 
 // The source's entries in their order into the package at `path`, the main part filled.
-QString writePackage(const QString &path, QuaZip &source, const QDomDocument &document)
+QString writePackage(const QString &path, QuaZip &source, const Filled &filled)
 {
     QuaZip target(path);
     if (!target.open(QuaZip::mdCreate))
@@ -343,7 +368,7 @@ QString writePackage(const QString &path, QuaZip &source, const QDomDocument &do
         if (!source.getCurrentFileInfo(&info))
             return zipError(source.getZipError());
         const QString error =
-            info.name == MainPart ? writeMainPart(target, info, document) : copyStored(source, target, info);
+            info.name == MainPart ? writeMainPart(target, info, filled) : copyStored(source, target, info);
         if (!error.isEmpty())
             return error;
     }
@@ -378,11 +403,13 @@ void fillDocx(const QString &source, const QString &target, const QList<Replacem
             unreadable(source, info.name); // encrypted: its stored bytes would not copy
     if (!zip.setCurrentFile(MainPart))
         throw DocxError(QStringLiteral("O arquivo %1 não é um documento .docx (não tem %2).").arg(source, MainPart));
-    const QDomDocument document = filledDocument(readMainPart(zip, source), source, replacements);
+    Filled filled;
+    filled.document = parsedDocument(readMainPart(zip, source), source, filled.standalone);
+    fill(filled.document, replacements);
     const settings::WriteResult written =
-        settings::writePrivateFile(target, [&zip, &document, &source](QFile &temporary) {
+        settings::writePrivateFile(target, [&zip, &filled, &source](QFile &temporary) {
             temporary.close();
-            if (QString error = writePackage(temporary.fileName(), zip, document); !error.isEmpty())
+            if (QString error = writePackage(temporary.fileName(), zip, filled); !error.isEmpty())
                 return error;
             if (const QString error = readBack(temporary.fileName()); !error.isEmpty())
                 return QStringLiteral("o documento preenchido a partir de %1 não se lê: %2").arg(source, error);

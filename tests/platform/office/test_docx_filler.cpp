@@ -127,6 +127,11 @@ TEST_F(DocxFiller, ReplacesPlaceholdersInTheMainTextAsTheWordProcessorShowsThem)
          "<w:p><w:r><w:t>&lt;&lt;ENDERECO&gt;&gt;</w:t></w:r></w:p>",
          {{"<<ENDERECO>>", "Rua 1\nSala\t2"}},
          {"Rua 1\nSala\t2"}},
+        {"a run holding only a blank keeps it",
+         "<w:p><w:r><w:t>&lt;&lt;A&gt;&gt;</w:t></w:r><w:r><w:t xml:space=\"preserve\"> </w:t></w:r>"
+         "<w:r><w:t>&lt;&lt;B&gt;&gt;</w:t></w:r></w:p>",
+         {{"<<A>>", "1"}, {"<<B>>", "2"}},
+         {"1 2"}},
         {"a vertical tab is a line break, a form feed a page break, what XML cannot hold is left out",
          "<w:p><w:r><w:t>&lt;&lt;NOME_NAVIO&gt;&gt;</w:t></w:r></w:p>",
          {{"<<NOME_NAVIO>>", QStringLiteral("MSC\vANNA\fII\x01|\x1f\uFFFF|") + QChar(0xD800) + "|" + QChar(0xDC00) +
