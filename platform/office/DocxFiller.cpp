@@ -146,7 +146,7 @@ void fillParagraph(const QDomElement &paragraph, const QList<Replacement> &repla
 // (the document object's own reader would drop them).
 QDomDocument parsedDocument(const QByteArray &xml, const QString &path, bool &standalone)
 {
-    QDomDocument document;
+    QDomDocument document{QString()}; // a document to fill (the default one is null)
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
     QDomNode parent = document;
