@@ -16,30 +16,33 @@ namespace {
 
 constexpr qint64 kFirstSheet = 1000000;
 
-// A session holding one chain of `levels` sheets from kFirstSheet, each with its packaging material.
+// A session holding one chain of `levels` sheets from kFirstSheet, each with its packaging material. The
+// last one made is left to the process's end: a session destroyed after the database layer's own statics
+// would reach them freed.
 db::Session &chainSession(int levels)
 {
     static int built = 0;
-    static std::unique_ptr<db::Session> session;
+    static auto *session = new std::unique_ptr<db::Session>;
     if (built == levels)
-        return *session;
-    session = appdb::openTestSession(QStringLiteral("bench_tech_sheet_walk_%1").arg(levels));
-    session->log().setEnabled(false);
-    session->startTransaction();
+        return **session;
+    *session = appdb::openTestSession(QStringLiteral("bench_tech_sheet_walk_%1").arg(levels));
+    db::Session &chain = **session;
+    chain.log().setEnabled(false);
+    chain.startTransaction();
     for (qint64 level = 0; level < levels; ++level) {
         const qint64 material = kFirstSheet + level;
-        session->execute(QStringLiteral("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ESPECIE, "
+        chain.execute(QStringLiteral("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ESPECIE, "
                                         "TIPO_EMBALAGEM) VALUES (:M, :N, 'E', 'P')"),
                          {{QStringLiteral("M"), material}, {QStringLiteral("N"), QStringLiteral("Saco %1").arg(level)}});
-        session->execute(QStringLiteral("INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM (CODIGO_MATERIAL, ID_FICHA_TECNICA, "
+        chain.execute(QStringLiteral("INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM (CODIGO_MATERIAL, ID_FICHA_TECNICA, "
                                         "ID_FICHA_TECNICA_COMPONENTE) VALUES (:M, :F, :C)"),
                          {{QStringLiteral("M"), material},
                           {QStringLiteral("F"), kFirstSheet + level},
                           {QStringLiteral("C"), kFirstSheet + level + 1}});
     }
-    session->commit();
+    chain.commit();
     built = levels;
-    return *session;
+    return chain;
 }
 
 void BM_TechSheetWalk(benchmark::State &state)

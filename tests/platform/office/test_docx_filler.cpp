@@ -52,30 +52,28 @@ void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entr
     zip.close();
 }
 
-// The text of an element as the word processor shows it: breaks as "\n", tabs as "\t".
-QString shownText(const QDomElement &element)
-{
-    if (element.tagName() == QLatin1String("w:t"))
-        return element.text();
-    if (element.tagName() == QLatin1String("w:br"))
-        return element.attribute(QStringLiteral("w:type")) == QLatin1String("page") ? QStringLiteral("\f")
-                                                                                    : QStringLiteral("\n");
-    if (element.tagName() == QLatin1String("w:tab"))
-        return QStringLiteral("\t");
-    QString text;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        text += shownText(child);
-    return text;
-}
-
+// The text of each paragraph as the word processor shows it: breaks as "\n", page breaks as "\f", tabs as
+// "\t", blanks kept.
 QStringList paragraphTexts(const QByteArray &xml)
 {
-    QDomDocument document;
-    EXPECT_TRUE(document.setContent(xml));
     QStringList texts;
-    const QDomNodeList paragraphs = document.elementsByTagName(QStringLiteral("w:p"));
-    for (int i = 0; i < paragraphs.size(); ++i)
-        texts << shownText(paragraphs.at(i).toElement());
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = reader.qualifiedName();
+        if (name == QLatin1String("w:p"))
+            texts << QString();
+        else if (texts.isEmpty())
+            continue;
+        else if (name == QLatin1String("w:t"))
+            texts.last() += reader.readElementText();
+        else if (name == QLatin1String("w:br"))
+            texts.last() += reader.attributes().value(QLatin1String("w:type")) == QLatin1String("page") ? u'\f' : u'\n';
+        else if (name == QLatin1String("w:tab"))
+            texts.last() += u'\t';
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     return texts;
 }
 
@@ -198,8 +196,20 @@ TEST_F(DocxFiller, AMainPartPastTheLimitIsRefusedNamingTheModel)
         file.write("antes");
     }
     const int mebibytes = int(zelta::office::kMaxMainPartBytes / kMebibyte) + 1;
-    for (const qint64 declared : {qint64(-1), qint64(1000)}) {
-        SCOPED_TRACE(declared < 0 ? "size in the header" : "a header that lies");
+    const struct
+    {
+        const char *name;
+        qint64 declared; // negative: the true size
+        QString error;
+    } cases[] = {
+        {"size in the header", -1,
+         QStringLiteral("não é um documento .docx que se possa preencher (word/document.xml passa de 100 MB).")},
+        // The reader stops at the size the header gives, where the checksum then fails.
+        {"a header that lies", 1000, QStringLiteral("não pôde ser lido (word/document.xml).")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 declared = c.declared;
         const QString source = folder.filePath(QStringLiteral("grande.docx"));
         {
             QuaZip zip(source);
@@ -211,10 +221,7 @@ TEST_F(DocxFiller, AMainPartPastTheLimitIsRefusedNamingTheModel)
             fillDocx(source, target, {{"<<A>>", "b"}});
             ADD_FAILURE() << "filled";
         } catch (const DocxError &error) {
-            EXPECT_EQ(QString::fromUtf8(error.what()),
-                      QStringLiteral("O arquivo %1 não é um documento .docx que se possa preencher "
-                                     "(word/document.xml passa de 100 MB).")
-                          .arg(source));
+            EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("O arquivo %1 ").arg(source) + c.error);
         }
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
