@@ -32,13 +32,13 @@ db::Session &chainSession(int levels)
     for (qint64 level = 0; level < levels; ++level) {
         const qint64 material = kFirstSheet + level;
         chain.execute(QStringLiteral("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ESPECIE, "
-                                        "TIPO_EMBALAGEM) VALUES (:M, :N, 'E', 'P')"),
-                         {{QStringLiteral("M"), material}, {QStringLiteral("N"), QStringLiteral("Saco %1").arg(level)}});
+                                     "TIPO_EMBALAGEM) VALUES (:M, :N, 'E', 'P')"),
+                      {{QStringLiteral("M"), material}, {QStringLiteral("N"), QStringLiteral("Saco %1").arg(level)}});
         chain.execute(QStringLiteral("INSERT INTO ZELTA_PCP.FICHA_TECNICA_ITEM (CODIGO_MATERIAL, ID_FICHA_TECNICA, "
-                                        "ID_FICHA_TECNICA_COMPONENTE) VALUES (:M, :F, :C)"),
-                         {{QStringLiteral("M"), material},
-                          {QStringLiteral("F"), kFirstSheet + level},
-                          {QStringLiteral("C"), kFirstSheet + level + 1}});
+                                     "ID_FICHA_TECNICA_COMPONENTE) VALUES (:M, :F, :C)"),
+                      {{QStringLiteral("M"), material},
+                       {QStringLiteral("F"), kFirstSheet + level},
+                       {QStringLiteral("C"), kFirstSheet + level + 1}});
     }
     chain.commit();
     built = levels;
@@ -60,8 +60,8 @@ void BM_TechSheetWalk(benchmark::State &state)
     if (rows != levels)
         state.SkipWithError("the walk did not find one material per level");
     state.counters["levels"] = double(levels);
-    state.counters["time_per_level"] = benchmark::Counter(
-        double(levels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_level"] =
+        benchmark::Counter(double(levels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "exportorders/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 
 #include "exportorders/DocumentStatements.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/StoredFiles.h"
+#include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"

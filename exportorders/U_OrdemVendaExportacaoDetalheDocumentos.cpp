@@ -4,8 +4,8 @@
 // row at once; a stored file opens from the user's own temporary folder with the desktop's program.
 #include "exportorders/DocumentStatements.h"
 #include "exportorders/OrderParties.h"
-#include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/StoredFiles.h"
+#include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 #include "exportorders/U_OrdemVendaExportacaoDocumentos.h"

@@ -205,7 +205,8 @@ int run(int argc, char **argv)
         desktop.emplace();
         qtDefaultHandler = qInstallMessageHandler(dropOffscreenNoise);
         if (!desktop->problem().isEmpty())
-            std::fprintf(stderr, "zelta-host: cannot write the screen settings (%s): windows keep Qt's 800x800 screen\n",
+            std::fprintf(stderr,
+                         "zelta-host: cannot write the screen settings (%s): windows keep Qt's 800x800 screen\n",
                          qPrintable(desktop->problem()));
     }
 

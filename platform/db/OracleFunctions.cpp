@@ -660,7 +660,7 @@ void connectByPath(sqlite3_context *context, int, sqlite3_value **values)
                 throw std::bad_alloc();
         }
         const qint64 path = sqlite3_value_type(values[0]) == SQLITE_NULL ? paths->root(sqlite3_value_int64(values[1]))
-                                                                          : sqlite3_value_int64(values[0]);
+                                                                         : sqlite3_value_int64(values[0]);
         if (!paths->holds(path))
             throw db::DatabaseError(0, QStringLiteral("CONNECT BY walk lost its paths"));
         const std::optional<qint64> extended = paths->extended(path, sqlite3_value_int64(values[2]));

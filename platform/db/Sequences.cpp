@@ -175,8 +175,7 @@ qint64 SequenceStore::next(const QString &qualifiedName)
         throwUnknown(name);
     }
     if (rc != SQLITE_ROW) {
-        const DatabaseError error =
-            sqlite::lastError(db, rc, sql::StatementKind::Update, name);
+        const DatabaseError error = sqlite::lastError(db, rc, sql::StatementKind::Update, name);
         sqlite3_reset(draw);
         throw error;
     }

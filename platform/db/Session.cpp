@@ -276,7 +276,8 @@ qint64 Session::Impl::run(StatementLease &lease, bool besideReaders)
     else
         rc = step();
     if (rc != SQLITE_DONE) {
-        const DatabaseError error = sqlite::lastError(db, rc, kind, sqlite::writtenTable(lease.translation().sqliteText));
+        const DatabaseError error =
+            sqlite::lastError(db, rc, kind, sqlite::writtenTable(lease.translation().sqliteText));
         lease.release();
         throw error;
     }
@@ -626,8 +627,7 @@ bool Cursor::next()
         d->lease.release(); // the statement is free for the next query at once
         return false;
     }
-    const DatabaseError error =
-        sqlite::lastError(d->session->db, rc);
+    const DatabaseError error = sqlite::lastError(d->session->db, rc);
     d->lease.release();
     throw error;
 }

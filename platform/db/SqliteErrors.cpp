@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-
 #include <sqlite3.h>
 
 namespace zelta::db::sqlite {

@@ -38,8 +38,7 @@ int bindValue(sqlite3_stmt *statement, int index, const Value &value)
         const QByteArray bytes = value.toBlob();
         if (bytes.isEmpty())
             return sqlite3_bind_null(statement, index);
-        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                   SQLITE_TRANSIENT);
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
     }
     case ValueType::Text:
     case ValueType::Date: {

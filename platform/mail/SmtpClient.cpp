@@ -77,8 +77,7 @@ QByteArray dispositionOf(const QString &name)
 // SMTP command the address goes into.
 bool isSafeAddress(const QString &address)
 {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^[^\s\p{Cc}<>()\[\],;:"@]+@[^\s\p{Cc}<>()\[\],;:"@]+$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^[^\s\p{Cc}<>()\[\],;:"@]+@[^\s\p{Cc}<>()\[\],;:"@]+$)"));
     return form.match(address).hasMatch();
 }
 

@@ -394,8 +394,8 @@ void TokenList::scan()
         }
         }
         token.length = pos - token.start;
-        if (const QStringView name = nameOf(s, token); name.size() > kMaxNameBytes / 3 &&
-                                                       name.toUtf8().size() > kMaxNameBytes)
+        if (const QStringView name = nameOf(s, token);
+            name.size() > kMaxNameBytes / 3 && name.toUtf8().size() > kMaxNameBytes)
             fail(token.start, kIdentifierTooLong, QStringLiteral("identifier is too long"));
         m_tokens.push_back(token);
     }

@@ -439,8 +439,8 @@ QStringList shownParagraphs(const QByteArray &xml)
         else if (reader.qualifiedName() == QLatin1String("w:t") && !paragraphs.isEmpty())
             paragraphs.last() += reader.readElementText();
         else if (reader.qualifiedName() == QLatin1String("w:br") && !paragraphs.isEmpty())
-            paragraphs.last() += reader.attributes().value(QLatin1String("w:type")) == QLatin1String("page") ? u'\f'
-                                                                                                           : u'\n';
+            paragraphs.last() +=
+                reader.attributes().value(QLatin1String("w:type")) == QLatin1String("page") ? u'\f' : u'\n';
     }
     return reader.hasError() ? QStringList{QStringLiteral("error: ") + reader.errorString()} : paragraphs;
 }

@@ -219,7 +219,8 @@ TEST_F(CommandFailures, AFullTemporaryFolderLeavesTheHostOnQtsOwnScreen)
     QProcessEnvironment env = zelta::host::testing::programEnvironment(zelta::host::testing::DemoPassword);
     env.insert(QStringLiteral("TMPDIR"), disk.folder());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), {QStringLiteral("--db"), database(), QStringLiteral("session")});
+    process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-host"),
+                  {QStringLiteral("--db"), database(), QStringLiteral("session")});
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString err = QString::fromUtf8(process.readAllStandardError());
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();

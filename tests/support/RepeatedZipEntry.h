@@ -9,6 +9,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+
 #include <zlib.h>
 
 namespace zelta::testing {

@@ -665,8 +665,8 @@ TEST_F(ZeltaSql, OverflowAndOverlongNamesAreErrorsAndStoreNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
-        const ToolRun ran = runScript(db, c.script,
-                                      {QStringLiteral("--bind"), QStringLiteral("OLD_ID_ORDEM_VENDA_DOCUMENTO_ANEXO=1")});
+        const ToolRun ran =
+            runScript(db, c.script, {QStringLiteral("--bind"), QStringLiteral("OLD_ID_ORDEM_VENDA_DOCUMENTO_ANEXO=1")});
         if (c.error) {
             EXPECT_EQ(ran.exitCode, 1) << ran.out.toStdString();
             EXPECT_TRUE(ran.err.contains(QLatin1String(c.error))) << ran.err.toStdString();

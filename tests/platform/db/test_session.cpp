@@ -222,7 +222,8 @@ TEST_F(SessionTest, ATextHoldingANulIsRefusedAndRunsNothing)
 // stored in its place; the statement changes nothing.
 TEST_F(SessionTest, AValuePastTheLengthLimitIsRefusedNamingItsBind)
 {
-    session->execute(QStringLiteral("CREATE TABLE ZELTA.ANEXO (ID NUMBER PRIMARY KEY, NOME VARCHAR2(4000), ARQUIVO BLOB)"));
+    session->execute(
+        QStringLiteral("CREATE TABLE ZELTA.ANEXO (ID NUMBER PRIMARY KEY, NOME VARCHAR2(4000), ARQUIVO BLOB)"));
     session->execute(QStringLiteral("INSERT INTO ZELTA.ANEXO (ID, NOME) VALUES (1, 'a')"));
     sqlite3_limit(session->handle(), SQLITE_LIMIT_LENGTH, 100);
     const struct
