@@ -171,6 +171,7 @@ TEST_F(OrderDocuments, AFilePastTheDatabasesLimitIsRefusedAndNothingIsStored)
             responder.answer(refusal(document), widgets::ModalResult::Ok);
             editor.btnAnexarDocumento->click();
             EXPECT_TRUE(editor.edtArquivo->text().isEmpty());
+            responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
             editor.B_Sair->click();
         });
         detail.btnAdicionarDoc->click();
