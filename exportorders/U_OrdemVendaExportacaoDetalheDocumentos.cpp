@@ -4,6 +4,7 @@
 // row at once; a stored file opens from the user's own temporary folder with the desktop's program.
 #include "exportorders/DocumentStatements.h"
 #include "exportorders/OrderParties.h"
+#include "exportorders/StoredFiles.h"
 #include "exportorders/U_OrdemVendaExportacao.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
@@ -363,11 +364,7 @@ void W::cxGrid5DBTableView1DESCRICAOPropertiesButtonClick()
         widgets::Dialogs::error(QStringLiteral(" Tipo de Arquivo inválido! "));
         return;
     }
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(*chosen, file.errorString()).toStdString());
-    const QByteArray content = file.readAll();
+    const QByteArray content = readFileToStore(*chosen, Q_Anexos->session());
     if (!Q_Anexos->isEditing())
         Q_Anexos->edit();
     Q_Anexos->fieldByName(QStringLiteral("NOME_ARQUIVO")).setAsString(info.fileName());

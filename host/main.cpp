@@ -204,6 +204,10 @@ int run(int argc, char **argv)
     if (parsed.options.offscreen) {
         desktop.emplace();
         qtDefaultHandler = qInstallMessageHandler(dropOffscreenNoise);
+        if (!desktop->problem().isEmpty())
+            std::fprintf(stderr,
+                         "zelta-host: cannot write the screen settings (%s): windows keep Qt's 800x800 screen\n",
+                         qPrintable(desktop->problem()));
     }
 
     QApplication app(argc, argv);

@@ -144,6 +144,50 @@ TEST_F(OrderDocuments, ImagesTakeOnlyBmpAndJpgAndOpenFromTheUsersFolder)
     });
 }
 
+// A file longer than the database stores in one value (a sparse file here, so that no gigabyte is written)
+// is refused before it is read, naming it and the limit; no image and no attached document is stored.
+TEST_F(OrderDocuments, AFilePastTheDatabasesLimitIsRefusedAndNothingIsStored)
+{
+    const auto sparse = [this](const QString &name) {
+        const QString path = files.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.resize(1'000'000'001));
+        return path;
+    };
+    const auto refusal = [](const QString &path) {
+        return QStringLiteral("O arquivo %1 não pode ser anexado: tem 1.000.000.001 bytes, mais que o limite de "
+                              "1.000.000.000 bytes do banco de dados.")
+            .arg(path);
+    };
+    const QString image = sparse(QStringLiteral("foto.jpg"));
+    const QString document = sparse(QStringLiteral("contrato.pdf"));
+    onTab(OrderWithProformaAndThreeInvoices, &W::TabProdutos, [&](W &detail) {
+        detail.SpeedButton6->click();
+        responder.answerFile(image);
+        responder.answer(refusal(image), widgets::ModalResult::Ok);
+        pressCellButton(*detail.cxGrid5, detail.cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO")));
+        EXPECT_TRUE(detail.Q_Anexos->fieldByName(QStringLiteral("NOME_ARQUIVO")).isNull());
+        detail.Q_Anexos->cancel();
+    });
+    onTab(OrderWithProformaAndThreeInvoices, &W::TabDocsAnexos, [&](W &detail) {
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheDocsAnexos"), [&](QWidget *window) {
+            auto &editor = *static_cast<TF_OrdemVendaExportacaoDetalheDocsAnexos *>(window);
+            responder.answerFile(document);
+            responder.answer(refusal(document), widgets::ModalResult::Ok);
+            editor.btnAnexarDocumento->click();
+            EXPECT_TRUE(editor.edtArquivo->text().isEmpty());
+            responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+            editor.B_Sair->click();
+        });
+        detail.btnAdicionarDoc->click();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = 1")),
+              QStringList{"2"});
+    EXPECT_TRUE(rows(QStringLiteral("SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO WHERE "
+                                    "ID_ORDEM_VENDA_DOCUMENTO_ANEXO >= 1000"))
+                    .isEmpty());
+}
+
 // An image of an order being changed: the order is saved first, so the image has an order to belong to.
 TEST_F(OrderDocuments, AnImageSavesTheOrderBeingChangedFirst)
 {

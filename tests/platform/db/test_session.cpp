@@ -219,6 +219,38 @@ TEST_F(SessionTest, ATextHoldingANulIsRefusedAndRunsNothing)
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLIENTE WHERE NOME = 'X'")), Value(0));
 }
 
+// A value longer than the database stores in one column is an error naming its bind, never a NULL
+// stored in its place; the statement changes nothing.
+TEST_F(SessionTest, AValuePastTheLengthLimitIsRefusedNamingItsBind)
+{
+    session->execute(
+        QStringLiteral("CREATE TABLE ZELTA.ANEXO (ID NUMBER PRIMARY KEY, NOME VARCHAR2(4000), ARQUIVO BLOB)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.ANEXO (ID, NOME) VALUES (1, 'a')"));
+    sqlite3_limit(session->handle(), SQLITE_LIMIT_LENGTH, 100);
+    const struct
+    {
+        const char *id;
+        const char *statement;
+        Value value;
+    } cases[] = {
+        {"blob into a new row", "INSERT INTO ZELTA.ANEXO (ID, ARQUIVO) VALUES (2, :V)", Value(QByteArray(101, 'x'))},
+        {"blob into a row", "UPDATE ZELTA.ANEXO SET ARQUIVO = :V WHERE ID = 1", Value(QByteArray(101, 'x'))},
+        {"text", "UPDATE ZELTA.ANEXO SET NOME = :V WHERE ID = 1", Value(QString(101, u'y'))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        try {
+            session->execute(QString::fromUtf8(c.statement), {{QStringLiteral("V"), c.value}});
+            ADD_FAILURE() << "stored";
+        } catch (const DatabaseError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("string or blob too big (:V)"));
+        }
+    }
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) || NOME || NVL(LENGTH(ARQUIVO), 0) FROM "
+                                                  "ZELTA.ANEXO GROUP BY NOME")),
+              Value(QStringLiteral("1a0")));
+}
+
 TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
 {
     createClients(*session);
