@@ -1,7 +1,8 @@
 // What the dataset costs on top of SQLite, against a plain sqlite3 step loop that reads every column
 // of the same translated statements on the same connection:
 // - opening a query of 100 000 rows x 20 columns and scrolling it from the first row to the last
-//   (counters: time and dataset bytes per row, and the resident memory that open and scroll add);
+//   (counters: time and dataset bytes per row, the resident memory that open and scroll add, and the
+//   minor page faults of each open after the first: a dataset that opens again reuses its rows' memory);
 // - opening the same query and reading its first screen of rows (the dataset fetches in packets);
 // - a master of 1 000 rows scrolled from first to last, each scroll reopening its detail query of 20
 //   rows x 10 columns, whose rows are read (counter: time per master row).
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 using namespace zelta;
 
@@ -105,6 +107,14 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
 
+// Minor page faults of this thread so far (memory first touched, or given back and touched again).
+qint64 minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 // Reads every column of the current row of a statement.
 double readRow(sqlite3_stmt *statement)
 {
@@ -139,8 +149,11 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
     double checksum = 0;
     qint64 bytes = 0;
     qint64 resident = 0;
+    qint64 opens = 0;
+    qint64 faultsAfterFirst = 0;
     for (auto _ : state) {
         const qint64 before = residentBytes();
+        const qint64 faultsBefore = minorFaults();
         query.open();
         data::Field &valor = query.fieldByName(QStringLiteral("VALOR"));
         for (query.first(); !query.eof(); query.next()) {
@@ -150,11 +163,14 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
         resident = std::max(resident, residentBytes() - before);
         bytes = query.rowBytes();
         query.close();
+        if (opens++ > 0)
+            faultsAfterFirst += minorFaults() - faultsBefore;
     }
     benchmark::DoNotOptimize(checksum);
     state.counters["rows"] = timePer(rows);
     state.counters["bytes_per_row"] = double(bytes) / kRows;
     state.counters["rss_per_row"] = double(resident) / kRows;
+    state.counters["faults_per_open"] = opens > 1 ? double(faultsAfterFirst) / double(opens - 1) : 0;
 }
 BENCHMARK(BM_DatasetOpenAndScroll)->Unit(benchmark::kMillisecond);
 
