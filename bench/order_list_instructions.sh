@@ -18,7 +18,7 @@ trap 'rm -f "$out"' EXIT
 
 # The inclusive instructions of the function named, from the last callgrind output.
 inclusive() {
-  callgrind_annotate --inclusive=yes "$out" 2>/dev/null | grep -m 1 "$1" | awk '{ gsub(",", "", $1); print $1 }'
+  callgrind_annotate --inclusive=yes "$out" 2>/dev/null | awk -v name="$1" 'index($0, name) && !found { gsub(",", "", $1); print $1; found = 1 }'
 }
 
 valgrind --tool=callgrind --toggle-collect='*countedOpen*' --callgrind-out-file="$out" \

@@ -57,24 +57,23 @@ void RecordArena::nextChunk(qsizetype atLeast)
     m_used += m_left;
 }
 
-// Frees the chunks that the records since the last clear left free (kept from a larger row set before);
-// a clear with nothing stored since the last one keeps what that one kept.
+// Keeps only the chunks that the records since the last clear filled (a larger row set's before are
+// freed), up to kKeptBytes; a clear with nothing stored since the last one keeps what that one kept.
 void RecordArena::clear()
 {
-    if (m_next)
+    if (m_next) {
         m_chunks.erase(m_chunks.begin() + qsizetype(m_current) + 1, m_chunks.end());
+        qsizetype kept = 0;
+        const auto tooMuch = [&kept](const Chunk &chunk) {
+            kept += chunk.size;
+            return chunk.size > kChunkSize || kept > kKeptBytes;
+        };
+        m_chunks.erase(std::remove_if(m_chunks.begin(), m_chunks.end(), tooMuch), m_chunks.end());
+    }
     m_current = 0;
     m_next = nullptr;
     m_left = 0;
     m_used = 0;
-}
-
-qsizetype RecordArena::bytesHeld() const
-{
-    qsizetype held = 0;
-    for (const Chunk &chunk : m_chunks)
-        held += chunk.size;
-    return held;
 }
 
 void RecordWriter::begin(int columns)

@@ -65,10 +65,9 @@ private:
     int m_columns = 0;
 };
 
-// Chunks of memory that records are copied into, released all at once. A cleared arena keeps the
-// chunks that the records since the last clear filled (no more) and fills them again, so that a
-// dataset that closes and opens again writes into memory already mapped instead of faulting in fresh
-// pages at every open; the arena's owner frees them.
+// Chunks of memory that records are copied into, released all at once. A cleared arena keeps its
+// chunks (up to kKeptBytes) and fills them again, so that a dataset that closes and opens again
+// writes into memory already mapped instead of faulting in fresh pages at every open.
 class RecordArena
 {
 public:
@@ -76,8 +75,7 @@ public:
     void clear();
     // Bytes holding records since the last clear (in whole chunks).
     qsizetype bytesAllocated() const { return m_used; }
-    // Bytes of every chunk held, filled or kept free for the next records.
-    qsizetype bytesHeld() const;
+    static constexpr qsizetype kKeptBytes = 64 * 1024 * 1024;
 
 private:
     static constexpr qsizetype kChunkSize = 256 * 1024;
@@ -135,8 +133,7 @@ struct StoredRow
 class RowStore
 {
 public:
-    // Empties the store for a new row set of `columns`, keeping the memory that its last rows took (their
-    // records and a row table as large) for the next rows.
+    // Empties the store for a new row set of `columns`, keeping its memory for the next rows.
     void reset(int columns);
     int columns() const { return m_columns; }
 
