@@ -661,6 +661,37 @@ TEST_F(SessionTest, CatalogResolvesSchemasAndFollowsChangesOfOtherSessions)
     EXPECT_FALSE(catalog.isProcedure(QStringLiteral("ZELTA.DOBRO")));
 }
 
+// A one-column index, like Oracle's, keeps no row whose column is null: a search by value goes through it, a
+// search for the null rows reads the table, and both find every row they should.
+TEST_F(SessionTest, OneColumnIndexHoldsOnlyTheRowsWhoseColumnIsSet)
+{
+    createClients(*session);
+    const QDateTime born(QDate(1990, 5, 17), QTime(0, 0));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.CLIENTE VALUES (3, 'Carla', :D)"),
+                     {{QStringLiteral("D"), born}});
+    session->execute(QStringLiteral("CREATE INDEX ZELTA.IX_CLIENTE_NASCIMENTO ON ZELTA.CLIENTE (NASCIMENTO)"));
+    const auto plan = [this](const char *condition) {
+        const QString text =
+            session->translate(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE ") + QLatin1String(condition))
+                .sqliteText;
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray explain = "EXPLAIN QUERY PLAN " + text.toUtf8();
+        sqlite3_prepare_v2(session->handle(), explain.constData(), -1, &statement, nullptr);
+        QString steps;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            steps += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+        sqlite3_finalize(statement);
+        return steps;
+    };
+    EXPECT_TRUE(plan("NASCIMENTO = :D").contains(QLatin1String("IX_CLIENTE_NASCIMENTO")));
+    EXPECT_FALSE(plan("NASCIMENTO IS NULL").contains(QLatin1String("IX_CLIENTE_NASCIMENTO")));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLIENTE WHERE NASCIMENTO IS NULL")),
+              Value(2));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE NASCIMENTO = :D"),
+                                   {{QStringLiteral("D"), born}}),
+              Value(QStringLiteral("Carla")));
+}
+
 TEST_F(SessionTest, CheckPreparesWithoutRunning)
 {
     createClients(*session);
