@@ -138,8 +138,8 @@ void LookupWindow::showFieldsInGrid()
         widgets::GridColumn *column = i < columns.size() ? columns[i] : DBGrid1->addColumn(field.fieldName(), {});
         column->setObjectName(DBGrid1->objectName() + field.fieldName());
         column->setFieldName(field.fieldName());
-        column->setCaption(field.displayName());
         column->setWidth(columnWidth(DBGrid1, field));
+        column->setCaption(field.displayName()); // after the width: the column widens to show its caption whole
         column->setVisible(true);
     }
 }

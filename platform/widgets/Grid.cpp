@@ -893,7 +893,8 @@ QSize Grid::sizeHint() const
     const int frame = 2 * m_tree->frameWidth();
     const int scrollBar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     hint.setWidth(std::max(hint.width(), columns + frame + scrollBar));
-    int rows = m_tree->header()->sizeHint().height() + ScreenfulOfRows * rowHeight(m_tree->fontMetrics());
+    // Measured from the fonts, without asking the header or the tree, which would lay themselves out first.
+    int rows = fontMetrics().height() + 8 + ScreenfulOfRows * rowHeight(fontMetrics());
     for (const QWidget *strip : {static_cast<const QWidget *>(m_bands), static_cast<const QWidget *>(m_footer)})
         if (!strip->isHidden())
             rows += strip->sizeHint().height();

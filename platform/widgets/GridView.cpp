@@ -77,8 +77,9 @@ bool lessValue(const QVariant &a, const QVariant &b)
     return collator.compare(a.toString(), b.toString()) < 0;
 }
 
-// The room a column header takes to show `caption` whole: a column is never narrower, so that no header is cut.
-// Measured in the bold of a detail level's captions, between the cell's margins of 4 pixels and its grid line.
+// The room a column header takes to show `caption` whole: a column built or given a caption is made at least
+// that wide, so that no header is cut (the user may still narrow it by hand). Measured in the bold of a detail
+// level's captions, between the cell's margins of 4 pixels and its grid line.
 int headerCaptionWidth(const QString &caption)
 {
     if (caption.isEmpty())
@@ -131,7 +132,7 @@ void GridColumn::setCaption(const QString &caption)
 
 void GridColumn::setWidth(int width)
 {
-    m_width = std::max(width, headerCaptionWidth(m_caption));
+    m_width = width;
     changed();
 }
 
