@@ -20,7 +20,8 @@ using namespace zelta::widgets;
 
 namespace {
 
-// A window with a row holding a captioned code edit and its lookup button, a check box and a tool bar.
+// A window with a row holding a code edit under a caption wider than it, its lookup button, a check box, and a
+// tool bar.
 struct SampleWindow
 {
     QWidget window;
@@ -36,7 +37,7 @@ struct SampleWindow
         toolButton(bar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
                    glyph(Glyph::Exit));
         row = panel(&window, QStringLiteral("Panel1"), Qt::Horizontal);
-        code = labelled<Edit>(row, QStringLiteral("edtCliente"), QStringLiteral("Cliente"), 80);
+        code = labelled<Edit>(row, QStringLiteral("edtCliente"), QStringLiteral("Cliente Importador Principal"), 80);
         lookup = lookupButton(row, QStringLiteral("SpeedButton1"), code);
         make<QCheckBox>(row, QStringLiteral("chkAtivo"), QStringLiteral("Somente clientes ativos"));
         window.show();
@@ -71,7 +72,7 @@ TEST(LayoutCheck, FindsWhatAUserSeesWrong)
         const char *reported;
         std::function<void(SampleWindow &)> spoil;
     } cases[] = {
-        {"a label narrower than its text", "label \"Cliente\": its caption is cut",
+        {"a label narrower than its text", "label \"Cliente Importador Principal\": its caption is cut",
          [](SampleWindow &s) { s.code->parentWidget()->findChild<QLabel *>()->setFixedWidth(12); }},
         {"a check box narrower than its text", "chkAtivo: its caption is cut",
          [](SampleWindow &s) { s.window.findChild<QCheckBox *>()->setFixedWidth(40); }},
