@@ -130,9 +130,10 @@ void Form::destroying()
 void Form::placeOnScreen()
 {
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    if (const Qt::WindowStates state = windowState(); state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         if (screen)
-            setGeometry(windowState() & Qt::WindowFullScreen ? screen->geometry() : screen->availableGeometry());
+            setGeometry(state & Qt::WindowFullScreen ? screen->geometry() : screen->availableGeometry());
+        setWindowState(state); // setting the geometry left the state
         return;
     }
     // What the show step changed reaches the window's size hint now, innermost layouts first, rather than

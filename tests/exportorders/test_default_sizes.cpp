@@ -93,7 +93,8 @@ TEST_F(DefaultSizes, TheOrderListOpensMaximisedAndTheAdvancedSearchShowsAScreenf
 {
     openList();
     QCoreApplication::processEvents();
-    EXPECT_EQ(list->size(), list->screen()->availableGeometry().size());
+    EXPECT_TRUE(list->isMaximized());
+    EXPECT_GE(list->height(), list->screen()->availableGeometry().height() - 8); // the frame's edges aside
     EXPECT_TRUE(showsAScreenfulOfRows(*list->grdOV));
 
     bool looked = false;
