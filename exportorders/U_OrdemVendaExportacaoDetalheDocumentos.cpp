@@ -18,6 +18,7 @@
 #include "platform/data/UpdateSql.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/DrawnGlyphs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -49,6 +50,13 @@ constexpr int Contendo = 3;
 const QString DeleteQuestion = QStringLiteral("Deseja excluir registro?");
 const QString ImageFilter = QStringLiteral("*.bmp (*.bmp);;*.jpg (*.jpg)");
 constexpr int AnexosWidth = 400;
+
+// "Visualizar o Anexo" shows a page under a magnifier: it previews, it does not print.
+void showPreviewGlyph(QToolButton *button)
+{
+    button->setIcon(widgets::drawnGlyph(widgets::DrawnGlyph::Preview));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
 
 // A list of the order written at once, with its update statements.
 data::Query *cachedList(widgets::LayoutBuilder<W> &ui, const char *name, const QString &sql, data::UpdateSql *&update,
@@ -136,7 +144,8 @@ void W::buildDocumentsTabs()
     B_ExcluiDocumento = ui.button(modelButtons, QStringLiteral("B_ExcluiDocumento"), {""}, {"Exclui Anexo"},
                                   widgets::Glyph::Delete, &W::B_ExcluiDocumentoClick);
     B_ImprimeDocumento = ui.button(modelButtons, QStringLiteral("B_ImprimeDocumento"), {""}, {"Visualizar o Anexo"},
-                                   widgets::Glyph::Print, &W::B_ImprimeDocumentoClick);
+                                   widgets::Glyph::None, &W::B_ImprimeDocumentoClick);
+    showPreviewGlyph(B_ImprimeDocumento);
     windows::enableWhileOpen(modelButtons, DS_OrdemVendaDocumento);
     PopupDocumento = widgets::popupMenu(this, QStringLiteral("PopupDocumento"));
     AdicionaDocumento1 = ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert);
@@ -188,7 +197,8 @@ void W::buildDocumentsTabs()
     SpeedButton7 = ui.button(imageButtons, QStringLiteral("SpeedButton7"), {""}, {"Exclui Anexo"},
                              widgets::Glyph::Delete, &W::SpeedButton7Click);
     SpeedButton5 = ui.button(imageButtons, QStringLiteral("SpeedButton5"), {""}, {"Visualizar o Anexo"},
-                             widgets::Glyph::Find, &W::SpeedButton5Click);
+                             widgets::Glyph::None, &W::SpeedButton5Click);
+    showPreviewGlyph(SpeedButton5);
     windows::enableWhileOpen(imageButtons, DS_Anexos);
 
     // "Documentos Anexos": files of any kind, changed through their record editor.

@@ -86,7 +86,7 @@ widgets::Memo *memo(QWidget *parent, const char *name, const char *caption, data
     auto *made = widgets::labelled<widgets::Memo>(parent, QLatin1String(name), QString::fromUtf8(caption));
     made->bind(source, QLatin1String(field));
     made->setMaxLength(maxLength);
-    made->setFixedHeight(54);
+    made->setMinimumHeight(54); // at least two lines; it grows with the room its page leaves
     return made;
 }
 

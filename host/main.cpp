@@ -56,6 +56,9 @@ QString helpText()
                        "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
                        "                    user would; prints a transcript and exits 1 at the first step that\n"
                        "                    fails (2 when the script has errors); its steps are listed below\n"
+                       "  --check-layout    check each window pictured for captions cut, lookup buttons away\n"
+                       "                    from their edits, controls over each other or outside the window,\n"
+                       "                    buttons without caption or hint; print each fault and exit 1\n"
                        "  -h, --help        show this help\n"
                        "\n"
                        "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
@@ -150,6 +153,8 @@ ParseResult parseArguments(int argc, char **argv)
             result.options.arguments << arg;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             result.showHelp = true;
+        } else if (arg == QLatin1String("--check-layout")) {
+            result.options.checkLayout = true;
         } else if (QString *target = valueOption(result.options, arg)) {
             if (i + 1 >= argc) {
                 result.error = arg + QStringLiteral(" needs a value");
@@ -225,6 +230,7 @@ int run(int argc, char **argv)
     std::unique_ptr<Screenshots> screenshots;
     if (!context.options.screenshotDir.isEmpty()) {
         screenshots = std::make_unique<Screenshots>(context.options.screenshotDir, context.err);
+        screenshots->setLayoutCheck(context.options.checkLayout);
         context.screenshots = screenshots.get();
     }
     if (context.options.offscreen) {
@@ -245,7 +251,10 @@ int run(int argc, char **argv)
         status = std::max(status, player->finish());
     if (screenshots && screenshots->failed())
         status = std::max(status, 1);
-    else if (screenshots && !screenshots->savedFiles().isEmpty())
+    if (screenshots && screenshots->layoutFaultCount() > 0) {
+        context.err << "zelta-host: " << screenshots->layoutFaultCount() << " layout faults" << Qt::endl;
+        status = std::max(status, 1);
+    } else if (screenshots && !screenshots->savedFiles().isEmpty())
         context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
     return status;
 }

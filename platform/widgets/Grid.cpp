@@ -42,6 +42,9 @@ int rowHeight(const QFontMetrics &metrics)
     return metrics.height() + 6;
 }
 
+// The rows a grid asks room for: a screenful, so that a list opens showing its work rather than a few rows.
+constexpr int ScreenfulOfRows = 20;
+
 // Hands the text of a popup memo back when the popup closes.
 class MemoCloseWatcher : public QObject
 {
@@ -879,7 +882,8 @@ void Grid::rebuildIfPending()
         rebuild();
 }
 
-// The tree indents grouped records inside the first column; that column gets the room on top of its width.
+// The width of every column, and the height of a screenful of rows. The tree indents grouped records inside
+// the first column; that column gets the room on top of its width.
 QSize Grid::sizeHint() const
 {
     QSize hint = QWidget::sizeHint();
@@ -889,6 +893,12 @@ QSize Grid::sizeHint() const
     const int frame = 2 * m_tree->frameWidth();
     const int scrollBar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     hint.setWidth(std::max(hint.width(), columns + frame + scrollBar));
+    // Measured from the fonts, without asking the header or the tree, which would lay themselves out first.
+    int rows = fontMetrics().height() + 8 + ScreenfulOfRows * rowHeight(fontMetrics());
+    for (const QWidget *strip : {static_cast<const QWidget *>(m_bands), static_cast<const QWidget *>(m_footer)})
+        if (!strip->isHidden())
+            rows += strip->sizeHint().height();
+    hint.setHeight(std::max(hint.height(), rows + frame + scrollBar));
     return hint;
 }
 

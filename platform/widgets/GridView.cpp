@@ -4,7 +4,9 @@
 #include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/DataSetGridSource.h"
 
+#include <QApplication>
 #include <QCollator>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -75,10 +77,22 @@ bool lessValue(const QVariant &a, const QVariant &b)
     return collator.compare(a.toString(), b.toString()) < 0;
 }
 
+// The room a column header takes to show `caption` whole: a column built or given a caption is made at least
+// that wide, so that no header is cut (the user may still narrow it by hand). Measured in the bold of a detail
+// level's captions, between the cell's margins of 4 pixels and its grid line.
+int headerCaptionWidth(const QString &caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 10;
+}
+
 } // namespace
 
 GridColumn::GridColumn(GridView *view, const QString &name, const QString &fieldName, const QString &caption, int width)
-    : QObject(view), m_fieldName(fieldName), m_caption(caption), m_width(width)
+    : QObject(view), m_fieldName(fieldName), m_caption(caption), m_width(std::max(width, headerCaptionWidth(caption)))
 {
     setObjectName(name);
 }
@@ -112,6 +126,7 @@ void GridColumn::setFieldName(const QString &fieldName)
 void GridColumn::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_width = std::max(m_width, headerCaptionWidth(caption));
     changed();
 }
 

@@ -39,14 +39,15 @@ TEST(FakeReader, AScriptThatScansNeedsTheFakeReaderBeforeAnythingRuns)
 // examples/production.play on a fresh database: a release untick answered No and Yes, a transfer by
 // selection, the destination's refusals, boxes and a pallet read through the stand-in reader and refusals in
 // the message window, the database checked after each; the reader row names its own device again afterwards.
+// Each window the walk opens shows its controls whole.
 TEST(FakeReader, TheProductionWalkReadsLabelsThroughTheStandInReader)
 {
     QTemporaryDir dir;
     const QString root = QStringLiteral(ZELTA_TEST_DATA "/../..");
     const QString database = dir.filePath(QStringLiteral("demo.db"));
-    const HostRun run = runHost({QStringLiteral("--db"), database, QStringLiteral("--play"),
-                                 root + QStringLiteral("/examples/production.play"), QStringLiteral("orders"),
-                                 QStringLiteral("--fake-reader")},
+    const HostRun run = runHost({QStringLiteral("--db"), database, QStringLiteral("--check-layout"),
+                                 QStringLiteral("--play"), root + QStringLiteral("/examples/production.play"),
+                                 QStringLiteral("orders"), QStringLiteral("--fake-reader")},
                                 zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();
