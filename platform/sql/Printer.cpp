@@ -64,6 +64,7 @@ const char *operatorSymbol(Operator op)
     case Operator::Multiply: return "*";
     case Operator::Divide: return "/";
     case Operator::Concat: return "||";
+    case Operator::Prior: // printed as the parent row's column, never as a symbol
     case Operator::None: break;
     }
     return "";
