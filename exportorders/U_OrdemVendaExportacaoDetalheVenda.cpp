@@ -485,7 +485,9 @@ void W::partyExit(int index)
                                                  "Somente agentes com Tipo de Comissão serão aceitos!"),
                                   widgets::Titles::Warning);
     const bool codeSet = !code.isNullOrEmpty() && code.toDouble() != 0;
-    const std::optional<double> entity = codeSet && !name.isNullOrEmpty() ? partyEntity(party, code) : std::nullopt;
+    std::optional<double> entity;
+    if (codeSet && !name.isNullOrEmpty())
+        entity = partyEntity(party, code);
     if (entity && EntidadeAtiva(*entity) == 0) {
         widgets::Dialogs::error(inactivePartyMessage(party));
         data::silentAbort();

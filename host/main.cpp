@@ -26,13 +26,21 @@
 namespace zelta::host {
 namespace {
 
-// The offscreen platform warns each time a window's size hints change; on the host's output that line is
-// noise between the tour's own lines. Every other message goes on to Qt's handler.
+// The offscreen platform warns of every window operation it does not carry out (raise(), size hints...),
+// and Qt notes once that XDG_RUNTIME_DIR is not set before it takes a folder of its own: platform
+// notes, not the host's, which would be noise between the tour's lines. Every other message goes on to
+// Qt's handler.
 QtMessageHandler qtDefaultHandler = nullptr;
+
+bool isOffscreenNoise(const QString &message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support ")) ||
+           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
 
 void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (type == QtWarningMsg && isOffscreenNoise(message))
         return;
     qtDefaultHandler(type, context, message);
 }

@@ -569,6 +569,13 @@ Outcome close(Player &player, const ScriptStep &)
     return Outcome::held();
 }
 
+// Prints the active window's named controls, so that a script's author can find a control's name.
+Outcome controls(Player &player, const ScriptStep &)
+{
+    player.listControls();
+    return Outcome::held();
+}
+
 // Sends a barcode through the stand-in reader of zelta-host orders --fake-reader.
 Outcome scan(Player &player, const ScriptStep &step)
 {
@@ -600,6 +607,7 @@ const StepKind Steps[] = {
     {"shot", "NAME", 1, checkFileName, shot},
     {"scan", "TEXT", 1, nullptr, scan},
     {"close", "", 0, nullptr, close},
+    {"controls", "", 0, nullptr, controls},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ QString formatDateTime(const QString &format, const QDateTime &value);
 QString dateTimeToText(const QDateTime &value);
 
 // Text to values with the process-wide settings; text that does not convert throws
-// ConversionError with the original's message ("'x' is not a valid floating point value").
+// ConversionError with the message callers show and compare ("'x' is not a valid floating point value").
 double textToFloat(const QString &text);
 qint64 textToInteger(const QString &text);
 // "dd/mm/yyyy" (or "dd/mm/yy"), optionally followed by "hh:nn" or "hh:nn:ss".

@@ -1,4 +1,4 @@
-// The printer: writes the rewritten tree as SQLite text. Each original token comes out with the
+// The printer: writes the rewritten tree as SQLite text. Each token read from the source comes out with the
 // blanks and comments that preceded it, so the text stays as the user wrote it (comments included)
 // apart from what the passes changed; synthetic words are separated by single blanks. Unquoted
 // names come out in upper case, quoted when SQLite would read them as a keyword.
@@ -64,6 +64,7 @@ const char *operatorSymbol(Operator op)
     case Operator::Multiply: return "*";
     case Operator::Divide: return "/";
     case Operator::Concat: return "||";
+    case Operator::Prior: // printed as the parent row's column, never as a symbol
     case Operator::None: break;
     }
     return "";

@@ -151,7 +151,7 @@ private:
             QPushButton *button = box.addButton(choice.caption, choice.role);
             results.insert(button, choice.result);
             if (results.size() == 1)
-                box.setDefaultButton(button); // the first button is the default, as in the original boxes
+                box.setDefaultButton(button); // the first button is the default, as the windows expect
         }
         box.exec();
         // Closing the box with Esc or its frame counts as the cancelling button, else as the only one.

@@ -17,8 +17,8 @@ namespace zelta::widgets {
 enum class MessageKind { Error, Warning, Information, Confirmation };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
-// Results of message boxes and modal windows, numbered as the original platform numbered them,
-// because windows keep and compare them as integers.
+// Results of message boxes and modal windows, with the numbers stored windows and callers
+// rely on, because windows keep and compare them as integers.
 namespace ModalResult {
 inline constexpr int None = 0;
 inline constexpr int Ok = 1;

@@ -71,8 +71,8 @@ private:
 };
 
 // Keeps a control's shortcuts in step with the items of a popup menu attached to it. The menu of a control
-// inside the window takes its keys before the window's own shortcuts, as a control's pop-up menu did in
-// the original: without that, a key that both carry (Ins of a record editor and of its child grid's menu)
+// inside the window takes its keys before the window's own shortcuts, as a control's pop-up menu is
+// expected to: without that, a key that both carry (Ins of a record editor and of its child grid's menu)
 // is ambiguous to Qt and neither acts. The key's shortcut override reaches the focused control and then
 // its parents, so the innermost menu that has an enabled item for the key claims it.
 class MenuShortcuts : public QObject

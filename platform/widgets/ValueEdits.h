@@ -96,7 +96,7 @@ public:
 protected:
     void acceptInput() override;
     void showField(const data::Field *field) override;
-    // The time on the field's own date (the original's day zero, 30/12/1899, when it has none).
+    // The time on the field's own date (day zero of the stored date numbers, 30/12/1899, when it has none).
     void writeField(data::Field &field) override;
 
 private:

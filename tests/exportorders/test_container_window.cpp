@@ -57,7 +57,7 @@ TEST_F(ContainerWindowTest, OpeningFollowsTheContainersReleaseNotesAndTransportM
             EXPECT_EQ(window.b_exclui->isEnabled(), expected.addLine);
             EXPECT_EQ(window.dbDataCarregamento->isEnabled(), expected.loadingDate);
             EXPECT_FALSE(window.dbDataAbate->isEnabled());
-            EXPECT_EQ(window.dbNumeroContainer->editMask().original(), QStringLiteral("AAAA 999999-9"));
+            EXPECT_EQ(window.dbNumeroContainer->editMask().text(), QStringLiteral("AAAA 999999-9"));
         });
     }
     onContainerWindow(ReleasedPickedInvoiced, [&](Detail &, ContainerWindow &window) {

@@ -221,7 +221,7 @@ TEST_F(OrderDocuments, AttachedFilesAreAddedChangedAndOpened)
             editor.btnAnexarDocumento->click();
             responder.answerFile(chosen);
             editor.btnAnexarDocumento->click();
-            EXPECT_TRUE(widgets::user::replaceText(editor.mmObservacao, QStringLiteral("original assinado")));
+            EXPECT_TRUE(widgets::user::replaceText(editor.mmObservacao, QStringLiteral("via assinada")));
             widgets::user::leave(editor.mmObservacao);
             editor.B_Grava->click();
             editor.B_Sair->click();
@@ -231,7 +231,7 @@ TEST_F(OrderDocuments, AttachedFilesAreAddedChangedAndOpened)
             "SELECT ID_ORDEM_VENDA_DOCUMENTO_ANEXO, NOME_ARQUIVO, OBSERVACAO FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO "
             "WHERE ID_ORDEM_VENDA = 1 AND ID_ORDEM_VENDA_DOCUMENTO_ANEXO >= 1000"));
         ASSERT_EQ(stored.size(), 1);
-        EXPECT_TRUE(stored.first().endsWith(QStringLiteral("|contrato assinado.pdf|original assinado")));
+        EXPECT_TRUE(stored.first().endsWith(QStringLiteral("|contrato assinado.pdf|via assinada")));
         EXPECT_EQ(blob(QStringLiteral("SELECT ANEXO FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO WHERE "
                                       "ID_ORDEM_VENDA_DOCUMENTO_ANEXO >= 1000")),
                   content);

@@ -218,6 +218,19 @@ TEST_F(PlayerTest, AFailingStepStopsTheRunAndShowsTheControls)
     EXPECT_EQ(nome->text(), QString());
 }
 
+TEST_F(PlayerTest, ControlsListsTheActiveWindowsControlsAndTheRunGoesOn)
+{
+    const PlayRun run = play(QStringLiteral("window F_Teste\ncontrols\ntype EditNome depois\n"));
+    EXPECT_EQ(run.status, 0) << text(run.transcript);
+    const qsizetype listed =
+        run.transcript.indexOf(QLatin1String("line 2: controls: ok\n  controls of the active window:"));
+    EXPECT_GE(listed, 0) << text(run.transcript);
+    EXPECT_GT(run.transcript.indexOf(QLatin1String("      B_Desabilitado (QToolButton) \"B_Desabilitado\" disabled")),
+              listed);
+    EXPECT_TRUE(run.transcript.contains(QLatin1String("line 3: type EditNome depois: ok"))) << text(run.transcript);
+    EXPECT_EQ(nome->text(), QStringLiteral("DEPOIS"));
+}
+
 TEST_F(PlayerTest, AWindowThatNeverComesFailsAfterTheTimeout)
 {
     const PlayRun run = play(QStringLiteral("timeout 0.1\nwindow F_Outra\n"));
