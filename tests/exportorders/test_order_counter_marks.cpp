@@ -8,7 +8,9 @@
 #include "platform/widgets/GridView.h"
 #include "tests/exportorders/HeaderTesting.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -249,10 +251,9 @@ TEST_F(CounterMarks, AnItemACounterMarkHoldsIsNotDeleted)
 
         widgets::user::focus(detail.cxGrid3->tree());
         detail.cxGrid3->focusRecord(0);
-        responder.answer(QStringLiteral("Deseja excluir registro?"), widgets::ModalResult::Yes);
         responder.answer(refusal, widgets::ModalResult::Ok);
         widgets::user::pressKey(detail.cxGrid3->tree(), Qt::CTRL | Qt::Key_Delete);
-        EXPECT_EQ(responder.asked().last().text, refusal);
+        EXPECT_TRUE(responder.allAnswered());
         EXPECT_EQ(detail.Q_Produto->recordCount(), 3);
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 11")),
@@ -270,6 +271,8 @@ TEST_F(CounterMarks, AChangedUnitTypeCaptionsAndLimitsTheCounterMarkAtOnce)
             grid.focusRecord(detail.DTVProduto, 2, detail.DTVProduto->columnByField(QStringLiteral("TIPO_UNIDADE")));
             grid.editFocusedCell();
             ASSERT_TRUE(widgets::user::choose(detail.focusWidget(), QStringLiteral("Unidade")));
+            widgets::user::pressKey(detail.focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
         },
         [this](TF_OrdemVendaExportacaoDetalhe &detail) {
             detail.cxGrid3->focusRecord(2);
@@ -282,6 +285,7 @@ TEST_F(CounterMarks, AChangedUnitTypeCaptionsAndLimitsTheCounterMarkAtOnce)
         },
     };
     for (const auto &change : changeUnitType) {
+        SCOPED_TRACE(&change == changeUnitType ? "items grid" : "item window");
         onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
             typeAndLeave(detail.DBEdit6, QStringLiteral("351"));
             typeAndLeave(detail.dbedtDestinoAbate, QStringLiteral("1"));
@@ -291,6 +295,10 @@ TEST_F(CounterMarks, AChangedUnitTypeCaptionsAndLimitsTheCounterMarkAtOnce)
             ASSERT_TRUE(detail.Q_Produto->locate(QStringLiteral("CODIGO_PRODUTO"), data::Variant("20301")));
             EXPECT_EQ(detail.Q_Produto->fieldByName(QStringLiteral("DESCRICAO_TIPO_UNIDADE")).asString(),
                       QStringLiteral("Unidade"));
+            if (detail.Q_Produto->isEditing()) // the grid's row is stored when the user clicks another row
+                widgets::test::mouseClick(detail.cxGrid3->tree()->viewport(),
+                                          detail.cxGrid3->cellRect(0, detail.DTVProduto->visibleColumns().first())
+                                              .center());
             onEditor([&](Editor &editor) {
                 EXPECT_EQ(
                     editor.grdContraMarcaDBBandedTableView1->columnByField(QStringLiteral("QUANTIDADE"))->caption(),

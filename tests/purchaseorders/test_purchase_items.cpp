@@ -219,7 +219,6 @@ TEST_F(PurchaseItems, TypedFiguresAreStoredWithAllTheirDecimals)
                                       "ID_ITEM_COMPRA = %1")
                            .arg(id)),
                   QStringList{"12.345|1.2345"});
-        responder.answer(DadosAlterados, No);
     });
     list->btnAltera->click();
 }
