@@ -296,9 +296,9 @@ TEST_F(CounterMarks, AChangedUnitTypeCaptionsAndLimitsTheCounterMarkAtOnce)
             EXPECT_EQ(detail.Q_Produto->fieldByName(QStringLiteral("DESCRICAO_TIPO_UNIDADE")).asString(),
                       QStringLiteral("Unidade"));
             if (detail.Q_Produto->isEditing()) // the grid's row is stored when the user clicks another row
-                widgets::test::mouseClick(detail.cxGrid3->tree()->viewport(),
-                                          detail.cxGrid3->cellRect(0, detail.DTVProduto->visibleColumns().first())
-                                              .center());
+                widgets::test::mouseClick(
+                    detail.cxGrid3->tree()->viewport(),
+                    detail.cxGrid3->cellRect(0, detail.DTVProduto->visibleColumns().first()).center());
             onEditor([&](Editor &editor) {
                 EXPECT_EQ(
                     editor.grdContraMarcaDBBandedTableView1->columnByField(QStringLiteral("QUANTIDADE"))->caption(),

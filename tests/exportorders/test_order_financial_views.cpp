@@ -66,8 +66,9 @@ QStringList movements(Detail &detail)
 TEST_F(FinancialViews, SummaryOfPlannedAndReceived)
 {
     // The items are replaced: the counter-marks let go of theirs first.
-    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM WHERE ID_ORDEM_VENDA_ITEM IN "
-                                    "(SELECT ID_ORDEM_VENDA_ITEM FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1)"));
+    session->execute(
+        QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM WHERE ID_ORDEM_VENDA_ITEM IN "
+                       "(SELECT ID_ORDEM_VENDA_ITEM FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1)"));
     session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1"));
     session->execute(QStringLiteral(
         "INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, QUANTIDADE, VALOR_UNITARIO) "
