@@ -1,5 +1,6 @@
 #include "exportorders/U_OrdemVendaExportacao.h"
 
+#include "exportorders/CounterMarkHolds.h"
 #include "exportorders/OrderHeaderStatements.h"
 #include "exportorders/OrderStatements.h"
 #include "exportorders/U_OrdemVendaExportacaoDetalhe.h"
@@ -7,6 +8,7 @@
 #include "exportorders/U_OrdemVendaLocalizaInvoice.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/QueryMarkers.h"
+#include "platform/data/Abort.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -323,6 +325,14 @@ void TF_OrdemVendaExportacao::MainTableAfterPost(data::DataSet &DataSet)
         MainTable->edit();
         MainTable->fieldByName(QStringLiteral("NUMERO_PROFORMA")).setAsString(vNumeroProformaOld);
         return;
+    }
+    // The rebuild deletes the old proforma's items: one that a counter-mark holds refuses the save, before
+    // anything of it is written.
+    if (const std::optional<QString> held = counterMarkHoldingProformaItems(
+            DataSet.fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value(),
+            DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(), vNumeroProformaOld)) {
+        widgets::Dialogs::error(*held);
+        data::silentAbort();
     }
     MainTable->applyUpdates();
     MainTable->commitUpdates();

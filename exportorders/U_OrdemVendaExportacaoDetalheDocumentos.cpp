@@ -366,7 +366,8 @@ void W::Q_AnexosAfterInsert(data::DataSet &DataSet)
 void W::cxGrid5DBTableView1DESCRICAOPropertiesButtonClick()
 {
     const std::optional<QString> chosen = widgets::Dialogs::openFileName({}, ImageFilter);
-    if (!chosen || Q_Anexos->isEmpty())
+    // The new row of an empty list is a row to attach to as well.
+    if (!chosen || !Q_Anexos->isActive() || (Q_Anexos->isEmpty() && !Q_Anexos->isEditing()))
         return;
     const QFileInfo info(*chosen);
     const QString extension = QLatin1Char('.') + info.suffix();

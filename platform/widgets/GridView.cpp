@@ -1,5 +1,8 @@
 #include "platform/widgets/GridView.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/data/Formats.h"
 #include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/DataSetGridSource.h"
@@ -14,6 +17,13 @@
 
 namespace zelta::widgets {
 namespace {
+
+// The views alive, for columnFormatOf.
+QList<GridView *> &liveViews()
+{
+    static QList<GridView *> views;
+    return views;
+}
 
 bool isNumber(const QVariant &value)
 {
@@ -249,11 +259,30 @@ void GridColumn::setGroupFooterSummary(const Summary &summary)
 GridView::GridView(QObject *owner, const QString &name) : QObject(owner)
 {
     setObjectName(name);
+    liveViews().append(this);
     // Connected first, so that the caches are gone before anyone else hears of a change.
     connect(this, &GridView::rowsChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::rowChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::valuesChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::structureChanged, this, &GridView::forgetCaches);
+}
+
+GridView::~GridView()
+{
+    liveViews().removeOne(this);
+}
+
+QString GridView::columnFormatOf(const data::Field &field)
+{
+    for (const GridView *view : std::as_const(liveViews())) {
+        const auto *source = qobject_cast<const DataSetGridSource *>(view->source());
+        if (!source || !source->dataSource() || source->dataSource()->dataSet() != &field.dataSet())
+            continue;
+        if (const GridColumn *column = view->columnByField(field.fieldName());
+            column && !column->displayFormat().isEmpty())
+            return column->displayFormat();
+    }
+    return {};
 }
 
 void GridView::forgetCaches()

@@ -275,6 +275,36 @@ TEST_F(ContainerWindowTest, ExchangeEditorsAndReleaseExtrasFollowTheKindTheRelea
     }
 }
 
+// Figures keep the digits of their field: the container's exchange rate (",0.0000") shows a stored 4,9712 and
+// stores a typed 5,1234 whole; its product line's quantity (",0.000") stores all three decimals typed.
+TEST_F(ContainerWindowTest, TypedFiguresKeepTheDecimalsOfTheirField)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET CAMBIO = 'N', DATA_TAXA_CAMBIO = "
+                                    "TO_DATE('10/05/2024', 'DD/MM/YYYY'), VALOR_TAXA_CAMBIO = 4.9712 WHERE "
+                                    "ID_CONTAINER = :C"),
+                     {{QStringLiteral("C"), int(LocalTwoCompanies)}});
+    onContainerWindow(LocalTwoCompanies, [&](Detail &, ContainerWindow &window) {
+        EXPECT_EQ(window.dbValorTaxaCambio->text(), QStringLiteral("4,9712"));
+        typeAndLeave(window.dbValorTaxaCambio, QStringLiteral("5,1234"));
+        EXPECT_EQ(window.dbValorTaxaCambio->text(), QStringLiteral("5,1234"));
+
+        ASSERT_TRUE(window.Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"), data::Variant(4.0)));
+        onLineWindow([&](LineWindow &line) {
+            typeAndLeave(line.dbQtd, QStringLiteral("12500,125"));
+            EXPECT_EQ(line.dbQtd->text(), QStringLiteral("12.500,125"));
+            line.B_Grava->click();
+            EXPECT_FALSE(line.isVisible());
+        });
+        window.b_altera->click();
+        EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE "
+                                       "ID_CONTAINER_PRODUTO = 4")),
+                  QStringLiteral("12500.125"));
+        window.B_Grava->click();
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(containerValue(LocalTwoCompanies, "VALOR_TAXA_CAMBIO"), QStringLiteral("5.1234"));
+}
+
 // A warehouse container whose remittance note was recorded without its lines gets the note's products when
 // the container window saves it, in the save's transaction: a line refused on the second product leaves no
 // line, nor the container's own change, and the window open; once the price is right both lines are stored.

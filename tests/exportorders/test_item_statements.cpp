@@ -53,6 +53,8 @@ TEST(ItemStatements, EachTextIsTheCorpusTextOfItsId)
         {"counter-mark-item-insert", &items::InsereItemContraMarca},
         {"counter-mark-item-update", &items::AlteraItemContraMarca},
         {"counter-mark-item-delete", &items::ExcluiItemContraMarca},
+        {"counter-mark-of-item", &items::ContraMarcaDoItem},
+        {"counter-mark-of-proforma-items", &items::ContraMarcaDosItensProforma},
         {"counter-mark-allocated", &items::QuantidadeAlocada},
         {"counter-mark-programmed", &items::QuantidadeProgramada},
         {"counter-mark-allocated-names", &items::QuantidadeAlocadaNomes},

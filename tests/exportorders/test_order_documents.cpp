@@ -201,6 +201,26 @@ TEST_F(OrderDocuments, AnImageSavesTheOrderBeingChangedFirst)
     });
 }
 
+// The first image of an order without images: the list holds only the new row when its file is chosen.
+TEST_F(OrderDocuments, TheFirstImageOfAnOrderIsStoredWithItsContent)
+{
+    const QByteArray picture("BM primeira", 11);
+    onTab(OrderMaskedReference, &W::TabProdutos, [&](W &detail) {
+        ASSERT_TRUE(detail.Q_Anexos->isEmpty());
+        widgets::user::click(detail.SpeedButton6);
+        responder.answerFile(file(QStringLiteral("primeira.bmp"), picture));
+        pressCellButton(*detail.cxGrid5, detail.cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO")));
+        EXPECT_EQ(rows(QStringLiteral("SELECT NOME_ARQUIVO FROM ZELTA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = %1")
+                           .arg(OrderMaskedReference)),
+                  QStringList{"primeira.bmp"});
+        EXPECT_EQ(blob(QStringLiteral("SELECT ARQUIVO FROM ZELTA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = %1")
+                           .arg(OrderMaskedReference)),
+                  picture);
+        EXPECT_EQ(detail.Q_Anexos->recordCount(), 1);
+        detail.Q_Anexos->cancel();
+    });
+}
+
 // Attached files: a new one takes its file and observation through the editor; a changed one cannot
 // replace its file; the grid's link opens the stored file.
 TEST_F(OrderDocuments, AttachedFilesAreAddedChangedAndOpened)
