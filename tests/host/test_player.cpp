@@ -464,23 +464,17 @@ TEST_F(PlayerTest, DoubleClicksReachGridRowsAndControlsAndClicksReachALinkCell)
     DoubleClicks onName;
     nome->installEventFilter(&onName);
 
-    const PlayRun run = play(QStringLiteral("locate Anexos Observação segundo
-"
-                                            "dblclick Anexos
-"
-                                            "locate Anexos \"Nome Arquivo\" b.pdf
-"
-                                            "click Anexos
-"
-                                            "dblclick EditNome
-"));
+    const PlayRun run = play(QStringLiteral("locate Anexos Observação segundo\n"
+                                            "dblclick Anexos\n"
+                                            "locate Anexos \"Nome Arquivo\" b.pdf\n"
+                                            "click Anexos\n"
+                                            "dblclick EditNome\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(seen, (QStringList{"altera 2", "abre 2"}));
     EXPECT_EQ(onName.count, 1);
     EXPECT_TRUE(nome->hasFocus());
 
-    const PlayRun disabled = play(QStringLiteral("dblclick B_Desabilitado
-"));
+    const PlayRun disabled = play(QStringLiteral("dblclick B_Desabilitado\n"));
     EXPECT_TRUE(disabled.transcript.contains(QLatin1String("FAILED: B_Desabilitado is disabled")))
         << text(disabled.transcript);
     window.reset(); // before the grid's view and source go

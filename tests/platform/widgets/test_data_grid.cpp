@@ -472,10 +472,13 @@ TEST_F(DataGrids, TheLastRowIsPostedWhenTheUserLeavesItWithoutAppendingOne)
         ASSERT_TRUE(editor);
         c.leave(*f.grid, editor);
         QApplication::processEvents();
-        EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Sebo bovino"));
-        EXPECT_TRUE(orders.updatesPending());
+        // The click goes on to start a new row, which the user gives up here.
         const bool inserts = QLatin1String(c.how) == QLatin1String("a click on the new-item row");
         EXPECT_EQ(orders.state(), inserts ? DataSetState::Insert : DataSetState::Browse);
-        EXPECT_EQ(orders.recordCount(), inserts ? 2 : 1);
+        if (inserts)
+            orders.cancel();
+        EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Sebo bovino"));
+        EXPECT_TRUE(orders.updatesPending());
+        EXPECT_EQ(orders.recordCount(), 1);
     }
 }
