@@ -97,9 +97,9 @@ TEST_F(ContainerProducts, CriteriaStayWithinTheLinesQuantityAndCopiesFollowTheTi
                                                 start);
                     widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("DATA_FINAL")),
                                                 end);
+                    // Enter past the last cell posts the criterion.
                     widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("QUANTIDADE")),
                                                 quantity);
-                    widgets::guarded([&] { criteria.cxGrid1->postPendingRow(); });
                 };
                 typeCriterion(QStringLiteral("01/06/2024"), QStringLiteral("10/06/2024"), QStringLiteral("6000"));
                 typeCriterion(QStringLiteral("11/06/2024"), QStringLiteral("11/06/2024"), QStringLiteral("6500"));
