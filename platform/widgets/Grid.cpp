@@ -108,8 +108,9 @@ public:
     }
 
     QPointer<QWidget> m_editor;
-    bool m_refused = false;    // the last text an editor handed over was refused
-    bool m_committing = false; // an editor's text is being written: the grid rebuilds once it is closed
+    bool m_refused = false;         // the last text an editor handed over was refused
+    bool m_committing = false;      // an editor's text is being written: the grid rebuilds once it is closed
+    bool m_noRecordFollows = false; // Down, or Enter or Tab past the last cell, found no record to go to
 
     bool isEditing() const { return state() == EditingState; }
 
@@ -121,13 +122,25 @@ protected:
     void commitData(QWidget *editor) override
     {
         const bool nested = std::exchange(m_committing, true);
+        if (!nested)
+            m_refused = false;
         QTreeView::commitData(editor);
         m_committing = nested;
         if (!nested && m_refused)
             m_grid->rebuildIfPending(); // the editor stays open with the refused text
     }
 
+    // Enter or Tab past the last cell of the last record posts the row, once the editor is closed (a text
+    // the cell refused keeps the row as it is).
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        m_noRecordFollows = false;
+        closeAndMove(editor, hint);
+        if (std::exchange(m_noRecordFollows, false) && !m_refused)
+            m_grid->leaveLastRecord();
+    }
+
+    void closeAndMove(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     {
         if (!m_grid->m_rebuildPending) {
             QTreeView::closeEditor(editor, hint);
@@ -158,10 +171,15 @@ protected:
         }
     }
 
+    // A key that would leave the record where no record follows (Down, Enter or Tab past the last cell)
+    // posts it once the key has been handled.
     void keyPressEvent(QKeyEvent *event) override
     {
+        m_noRecordFollows = false;
         if (!m_grid->keyPressed(event))
             QTreeView::keyPressEvent(event);
+        if (std::exchange(m_noRecordFollows, false))
+            m_grid->leaveLastRecord();
     }
 
     // A click selects in a view that takes several records (Ctrl adds or takes one, Shift a range).
@@ -175,13 +193,17 @@ protected:
 
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
+        const QModelIndex current = currentIndex();
         if (action == MoveNext || action == MovePrevious) {
-            const QModelIndex current = currentIndex();
             QModelIndex next = nextCell(current, action == MovePrevious);
+            m_noRecordFollows = m_noRecordFollows || (!next.isValid() && action == MoveNext);
             return next.isValid() ? next : current;
         }
         fetchFor(action);
-        return withinItsColumns(QTreeView::moveCursor(action, modifiers));
+        const QModelIndex moved = withinItsColumns(QTreeView::moveCursor(action, modifiers));
+        if (action == MoveDown && current.isValid() && moved.siblingAtColumn(0) == current.siblingAtColumn(0))
+            m_noRecordFollows = true;
+        return moved;
     }
 
     // A record's cell among the columns of its own level (the tree has as many as the widest level).
@@ -1177,8 +1199,9 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
         emit focusedViewChanged(view);
     }
     m_bands->update();
-    // A record, or a detail level's caption: the levels above it stand on their records.
-    if (!node || (node->kind != Kind::Record && node->kind != Kind::Caption))
+    // A record, or a detail level's caption: the levels above it stand on their records. The new-item row
+    // stands on none: the levels left post their rows.
+    if (!node || (node->kind != Kind::Record && node->kind != Kind::Caption && node->kind != Kind::NewItem))
         return;
     const FocusedCell arrived = focusedCellAt(current);
     if (m_syncing) {
@@ -1201,11 +1224,12 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
     const FocusedCell left = m_lastFocus;
     m_syncing = true; // the sources' own current-row signals are the echo of this move
     const bool moved = guarded([&] {
-        // A detail level the focus leaves posts its pending row, as moving within the level does.
+        // A level the focus leaves (a detail level, or the root for the new-item row) posts its pending row,
+        // as moving within the level does.
         for (auto it = left.levels.crbegin(); it != left.levels.crend(); ++it)
             if (*it && std::none_of(chain.cbegin(), chain.cend(), [&](const auto &kept) { return kept.first == *it; }))
                 if (GridSource *source = (*it)->source(); source && source->isEditing())
-                    source->post();
+                    source->leaveRow();
         for (const auto &[level, row] : chain)
             if (GridSource *source = level->source(); source && source->currentRow() != row)
                 source->setCurrentRow(row);
@@ -1330,8 +1354,10 @@ void Grid::sourceRowChanged(int row)
 bool Grid::moveToNextCell(bool backwards)
 {
     const QModelIndex next = m_tree->nextCell(m_tree->currentIndex(), backwards);
-    if (!next.isValid())
+    if (!next.isValid()) {
+        m_tree->m_noRecordFollows = m_tree->m_noRecordFollows || !backwards;
         return false;
+    }
     m_tree->setCurrentIndex(next);
     return true;
 }
@@ -1464,7 +1490,9 @@ void Grid::clicked(const QModelIndex &index)
     if (!node)
         return;
     if (node->kind == Kind::NewItem) {
-        insertRecord();
+        // Unless the row that the click left was refused and stays in edit.
+        if (!m_view->source() || !m_view->source()->isEditing())
+            insertRecord();
         return;
     }
     GridColumn *column = m_model->columnAt(index);
@@ -1496,6 +1524,18 @@ void Grid::doubleClicked(const QModelIndex &index)
     GridColumn *column = m_model->columnAt(index);
     emit view->cellDoubleClicked(row, column);
     emit recordDoubleClicked(view, row);
+}
+
+void Grid::leaveLastRecord()
+{
+    guarded([this] {
+        m_tree->commitOpenEditor();
+        const Node *node = m_model->node(m_tree->currentIndex());
+        if (!node || node->kind != Kind::Record)
+            return;
+        if (GridSource *source = node->view->source(); source && node->view->isEditable() && source->isEditing())
+            source->leaveRow();
+    });
 }
 
 void Grid::commitInput()

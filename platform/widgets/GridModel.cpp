@@ -319,13 +319,24 @@ void GridModel::moveSourcesTo(const Node *node)
             source->setCurrentRow(record->sourceRow);
 }
 
+// The row goes into edit before the column's validate handler sees the text, so that the handler may set
+// the row's other fields (a lookup cell's name) also when the cell is the row's first change. A text
+// refused there, or by the field, gives back an edit that the cell started: the row is as it was.
 void GridModel::writeCell(const Node *node, GridColumn *column, QString text)
 {
     GridSource *source = node->view->source();
     moveSourcesTo(node);
-    if (column->onValidate)
-        column->onValidate(text);
-    source->setFieldText(column->fieldIndex(), text);
+    const bool started = !source->isEditing();
+    source->edit();
+    try {
+        if (column->onValidate)
+            column->onValidate(text);
+        source->setFieldText(column->fieldIndex(), text);
+    } catch (...) {
+        if (started && source->isEditing())
+            source->cancel();
+        throw;
+    }
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const

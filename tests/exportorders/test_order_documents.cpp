@@ -93,6 +93,38 @@ TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
     });
 }
 
+// The only model row of an order is written when the user leaves it as a following row would be left: Enter
+// through its last cell, or Down; the print button then opens. Nothing is appended.
+TEST_F(OrderDocuments, TheOnlyModelRowIsWrittenWhenTheUserLeavesIt)
+{
+    const struct
+    {
+        const char *how;
+        std::vector<Qt::Key> keys; // pressed in the grid once the code is typed and Enter went to "Modelo"
+    } cases[] = {
+        {"Enter through the last cell", {Qt::Key_Return, Qt::Key_Return}},
+        {"Down", {Qt::Key_Down}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO WHERE ID_ORDEM_VENDA = %1")
+                             .arg(OrderMaskedReference));
+        onTab(OrderMaskedReference, &W::TabDocumento, [&](W &detail) {
+            detail.B_AdicionaDocumento->click();
+            widgets::test::typeIntoCell(
+                *detail.cxGrid6, detail.cxGrid6DBTableView1->columnByField(QStringLiteral("ID_MODELO_DOCUMENTO")),
+                QStringLiteral("2"));
+            EXPECT_TRUE(modelsOf(OrderMaskedReference).isEmpty());
+            for (Qt::Key key : c.keys)
+                widgets::user::pressKey(detail.cxGrid6->tree(), key);
+            EXPECT_EQ(modelsOf(OrderMaskedReference), QStringList{"2"});
+            EXPECT_FALSE(detail.Q_OrdemVendaDocumento->isEditing());
+            EXPECT_EQ(detail.Q_OrdemVendaDocumento->recordCount(), 1);
+            EXPECT_TRUE(detail.B_ImprimeDocumento->isEnabled());
+        });
+    }
+}
+
 // Images: only the four exact extensions; the row and its content are written together; viewing writes
 // the stored bytes into the user's folder under the stored name's base name, again on each view.
 TEST_F(OrderDocuments, ImagesTakeOnlyBmpAndJpgAndOpenFromTheUsersFolder)

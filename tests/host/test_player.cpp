@@ -445,6 +445,54 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     window.reset(); // before the grid's view and source go
 }
 
+// Counts the double clicks a control gets.
+struct DoubleClicks : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::MouseButtonDblClick;
+        return false;
+    }
+};
+
+// `dblclick` double-clicks a grid's current cell (a row that opens its editor) or a control; `locate`
+// stands on the cell of the column it matched, so that `click` reaches a link cell and opens it.
+TEST_F(PlayerTest, DoubleClicksReachGridRowsAndControlsAndClicksReachALinkCell)
+{
+    widgets::test::TableSource source{{"ARQUIVO", "OBSERVACAO"}, {{"a.pdf", "primeiro"}, {"b.pdf", "segundo"}}};
+    auto *grid = control<widgets::Grid>(window.get(), QStringLiteral("Anexos"));
+    widgets::GridView view{nullptr, QStringLiteral("AnexosView")};
+    widgets::GridColumn *link =
+        view.addColumn(QStringLiteral("AnexosARQUIVO"), QStringLiteral("ARQUIVO"), QStringLiteral("Nome Arquivo"));
+    link->setEditor(widgets::ColumnEditor::Hyperlink);
+    view.addColumn(QStringLiteral("AnexosOBS"), QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"));
+    view.setSource(&source);
+    grid->setRootView(&view);
+    QStringList seen;
+    QObject::connect(link, &widgets::GridColumn::hyperlinkClicked,
+                     [&seen](int row) { seen << QStringLiteral("abre %1").arg(row + 1); });
+    QObject::connect(grid, &widgets::Grid::recordDoubleClicked,
+                     [&seen](widgets::GridView *, int row) { seen << QStringLiteral("altera %1").arg(row + 1); });
+    DoubleClicks onName;
+    nome->installEventFilter(&onName);
+
+    const PlayRun run = play(QStringLiteral("locate Anexos Observação segundo\n"
+                                            "dblclick Anexos\n"
+                                            "locate Anexos \"Nome Arquivo\" b.pdf\n"
+                                            "click Anexos\n"
+                                            "dblclick EditNome\n"));
+    EXPECT_EQ(run.status, 0) << text(run.transcript);
+    EXPECT_EQ(seen, (QStringList{"altera 2", "abre 2"}));
+    EXPECT_EQ(onName.count, 1);
+    EXPECT_TRUE(nome->hasFocus());
+
+    const PlayRun disabled = play(QStringLiteral("dblclick B_Desabilitado\n"));
+    EXPECT_TRUE(disabled.transcript.contains(QLatin1String("FAILED: B_Desabilitado is disabled")))
+        << text(disabled.transcript);
+    window.reset(); // before the grid's view and source go
+}
+
 TEST_F(PlayerTest, ExpectSqlComparesNullAndNumbersAsShown)
 {
     const std::unique_ptr<db::Session> session = appdb::openTestSession(QStringLiteral("PlayerTest.ExpectSql"));
