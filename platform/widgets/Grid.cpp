@@ -384,6 +384,7 @@ public:
             painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             break;
         case Kind::Caption: paintLevel(painter, option, node, true, false); break;
+        case Kind::LevelFooter: paintLevelFooter(painter, option, node); break;
         case Kind::Record:
             if (node->view != model()->rootView())
                 paintLevel(painter, option, node, false, focusedRow);
@@ -578,6 +579,22 @@ private:
         }
         painter->setPen(GridLine);
         painter->drawLine(level.bottomLeft(), level.bottomRight());
+    }
+
+    // A detail level's footer: each column's total over the level's records above it, under the column.
+    void paintLevelFooter(QPainter *painter, const QStyleOptionViewItem &option, const Node *node) const
+    {
+        const GridView *view = node->view;
+        int x = option.rect.left();
+        for (const GridColumn *column : view->visibleColumns()) {
+            const QRect cell(x, option.rect.top(), column->width(), option.rect.height());
+            painter->fillRect(cell, FooterBackground);
+            paintText(painter, cell, view->summaryText(column->footerSummary(), node->group.rows, column),
+                      Qt::AlignRight, true, option.palette.text().color());
+            x += column->width();
+        }
+        painter->setPen(GridLine);
+        painter->drawLine(QPoint(option.rect.left(), option.rect.bottom()), QPoint(x, option.rect.bottom()));
     }
 
     // A cell of a record of any level, in `rect`: its content style, the focused row and cell, a check box
@@ -908,8 +925,8 @@ void Grid::layoutColumns()
         m_tree->header()->resizeSection(i, 0);
 }
 
-// Spans the spanned rows of every part of the tree worked out so far (after expanding many levels at once,
-// whose rows the tree lays out without telling each of them).
+// Spans the spanned rows under every expanded record (after expanding many levels at once, whose rows the
+// tree lays out without telling each of them).
 void Grid::spanAll()
 {
     std::function<void(const Node *)> walk = [&](const Node *node) {
@@ -918,20 +935,22 @@ void Grid::spanAll()
             return;
         spanRows(index);
         for (const auto &child : node->children)
-            if (child->built)
-                walk(child.get());
+            walk(child.get());
         for (const auto &entry : node->impliedNodes)
-            if (entry.second->built)
-                walk(entry.second.get());
+            walk(entry.second.get());
     };
     walk(m_model->node({}));
 }
 
+// The rows under `parent` are worked out first: a record expanded while the tree's layout is still pending
+// (right after a rebuild) has not been asked for its rows yet, and they would come later unspanned, each
+// cell of a detail level's row painting the whole level from its own left edge.
 void Grid::spanRows(const QModelIndex &parent)
 {
     const Node *node = m_model->node(parent);
     if (!node)
         return;
+    m_model->rowCount(parent);
     for (const auto &child : node->children)
         if (GridModel::isSpanned(child.get()))
             m_tree->setFirstColumnSpanned(child->row, parent, true);
