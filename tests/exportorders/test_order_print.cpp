@@ -176,7 +176,7 @@ TEST_F(OrderPrint, PrintedTextsStayInsideTheirFrames)
         for (int page = 1; page <= document.pageCount(); ++page)
             texts << document.pageTexts(page);
         EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("EAST CHINA TRADE BANK")));
-        EXPECT_EQ(reports::testing::textCrossings(document), QStringList());
+        EXPECT_EQ(reports::testing::textCrossings(document).join(u'\n').toStdString(), "");
     }
 }
 

@@ -191,7 +191,7 @@ TEST_F(TechSheet, PrintedTextsStayInsideTheirFramesAndHeadingsWithWhatFollows)
          {sheet->ckbLayoutComercial, sheet->ckbLayoutExportacao, sheet->ckbLayoutFabrica, sheet->ckbLayoutPD}) {
         SCOPED_TRACE(layout->objectName().toStdString());
         const reports::RenderedDocument document = print(QStringLiteral("10101"), {layout}).at(0);
-        EXPECT_EQ(reports::testing::textCrossings(document), QStringList());
+        EXPECT_EQ(reports::testing::textCrossings(document).join(u'\n').toStdString(), "");
         for (const reports::RenderedPage &page : document.pages)
             for (const reports::PageItem &item : page.items)
                 if (const auto *heading = std::get_if<reports::TextItem>(&item); heading && heading->text == u"FOTOS")

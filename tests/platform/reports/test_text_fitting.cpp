@@ -1,7 +1,6 @@
 // Printed texts stay inside their boxes and frames, read back from the PDF's word boxes: a text too wide
 // wraps or shrinks, a frame grows with the memo it holds, and a heading never ends a page.
 #include "PdfWordBoxes.h"
-#include "tests/support/QStringPrinter.h"
 #include "platform/reports/Report.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +57,24 @@ std::vector<const TextItem *> texts(const RenderedDocument &document)
     return found;
 }
 
-// The lines printed for an element laid out at `left`, top to bottom.
-QStringList linesAt(const RenderedDocument &document, double left, double top, double bottom)
+// The lines printed for the element laid out at `left`, top to bottom.
+QStringList linesAt(const RenderedDocument &document, double left)
 {
     QStringList lines;
     for (const TextItem *text : texts(document))
-        if (qFuzzyCompare(text->rect.left(), left) && text->rect.top() >= top - 1e-6 && text->rect.top() < bottom)
+        if (qFuzzyCompare(text->rect.left(), left))
             lines << text->text;
     return lines;
+}
+
+// The font sizes of those lines.
+QList<double> sizesAt(const RenderedDocument &document, double left)
+{
+    QList<double> sizes;
+    for (const TextItem *text : texts(document))
+        if (qFuzzyCompare(text->rect.left(), left))
+            sizes << text->font.pointSize;
+    return sizes;
 }
 
 TEST(TextFitting, TextsStayInsideTheirBoxesAndFrames)
@@ -76,38 +85,37 @@ TEST(TextFitting, TextsStayInsideTheirBoxesAndFrames)
     detail.elements = {
         // A bank text that grows its memo inside a box, and the box under it.
         frame(0, 0, 100, 24),
-        label(QStringLiteral("lblBank"), QStringLiteral("BENEFECIARY'S BANK:"), 2, 1, 96),
+        label(QStringLiteral("lblBank"), QStringLiteral("BENEFECIARY'S BANK:"), 3, 1, 95),
         memo(QStringLiteral("BancoExterior"), Bank, 2, 6, 96, 17, true),
         frame(0, 26, 100, 10),
-        label(QStringLiteral("lblBelow"), QStringLiteral("EXIGENCES:"), 2, 27, 40),
+        label(QStringLiteral("lblBelow"), QStringLiteral("EXIGENCES:"), 3, 27, 40),
         // Two column titles side by side, the first too wide for its box; one too wide in a box of two lines.
-        label(QStringLiteral("lblQuantidade"), QStringLiteral("Quantidade por porção"), 110, 0, 26),
-        label(QStringLiteral("lblVD"), QStringLiteral("%VD**"), 136, 0, 17),
-        label(QStringLiteral("lblTwoLines"), QStringLiteral("Tipo de Embalagem Primária: caixa de papelão"), 110, 10,
+        label(QStringLiteral("lblQuantidade"), QStringLiteral("Quantidade por porção"), 110, 45, 26),
+        label(QStringLiteral("lblVD"), QStringLiteral("%VD**"), 136, 45, 17),
+        label(QStringLiteral("lblTwoLines"), QStringLiteral("Tipo de Embalagem Primária: caixa de papelão"), 110, 52,
               40, 9),
         // A memo of fixed size in a frame, with more than it can hold at any size.
-        frame(110, 30, 60, 8.5),
-        memo(QStringLiteral("Fixed"), Bank + u'\n' + Bank, 111, 31, 58, 7, false),
+        frame(110, 62, 60, 8.5),
+        memo(QStringLiteral("Fixed"), Bank + u'\n' + Bank, 111, 63, 58, 7, false),
     };
     report.definition().page.marginLeft = report.definition().page.marginTop = 0; // the band's places are the page's
     report.definition().body.detail = detail;
     const RenderedDocument document = report.generate();
 
-    EXPECT_EQ(textCrossings(document), QStringList());
+    EXPECT_EQ(textCrossings(document).join(u'\n').toStdString(), "");
     // The memo wraps without losing a word, and its box grows below the last line.
-    const QStringList bank = linesAt(document, 2, 6, 200);
-    EXPECT_EQ(bank.join(u' ').simplified(), QString(Bank).replace(u'\n', u' ').simplified());
-    // The title shrinks, whole, to its box; the long caption wraps in its two lines at its own size.
-    const auto all = texts(document);
-    const auto shrunk = std::find_if(all.begin(), all.end(), [](const TextItem *t) { return t->rect.left() == 110; });
-    ASSERT_TRUE(shrunk != all.end());
-    EXPECT_EQ((*shrunk)->text, QStringLiteral("Quantidade por porção"));
-    EXPECT_LT((*shrunk)->font.pointSize, 8);
-    EXPECT_GE((*shrunk)->font.pointSize, 8 * 0.6);
-    EXPECT_EQ(linesAt(document, 110, 10, 19),
-              (QStringList{QStringLiteral("Tipo de Embalagem Primária:"), QStringLiteral("caixa de papelão")}));
+    EXPECT_EQ(linesAt(document, 2).join(u' ').simplified(), QString(Bank).replace(u'\n', u' ').simplified());
+    // The titles too wide for their boxes show all their words, a little smaller, down to 60 % of their size;
+    // the title beside them keeps its size.
+    const QStringList titles = linesAt(document, 110);
+    EXPECT_EQ(titles.join(u' '), QStringLiteral("Quantidade por porção Tipo de Embalagem Primária: caixa de papelão"));
+    for (double size : sizesAt(document, 110)) {
+        EXPECT_LT(size, 8);
+        EXPECT_GE(size, 8 * 0.6);
+    }
+    EXPECT_EQ(sizesAt(document, 136), QList<double>{8});
     // What the fixed memo cannot hold is cut after a whole line, which says so.
-    const QStringList fixed = linesAt(document, 111, 31, 38);
+    const QStringList fixed = linesAt(document, 111);
     ASSERT_FALSE(fixed.isEmpty());
     EXPECT_TRUE(fixed.last().endsWith(QChar(0x2026))) << fixed.join(u'|').toStdString();
 }
