@@ -772,7 +772,7 @@ Grid::Grid(QWidget *parent)
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { treeCurrentChanged(current); });
-    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanRows(index); });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanBelow(index); });
     connect(m_tree, &QTreeView::clicked, this, guard([this](const QModelIndex &index) { clicked(index); }));
     connect(m_tree, &QTreeView::doubleClicked, this, guard([this](const QModelIndex &index) { doubleClicked(index); }));
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, guard([this](int section) {
@@ -926,31 +926,38 @@ void Grid::layoutColumns()
 }
 
 // Spans the spanned rows under every expanded record (after expanding many levels at once, whose rows the
-// tree lays out without telling each of them).
+// tree lays out without telling each of them). The rows of an expanded record are worked out first: a record
+// expanded while the tree's layout is still pending (right after a rebuild) has not been asked for them yet,
+// and they would come later unspanned, each cell of a detail level's row painting the whole level from its
+// own left edge.
 void Grid::spanAll()
+{
+    spanBelow({});
+}
+
+// The records under an expanded record may have been expanded while it was closed (or its rows not yet
+// worked out): the whole expanded part under it is spanned.
+void Grid::spanBelow(const QModelIndex &top)
 {
     std::function<void(const Node *)> walk = [&](const Node *node) {
         const QModelIndex index = m_model->indexOf(node);
         if (node->kind != Kind::Root && !m_tree->isExpanded(index))
             return;
+        m_model->rowCount(index);
         spanRows(index);
         for (const auto &child : node->children)
             walk(child.get());
         for (const auto &entry : node->impliedNodes)
             walk(entry.second.get());
     };
-    walk(m_model->node({}));
+    walk(m_model->node(top));
 }
 
-// The rows under `parent` are worked out first: a record expanded while the tree's layout is still pending
-// (right after a rebuild) has not been asked for its rows yet, and they would come later unspanned, each
-// cell of a detail level's row painting the whole level from its own left edge.
 void Grid::spanRows(const QModelIndex &parent)
 {
     const Node *node = m_model->node(parent);
     if (!node)
         return;
-    m_model->rowCount(parent);
     for (const auto &child : node->children)
         if (GridModel::isSpanned(child.get()))
             m_tree->setFirstColumnSpanned(child->row, parent, true);
@@ -1006,9 +1013,13 @@ void Grid::restoreExpansion(const Expansion &expansion)
     auto records = expansion.records;
     std::stable_sort(records.begin(), records.end(),
                      [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
+    // Each record's rows are worked out before it expands: the tree, whose layout waits after the rebuild,
+    // would not ask for them until it paints, and spanAll spans only rows worked out.
     for (const auto &[depth, view, row] : records)
-        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid())
+        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid()) {
+            m_model->rowCount(index);
             m_tree->expand(index);
+        }
     spanAll();
 }
 

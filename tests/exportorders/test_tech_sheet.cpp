@@ -192,15 +192,19 @@ TEST_F(TechSheet, PrintedTextsStayInsideTheirFramesAndHeadingsWithWhatFollows)
         SCOPED_TRACE(layout->objectName().toStdString());
         const reports::RenderedDocument document = print(QStringLiteral("10101"), {layout}).at(0);
         EXPECT_EQ(reports::testing::textCrossings(document).join(u'\n').toStdString(), "");
-        for (const reports::RenderedPage &page : document.pages)
-            for (const reports::PageItem &item : page.items)
-                if (const auto *heading = std::get_if<reports::TextItem>(&item); heading && heading->text == u"FOTOS")
-                    EXPECT_TRUE(std::any_of(page.items.begin(), page.items.end(),
-                                            [&](const reports::PageItem &other) {
-                                                const auto *picture = std::get_if<reports::ImageItem>(&other);
-                                                return picture && picture->rect.top() >= heading->rect.bottom() - 1e-6;
-                                            }))
-                        << "FOTOS ends page " << page.number;
+        for (const reports::RenderedPage &page : document.pages) {
+            for (const reports::PageItem &item : page.items) {
+                const auto *heading = std::get_if<reports::TextItem>(&item);
+                if (!heading || heading->text != u"FOTOS")
+                    continue;
+                EXPECT_TRUE(std::any_of(page.items.begin(), page.items.end(),
+                                        [&](const reports::PageItem &other) {
+                                            const auto *picture = std::get_if<reports::ImageItem>(&other);
+                                            return picture && picture->rect.top() >= heading->rect.bottom() - 1e-6;
+                                        }))
+                    << "FOTOS ends page " << page.number;
+            }
+        }
     }
 }
 
