@@ -935,15 +935,18 @@ void Grid::spanAll()
     spanBelow({});
 }
 
-// The records under an expanded record may have been expanded while it was closed (or its rows not yet
-// worked out): the whole expanded part under it is spanned.
+// The records under an expanded record may have been expanded while it was closed: the whole expanded part
+// under it is spanned. From the top of the tree (our own calls, never while the tree expands) the rows of the
+// expanded records are worked out first; under a record the tree has just expanded, the rows it worked out.
 void Grid::spanBelow(const QModelIndex &top)
 {
+    const bool workOut = !top.isValid();
     std::function<void(const Node *)> walk = [&](const Node *node) {
         const QModelIndex index = m_model->indexOf(node);
         if (node->kind != Kind::Root && !m_tree->isExpanded(index))
             return;
-        m_model->rowCount(index);
+        if (workOut)
+            m_model->rowCount(index);
         spanRows(index);
         for (const auto &child : node->children)
             walk(child.get());
