@@ -72,6 +72,10 @@ void TF_OrdemVendaExportacaoDetalhe::buildFinanceTab()
     DTVContratoCambio->setEditable(false);
     for (const char *field : ContractColumns)
         widgets::addColumns(DTVContratoCambio, {{QLatin1String(field), captionOf(field), 100, {}, true}});
+    // 1 for an advance, 0 for an application: a tick.
+    widgets::GridColumn *advance = DTVContratoCambio->columnByField(QStringLiteral("ADIANTAMENTO"));
+    advance->setEditor(widgets::ColumnEditor::CheckBox);
+    advance->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
     cxGridContratoCambio->setRootView(DTVContratoCambio);
 }
 
@@ -111,7 +115,9 @@ sql::Decimal TF_OrdemVendaExportacaoDetalhe::valorVendaInvoices() const
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ContratoCambioAfterOpen(data::DataSet &DataSet)
 {
-    for (const char *name : {"VALOR", "VALOR_TOTAL_APLICADO", "VALOR_REAIS"})
+    // The liquidation's amounts and the exchange variation are money as the value beside them is.
+    for (const char *name : {"VALOR", "VALOR_TOTAL_APLICADO", "VALOR_REAIS", "VALOR_LIQUIDACAO_MOV", "VALOR_ORIGINAL",
+                             "VALOR_LIQUIDACAO_MOEDA", "VARIACAO_CAMBIO"})
         DataSet.fieldByName(QLatin1String(name)).setDisplayFormat(QStringLiteral(",0.00"));
     DataSet.fieldByName(QStringLiteral("VALOR_TAXA")).setDisplayFormat(QStringLiteral(",0.0000"));
     DataSet.fieldByName(QStringLiteral("NUMERO_CONTRATO"))

@@ -126,8 +126,8 @@ public:
 private:
     static int messageBox(const Question &question)
     {
-        QMessageBox box(iconOf(question.kind), question.title, question.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(iconOf(question.kind), question.title, Dialogs::withLineBreaks(question.text),
+                        QMessageBox::NoButton, QApplication::activeWindow());
         struct Choice
         {
             QString caption;
@@ -230,6 +230,11 @@ Responder *installResponder(Responder *responder)
 Responder &responder()
 {
     return installed ? *installed : screenResponder();
+}
+
+QString withLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 int message(MessageKind kind, const QString &text, Buttons buttons, const std::optional<QString> &title)

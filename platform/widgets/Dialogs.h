@@ -92,6 +92,10 @@ void information(const QString &text, const std::optional<QString> &title = std:
 // A confirmation with Yes and No: true on Yes.
 bool confirm(const QString &text, const std::optional<QString> &title = std::nullopt);
 
+// A text as a window shows it: the system's texts break their lines with a carriage return (alone or
+// before a line feed), which Qt's labels break only at a line feed.
+QString withLineBreaks(QString text);
+
 // Prompts: nullopt when cancelled. The password prompt never echoes what is typed.
 std::optional<QString> inputText(const QString &title, const QString &prompt, const QString &initial = {});
 std::optional<QString> inputPassword(const QString &title, const QString &prompt);

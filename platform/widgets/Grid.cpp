@@ -409,6 +409,7 @@ public:
             painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             break;
         case Kind::Caption: paintLevel(painter, option, node, true, false); break;
+        case Kind::LevelFooter: paintLevelFooter(painter, option, node); break;
         case Kind::Record:
             if (node->view != model()->rootView())
                 paintLevel(painter, option, node, false, focusedRow);
@@ -605,6 +606,22 @@ private:
         painter->drawLine(level.bottomLeft(), level.bottomRight());
     }
 
+    // A detail level's footer: each column's total over the level's records above it, under the column.
+    void paintLevelFooter(QPainter *painter, const QStyleOptionViewItem &option, const Node *node) const
+    {
+        const GridView *view = node->view;
+        int x = option.rect.left();
+        for (const GridColumn *column : view->visibleColumns()) {
+            const QRect cell(x, option.rect.top(), column->width(), option.rect.height());
+            painter->fillRect(cell, FooterBackground);
+            paintText(painter, cell, view->summaryText(column->footerSummary(), node->group.rows, column),
+                      Qt::AlignRight, true, option.palette.text().color());
+            x += column->width();
+        }
+        painter->setPen(GridLine);
+        painter->drawLine(QPoint(option.rect.left(), option.rect.bottom()), QPoint(x, option.rect.bottom()));
+    }
+
     // A cell of a record of any level, in `rect`: its content style, the focused row and cell, a check box
     // or its text.
     void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect, const QModelIndex &index,
@@ -780,7 +797,7 @@ Grid::Grid(QWidget *parent)
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { treeCurrentChanged(current); });
-    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanRows(index); });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanBelow(index); });
     connect(m_tree, &QTreeView::clicked, this, guard([this](const QModelIndex &index) { clicked(index); }));
     connect(m_tree, &QTreeView::doubleClicked, this, guard([this](const QModelIndex &index) { doubleClicked(index); }));
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, guard([this](int section) {
@@ -940,23 +957,35 @@ void Grid::layoutColumns()
         m_tree->header()->resizeSection(i, 0);
 }
 
-// Spans the spanned rows of every part of the tree worked out so far (after expanding many levels at once,
-// whose rows the tree lays out without telling each of them).
+// Spans the spanned rows under every expanded record (after expanding many levels at once, whose rows the
+// tree lays out without telling each of them). The rows of an expanded record are worked out first: a record
+// expanded while the tree's layout is still pending (right after a rebuild) has not been asked for them yet,
+// and they would come later unspanned, each cell of a detail level's row painting the whole level from its
+// own left edge.
 void Grid::spanAll()
 {
+    spanBelow({});
+}
+
+// The records under an expanded record may have been expanded while it was closed: the whole expanded part
+// under it is spanned. From the top of the tree (our own calls, never while the tree expands) the rows of the
+// expanded records are worked out first; under a record the tree has just expanded, the rows it worked out.
+void Grid::spanBelow(const QModelIndex &top)
+{
+    const bool workOut = !top.isValid();
     std::function<void(const Node *)> walk = [&](const Node *node) {
         const QModelIndex index = m_model->indexOf(node);
         if (node->kind != Kind::Root && !m_tree->isExpanded(index))
             return;
+        if (workOut)
+            m_model->rowCount(index);
         spanRows(index);
         for (const auto &child : node->children)
-            if (child->built)
-                walk(child.get());
+            walk(child.get());
         for (const auto &entry : node->impliedNodes)
-            if (entry.second->built)
-                walk(entry.second.get());
+            walk(entry.second.get());
     };
-    walk(m_model->node({}));
+    walk(m_model->node(top));
 }
 
 void Grid::spanRows(const QModelIndex &parent)
@@ -1019,9 +1048,13 @@ void Grid::restoreExpansion(const Expansion &expansion)
     auto records = expansion.records;
     std::stable_sort(records.begin(), records.end(),
                      [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
+    // Each record's rows are worked out before it expands: the tree, whose layout waits after the rebuild,
+    // would not ask for them until it paints, and spanAll spans only rows worked out.
     for (const auto &[depth, view, row] : records)
-        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid())
+        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid()) {
+            m_model->rowCount(index);
             m_tree->expand(index);
+        }
     spanAll();
 }
 

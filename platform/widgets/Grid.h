@@ -124,6 +124,7 @@ private:
     void doubleClicked(const QModelIndex &index);
     void spanRows(const QModelIndex &parent);
     void spanAll();
+    void spanBelow(const QModelIndex &top);
     struct Expansion;
     Expansion saveExpansion() const;
     void restoreExpansion(const Expansion &expansion);

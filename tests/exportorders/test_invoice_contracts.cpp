@@ -214,6 +214,22 @@ TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVaria
                          .join(u'|');
         EXPECT_EQ(shown, (QStringList{"40/24|50.000,00|247.500,00|1750", "40/24|100.000,00|502.000,00|",
                                       "41/24|19.500,00|97.110,00|"}));
+        // The grid shows the liquidation's amounts as money, and each advance as a tick.
+        widgets::GridView &grid = *detail.DTVContratoCambio;
+        const auto cells = [&](int row) {
+            QStringList texts;
+            for (const char *field :
+                 {"VALOR_LIQUIDACAO_MOV", "VALOR_ORIGINAL", "VALOR_LIQUIDACAO_MOEDA", "VARIACAO_CAMBIO"})
+                texts << grid.cellText(row, grid.columnByField(QLatin1String(field)));
+            return texts.join(u'|');
+        };
+        EXPECT_EQ(cells(0), QStringLiteral("50.000,00|247.500,00|249.250,00|1.750,00"));
+        const widgets::GridColumn *advance = grid.columnByField(QStringLiteral("ADIANTAMENTO"));
+        EXPECT_EQ(advance->editor(), widgets::ColumnEditor::CheckBox);
+        QList<bool> ticks;
+        for (int row = 0; row < 3; ++row)
+            ticks << advance->isChecked(grid.cellText(row, advance));
+        EXPECT_EQ(ticks, (QList<bool>{true, false, false}));
         // 42/24 carries container 6's lines (166 975,00).
         EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("331.425,00"));
     });

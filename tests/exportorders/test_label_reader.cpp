@@ -277,12 +277,12 @@ TEST_F(LabelReaderTest, TheReaderRowBecomesThePortsSettings)
     }
 }
 
-// No port named: the message window says so in its label; a name outside /dev leaves the port closed
-// without a word, and barcodes can still be typed.
+// No port named: the message window says so in its label, on two lines; a name outside /dev leaves the
+// port closed without a word, and barcodes can still be typed.
 TEST_F(LabelReaderTest, WithoutAUsablePortTheWindowWorksByHand)
 {
     const QString configure =
-        QStringLiteral("É necessário configurar a porta do Leitor\rnos \"Parâmetros de Produção\"!");
+        QStringLiteral("É necessário configurar a porta do Leitor\nnos \"Parâmetros de Produção\"!");
     const auto expectPortMessage = [&] {
         responder.onModal(QStringLiteral("F_ImpressaoEtiquetasMensagem"), [configure](QWidget *window) {
             auto *message = static_cast<TF_ImpressaoEtiquetasMensagem *>(window);
