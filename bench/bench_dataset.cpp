@@ -1,7 +1,11 @@
 // What the dataset costs on top of SQLite, against a plain sqlite3 step loop that reads every column
 // of the same translated statements on the same connection:
-// - opening a query of 100 000 rows x 20 columns and scrolling it from the first row to the last
-//   (counters: time and dataset bytes per row, and the resident memory that open and scroll add);
+// - opening a query of 100 000 rows x 20 columns and scrolling it from the first row to the last, after a
+//   first open of that dataset as a window's list opens again (counters: time and dataset bytes per row,
+//   the resident memory that open and scroll add, and the minor page faults of each open: a dataset that
+//   opens again writes into the memory of its last rows). It is to stay within 1.5 times
+//   BM_SqliteStepLoop in median CPU time with the machine loaded (15 or more): run both with
+//   --benchmark_repetitions=7 and write the load beside the figures;
 // - opening the same query and reading its first screen of rows (the dataset fetches in packets);
 // - a master of 1 000 rows scrolled from first to last, each scroll reopening its detail query of 20
 //   rows x 10 columns, whose rows are read (counter: time per master row).
@@ -17,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 using namespace zelta;
 
@@ -105,6 +110,14 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
 
+// Minor page faults of this thread so far (memory first touched, or given back and touched again).
+qint64 minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 // Reads every column of the current row of a statement.
 double readRow(sqlite3_stmt *statement)
 {
@@ -139,8 +152,13 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
     double checksum = 0;
     qint64 bytes = 0;
     qint64 resident = 0;
+    qint64 faults = 0;
+    query.open(); // the dataset's first open, every row read
+    query.fetchAll();
+    query.close();
     for (auto _ : state) {
         const qint64 before = residentBytes();
+        const qint64 faultsBefore = minorFaults();
         query.open();
         data::Field &valor = query.fieldByName(QStringLiteral("VALOR"));
         for (query.first(); !query.eof(); query.next()) {
@@ -150,11 +168,13 @@ void BM_DatasetOpenAndScroll(benchmark::State &state)
         resident = std::max(resident, residentBytes() - before);
         bytes = query.rowBytes();
         query.close();
+        faults += minorFaults() - faultsBefore;
     }
     benchmark::DoNotOptimize(checksum);
     state.counters["rows"] = timePer(rows);
     state.counters["bytes_per_row"] = double(bytes) / kRows;
     state.counters["rss_per_row"] = double(resident) / kRows;
+    state.counters["faults_per_open"] = double(faults) / double(state.iterations());
 }
 BENCHMARK(BM_DatasetOpenAndScroll)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,10 @@
 //   the same translated text stepped with the bare SQLite API on the same connection, reading every
 //   column of every row, and ratio is the list's time over it. Both are the thread's processor time, which
 //   the machine's other work changes far less than the wall time (so are BM_InvoicesTabLoad's).
+//   Instruction counts of the list's walk and of the bare loop: run it under callgrind with
+//   --instr-atstart=no (the benchmark starts the instrumentation once the order set is built),
+//   --toggle-collect='*countedListWalk*' --toggle-collect='*countedBareWalk*' and --benchmark_min_time=0,
+//   and read each function's inclusive count (bench/order_list_instructions.sh does so).
 // - BM_OrderListBareSqlite: that bare step loop alone.
 // - BM_OrderListFirstPaint: a new list window shown (its start-up runs Localiza) and its grid grdOV painted.
 // - BM_InvoicesTabLoad: the "Invoices" tab's first load of a generated order with three invoices of three
@@ -30,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <valgrind/callgrind.h>
 
 using namespace zelta;
 
@@ -122,24 +127,33 @@ void timeAgainstBare(benchmark::State &state, const std::function<qint64()> &mea
     bench::setBareLoopCounters(state, rows, measuredMs, bareMs);
 }
 
+// What "Localiza" does to the list's dataset, every row walked. Returns the rows.
+[[gnu::noinline]] qint64 countedListWalk(data::Query &list)
+{
+    list.close();
+    setListParameters(list);
+    list.open();
+    qint64 rows = 0;
+    for (list.first(); !list.eof(); list.next())
+        ++rows;
+    return rows;
+}
+
+[[gnu::noinline]] qint64 countedBareWalk(const QString &listText, double &checksum)
+{
+    return bareLocaliza(listText, checksum);
+}
+
 void BM_OrderListLocaliza(benchmark::State &state)
 {
     benchDatabase();
+    CALLGRIND_START_INSTRUMENTATION; // under callgrind: the order set is built, what follows is counted
     std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
         windows::createForm<exportorders::TF_OrdemVendaExportacao>());
     data::Query &list = *window->MainTable;
     timeAgainstBare(
-        state,
-        [&list] {
-            list.close();
-            setListParameters(list);
-            list.open();
-            qint64 rows = 0;
-            for (list.first(); !list.eof(); list.next())
-                ++rows;
-            return rows;
-        },
-        [&list](double &checksum) { benchmark::DoNotOptimize(bareLocaliza(list.sql().text(), checksum)); });
+        state, [&list] { return countedListWalk(list); },
+        [&list](double &checksum) { benchmark::DoNotOptimize(countedBareWalk(list.sql().text(), checksum)); });
 }
 BENCHMARK(BM_OrderListLocaliza)->Unit(benchmark::kMillisecond);
 

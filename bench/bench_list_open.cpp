@@ -5,7 +5,9 @@
 // - BM_PurchaseListOpen: the direct purchase order list; its login constructor logs the library's own
 //   connection in with the session's user and password and enables the role.
 // The purchase list is to cost at most 1.3 times the order list. For instruction counts, run one of them
-// under callgrind with --toggle-collect='*openOrderList*' or '*openPurchaseList*'.
+// under callgrind with --toggle-collect='*countedOpen*' and --benchmark_min_time=0 (one open after the
+// first of the process, which alone pays for what a process sets up once);
+// bench/order_list_instructions.sh does so.
 #include "appdb/AppDb.h"
 #include "appdb/ServerSettings.h"
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
@@ -81,12 +83,18 @@ db::Database &hostDatabase()
     list->close();
 }
 
+// The opens that instruction counts take (callgrind's --toggle-collect='*countedOpen*').
+[[gnu::noinline]] void countedOpen(void (*open)())
+{
+    open();
+}
+
 void BM_OrderListOpen(benchmark::State &state)
 {
     hostDatabase();
     openOrderList(); // the first open of the process
     for (auto _ : state)
-        openOrderList();
+        countedOpen(openOrderList);
 }
 BENCHMARK(BM_OrderListOpen)->Unit(benchmark::kMillisecond);
 
@@ -95,7 +103,7 @@ void BM_PurchaseListOpen(benchmark::State &state)
     hostDatabase();
     openPurchaseList();
     for (auto _ : state)
-        openPurchaseList();
+        countedOpen(openPurchaseList);
 }
 BENCHMARK(BM_PurchaseListOpen)->Unit(benchmark::kMillisecond);
 

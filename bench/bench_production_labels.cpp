@@ -2,13 +2,15 @@
 // variable ZELTA_BENCH_LABELS sets another count), of which 2 000 count for order 10, a quarter through
 // each of the four ways a box belongs to an order. Each benchmark runs with the label indexes of the
 // schema (argument 1) and without them (argument 0): IX_LOTE_ENTRADA_CAIXA and IX_LOTE_ENTRADA_PALLET
-// (the list's plan is the same either way: it reaches the boxes through IX_LOTE_ENTRADA_ORDEM).
+// (the list's plan is the same either way: it starts from the order's production items, production tables
+// and labels). The list's CPU time is to stay within 20 % from 30 000 to 300 000 labels.
 // - BM_OrderLabelsOpen: the production tab's Q_EtqOv for order 10 opened through the dataset layer and
 //   every row fetched; counter bare_ms is the same translated text stepped with the bare SQLite API,
 //   reading every column, and ratio is the dataset's time over it.
 // - BM_BoxByNumber: the label reader's box-by-number lookup of a box of order 10, as the reader opens it.
 // - BM_PalletById: the reader's pallet lookup, which counts the pallet's boxes.
-// The query plans of the three statements are printed once on standard error.
+// The query plans of the three statements and of the reader's and the transfer's moves are printed once on
+// standard error.
 #include "appdb/AppDb.h"
 #include "appdb/OrderSetGenerator.h"
 #include "bench/BenchDatabase.h"
@@ -138,6 +140,9 @@ void printPlansOnce(bool indexes)
     printPlan("order-labels", sqls::EtiquetasOrdem);
     printPlan("box-by-number", sqls::CaixaPorNumero);
     printPlan("pallet-by-id", sqls::PalletPorId);
+    printPlan("label-move-one", sqls::MoveEtiquetaLida);
+    printPlan("pallet-move-labels", sqls::MovePalletEtiquetas);
+    printPlan("pallet-move-open-labels", sqls::MovePalletEtiquetasAbertas);
 }
 
 // Runs `open` (through the dataset layer) and the bare statement each iteration; the counters say both.

@@ -1,7 +1,13 @@
-# Warnings for the project's own targets; third-party headers come in as system headers.
+# Warnings for the project's own targets; third-party headers come in as system headers. A warning in
+# the project's own code fails the build (and so CI), except in the sanitizer and fuzz folders, whose
+# instrumentation makes GCC's flow analysis warn where the release build does not.
+option(ZELTA_WERROR "Treat warnings in the project's own code as errors" ON)
 function(zelta_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers -Winvalid-pch)
+  if(ZELTA_WERROR AND NOT ZELTA_SANITIZE AND NOT ZELTA_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Precompiled Qt headers shared by every target that links Qt.

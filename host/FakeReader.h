@@ -1,15 +1,17 @@
 // zelta-host orders --fake-reader: a pseudo-terminal pair stands for the barcode reader of the demo's
 // shipping workstation. For the run, the workstation name is that workstation's and its reader row for
-// the session's company names the pair's device; the row is put back when the run ends. On screen every
-// line typed on the host's standard input reaches the reader; under --play the step scan sends one.
+// the session's company names the pair's device; the row is put back when the run ends. What the row was
+// is kept in ZELTA.LEITOR_SUBSTITUIDO meanwhile, so that a run that was killed is put right by the next.
+// On screen every line typed on the host's standard input reaches the reader; under --play the step scan
+// sends one. Lines are written as the terminal takes them, never waiting on the port's own thread.
 #pragma once
 
 #include "platform/serial/PseudoTerminal.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QSocketNotifier;
 
@@ -38,11 +40,19 @@ public:
     void forwardStandardInput();
 
 private:
+    // Queues a line for the reader; the terminal takes it as the port reads.
+    void send(const QByteArray &line);
+    // Writes what waits as far as the terminal takes it; watches for room while some is left.
+    void flush();
+    // Puts back a row that a killed run left on its device.
+    void restoreLeftRow();
+
     db::Session &m_session;
     int m_company;
     serial::PseudoTerminal m_terminal;
-    bool m_rowExisted = false;
-    std::optional<QString> m_previousPort; // nullopt: the row had no port
+    std::unique_ptr<QSocketNotifier> m_room; // the terminal takes more bytes
+    QByteArray m_outgoing;                   // lines not yet taken by the terminal
+    bool m_failed = false;                   // the terminal refused a write
     std::unique_ptr<QSocketNotifier> m_input;
     QByteArray m_typed; // standard input not yet sent
 };

@@ -15,8 +15,9 @@ struct HostOptions
     QString databasePath;  // --db FILE, or the demo database in the user's data folder
     // No --db: the database is the host's own demo database, which it may renew.
     bool defaultDatabase = false;
-    QString screenshotDir; // --screenshot DIR: a PNG of every top-level window shown
-    QString playScript;    // --play SCRIPT: the script drives the command's windows
+    QString screenshotDir;    // --screenshot DIR: a PNG of every top-level window shown
+    QString playScript;       // --play SCRIPT: the script drives the command's windows
+    bool checkLayout = false; // --check-layout: each window pictured is checked for cut captions and the like
     // The session rows: who logs in and how the library should work for them.
     QString user = QStringLiteral("ZELTA"); // --user NAME
     QString company = QStringLiteral("1");  // --company CODE

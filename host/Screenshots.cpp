@@ -1,10 +1,12 @@
 #include "host/Screenshots.h"
 
+#include "platform/widgets/LayoutCheck.h"
 #include "platform/widgets/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -73,11 +75,40 @@ void Screenshots::save(QWidget *window)
         QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(++m_counter, 3, 10, QChar(u'0')).arg(name));
     if (const settings::WriteResult written = widgets::saveImage(window->grab().toImage(), file); written) {
         m_saved << file;
+        if (m_checkLayout)
+            checkLayout(window, QFileInfo(file).fileName());
     } else {
         m_err << "zelta-host: screenshot: " << written.error() << Qt::endl;
         m_failed = true;
     }
 }
+
+void Screenshots::checkLayout(QWidget *window, const QString &picture)
+{
+    for (const QString &fault : widgets::layoutFaults(window))
+        if (!m_faults.contains(fault)) {
+            m_faults.insert(fault);
+            m_err << "layout: " << picture << ": " << fault << Qt::endl;
+        }
+}
+
+namespace {
+
+// The page controls of `page` that are not inside another page control of it.
+QList<QTabWidget *> innerPageControls(QWidget *page)
+{
+    QList<QTabWidget *> inner;
+    for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+        QWidget *parent = tabs->parentWidget();
+        while (parent != page && !qobject_cast<QTabWidget *>(parent))
+            parent = parent->parentWidget();
+        if (parent == page && tabs->isVisibleTo(page))
+            inner << tabs;
+    }
+    return inner;
+}
+
+} // namespace
 
 void showEveryTab(QTabWidget &tabs, QTextStream &out, Screenshots *screenshots)
 {
@@ -89,6 +120,10 @@ void showEveryTab(QTabWidget &tabs, QTextStream &out, Screenshots *screenshots)
         out << "tab: " << tabs.tabText(i) << Qt::endl;
         if (screenshots)
             screenshots->saveVisibleWindows();
+        // A page's own page controls show each of their pages in turn, from their second one.
+        for (QTabWidget *inner : innerPageControls(tabs.widget(i)))
+            if (inner->count() > 1)
+                showEveryTab(*inner, out, screenshots);
     }
     tabs.setCurrentIndex(0);
 }

@@ -23,6 +23,11 @@ public:
     // Saves every visible top-level window now (windows still open when a command ends).
     void saveVisibleWindows();
 
+    // Each window pictured is also checked for faults of its layout (widgets::layoutFaults), each fault
+    // reported once on `err` ("layout: 012-F_Clientes.png: ...").
+    void setLayoutCheck(bool on) { m_checkLayout = on; }
+    qsizetype layoutFaultCount() const { return m_faults.size(); }
+
     const QStringList &savedFiles() const { return m_saved; }
     // Whether a picture could not be written.
     bool failed() const { return m_failed; }
@@ -32,16 +37,20 @@ protected:
 
 private:
     void save(QWidget *window);
+    void checkLayout(QWidget *window, const QString &picture);
 
     QString m_dir;
     QTextStream &m_err;
     QStringList m_saved;
     bool m_failed = false;
     int m_counter = 0;
+    bool m_checkLayout = false;
+    QSet<QString> m_faults;
 };
 
-// Shows each visible page of `tabs` in turn, naming it on `out` ("tab: CAPTION") and saving the visible windows
-// once it shows (when `screenshots` is set); the first page is shown again at the end.
+// Shows each visible page of `tabs` in turn, and each page of the page controls inside it, naming it on `out`
+// ("tab: CAPTION") and saving the visible windows once it shows (when `screenshots` is set); the first page is
+// shown again at the end.
 void showEveryTab(QTabWidget &tabs, QTextStream &out, Screenshots *screenshots);
 
 } // namespace zelta::host

@@ -26,13 +26,21 @@
 namespace zelta::host {
 namespace {
 
-// The offscreen platform warns each time a window's size hints change; on the host's output that line is
-// noise between the tour's own lines. Every other message goes on to Qt's handler.
+// The offscreen platform warns of every window operation it does not carry out (raise(), size hints...),
+// and Qt notes once that XDG_RUNTIME_DIR is not set before it takes a folder of its own: platform
+// notes, not the host's, which would be noise between the tour's lines. Every other message goes on to
+// Qt's handler.
 QtMessageHandler qtDefaultHandler = nullptr;
+
+bool isOffscreenNoise(const QString &message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support ")) ||
+           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
 
 void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (type == QtWarningMsg && isOffscreenNoise(message))
         return;
     qtDefaultHandler(type, context, message);
 }
@@ -56,6 +64,9 @@ QString helpText()
                        "  --play SCRIPT     run the command with the steps of SCRIPT driving its windows, as a\n"
                        "                    user would; prints a transcript and exits 1 at the first step that\n"
                        "                    fails (2 when the script has errors); its steps are listed below\n"
+                       "  --check-layout    check each window pictured for captions cut, lookup buttons away\n"
+                       "                    from their edits, controls over each other or outside the window,\n"
+                       "                    buttons without caption or hint; print each fault and exit 1\n"
                        "  -h, --help        show this help\n"
                        "\n"
                        "The user's password is taken from the environment variable ZELTA_PASSWORD, or asked for\n"
@@ -150,6 +161,8 @@ ParseResult parseArguments(int argc, char **argv)
             result.options.arguments << arg;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             result.showHelp = true;
+        } else if (arg == QLatin1String("--check-layout")) {
+            result.options.checkLayout = true;
         } else if (QString *target = valueOption(result.options, arg)) {
             if (i + 1 >= argc) {
                 result.error = arg + QStringLiteral(" needs a value");
@@ -204,6 +217,10 @@ int run(int argc, char **argv)
     if (parsed.options.offscreen) {
         desktop.emplace();
         qtDefaultHandler = qInstallMessageHandler(dropOffscreenNoise);
+        if (!desktop->problem().isEmpty())
+            std::fprintf(stderr,
+                         "zelta-host: cannot write the screen settings (%s): windows keep Qt's 800x800 screen\n",
+                         qPrintable(desktop->problem()));
     }
 
     QApplication app(argc, argv);
@@ -221,6 +238,7 @@ int run(int argc, char **argv)
     std::unique_ptr<Screenshots> screenshots;
     if (!context.options.screenshotDir.isEmpty()) {
         screenshots = std::make_unique<Screenshots>(context.options.screenshotDir, context.err);
+        screenshots->setLayoutCheck(context.options.checkLayout);
         context.screenshots = screenshots.get();
     }
     if (context.options.offscreen) {
@@ -241,7 +259,10 @@ int run(int argc, char **argv)
         status = std::max(status, player->finish());
     if (screenshots && screenshots->failed())
         status = std::max(status, 1);
-    else if (screenshots && !screenshots->savedFiles().isEmpty())
+    if (screenshots && screenshots->layoutFaultCount() > 0) {
+        context.err << "zelta-host: " << screenshots->layoutFaultCount() << " layout faults" << Qt::endl;
+        status = std::max(status, 1);
+    } else if (screenshots && !screenshots->savedFiles().isEmpty())
         context.out << "screenshots written to " << context.options.screenshotDir << Qt::endl;
     return status;
 }

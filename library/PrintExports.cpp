@@ -1,6 +1,6 @@
 // The export table of the plant prints: each export forwards the host's window variable to the print
-// of its plant and document. The numbers are the ordinals the original library gave its exports; an
-// ELF library binds exports by name only, so they are kept as the table's order and nothing else.
+// of its plant and document. The numbers are the ordinals hosts knew the exports by; an ELF
+// library binds exports by name only, so they are kept as the table's order and nothing else.
 #include "library/PrintExports.h"
 
 #include "contract/U_CertificadoInspecaoAvulsa.h"

@@ -37,7 +37,7 @@ inline const QString AguardandoRecebimento = QStringLiteral("Aguardando Recebime
 inline const QString RecebimentoEmAtraso = QStringLiteral("Recebimento em Atraso");
 } // namespace situacao
 
-// Whether a date field holds a date after the original's day zero (30/12/1899).
+// Whether a date field holds a date after day zero of the stored date numbers (30/12/1899).
 bool dataPreenchida(const data::Field &field);
 
 class TF_OrdemCompraDireta : public windows::TCF_EntryGridXE

@@ -81,10 +81,17 @@ CREATE INDEX ZELTA_PCP.IX_ITEM_TABELA_PCP_ORDEM ON ZELTA_PCP.ITEM_TABELA_PCP (ID
 CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_TABELA ON ZELTA_PCP.LOTE_ENTRADA (ID_TABELA_PCP)
 /
 -- The label reader's box by number, and the boxes of a pallet (counted when the reader reads the pallet,
--- moved with it). The production tab's labels list reaches an order's boxes through IX_LOTE_ENTRADA_ORDEM
--- and the primary keys: indexes on the labels' production item and on the production tables' order went
--- unused in bench/bench_production_labels.
+-- moved with it).
 CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_CAIXA ON ZELTA_PCP.LOTE_ENTRADA (NUMERO_CAIXA)
 /
 CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_PALLET ON ZELTA_PCP.LOTE_ENTRADA (ID_PALLET)
+/
+-- The production tab's labels of an order start from what names the order: its production items (then
+-- their labels), its production tables (then their items and labels) and its own labels; so the list's cost
+-- follows the order's labels, not the plant's.
+CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_ITEM_TABELA ON ZELTA_PCP.LOTE_ENTRADA (ID_ITEM_TABELA_PCP)
+/
+CREATE INDEX ZELTA_PCP.IX_TABELA_PCP_ORDEM ON ZELTA_PCP.TABELA_PCP (ID_ORDEM_VENDA)
+/
+CREATE INDEX ZELTA_PCP.IX_ITEM_TABELA_PCP_TABELA ON ZELTA_PCP.ITEM_TABELA_PCP (ID_TABELA_PCP)
 /

@@ -41,3 +41,15 @@ CREATE TABLE ZELTA.SERVIDOR_CARIMBO (
   CONSTRAINT PK_SERVIDOR_CARIMBO PRIMARY KEY (CARIMBO)
 )
 /
+
+-- The reader row of a workstation while zelta-host orders --fake-reader points it at its stand-in
+-- device: whether the row existed and the port it named. The run puts the row back and deletes this one;
+-- a run that was killed leaves it for the next run to put back.
+CREATE TABLE ZELTA.LEITOR_SUBSTITUIDO (
+  CODIGO_EMPRESA NUMBER        NOT NULL,
+  ESTACAO        VARCHAR2(100) NOT NULL,
+  LINHA_EXISTIA  NUMBER(1)     NOT NULL,
+  PORTA_LEITOR   VARCHAR2(10),
+  CONSTRAINT PK_LEITOR_SUBSTITUIDO PRIMARY KEY (CODIGO_EMPRESA, ESTACAO)
+)
+/

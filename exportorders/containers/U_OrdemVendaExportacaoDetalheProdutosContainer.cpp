@@ -26,6 +26,8 @@ using W = TF_OrdemVendaExportacaoDetalhe;
 namespace {
 
 const QString Quantity = QStringLiteral(",0.000;(,0.000)");
+// The unit prices, as the container window's lines show the same figures.
+const QString UnitPrice = QStringLiteral(",0.00000;(,0.00000)");
 
 } // namespace
 
@@ -50,8 +52,8 @@ void TF_OrdemVendaExportacaoDetalhe::buildContainerProductLevel()
                                                  {"QUANTIDADE_EXPEDIDO", "Estufado (Und)", 110},
                                                  {"PESO_EXPEDIDO", "Estufado (Peso Liq.)", 145},
                                                  {"PESO_BRUTO_EXPEDIDO", "Estufado (Peso Bruto)", 165},
-                                                 {"VALOR", "Valor", 90},
-                                                 {"VALOR_UNITARIO_FOB", "Unitário FOB", 100},
+                                                 {"VALOR", "Valor", 90, UnitPrice},
+                                                 {"VALOR_UNITARIO_FOB", "Unitário FOB", 100, UnitPrice},
                                                  {"VALOR_TOTAL_FOB", "Total FOB", 100, Quantity},
                                                  {"VALOR_FRETE", "Frete", 90, Quantity},
                                                  {"VALOR_TOTAL", "Total Geral", 110, Quantity},

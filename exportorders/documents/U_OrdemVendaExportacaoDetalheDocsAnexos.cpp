@@ -1,6 +1,7 @@
 #include "exportorders/documents/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 
 #include "exportorders/documents/DocumentStatements.h"
+#include "exportorders/orders/StoredFiles.h"
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "platform/data/Abort.h"
@@ -10,7 +11,6 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/LayoutBuilder.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QToolButton>
@@ -86,12 +86,11 @@ void TF_OrdemVendaExportacaoDetalheDocsAnexos::btnAnexarDocumentoClick()
     const std::optional<QString> chosen = widgets::Dialogs::openFileName({}, QStringLiteral("Todos os Arquivos (*.*)"));
     if (!chosen)
         return;
-    QFile file(*chosen);
-    if (!QFileInfo(*chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(*chosen).isFile() || !QFileInfo(*chosen).isReadable()) {
         widgets::Dialogs::error(QStringLiteral("O arquivo não foi encontrado!"));
         data::silentAbort();
     }
-    const QByteArray content = file.readAll();
+    const QByteArray content = readFileToStore(*chosen, MainTable->session());
     MainTable->fieldByName(QStringLiteral("NOME_ARQUIVO")).setAsString(QFileInfo(*chosen).fileName());
     ArmazenaDocumentoAnexo(content);
 }

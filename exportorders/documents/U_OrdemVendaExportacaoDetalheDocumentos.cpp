@@ -6,16 +6,19 @@
 #include "exportorders/documents/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 #include "exportorders/documents/U_OrdemVendaExportacaoDocumentos.h"
 #include "exportorders/orders/OrderParties.h"
+#include "exportorders/orders/StoredFiles.h"
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
+#include "framework/windows/CommandRule.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
 #include "platform/db/Transaction.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/DrawnGlyphs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LayoutBuilder.h"
@@ -32,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace zelta::exportorders {
 
@@ -46,6 +50,13 @@ constexpr int Contendo = 3;
 const QString DeleteQuestion = QStringLiteral("Deseja excluir registro?");
 const QString ImageFilter = QStringLiteral("*.bmp (*.bmp);;*.jpg (*.jpg)");
 constexpr int AnexosWidth = 400;
+
+// "Visualizar o Anexo" shows a page under a magnifier: it previews, it does not print.
+void showPreviewGlyph(QToolButton *button)
+{
+    button->setIcon(widgets::drawnGlyph(widgets::DrawnGlyph::Preview));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
 
 // A list of the order written at once, with its update statements.
 data::Query *cachedList(widgets::LayoutBuilder<W> &ui, const char *name, const QString &sql, data::UpdateSql *&update,
@@ -133,17 +144,21 @@ void W::buildDocumentsTabs()
     B_ExcluiDocumento = ui.button(modelButtons, QStringLiteral("B_ExcluiDocumento"), {""}, {"Exclui Anexo"},
                                   widgets::Glyph::Delete, &W::B_ExcluiDocumentoClick);
     B_ImprimeDocumento = ui.button(modelButtons, QStringLiteral("B_ImprimeDocumento"), {""}, {"Visualizar o Anexo"},
-                                   widgets::Glyph::Print, &W::B_ImprimeDocumentoClick);
+                                   widgets::Glyph::None, &W::B_ImprimeDocumentoClick);
+    showPreviewGlyph(B_ImprimeDocumento);
+    windows::enableWhileOpen(modelButtons, DS_OrdemVendaDocumento);
     PopupDocumento = widgets::popupMenu(this, QStringLiteral("PopupDocumento"));
-    AdicionaDocumento1 =
-        ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert, &W::B_AdicionaDocumentoClick);
-    ExcluiDocumento1 =
-        ui.item(PopupDocumento, "ExcluiDocumento1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete, &W::B_ExcluiDocumentoClick);
+    AdicionaDocumento1 = ui.item(PopupDocumento, "AdicionaDocumento1", {"Adiciona"}, Qt::Key_Insert);
+    ExcluiDocumento1 = ui.item(PopupDocumento, "ExcluiDocumento1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
     ImprimeDocumento1 = ui.item(PopupDocumento, "ImprimeDocumento1", {"Imprime Documento"});
-    widgets::onClick(ImprimeDocumento1, this, [this] {
-        if (B_ImprimeDocumento->isEnabled())
-            B_ImprimeDocumento->click();
-    });
+    // The menu twins click their buttons only while those are enabled.
+    for (auto [item, button] :
+         {std::pair{AdicionaDocumento1, B_AdicionaDocumento}, std::pair{ExcluiDocumento1, B_ExcluiDocumento},
+          std::pair{ImprimeDocumento1, B_ImprimeDocumento}})
+        widgets::onClick(item, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     widgets::attachPopupMenu(cxGrid6, PopupDocumento);
 
     // Images of the order: group "Anexos" on "Produtos".
@@ -182,7 +197,9 @@ void W::buildDocumentsTabs()
     SpeedButton7 = ui.button(imageButtons, QStringLiteral("SpeedButton7"), {""}, {"Exclui Anexo"},
                              widgets::Glyph::Delete, &W::SpeedButton7Click);
     SpeedButton5 = ui.button(imageButtons, QStringLiteral("SpeedButton5"), {""}, {"Visualizar o Anexo"},
-                             widgets::Glyph::Find, &W::SpeedButton5Click);
+                             widgets::Glyph::None, &W::SpeedButton5Click);
+    showPreviewGlyph(SpeedButton5);
+    windows::enableWhileOpen(imageButtons, DS_Anexos);
 
     // "Documentos Anexos": files of any kind, changed through their record editor.
     qryDocsAnexos = cachedList(ui, "qryDocsAnexos", sqls::DocsAnexos, UPD_DocsAnexos, "UPD_DocsAnexos",
@@ -288,7 +305,7 @@ void W::cxGrid6DBTableView1ID_MODELO_DOCUMENTOPropertiesValidate(QString &Displa
             ? data::Variant()
             : U_ZELTA::BuscaValor(QStringLiteral("ZELTA.MODELO_DOCUMENTO"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("ID_MODELO_DOCUMENTO"), {}, data::Variant(DisplayValue.trimmed()));
-    if (description.isNull()) {
+    if (description.isNullOrEmpty()) {
         widgets::Dialogs::error(QStringLiteral("Modelo de documento não localizado!"));
         data::silentAbort();
     }
@@ -349,7 +366,8 @@ void W::Q_AnexosAfterInsert(data::DataSet &DataSet)
 void W::cxGrid5DBTableView1DESCRICAOPropertiesButtonClick()
 {
     const std::optional<QString> chosen = widgets::Dialogs::openFileName({}, ImageFilter);
-    if (!chosen || Q_Anexos->isEmpty())
+    // The new row of an empty list is a row to attach to as well.
+    if (!chosen || !Q_Anexos->isActive() || (Q_Anexos->isEmpty() && !Q_Anexos->isEditing()))
         return;
     const QFileInfo info(*chosen);
     const QString extension = QLatin1Char('.') + info.suffix();
@@ -357,11 +375,7 @@ void W::cxGrid5DBTableView1DESCRICAOPropertiesButtonClick()
         widgets::Dialogs::error(QStringLiteral(" Tipo de Arquivo inválido! "));
         return;
     }
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(*chosen, file.errorString()).toStdString());
-    const QByteArray content = file.readAll();
+    const QByteArray content = readFileToStore(*chosen, Q_Anexos->session());
     if (!Q_Anexos->isEditing())
         Q_Anexos->edit();
     Q_Anexos->fieldByName(QStringLiteral("NOME_ARQUIVO")).setAsString(info.fileName());

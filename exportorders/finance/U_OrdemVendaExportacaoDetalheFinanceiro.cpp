@@ -3,6 +3,8 @@
 // exchange variation of its liquidation, and the sale value not yet covered.
 #include "exportorders/finance/U_OrdemVendaExportacaoDetalheDesconto.h"
 #include "exportorders/movements/MovementStatements.h"
+#include "exportorders/orders/OneUseQuery.h"
+#include "exportorders/orders/OrderStatements.h"
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/session/U_ZELTA.h"
@@ -11,6 +13,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
+#include "platform/db/OracleNumber.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
@@ -23,15 +26,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QToolButton>
 
 namespace zelta::exportorders {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFinanceiro, "zelta.exportorders.financeiro")
 
 // The list's columns in the dataset's order; each caption is made from its name.
 constexpr const char *ContractColumns[] = {
@@ -72,6 +72,10 @@ void TF_OrdemVendaExportacaoDetalhe::buildFinanceTab()
     DTVContratoCambio->setEditable(false);
     for (const char *field : ContractColumns)
         widgets::addColumns(DTVContratoCambio, {{QLatin1String(field), captionOf(field), 100, {}, true}});
+    // 1 for an advance, 0 for an application: a tick.
+    widgets::GridColumn *advance = DTVContratoCambio->columnByField(QStringLiteral("ADIANTAMENTO"));
+    advance->setEditor(widgets::ColumnEditor::CheckBox);
+    advance->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
     cxGridContratoCambio->setRootView(DTVContratoCambio);
 }
 
@@ -81,21 +85,39 @@ void TF_OrdemVendaExportacaoDetalhe::abreContratoCambio()
     Q_ContratoCambio->paramByName(QStringLiteral("id_ordem_Venda"))
         .setValue(listWindow().MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value());
     Q_ContratoCambio->open();
-    double vendido = 0;
-    try {
-        const QVariant sum = DTVInvoice->footerValue(DTVInvoice->columnByField(QStringLiteral("VALOR_MOEDA_VENDA")));
-        vendido = sum.isValid() && !sum.isNull() ? sum.toDouble() : 0;
-    } catch (const std::exception &error) {
-        qCWarning(lcFinanceiro) << "invoice footer not read:" << error.what();
-    }
     const data::Field &aplicado = Q_ContratoCambio->fieldByName(QStringLiteral("VALOR_TOTAL_APLICADO"));
-    const double total = Q_ContratoCambio->isEmpty() || aplicado.isNull() ? 0 : aplicado.asFloat();
-    lbSaldoAplicacaoContrato->setText(widgets::numberText(vendido - total, 2, true));
+    const sql::Decimal total = Q_ContratoCambio->isEmpty() || aplicado.isNull()
+                                   ? sql::Decimal::fromInteger(0)
+                                   : sql::Decimal::fromDouble(aplicado.asFloat());
+    lbSaldoAplicacaoContrato->setText(widgets::numberText((valorVendaInvoices() - total).toDouble(), 2, true));
+}
+
+// The sale value of the order's invoices, as the invoice list computes it and its footer sums it, read from
+// the database whether or not "Invoices" was shown; 0 for an order without invoices (a new one among them).
+sql::Decimal TF_OrdemVendaExportacaoDetalhe::valorVendaInvoices() const
+{
+    if (isNewOrder())
+        return sql::Decimal::fromInteger(0);
+    OneUseQuery invoices(statements::InvoicesOrdem);
+    for (const char *param : {"utiliza_valor_base_fob", "id_ordem_venda", "id_invoice"})
+        invoices.query.paramByName(QLatin1String(param)).setDataType(data::DataType::Float);
+    invoices.bind("id_ordem_venda", order().fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value())
+        .bind("utiliza_valor_base_fob",
+              Q_ParametroExportacao->fieldByName(QStringLiteral("UTILIZA_VALOR_BASE_FOB")).value())
+        .bind("id_invoice", data::Variant::null());
+    invoices.query.open();
+    sql::Decimal sum = sql::Decimal::fromInteger(0);
+    for (; !invoices.query.eof(); invoices.query.next())
+        if (const data::Field &value = invoices.query.fieldByName(QStringLiteral("VALOR_MOEDA_VENDA")); !value.isNull())
+            sum = sum + sql::Decimal::fromDouble(value.asFloat());
+    return sum;
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ContratoCambioAfterOpen(data::DataSet &DataSet)
 {
-    for (const char *name : {"VALOR", "VALOR_TOTAL_APLICADO", "VALOR_REAIS"})
+    // The liquidation's amounts and the exchange variation are money as the value beside them is.
+    for (const char *name : {"VALOR", "VALOR_TOTAL_APLICADO", "VALOR_REAIS", "VALOR_LIQUIDACAO_MOV", "VALOR_ORIGINAL",
+                             "VALOR_LIQUIDACAO_MOEDA", "VARIACAO_CAMBIO"})
         DataSet.fieldByName(QLatin1String(name)).setDisplayFormat(QStringLiteral(",0.00"));
     DataSet.fieldByName(QStringLiteral("VALOR_TAXA")).setDisplayFormat(QStringLiteral(",0.0000"));
     DataSet.fieldByName(QStringLiteral("NUMERO_CONTRATO"))

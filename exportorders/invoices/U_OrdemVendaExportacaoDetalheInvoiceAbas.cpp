@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zelta::exportorders {
 
@@ -156,10 +157,16 @@ void TF_OrdemVendaExportacaoDetalheInvoice::buildFollowUpTabs()
     ui.bind(b_adiciona, &W::b_adicionaClick);
     ui.bind(b_exclui, &W::b_excluiClick);
     PopupEnvioBanco = widgets::popupMenu(this, QStringLiteral("PopupEnvioBanco"));
-    AdicionaEnvio1 = ui.item(PopupEnvioBanco, "AdicionaEnvio1", {"Adiciona"}, Qt::Key_Insert, &W::b_adicionaClick);
+    AdicionaEnvio1 = ui.item(PopupEnvioBanco, "AdicionaEnvio1", {"Adiciona"}, Qt::Key_Insert);
     ModificaEnvio1 = ui.item(PopupEnvioBanco, "ModificaEnvio1", {"Modifica"});
     ModificaEnvio1->setVisible(false);
-    ExcluiEnvio1 = ui.item(PopupEnvioBanco, "ExcluiEnvio1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete, &W::b_excluiClick);
+    ExcluiEnvio1 = ui.item(PopupEnvioBanco, "ExcluiEnvio1", {"Exclui"}, Qt::CTRL | Qt::Key_Delete);
+    // The menu twins click their buttons only while those are enabled.
+    for (auto [item, button] : {std::pair{AdicionaEnvio1, b_adiciona}, std::pair{ExcluiEnvio1, b_exclui}})
+        widgets::onClick(item, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     widgets::attachPopupMenu(cxGridEnvioBanco, PopupEnvioBanco);
 
     // Histórico.
@@ -375,6 +382,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::b_adicionaClick()
         Grava();
         Altera();
     }
+    // The sendings are read when their tab shows; a sending added from elsewhere reads them first.
+    if (!Q_InvoiceEnvioBanco->isActive())
+        reopenForInvoice(*Q_InvoiceEnvioBanco, "Id_Invoice", data::Variant(invoiceId()));
     cxGridEnvioBanco->setFocus(Qt::OtherFocusReason);
     if (!DTVEnvioBanco->columns().isEmpty())
         cxGridEnvioBanco->setFocusedColumn(DTVEnvioBanco->columns().first());
@@ -383,7 +393,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::b_adicionaClick()
 
 void TF_OrdemVendaExportacaoDetalheInvoice::b_excluiClick()
 {
-    if (!widgets::Dialogs::confirm(DeleteQuestion) || Q_InvoiceEnvioBanco->isEmpty())
+    if (!Q_InvoiceEnvioBanco->isActive() || !widgets::Dialogs::confirm(DeleteQuestion) ||
+        Q_InvoiceEnvioBanco->isEmpty())
         return;
     Q_InvoiceEnvioBanco->deleteRecord();
 }

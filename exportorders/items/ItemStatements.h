@@ -40,6 +40,7 @@ extern const QString ItensContraMarca;
 extern const QString InsereItemContraMarca;
 extern const QString AlteraItemContraMarca;
 extern const QString ExcluiItemContraMarca;
+// The counter-marks holding an order item, and those holding the items a proforma change deletes.
 extern const QString QuantidadeAlocada;
 extern const QString QuantidadeProgramada;
 extern const QString QuantidadeAlocadaNomes;

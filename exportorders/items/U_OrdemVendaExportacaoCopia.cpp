@@ -14,6 +14,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 #include "platform/widgets/ValueEdits.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -58,8 +59,11 @@ TF_OrdemVendaExportacaoCopia::TF_OrdemVendaExportacaoCopia(TF_OrdemVendaExportac
     dsOrdemVendas = ui.component<data::DataSource>(QStringLiteral("dsOrdemVendas"));
     dsOrdemVendas->setDataSet(qryOrdemVendas);
 
-    B_Grava->hide();
-    Grava1->setVisible(false);
+    // A plain dialog: it edits no row, so it offers neither New nor Save, nor their shortcuts.
+    for (QToolButton *button : {B_Novo, B_Grava})
+        button->hide();
+    for (QAction *item : {Novo1, Grava1})
+        item->setVisible(false);
     B_Copiar = ui.button(ToolBar1, QStringLiteral("B_Copiar"), {"&Copiar"}, {"Copiar itens"}, widgets::Glyph::Ok,
                          &W::B_CopiarClick);
 

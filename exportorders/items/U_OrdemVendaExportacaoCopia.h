@@ -1,7 +1,7 @@
 // TF_OrdemVendaExportacaoCopia: copies chosen items of another export order (the origin) into the order of
 // the detail window (the destination). The user picks the origin, ticks items in its list and clicks
 // "&Copiar"; the ticked ids travel through key list 1 to the server's copy routine. A record editor used as
-// a plain dialog: its save button is hidden and it edits nothing of the order.
+// a plain dialog: it edits nothing of the order, so New and Save are hidden.
 #pragma once
 
 #include "framework/windows/C_DetailGrid5.h"

@@ -6,6 +6,7 @@
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/session/U_ZELTA.h"
+#include "framework/windows/CommandRule.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSql.h"
@@ -47,6 +48,7 @@ void W::buildCounterMarkTab()
         ui.button(buttons, QStringLiteral("AltContraMarca"), {""}, {"Alterar Documento"}, widgets::Glyph::Edit);
     ExclContraMarca =
         ui.button(buttons, QStringLiteral("ExclContraMarca"), {""}, {"Excluir Documento"}, widgets::Glyph::Delete);
+    windows::enableWhileOpen(buttons, DS_ContraMarca);
     ui.bind(AddContraMarca, &W::AddContraMarcaClick);
     ui.bind(AltContraMarca, &W::AltContraMarcaClick);
     ui.bind(ExclContraMarca, &W::ExclContraMarcaClick);

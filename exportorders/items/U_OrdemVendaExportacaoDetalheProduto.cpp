@@ -1,6 +1,7 @@
 #include "exportorders/items/U_OrdemVendaExportacaoDetalheProduto.h"
 
 #include "exportorders/items/ItemStatements.h"
+#include "exportorders/orders/StoredFiles.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/techsheet/U_RFichaTecnica.h"
 #include "framework/session/U_ZELTA.h"
@@ -537,12 +538,8 @@ void TF_OrdemVendaExportacaoDetalheProduto::btnCarregarArquivoClick()
         widgets::Dialogs::error(InvalidFileType);
         return;
     }
-    QFile input(*chosen);
-    if (!input.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(*chosen, input.errorString()).toStdString());
-    const QByteArray content = input.readAll();
     data::Query &items = *m_detail.Q_Produto;
+    const QByteArray content = readFileToStore(*chosen, items.session());
     if (items.isEditing()) {
         gravaArquivoEtiqueta = false;
         Grava();

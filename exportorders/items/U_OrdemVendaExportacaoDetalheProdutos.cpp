@@ -4,10 +4,12 @@
 #include "exportorders/items/ItemStatements.h"
 #include "exportorders/items/U_OrdemVendaExportacaoCopia.h"
 #include "exportorders/items/U_OrdemVendaExportacaoDetalheProduto.h"
+#include "exportorders/orders/CounterMarkHolds.h"
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
+#include "framework/windows/CommandRule.h"
 #include "platform/data/Abort.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -65,6 +67,16 @@ struct OneUseQuery
     }
     data::Query query;
 };
+
+// An item that a counter-mark holds is not deleted, whichever command deletes it (the button asks nothing then).
+void refuseItemHeldByCounterMark(const data::DataSet &items)
+{
+    if (const std::optional<QString> held =
+            counterMarkHoldingItem(items.fieldByName(QStringLiteral("ID_ORDEM_VENDA_ITEM")).value())) {
+        widgets::Dialogs::error(*held);
+        data::silentAbort();
+    }
+}
 
 } // namespace
 
@@ -138,6 +150,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildItemsTab()
     b_ExcluiProduto =
         ui.button(buttons, QStringLiteral("b_ExcluiProduto"), {"Exclui Item"}, {}, widgets::Glyph::Delete);
     btnCopiar = ui.button(buttons, QStringLiteral("btnCopiar"), {"Copia Itens"}, {}, widgets::Glyph::None);
+    windows::enableWhileOpen(buttons, DS_Produto);
     PopupMenu4 = widgets::popupMenu(this, QStringLiteral("PopupMenu4"));
     Adiciona3 = ui.item(PopupMenu4, "Adiciona3", {"Adiciona"}, Qt::Key_Insert);
     // The grid's Enter moves to the next cell, so the change item takes Alt+Enter.
@@ -156,7 +169,20 @@ void TF_OrdemVendaExportacaoDetalhe::buildItemsTab()
     Q_Produto->afterInsert = [this](data::DataSet &DataSet) { Q_ProdutoAfterInsert(DataSet); };
     Q_Produto->beforePost = [this](data::DataSet &DataSet) { Q_ProdutoBeforePost(DataSet); };
     Q_Produto->afterPost = [this](data::DataSet &DataSet) { Q_ProdutoAfterPost(DataSet); };
+    Q_Produto->beforeDelete = [](data::DataSet &DataSet) { refuseItemHeldByCounterMark(DataSet); };
     Q_Produto->afterDelete = [this](data::DataSet &DataSet) { Q_ProdutoAfterDelete(DataSet); };
+    // The unit type's description follows the type at once, from the grid or the item window: the counter-mark
+    // editor captions its quantities and picks the market's maximum by it.
+    connect(DS_Produto, &data::DataSource::fieldChanged, this, [this](data::Field *changed) {
+        if (!changed || changed->fieldName().compare(QLatin1String("TIPO_UNIDADE"), Qt::CaseInsensitive) != 0 ||
+            !Q_Produto->isEditing())
+            return;
+        const QString description =
+            changed->asString() == QLatin1String("P") ? QStringLiteral("Peso") : QStringLiteral("Unidade");
+        data::Field &shown = field(*Q_Produto, "DESCRICAO_TIPO_UNIDADE");
+        if (shown.asString() != description)
+            shown.setAsString(description);
+    });
 
     widgets::GridColumn *product = DTVProduto->columnByField(QStringLiteral("CODIGO_PRODUTO"));
     connect(product, &widgets::GridColumn::buttonClicked, this,
@@ -407,6 +433,7 @@ void TF_OrdemVendaExportacaoDetalhe::b_ExcluiProdutoClick()
 {
     if (!Q_Produto->isActive() || Q_Produto->isEmpty())
         return;
+    refuseItemHeldByCounterMark(*Q_Produto);
     if (widgets::Dialogs::confirm(QStringLiteral("Deseja excluir registro?")))
         Q_Produto->deleteRecord();
 }

@@ -94,7 +94,7 @@ TF_MovimentoContratoCambioDetalhe::TF_MovimentoContratoCambioDetalhe(QWidget *ow
     const auto row = [this](const char *name) { return widgets::panel(this, QLatin1String(name), Qt::Horizontal); };
     const auto caption = [](QWidget *parent, const char *name, const char *text) {
         QLabel *made = widgets::label(parent, QLatin1String(name), QString::fromUtf8(text));
-        made->setFixedWidth(170);
+        made->setMinimumWidth(170); // the captions' column; a longer caption shows whole
         return made;
     };
     const auto shown = [source](QWidget *parent, const char *name, data::DataSource *from, const char *field) {

@@ -476,4 +476,39 @@ const QString PesquisaContainers =
         OR (:Situacao = 'A' AND O.DATA_CONCLUSAO_EXPEDICAO IS NULL)
         OR (:Situacao = 'F' AND O.DATA_CONCLUSAO_EXPEDICAO IS NOT NULL)))SQL");
 
+// counter-mark-of-item: the counter-marks that hold an order item, which therefore cannot be deleted
+const QString ContraMarcaDoItem = QStringLiteral(R"SQL(select pr.codigo_produto,
+       pr.descricao descricao_produto,
+       cm.id_ordem_venda_contra_marca || ' - ' || cm.contra_marca contra_marca
+  from zelta_ven.ordem_venda_contra_marca cm,
+       zelta_ven.ordem_venda_contra_marca_item cmi,
+       zelta_ven.ordem_venda_item oi,
+       zelta_ven.produto pr
+ where cm.id_ordem_venda_contra_marca = cmi.id_ordem_venda_contra_marca
+   and oi.id_ordem_venda_item = cmi.id_ordem_venda_item
+   and pr.sequencial_produto(+) = oi.sequencial_produto
+   and oi.id_ordem_venda_item = :id_ordem_venda_item
+ order by cm.id_ordem_venda_contra_marca)SQL");
+
+// counter-mark-of-proforma-items: the same for the items a proforma change deletes (the order's products of
+// its old proforma)
+const QString ContraMarcaDosItensProforma = QStringLiteral(R"SQL(select pr.codigo_produto,
+       pr.descricao descricao_produto,
+       cm.id_ordem_venda_contra_marca || ' - ' || cm.contra_marca contra_marca
+  from zelta_ven.ordem_venda_contra_marca cm,
+       zelta_ven.ordem_venda_contra_marca_item cmi,
+       zelta_ven.ordem_venda_item oi,
+       zelta_ven.produto pr
+ where cm.id_ordem_venda_contra_marca = cmi.id_ordem_venda_contra_marca
+   and oi.id_ordem_venda_item = cmi.id_ordem_venda_item
+   and pr.sequencial_produto(+) = oi.sequencial_produto
+   and oi.id_ordem_venda = :id_ordem_venda
+   and oi.sequencial_produto in (select pi.sequencial_produto
+                                   from zelta_ven.proforma p,
+                                        zelta_ven.proforma_item pi
+                                  where pi.id_proforma = p.id_proforma
+                                    and p.codigo_empresa = :codigo_empresa
+                                    and p.numero_proforma = :numero_proforma_old)
+ order by cm.id_ordem_venda_contra_marca)SQL");
+
 } // namespace zelta::exportorders::statements

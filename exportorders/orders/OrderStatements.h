@@ -24,4 +24,8 @@ extern const QString PesquisaOrdensVenda;
 extern const QString PesquisaInvoices;
 extern const QString PesquisaContainers;
 
+// The counter-marks that hold an order item, or the items a proforma change deletes.
+extern const QString ContraMarcaDoItem;
+extern const QString ContraMarcaDosItensProforma;
+
 } // namespace zelta::exportorders::statements

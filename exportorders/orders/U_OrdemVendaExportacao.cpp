@@ -1,11 +1,13 @@
 #include "exportorders/orders/U_OrdemVendaExportacao.h"
 
+#include "exportorders/orders/CounterMarkHolds.h"
 #include "exportorders/orders/OrderHeaderStatements.h"
 #include "exportorders/orders/OrderStatements.h"
 #include "exportorders/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "exportorders/orders/U_OrdemVendaLocalizaInvoice.h"
 #include "framework/session/U_ZELTA.h"
 #include "framework/windows/QueryMarkers.h"
+#include "platform/data/Abort.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
@@ -170,10 +172,11 @@ void TF_OrdemVendaExportacao::grdOVDblClick()
         B_Altera->click();
 }
 
-void TF_OrdemVendaExportacao::FormCreate()
+TF_OrdemVendaExportacaoDetalhe *TF_OrdemVendaExportacao::detalhe()
 {
-    TF_EntryGrid5::FormCreate();
-    m_detalhe = windows::createForm<TF_OrdemVendaExportacaoDetalhe>(nullptr, *this);
+    if (!m_detalhe)
+        m_detalhe = windows::createForm<TF_OrdemVendaExportacaoDetalhe>(nullptr, *this);
+    return m_detalhe;
 }
 
 void TF_OrdemVendaExportacao::FormDestroy()
@@ -225,28 +228,28 @@ void TF_OrdemVendaExportacao::B_LocalizaClick()
 
 void TF_OrdemVendaExportacao::B_NovoClick()
 {
-    m_detalhe->NovoRegistro(*MainTable);
+    detalhe()->NovoRegistro(*MainTable);
     B_LocalizaClick();
 }
 
 void TF_OrdemVendaExportacao::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
-    data::Query &queue = *m_detalhe->Q_Integracao_DUZA;
+    data::Query &queue = *detalhe()->Q_Integracao_DUZA;
     queue.close();
     queue.paramByName(QStringLiteral("chave"))
         .setValue(MainTable->fieldByName(QStringLiteral("id_ordem_venda")).value());
     queue.paramByName(QStringLiteral("codigo_empresa"))
         .setValue(MainTable->fieldByName(QStringLiteral("codigo_empresa")).value());
     queue.open();
-    m_detalhe->AlteraRegistro(*MainTable);
+    detalhe()->AlteraRegistro(*MainTable);
     B_LocalizaClick();
 }
 
 void TF_OrdemVendaExportacao::B_ExcluiClick()
 {
     TF_EntryGrid5::B_ExcluiClick();
-    m_detalhe->ExcluiRegistro(*MainTable, true, 0);
+    detalhe()->ExcluiRegistro(*MainTable, true, 0);
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterInsert(data::DataSet &DataSet)
@@ -273,7 +276,7 @@ void TF_OrdemVendaExportacao::MainTableAfterInsert(data::DataSet &DataSet)
     symbol.sql().setText(statements::CifraMoedaNacional);
     symbol.open();
     set("cifra_moeda_nacional", symbol.fieldByName(QStringLiteral("cifra")).value());
-    m_detalhe->reiniciaControlesTela();
+    detalhe()->reiniciaControlesTela();
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterOpen(data::DataSet &DataSet)
@@ -321,6 +324,14 @@ void TF_OrdemVendaExportacao::MainTableAfterPost(data::DataSet &DataSet)
         MainTable->edit();
         MainTable->fieldByName(QStringLiteral("NUMERO_PROFORMA")).setAsString(vNumeroProformaOld);
         return;
+    }
+    // The rebuild deletes the old proforma's items: one that a counter-mark holds refuses the save, before
+    // anything of it is written.
+    if (const std::optional<QString> held = counterMarkHoldingProformaItems(
+            DataSet.fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value(),
+            DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(), vNumeroProformaOld)) {
+        widgets::Dialogs::error(*held);
+        data::silentAbort();
     }
     MainTable->applyUpdates();
     MainTable->commitUpdates();

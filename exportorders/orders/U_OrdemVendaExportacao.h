@@ -1,6 +1,7 @@
 // TF_OrdemVendaExportacao: the list of a company's export orders, open or closed, with or without
 // contract. New, Change and Delete run on the one detail window it creates (TF_OrdemVendaExportacaoDetalhe),
-// whose controls bind to this window's DS_MainTable.
+// whose controls bind to this window's DS_MainTable. That window, its satellites and its templates are
+// built when first needed, so that opening and walking the list pays for none of them.
 #pragma once
 
 #include "framework/windows/C_EntryGrid5.h"
@@ -51,10 +52,9 @@ public:
     // The proforma number of the order before its edit (the sale tab's validation reads it).
     QString vNumeroProformaOld;
 
-    // The one detail window of this list.
-    TF_OrdemVendaExportacaoDetalhe *detalhe() const { return m_detalhe; }
+    // The one detail window of this list, created on the first call.
+    TF_OrdemVendaExportacaoDetalhe *detalhe();
 
-    void FormCreate() override;
     void FormShow() override;
     void FormDestroy() override;
     void B_LocalizaClick() override;

@@ -404,8 +404,11 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela()
     setOrdemPagamentoAtual(0);
     for (data::Query *links : {qryOPInvoice, qryInvoiceContrato, qryMovimentacaoFinanceira})
         links->close();
-    // Another order, or a new one, never sees the items or counter-marks of the order shown before.
+    // Another order, or a new one, never sees the items, images, attached files or counter-marks of the order
+    // shown before, nor may its commands act on them.
     Q_Produto->close();
+    Q_Anexos->close();
+    qryDocsAnexos->close();
     Q_ContraMarca->close();
     // Nor the production companies or boxes, which a transfer would otherwise move.
     Q_OrdemLinhaOP->close();

@@ -38,6 +38,10 @@ namespace zelta::windows {
 class PurchaseOrderWindows;
 }
 
+namespace zelta::sql {
+class Decimal;
+}
+
 namespace zelta::widgets {
 class CheckBox;
 class DataLabel;
@@ -368,6 +372,8 @@ public:
     QLabel *lbSaldoAplicacaoContrato;
     void Q_ContratoCambioAfterOpen(data::DataSet &DataSet);
     void abreContratoCambio();
+    // The sale value of the order's invoices (the invoice list's footer figure).
+    sql::Decimal valorVendaInvoices() const;
 
     // "Financeiro" discounts: the order's discounts on its invoices' receivable titles, typed in the grid or
     // through the discount window; each post is written at once.

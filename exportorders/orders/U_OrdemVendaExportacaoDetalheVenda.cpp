@@ -86,7 +86,7 @@ widgets::Memo *memo(QWidget *parent, const char *name, const char *caption, data
     auto *made = widgets::labelled<widgets::Memo>(parent, QLatin1String(name), QString::fromUtf8(caption));
     made->bind(source, QLatin1String(field));
     made->setMaxLength(maxLength);
-    made->setFixedHeight(54);
+    made->setMinimumHeight(54); // at least two lines; it grows with the room its page leaves
     return made;
 }
 
@@ -485,7 +485,9 @@ void W::partyExit(int index)
                                                  "Somente agentes com Tipo de Comissão serão aceitos!"),
                                   widgets::Titles::Warning);
     const bool codeSet = !code.isNullOrEmpty() && code.toDouble() != 0;
-    const std::optional<double> entity = codeSet && !name.isNullOrEmpty() ? partyEntity(party, code) : std::nullopt;
+    std::optional<double> entity;
+    if (codeSet && !name.isNullOrEmpty())
+        entity = partyEntity(party, code);
     if (entity && EntidadeAtiva(*entity) == 0) {
         widgets::Dialogs::error(inactivePartyMessage(party));
         data::silentAbort();

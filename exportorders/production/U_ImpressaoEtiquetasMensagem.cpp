@@ -70,8 +70,8 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *owner)
 
 void TF_ImpressaoEtiquetasMensagem::mostraAviso(const QString &principal, const QString &detalhe)
 {
-    Panel1->setText(principal);
-    Label1->setText(detalhe);
+    Panel1->setText(widgets::Dialogs::withLineBreaks(principal));
+    Label1->setText(widgets::Dialogs::withLineBreaks(detalhe));
     BtnSim->setVisible(false);
     BtnNao->setVisible(false);
     BtnOk->setVisible(true);

@@ -108,7 +108,7 @@ public:
             m_labels.setFiltered(false);
             m_labels.setRecordFilter({});
             m_labels.open();
-            if (m_frozen && !m_key.isNull())
+            if (m_frozen && !m_key.isNullOrEmpty())
                 m_labels.locate(QStringLiteral("ID_LOTE_ENTRADA"), m_key);
         } catch (...) {
         }
@@ -297,7 +297,7 @@ std::optional<double> TF_OrdemVendaExportacaoTransferenciaEtq::destinoValido()
         typed.isEmpty() ? data::Variant()
                         : BuscaValor(QStringLiteral("zelta_ven.ordem_venda"), QStringLiteral("id_ordem_venda"),
                                      QStringLiteral("id_ordem_venda"), {}, typed);
-    if (destination.isNull()) {
+    if (destination.isNullOrEmpty()) {
         advertencia(QStringLiteral("A Ordem de Venda destino não existe.\rInforme uma Ordem de Venda válida!"));
         return std::nullopt;
     }
@@ -317,7 +317,7 @@ std::optional<data::Variant> TF_OrdemVendaExportacaoTransferenciaEtq::produtoVal
         typed.isEmpty() ? data::Variant()
                         : BuscaValor(QStringLiteral("zelta_ven.produto"), QStringLiteral("sequencial_produto"),
                                      QStringLiteral("codigo_produto"), {}, typed);
-    if (product.isNull() && criterio() != Selecionadas) {
+    if (product.isNullOrEmpty() && criterio() != Selecionadas) {
         advertencia(QStringLiteral("Informe um produto válido!"));
         edtProduto->setFocus(Qt::OtherFocusReason);
         return std::nullopt;

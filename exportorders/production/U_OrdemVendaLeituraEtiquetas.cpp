@@ -165,8 +165,12 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(double origem, doub
     ComDataPacketLeitor = new serial::LinePacket(this);
     ComDataPacketLeitor->setObjectName(QStringLiteral("ComDataPacketLeitor"));
     ComDataPacketLeitor->attach(*ComPortLeitor);
+    // One barcode a line, however the port's reads cut it (also on a port "&Configurar" opens).
+    ComDataPacketLeitor->setStartText({});
+    ComDataPacketLeitor->setStopText("\r\n");
     connect(ComDataPacketLeitor, &serial::LinePacket::packet, this,
             widgets::guard([this](const QString &line) { ComDataPacketLeitorPacket(line); }));
+    connect(ComPortLeitor, &serial::SerialPort::lost, this, widgets::guard([this] { ComPortLeitorLost(); }));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(ConfirmacaoAutomaticaMs);
@@ -277,6 +281,19 @@ void TF_OrdemVendaLeituraEtiquetas::EdtCodBarExit()
 void TF_OrdemVendaLeituraEtiquetas::ComDataPacketLeitorPacket(const QString &Str)
 {
     leCodigoBarras(Str);
+}
+
+// The reader hung up or failed and its port is closed: the window goes on with typed barcodes only, as
+// with a port that does not open, and "&Configurar" may open it again.
+void TF_OrdemVendaLeituraEtiquetas::ComPortLeitorLost()
+{
+    ComDataPacketLeitor->reset();
+    if (!m_mensagem)
+        return;
+    // A message already waiting for its answer is answered first.
+    if (m_mensagem->isVisible())
+        return QTimer::singleShot(100, this, widgets::guard([this] { ComPortLeitorLost(); }));
+    mostraMensagem(QStringLiteral("Leitor desconectado!"));
 }
 
 void TF_OrdemVendaLeituraEtiquetas::Timer2Timer()

@@ -62,6 +62,7 @@ public:
     void checkManualClick();
     void EdtCodBarExit();
     void ComDataPacketLeitorPacket(const QString &Str);
+    void ComPortLeitorLost();
     void Timer2Timer();
 
 private:

@@ -120,13 +120,16 @@ SubReport subReport(const QString &name, const QString &pipeline, std::optional<
 // Label and value pairs in rows: caption, field.
 using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
 
+// Room left between a caption and its value.
+constexpr double kCaptionGap = 1.5;
+
 void addPairs(std::vector<Element> &elements, Pairs pairs, double left, double top, double captionWidth,
               double valueWidth)
 {
     for (const auto &[caption, field] : pairs) {
         const QString name = QLatin1String(field);
-        elements.push_back(
-            text(QStringLiteral("ppLbl") + name, QString::fromUtf8(caption), left, top, captionWidth, true));
+        elements.push_back(text(QStringLiteral("ppLbl") + name, QString::fromUtf8(caption), left, top,
+                                captionWidth - kCaptionGap, true));
         elements.push_back(value(QStringLiteral("ppDB") + name, name, left + captionWidth, top, valueWidth));
         top += kRow;
     }

@@ -21,7 +21,7 @@ widgets::LanguageDispatcher *mainLanguageDispatcher()
 
 namespace {
 
-// The design-time parameters, without the server alias, user and password of the original: those are
+// The design-time parameters, without a server alias, user or password: those are
 // settings, and a database object that may log in by itself with them is exactly what must not exist.
 db::ConnectionParams designTimeParams()
 {

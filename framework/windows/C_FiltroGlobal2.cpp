@@ -84,8 +84,8 @@ QStringList listItems(const QString &value)
     return items;
 }
 
-// Calls `handler` on the events of `watched` that the original's click, double-click and enter events
-// stand for.
+// Calls `handler` on the events of `watched` that stand for a click, a double click and the
+// focus entering it.
 class EventHook : public QObject
 {
 public:

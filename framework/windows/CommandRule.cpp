@@ -1,9 +1,11 @@
 #include "framework/windows/CommandRule.h"
 
+#include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 
 #include <QAction>
 #include <QToolButton>
+#include <QWidget>
 
 namespace zelta::windows {
 namespace {
@@ -43,6 +45,17 @@ void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete
     commands.alteraItem->setEnabled(commands.altera->isEnabled());
     commands.excluiItem->setEnabled(commands.exclui->isEnabled());
     commands.printItem->setEnabled(commands.print->isEnabled());
+}
+
+void enableWhileOpen(QWidget *commands, data::DataSource *source)
+{
+    const auto follow = [commands, source] {
+        const data::DataSet *list = source->dataSet();
+        commands->setEnabled(list && list->isActive());
+    };
+    QObject::connect(source, &data::DataSource::stateChanged, commands, follow);
+    QObject::connect(source, &data::DataSource::dataSetChanged, commands, follow);
+    follow();
 }
 
 void MainTableEvents::MainTableAfterOpen(data::DataSet &)

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace zelta::data {
 class DataSet;
+class DataSource;
 class Query;
 } // namespace zelta::data
 
@@ -31,6 +32,11 @@ struct ListCommands
 };
 
 void applyCommandRule(const ListCommands &commands, bool noInsert, bool noDelete, bool hasRows);
+
+// The commands of a list in a window (the panel that holds its buttons) act on its rows: the panel is enabled
+// only while the list of `source` is open, whatever each button's own state, so that no command of a list
+// not yet read (or left unread) runs on it. Menu twins that click their buttons follow them.
+void enableWhileOpen(QWidget *commands, data::DataSource *source);
 
 // The main query's events of the list windows of both generations: after every open, post and delete of
 // MainTable the command rule runs. A descendant overrides a handler and calls it as inherited.

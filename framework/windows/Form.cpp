@@ -125,12 +125,17 @@ void Form::destroying()
 // The window opens at the size its contents ask for once its show step has filled it (every column of
 // its grids, every control), never smaller than the size it was given, within its screen; the first
 // time, centred there. A window shown again for other contents (a lookup over another query) grows to
-// show them. A maximised window keeps the screen's size.
+// show them. A maximised window takes the screen's room at once, also where the platform maximises it only
+// later or not at all (the offscreen platform), so that it never shows first at the size of its contents.
 void Form::placeOnScreen()
 {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (const Qt::WindowStates state = windowState(); state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (screen)
+            setGeometry(state & Qt::WindowFullScreen ? screen->geometry() : screen->availableGeometry());
+        setWindowState(state); // setting the geometry left the state
+        return;
+    }
     // What the show step changed reaches the window's size hint now, innermost layouts first, rather than
     // over the coming turns of the event loop.
     const QList<QWidget *> parts = findChildren<QWidget *>();

@@ -22,10 +22,13 @@ namespace zelta::windows {
 namespace {
 
 // Room for the longer of the title and the field's text, within sensible bounds.
+// A column as wide as its field's characters, within 48 pixels and 64 characters: a long text (an
+// observation) shows enough of itself to tell two rows apart.
 int columnWidth(const QWidget *grid, const data::Field &field)
 {
+    const int character = grid->fontMetrics().averageCharWidth();
     const int characters = std::max(int(field.displayName().size()), field.size() > 0 ? field.size() : 10);
-    return std::clamp(grid->fontMetrics().averageCharWidth() * characters + 12, 48, 240);
+    return std::clamp(character * characters + 12, 48, character * 64 + 12);
 }
 
 } // namespace
@@ -135,8 +138,8 @@ void LookupWindow::showFieldsInGrid()
         widgets::GridColumn *column = i < columns.size() ? columns[i] : DBGrid1->addColumn(field.fieldName(), {});
         column->setObjectName(DBGrid1->objectName() + field.fieldName());
         column->setFieldName(field.fieldName());
-        column->setCaption(field.displayName());
         column->setWidth(columnWidth(DBGrid1, field));
+        column->setCaption(field.displayName()); // after the width: the column widens to show its caption whole
         column->setVisible(true);
     }
 }

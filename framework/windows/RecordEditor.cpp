@@ -71,6 +71,24 @@ void setViewsReadOnly(widgets::GridView *view, bool readOnly)
         setViewsReadOnly(detail, readOnly);
 }
 
+// A command's own enabled state: a button's apart from its panel's (a panel disabled while its list is closed
+// must not make the button's saved state a disabled one), a menu item's as it is.
+bool isEnabledItself(const QObject *command)
+{
+    if (const auto *item = qobject_cast<const QAction *>(command))
+        return item->isEnabled();
+    const auto *widget = static_cast<const QWidget *>(command);
+    return widget->parentWidget() ? widget->isEnabledTo(widget->parentWidget()) : widget->isEnabled();
+}
+
+void setEnabledItself(QObject *command, bool enabled)
+{
+    if (auto *item = qobject_cast<QAction *>(command))
+        item->setEnabled(enabled);
+    else
+        static_cast<QWidget *>(command)->setEnabled(enabled);
+}
+
 bool canTakeFocus(const QWidget *widget)
 {
     return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
@@ -179,6 +197,34 @@ template<typename Base> void RecordEditor<Base>::applyInsertRight()
     }
 }
 
+template<typename Base> bool RecordEditor<Base>::hasOpenDataSet() const
+{
+    return MainTable && MainTable->isActive();
+}
+
+template<typename Base> void RecordEditor<Base>::applyDataSetRule()
+{
+    const QList<QObject *> commands{B_Novo, B_Grava, Novo1, Grava1};
+    if (!hasOpenDataSet()) {
+        for (QObject *command : commands) {
+            if (!isEnabledItself(command) || m_disabledWithoutDataSet.contains(command))
+                continue;
+            setEnabledItself(command, false);
+            m_disabledWithoutDataSet << command;
+        }
+        return;
+    }
+    for (QObject *command : std::as_const(m_disabledWithoutDataSet))
+        setEnabledItself(command, true);
+    m_disabledWithoutDataSet.clear();
+}
+
+template<typename Base> void RecordEditor<Base>::showEvent(QShowEvent *event)
+{
+    applyDataSetRule();
+    Base::showEvent(event);
+}
+
 template<typename Base> void RecordEditor<Base>::leaveReadOnlyMode()
 {
     if (m_readOnly)
@@ -246,7 +292,7 @@ template<typename Base> void RecordEditor<Base>::enterReadOnlyMode()
             item->setEnabled(false);
         } else {
             auto *button = static_cast<QWidget *>(component);
-            saved.enabled = button->isEnabled();
+            saved.enabled = isEnabledItself(button);
             button->setEnabled(false);
         }
         if (save)
@@ -257,7 +303,10 @@ template<typename Base> void RecordEditor<Base>::enterReadOnlyMode()
 
 template<typename Base> void RecordEditor<Base>::NovoRegistro(data::Query &MTable)
 {
+    if (!MTable.isActive())
+        return;
     MainTable = &MTable;
+    applyDataSetRule();
     readPermissions();
     leaveReadOnlyMode();
     applyInsertRight();
@@ -269,7 +318,10 @@ template<typename Base> void RecordEditor<Base>::NovoRegistro(data::Query &MTabl
 
 template<typename Base> void RecordEditor<Base>::AlteraRegistro(data::Query &MTable)
 {
+    if (!MTable.isActive())
+        return;
     MainTable = &MTable;
+    applyDataSetRule();
     readPermissions();
     if (!this->OnShow && m_readOnly)
         this->OnShow = m_savedOnShow;
@@ -283,7 +335,10 @@ template<typename Base> void RecordEditor<Base>::AlteraRegistro(data::Query &MTa
 
 template<typename Base> void RecordEditor<Base>::ConsultaRegistro(data::Query &MTable)
 {
+    if (!MTable.isActive())
+        return;
     MainTable = &MTable;
+    applyDataSetRule();
     const bool grava = B_Grava->isEnabled();
     const bool novo = B_Novo->isEnabled();
     const bool grava1 = Grava1->isEnabled();
@@ -338,6 +393,8 @@ void RecordEditor<Base>::saveInTransaction(const std::function<void()> &change, 
 
 template<typename Base> void RecordEditor<Base>::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
 {
+    if (!MTable.isActive())
+        return;
     if (Pergunta)
         Retorno = widgets::Dialogs::message(widgets::MessageKind::Confirmation,
                                             question("IDS_0", QStringLiteral("Deseja excluir registro?")),
@@ -401,6 +458,8 @@ template<typename Base> void RecordEditor<Base>::ExecutaOnExit()
 // the window (a new invoice stored before its first advance).
 template<typename Base> void RecordEditor<Base>::B_NovoClick()
 {
+    if (!hasOpenDataSet())
+        return;
     ExecutaOnExit();
     this->postGridEdits();
     Grava();
@@ -410,6 +469,8 @@ template<typename Base> void RecordEditor<Base>::B_NovoClick()
 
 template<typename Base> void RecordEditor<Base>::B_GravaClick()
 {
+    if (!hasOpenDataSet())
+        return;
     ExecutaOnExit();
     this->postGridEdits();
     Grava();

@@ -63,7 +63,8 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
 
-    // Entry operations: each stores MTable in MainTable; the first three show the window modally.
+    // Entry operations: each stores MTable in MainTable; the first three show the window modally. On a
+    // closed dataset none acts: there is no row to insert, change, show or delete.
     void NovoRegistro(data::Query &MTable);
     void AlteraRegistro(data::Query &MTable);
     void ConsultaRegistro(data::Query &MTable);
@@ -92,6 +93,10 @@ public:
 protected:
     static constexpr bool FirstGeneration = std::is_same_v<Base, ToolPanelForm>;
 
+    void showEvent(QShowEvent *event) override;
+    // Whether MainTable is set and open: New and Save act on it.
+    bool hasOpenDataSet() const;
+
     QMenu *m_mainMenu;
     QMenu *m_childMenu;
     widgets::Translator *m_translator = nullptr;
@@ -109,6 +114,9 @@ private:
     bool recordChanged() const;
     void readPermissions();
     void applyInsertRight();
+    // New and Save (buttons and menu items) are disabled while the window has no open dataset, as when
+    // it is shown as a plain dialog; they come back, as they were, once it has one.
+    void applyDataSetRule();
     void leaveReadOnlyMode();
     void enterReadOnlyMode();
     QList<QObject *> readOnlyComponents() const;
@@ -121,6 +129,7 @@ private:
     bool m_readOnly = false; // states are saved and not yet restored
     bool SaveObjectsNow = false;
     bool m_novoDisabledByRight = false;
+    QList<QObject *> m_disabledWithoutDataSet; // the commands applyDataSetRule disabled
 };
 
 // The two generations' editors, under their own names (units C_DetailGrid5 and C_DetailGridXE).

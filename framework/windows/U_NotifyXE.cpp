@@ -18,8 +18,8 @@ using data::Variant;
 
 namespace {
 
-// The notification row. The original block ended with its own COMMIT, which made the row permanent
-// before its attachments existed; the commit now follows the attachments (see queue()).
+// The notification row. The block carries no COMMIT of its own, which would make the row
+// permanent before its attachments exist: the commit follows the attachments (see queue()).
 const QStringList NotificationBlock = {
     QStringLiteral("BEGIN"),
     QStringLiteral("insert into zelta.notificacao"),
@@ -149,7 +149,7 @@ bool TF_NotifyXE::notificar(const ListaNotificacoes &pListaNotificacoes)
 
 // Inserts the notification and its attachments in one transaction: a failure rolls the whole
 // notification back, so the outside sender never sees it without an attachment it lists. Work the
-// connection had pending is committed first, as the original block's commit did, and a transaction
+// connection had pending is committed first, as a block with its own commit would, and a transaction
 // the caller had open is open again afterwards.
 bool TF_NotifyXE::queue(const TNotificacoes &notificacao, double id, const QList<std::shared_ptr<TAnexo>> &anexos)
 {

@@ -64,11 +64,10 @@ bool locateRecord(widgets::Grid &grid, const QString &column, const QString &tex
     widgets::user::focus(grid.tree());
     for (qsizetype i = 0; i + 1 < path.size(); ++i)
         grid.setRecordExpanded(path[i].view, path[i].row, true);
+    // On the cell that shows the text, when it is shown: a click then lands on it (a link opens).
     const GridRecord found = path.last();
-    if (found.view == root)
-        grid.focusRecord(found.row);
-    else
-        grid.tree()->setCurrentIndex(grid.recordIndex(found.view, found.row));
+    widgets::GridColumn *shown = columnOf(found.view, column);
+    grid.focusRecord(found.view, found.row, shown && shown->isVisible() ? shown : nullptr);
     return true;
 }
 

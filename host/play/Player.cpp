@@ -206,14 +206,21 @@ void Player::stopWithFailure(const QString &line)
     m_failed = true;
     m_out << line << Qt::endl;
     flushNotes();
-    if (QWidget *window = activeWindow()) {
-        m_out << "  controls of the active window:" << Qt::endl;
-        for (const QString &control : widgets::controlTree(window))
-            m_out << "    " << control << Qt::endl;
-    } else {
-        m_out << "  no window is active" << Qt::endl;
-    }
+    listControls();
+    flushNotes();
     endRun(QStringLiteral("the run has stopped"));
+}
+
+void Player::listControls()
+{
+    QWidget *window = activeWindow();
+    if (!window) {
+        note(QStringLiteral("no window is active"));
+        return;
+    }
+    note(QStringLiteral("controls of the active window:"));
+    for (const QString &control : widgets::controlTree(window))
+        note(QStringLiteral("  ") + control);
 }
 
 void Player::endRun(const QString &why)

@@ -81,6 +81,8 @@ public:
     using Scanner = std::function<QString(const QString &barcode)>;
     void setScanner(Scanner scanner) { m_scanner = std::move(scanner); }
     QString scan(const QString &barcode);
+    // The active window's tree of named controls, one line each, written after the step's line.
+    void listControls();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -212,6 +212,23 @@ Outcome click(Player &player, const ScriptStep &step)
     return Outcome::held();
 }
 
+// A grid is double-clicked on its current cell (the first click acts as `click` does), any other control at
+// its centre.
+Outcome doubleClick(Player &player, const ScriptStep &step)
+{
+    const Found<QWidget> target = usable<QWidget>(player, step.arguments[0], "a control");
+    if (!target)
+        return target.failed();
+    if (auto *grid = qobject_cast<widgets::Grid *>(target.control)) {
+        widgets::user::focus(grid->tree());
+        if (!widgets::user::doubleClickCurrentCell(grid->tree()))
+            return Outcome::failed(QStringLiteral("%1 has no current cell").arg(step.arguments[0]));
+        return Outcome::held();
+    }
+    widgets::user::doubleClick(target.control);
+    return Outcome::held();
+}
+
 bool isReadOnly(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
@@ -569,6 +586,13 @@ Outcome close(Player &player, const ScriptStep &)
     return Outcome::held();
 }
 
+// Prints the active window's named controls, so that a script's author can find a control's name.
+Outcome controls(Player &player, const ScriptStep &)
+{
+    player.listControls();
+    return Outcome::held();
+}
+
 // Sends a barcode through the stand-in reader of zelta-host orders --fake-reader.
 Outcome scan(Player &player, const ScriptStep &step)
 {
@@ -580,6 +604,7 @@ const StepKind Steps[] = {
     {"window", "NAME", 1, nullptr, waitForWindow},
     {"timeout", "SECONDS", 1, checkSeconds, setTimeout},
     {"click", "NAME", 1, nullptr, click},
+    {"dblclick", "NAME", 1, nullptr, doubleClick},
     {"type", "NAME TEXT", 2, nullptr, type},
     {"choose", "NAME TEXT", 2, nullptr, choose},
     {"check", "NAME on|off", 2, checkOnOff, check},
@@ -600,6 +625,7 @@ const StepKind Steps[] = {
     {"shot", "NAME", 1, checkFileName, shot},
     {"scan", "TEXT", 1, nullptr, scan},
     {"close", "", 0, nullptr, close},
+    {"controls", "", 0, nullptr, controls},
 };
 
 } // namespace

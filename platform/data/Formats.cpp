@@ -245,6 +245,13 @@ QString formatFloat(const QString &format, double value)
     return section.format(digits, negative && !ownNegative);
 }
 
+std::optional<int> formatDecimals(const QString &format)
+{
+    if (format.isEmpty())
+        return std::nullopt;
+    return NumberSection::parse(splitSections(format).first()).decimalMaximum;
+}
+
 QString formatDateTime(const QString &format, const QDateTime &value)
 {
     const QDate date = value.date();

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace zelta::data {
 
 struct FormatSettings
@@ -31,6 +33,9 @@ QString floatToText(double value);
 // digits. Rounds half away from zero on the 15-digit decimal form: ",0.00" gives 1234,5 as
 // "1.234,50" and 2,675 as "2,68".
 QString formatFloat(const QString &format, double value);
+// The most decimals a number format shows (its positive section's placeholders after the point):
+// 4 for ",0.0000;(,0.0000)", 0 for ",0"; nullopt for an empty format.
+std::optional<int> formatDecimals(const QString &format);
 
 // A date-time through a format of yyyy/yy, mm/m (minutes right after an hour), dd/d, hh/h, nn/n,
 // ss/s, zzz/z, '/' and ':' (the separators) and literal text.
@@ -39,7 +44,7 @@ QString formatDateTime(const QString &format, const QDateTime &value);
 QString dateTimeToText(const QDateTime &value);
 
 // Text to values with the process-wide settings; text that does not convert throws
-// ConversionError with the original's message ("'x' is not a valid floating point value").
+// ConversionError with the message callers show and compare ("'x' is not a valid floating point value").
 double textToFloat(const QString &text);
 qint64 textToInteger(const QString &text);
 // "dd/mm/yyyy" (or "dd/mm/yy"), optionally followed by "hh:nn" or "hh:nn:ss".

@@ -57,14 +57,19 @@ void RecordArena::nextChunk(qsizetype atLeast)
     m_used += m_left;
 }
 
+// Keeps only the chunks that the records since the last clear filled (a larger row set's before are
+// freed), up to kKeptBytes; a clear with nothing stored since the last one keeps what that one kept.
 void RecordArena::clear()
 {
-    qsizetype kept = 0;
-    const auto tooMuch = [&kept](const Chunk &chunk) {
-        kept += chunk.size;
-        return chunk.size > kChunkSize || kept > kKeptBytes;
-    };
-    m_chunks.erase(std::remove_if(m_chunks.begin(), m_chunks.end(), tooMuch), m_chunks.end());
+    if (m_next) {
+        m_chunks.erase(m_chunks.begin() + qsizetype(m_current) + 1, m_chunks.end());
+        qsizetype kept = 0;
+        const auto tooMuch = [&kept](const Chunk &chunk) {
+            kept += chunk.size;
+            return chunk.size > kChunkSize || kept > kKeptBytes;
+        };
+        m_chunks.erase(std::remove_if(m_chunks.begin(), m_chunks.end(), tooMuch), m_chunks.end());
+    }
     m_current = 0;
     m_next = nullptr;
     m_left = 0;
@@ -114,9 +119,11 @@ void RecordWriter::copyCell(int column, const RecordView &from)
 void RowStore::reset(int columns)
 {
     m_columns = columns;
+    if (const size_t rows = m_rows.size(); rows > 0 && m_rows.capacity() > 2 * rows) {
+        m_rows = {}; // room kept from a larger row set before: only as much as the last one needs stays
+        m_rows.reserve(rows);
+    }
     m_rows.clear();
-    if (m_rows.capacity() * sizeof(StoredRow) > size_t(RecordArena::kKeptBytes))
-        m_rows.shrink_to_fit();
     m_arena.clear();
 }
 

@@ -9,7 +9,7 @@ namespace zelta::data {
 
 namespace {
 
-const QDate kDateZero(1899, 12, 30); // day 0 of the original's date numbers
+const QDate kDateZero(1899, 12, 30); // day 0 of the stored date numbers
 
 QString typeName(VariantType type)
 {
@@ -205,7 +205,7 @@ qint64 Variant::toInt64() const
     }
     if (isNumeric() || isString() || m_type == VariantType::Date || m_type == VariantType::Boolean ||
         m_type == VariantType::Empty)
-        return std::llrint(toDouble()); // the original rounds half to even
+        return std::llrint(toDouble()); // half to even, as stored figures were rounded
     cannotConvert(m_type, "Int64");
 }
 

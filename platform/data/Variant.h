@@ -86,7 +86,7 @@ public:
     bool isString() const;
     bool isByteArray() const;
 
-    // Conversions. Null converts to nothing and throws, as the original's strict variants do;
+    // Conversions. Null converts to nothing and throws (strict conversions);
     // Empty converts to 0, "" or false. Text converts to numbers and dates with the process-wide
     // format (decimal ",", dates "dd/mm/yyyy"); text that does not convert throws.
     QString toText() const;

@@ -49,8 +49,7 @@ Rows readAll(Session::Impl &session, StatementLease &lease)
         rows.values.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        const DatabaseError error =
-            sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(session.db)), sql::StatementKind::Select);
+        const DatabaseError error = sqlite::lastError(session.db, rc);
         lease.release();
         throw error;
     }

@@ -8,6 +8,7 @@
 #include "platform/db/OracleDate.h"
 #include "platform/db/OracleNumber.h"
 #include "platform/db/OracleText.h"
+#include "platform/db/WalkPaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,17 +387,6 @@ void lower(Call &call)
     call.resultText(call.text(0).toLower());
 }
 
-// The path of a hierarchical walk ("/r1/r2/") extended by the row reached next; a row already on the
-// path is a loop, which Oracle refuses.
-void connectByPath(Call &call)
-{
-    const QString path = call.text(0);
-    const QString row = call.text(1);
-    if (path.contains(u'/' + row + u'/'))
-        throw db::DatabaseError(1436, QStringLiteral("CONNECT BY loop in user data"));
-    call.resultText(path + row + u'/');
-}
-
 void initcap(Call &call)
 {
     if (call.isNull(0))
@@ -654,6 +644,32 @@ void singleRowFinal(sqlite3_context *context)
     state->value = nullptr;
 }
 
+// ORA_CONNECT_BY_PATH(path, parent, row, 0): the path of a hierarchical walk's row, its parent's path
+// (NULL for a root: the parent alone) extended by the row; a row already on the path is a loop, which
+// Oracle refuses. The walk's paths live as long as the statement, held on the constant last argument.
+void connectByPath(sqlite3_context *context, int, sqlite3_value **values)
+{
+    guarded(context, [&] {
+        constexpr int kHolder = 3;
+        auto *paths = static_cast<functions::WalkPaths *>(sqlite3_get_auxdata(context, kHolder));
+        if (!paths) {
+            sqlite3_set_auxdata(context, kHolder, new functions::WalkPaths,
+                                [](void *data) { delete static_cast<functions::WalkPaths *>(data); });
+            paths = static_cast<functions::WalkPaths *>(sqlite3_get_auxdata(context, kHolder));
+            if (!paths)
+                throw std::bad_alloc();
+        }
+        const qint64 path = sqlite3_value_type(values[0]) == SQLITE_NULL ? paths->root(sqlite3_value_int64(values[1]))
+                                                                         : sqlite3_value_int64(values[0]);
+        if (!paths->holds(path))
+            throw db::DatabaseError(0, QStringLiteral("CONNECT BY walk lost its paths"));
+        const std::optional<qint64> extended = paths->extended(path, sqlite3_value_int64(values[2]));
+        if (!extended)
+            throw db::DatabaseError(1436, QStringLiteral("CONNECT BY loop in user data"));
+        sqlite3_result_int64(context, *extended);
+    });
+}
+
 int onTrace(unsigned type, void *data, void *statement, void *sqlText)
 {
     // A trigger program also reports its start, with its own "-- TRIGGER" text in place of the
@@ -720,10 +736,10 @@ constexpr Function kFunctions[] = {
     {"ORA_UPPER", 1, 1, Purity::Pure, scalar<upper>},
     {"ORA_LOWER", 1, 1, Purity::Pure, scalar<lower>},
     {"ORA_INITCAP", 1, 1, Purity::Pure, scalar<initcap>},
-    {"ORA_CONNECT_BY_PATH", 2, 2, Purity::Pure, scalar<connectByPath>},
     {"ORA_LPAD", 2, 3, Purity::Pure, scalar<pad<true>>},
     {"ORA_RPAD", 2, 3, Purity::Pure, scalar<pad<false>>},
     {"ORA_CHR", 1, 1, Purity::Pure, scalar<chr>},
+    {"ORA_CONNECT_BY_PATH", 4, 4, Purity::Session, connectByPath}, // a new path on every call
     {"ORA_ADD_MONTHS", 2, 2, Purity::Session, scalar<addMonths>},
     {"ORA_LAST_DAY", 1, 1, Purity::Session, scalar<lastDay>},
     {"ORA_MONTHS_BETWEEN", 2, 2, Purity::Session, scalar<monthsBetween>},

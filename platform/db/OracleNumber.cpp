@@ -15,6 +15,7 @@ namespace {
 constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
 constexpr qint64 kMaxShift = 100000;                      // far beyond any digit count
 constexpr int kPlainTextLimit = 64;                       // Oracle switches to scientific notation beyond this width
+constexpr int kNumericOverflow = 1426;                    // ORA-01426: numeric overflow
 
 [[noreturn]] void invalidNumberModel()
 {
@@ -50,7 +51,7 @@ Decimal Decimal::fromInteger(qint64 value)
 Decimal Decimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
-        throw db::DatabaseError(1426, QStringLiteral("numeric overflow"));
+        throw db::DatabaseError(kNumericOverflow, QStringLiteral("numeric overflow"));
     if (value == std::trunc(value) && std::fabs(value) < kExactIntegerLimit)
         return fromInteger(qint64(value));
     // d.dddddddddddddde±x: 15 significant digits.
@@ -337,13 +338,19 @@ Decimal operator*(const Decimal &a, const Decimal &b)
     return result;
 }
 
+// The nearest double; beyond the largest double raises ORA-01426.
 double Decimal::toDouble() const
 {
     if (isZero())
         return 0.0;
     const std::string text = (m_negative ? "-0." : "0.") + m_digits + "e" + std::to_string(m_point);
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range) {
+        // Beyond the largest number is Oracle's overflow; below the smallest, zero.
+        if (m_point > 0)
+            throw db::DatabaseError(kNumericOverflow, QStringLiteral("numeric overflow"));
+        return 0.0;
+    }
     return value;
 }
 

@@ -15,11 +15,24 @@ struct PendingReader
     std::function<void()> finish;
 };
 
-// Sessions, and so their readers, belong to one thread each.
-std::vector<PendingReader> &pendingReaders()
+// Sessions, and so their readers, belong to one thread each. The thread's list is destroyed with the
+// thread's other objects when it (or the program) ends; a dataset destroyed after it (one held in a
+// static, say) finds no list and leaves it alone instead of writing into freed memory.
+thread_local bool readersGone = false; // trivially destructible: readable until the thread is over
+
+struct ThreadReaders
 {
-    thread_local std::vector<PendingReader> readers;
-    return readers;
+    std::vector<PendingReader> readers;
+    ~ThreadReaders() { readersGone = true; }
+};
+
+// The thread's list; null once it is gone.
+std::vector<PendingReader> *pendingReaders()
+{
+    if (readersGone)
+        return nullptr;
+    thread_local ThreadReaders list;
+    return &list.readers;
 }
 
 // Finishes, one at a time, the readers `chosen` picks now. A reader is forgotten before it finishes;
@@ -27,7 +40,7 @@ std::vector<PendingReader> &pendingReaders()
 // that could not finish yet), which this round leaves alone.
 template<typename Choose> void finishChosen(Choose chosen)
 {
-    std::vector<PendingReader> &readers = pendingReaders();
+    std::vector<PendingReader> &readers = *pendingReaders();
     std::vector<const void *> owners;
     for (const PendingReader &reader : readers)
         if (chosen(reader))
@@ -48,35 +61,37 @@ template<typename Choose> void finishChosen(Choose chosen)
 void addPendingReader(const Session *session, const void *owner, TableAccess reads, std::function<void()> finish)
 {
     removePendingReader(owner);
-    pendingReaders().push_back({session, owner, std::move(reads), std::move(finish)});
+    if (std::vector<PendingReader> *readers = pendingReaders())
+        readers->push_back({session, owner, std::move(reads), std::move(finish)});
 }
 
 void removePendingReader(const void *owner)
 {
-    std::vector<PendingReader> &readers = pendingReaders();
-    readers.erase(
-        std::remove_if(readers.begin(), readers.end(), [owner](const PendingReader &r) { return r.owner == owner; }),
-        readers.end());
+    std::vector<PendingReader> *readers = pendingReaders();
+    if (!readers)
+        return;
+    readers->erase(
+        std::remove_if(readers->begin(), readers->end(), [owner](const PendingReader &r) { return r.owner == owner; }),
+        readers->end());
 }
 
 void finishPendingReaders(const Session *session, PendingReaders which)
 {
-    if (pendingReaders().empty())
+    if (const std::vector<PendingReader> *readers = pendingReaders(); !readers || readers->empty())
         return;
     finishChosen([&](const PendingReader &r) { return which == PendingReaders::All || r.session != session; });
 }
 
 void finishPendingReadersOf(const Session *session)
 {
-    if (pendingReaders().empty())
+    if (const std::vector<PendingReader> *readers = pendingReaders(); !readers || readers->empty())
         return;
     finishChosen([session](const PendingReader &r) { return r.session == session; });
 }
 
 bool finishPendingReadersChangedBy(const Session *session, const TableAccess &writer)
 {
-    std::vector<PendingReader> &readers = pendingReaders();
-    if (readers.empty())
+    if (const std::vector<PendingReader> *readers = pendingReaders(); !readers || readers->empty())
         return false;
     finishChosen([&](const PendingReader &r) { return r.session == session && r.reads.changedBy(writer); });
     return hasPendingReaders(session);
@@ -84,9 +99,9 @@ bool finishPendingReadersChangedBy(const Session *session, const TableAccess &wr
 
 bool hasPendingReaders(const Session *session)
 {
-    const std::vector<PendingReader> &readers = pendingReaders();
-    return std::any_of(readers.begin(), readers.end(),
-                       [session](const PendingReader &r) { return r.session == session; });
+    const std::vector<PendingReader> *readers = pendingReaders();
+    return readers && std::any_of(readers->begin(), readers->end(),
+                                  [session](const PendingReader &r) { return r.session == session; });
 }
 
 } // namespace zelta::db

@@ -45,7 +45,9 @@ const char *const kDraw =
 void bindName(sqlite3_stmt *statement, int index, const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (const int rc = sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        rc != SQLITE_OK)
+        throw DatabaseError(0, QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
 } // namespace
@@ -173,8 +175,7 @@ qint64 SequenceStore::next(const QString &qualifiedName)
         throwUnknown(name);
     }
     if (rc != SQLITE_ROW) {
-        const DatabaseError error =
-            sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), sql::StatementKind::Update, name);
+        const DatabaseError error = sqlite::lastError(db, rc, sql::StatementKind::Update, name);
         sqlite3_reset(draw);
         throw error;
     }

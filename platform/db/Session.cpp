@@ -229,10 +229,11 @@ void Session::Impl::bind(const StatementLease &lease, const BindLookup &lookup) 
             throw DatabaseError(ora::NotAllVariablesBound,
                                 QStringLiteral("not all variables bound (:%1)").arg(names[index]));
         const sql::TypeHint expected = lease.entry().parameterTypes.at(index);
-        if (needsConversion(*value, expected))
-            sqlite::bindValue(lease.get(), int(index + 1), convertBind(*value, expected, state));
-        else
-            sqlite::bindValue(lease.get(), int(index + 1), *value);
+        const int rc = needsConversion(*value, expected)
+                           ? sqlite::bindValue(lease.get(), int(index + 1), convertBind(*value, expected, state))
+                           : sqlite::bindValue(lease.get(), int(index + 1), *value);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(0, QStringLiteral("%1 (:%2)").arg(QString::fromUtf8(sqlite3_errstr(rc)), names[index]));
     }
 }
 
@@ -275,8 +276,8 @@ qint64 Session::Impl::run(StatementLease &lease, bool besideReaders)
     else
         rc = step();
     if (rc != SQLITE_DONE) {
-        const DatabaseError error = sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(db)), kind,
-                                                           sqlite::writtenTable(lease.translation().sqliteText));
+        const DatabaseError error =
+            sqlite::lastError(db, rc, kind, sqlite::writtenTable(lease.translation().sqliteText));
         lease.release();
         throw error;
     }
@@ -626,8 +627,7 @@ bool Cursor::next()
         d->lease.release(); // the statement is free for the next query at once
         return false;
     }
-    const DatabaseError error =
-        sqlite::translateError(rc, QString::fromUtf8(sqlite3_errmsg(d->session->db)), sql::StatementKind::Select);
+    const DatabaseError error = sqlite::lastError(d->session->db, rc);
     d->lease.release();
     throw error;
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace zelta::db::sqlite {
@@ -107,9 +108,16 @@ DatabaseError translateError(int resultCode, const QString &message, sql::Statem
     return DatabaseError(0, message);
 }
 
+DatabaseError lastError(sqlite3 *db, int resultCode, sql::StatementKind kind, const QString &object)
+{
+    if ((resultCode & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC)
+        return translateError(SQLITE_FULL, QString::fromUtf8(sqlite3_errstr(SQLITE_FULL)), kind, object);
+    return translateError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)), kind, object);
+}
+
 void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind, const QString &object)
 {
-    throw translateError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)), kind, object);
+    throw lastError(db, resultCode, kind, object);
 }
 
 QString writtenTable(const QString &sqliteText)

@@ -16,7 +16,13 @@ namespace zelta::db::sqlite {
 DatabaseError translateError(int resultCode, const QString &message, sql::StatementKind kind,
                              const QString &object = {});
 
-// Raises the error of the last failed call on `db`.
+// The error of the last failed call on `db`, which returned `resultCode`. A write that met a full disk is
+// "database or disk is full" (SQLITE_FULL), also where SQLite reports it as an I/O error (growing the
+// journal, the write-ahead log or its index).
+DatabaseError lastError(sqlite3 *db, int resultCode, sql::StatementKind kind = sql::StatementKind::Select,
+                        const QString &object = {});
+
+// Raises lastError.
 [[noreturn]] void throwError(sqlite3 *db, int resultCode, sql::StatementKind kind = sql::StatementKind::Select,
                              const QString &object = {});
 

@@ -15,43 +15,40 @@ bool isWholeNumber(double value)
     return std::trunc(value) == value && std::fabs(value) < 9.0e15;
 }
 
-void bindText(sqlite3_stmt *statement, int index, const QString &text)
+int bindText(sqlite3_stmt *statement, int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
 }
 
 } // namespace
 
-void bindValue(sqlite3_stmt *statement, int index, const Value &value)
+int bindValue(sqlite3_stmt *statement, int index, const Value &value)
 {
     switch (value.type()) {
-    case ValueType::Null: sqlite3_bind_null(statement, index); return;
-    case ValueType::Integer: sqlite3_bind_int64(statement, index, value.toInteger()); return;
+    case ValueType::Null: return sqlite3_bind_null(statement, index);
+    case ValueType::Integer: return sqlite3_bind_int64(statement, index, value.toInteger());
     case ValueType::Double:
         if (isWholeNumber(value.toDouble()))
-            sqlite3_bind_int64(statement, index, qint64(value.toDouble()));
-        else // the decimal it stands for: 0.1 + 0.2 computed in C++ binds as 0.3
-            sqlite3_bind_double(statement, index, sql::Decimal::fromDouble(value.toDouble()).toDouble());
-        return;
+            return sqlite3_bind_int64(statement, index, qint64(value.toDouble()));
+        // the decimal it stands for: 0.1 + 0.2 computed in C++ binds as 0.3
+        return sqlite3_bind_double(statement, index, sql::Decimal::fromDouble(value.toDouble()).toDouble());
     case ValueType::Blob: {
         const QByteArray bytes = value.toBlob();
         if (bytes.isEmpty())
-            sqlite3_bind_null(statement, index);
-        else
-            sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-        return;
+            return sqlite3_bind_null(statement, index);
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
     }
     case ValueType::Text:
     case ValueType::Date: {
         const QString text = value.toText();
         if (text.isEmpty())
-            sqlite3_bind_null(statement, index);
-        else
-            bindText(statement, index, text);
-        return;
+            return sqlite3_bind_null(statement, index);
+        return bindText(statement, index, text);
     }
     }
+    return SQLITE_MISUSE;
 }
 
 Value columnValue(sqlite3_stmt *statement, int column, bool isDate)

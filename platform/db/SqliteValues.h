@@ -9,7 +9,9 @@
 namespace zelta::db::sqlite {
 
 // Binds a value as Oracle would store it: an empty text or blob is NULL, a date is its text form.
-void bindValue(sqlite3_stmt *statement, int index, const Value &value);
+// Returns SQLite's result: a value it refuses (SQLITE_TOOBIG past its length limit) leaves the
+// parameter NULL, so anything but SQLITE_OK must fail the statement.
+[[nodiscard]] int bindValue(sqlite3_stmt *statement, int index, const Value &value);
 
 // The value of a column of the current row; a DATE column's text comes back as a date.
 Value columnValue(sqlite3_stmt *statement, int column, bool isDate);

@@ -73,9 +73,11 @@ QByteArray dispositionOf(const QString &name)
     return header;
 }
 
+// No blank and no control character (a line break, a NUL, an escape, DEL): each could end or change the
+// SMTP command the address goes into.
 bool isSafeAddress(const QString &address)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^[^\s<>()\[\],;:"@]+@[^\s<>()\[\],;:"@]+$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^[^\s\p{Cc}<>()\[\],;:"@]+@[^\s\p{Cc}<>()\[\],;:"@]+$)"));
     return form.match(address).hasMatch();
 }
 

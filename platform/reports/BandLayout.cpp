@@ -7,6 +7,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 namespace zelta::reports {
 
@@ -36,16 +38,10 @@ const QImage &referenceDevice()
     return device;
 }
 
-double lineHeight(const FontSpec &font)
-{
-    return pxToMm(QFontMetricsF(toQFont(font), &referenceDevice()).lineSpacing());
-}
-
 // The text broken into lines that fit `width` mm, at word boundaries where possible.
-QStringList wrapText(const QString &text, const FontSpec &spec, double width)
+QStringList wrapText(const QString &text, const QFont &font, double width)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QFont font = toQFont(spec);
     QStringList lines;
     for (const QString &paragraph : text.split(lineBreak)) {
         if (paragraph.isEmpty()) {
@@ -69,14 +65,89 @@ QStringList wrapText(const QString &text, const FontSpec &spec, double width)
     return lines;
 }
 
+// A text as its box shows it: its lines and the font they take.
+struct FittedText
+{
+    QStringList lines;
+    FontSpec font;
+    double lineHeight = 0;
+};
+
+// How every text of a band fits its box (one rule for labels, fields, calculations and memos):
+//   F1  a text that its box holds, one line or a memo's wrapped lines, is shown as it is;
+//   F2  a one-line text too wide for its box wraps at word boundaries when the box is tall enough for
+//       more lines (a memo always wraps);
+//   F3  when its lines still do not fit the box, the font shrinks in steps of a quarter point, down to
+//       `minimumScale` of its size, until they do;
+//   F4  what the box cannot hold even then is cut after the last whole line that fits, that line ending
+//       in an ellipsis, so that nothing crosses the box's edges.
+// A memo that grows its band has no bottom to fit, only its width (F2).
+class TextFitter
+{
+public:
+    static constexpr double minimumScale = 0.6;
+    static constexpr double step = 0.25; // points
+
+    // `height`: none for a memo that grows with its text.
+    static FittedText fit(const QString &text, const FontSpec &font, double width, std::optional<double> height,
+                          bool alwaysWraps)
+    {
+        const double smallest = font.pointSize * minimumScale;
+        FittedText fitted;
+        for (double size = font.pointSize;; size = std::max(smallest, size - step)) {
+            fitted.font = font;
+            fitted.font.pointSize = size;
+            const QFont qfont = toQFont(fitted.font);
+            const QFontMetricsF metrics(qfont, &referenceDevice());
+            fitted.lineHeight = pxToMm(metrics.lineSpacing());
+            const int room = height ? std::max(1, int((*height + epsilon) / fitted.lineHeight)) : INT_MAX;
+            if (!alwaysWraps && isOneLine(text) && fitsWidth(text, metrics, width)) { // F1
+                fitted.lines = QStringList{text};
+                return fitted;
+            }
+            if (alwaysWraps || room > 1 || !isOneLine(text)) { // F2
+                fitted.lines = wrapText(text, qfont, width);
+                if (fitted.lines.size() <= room)
+                    return fitted;
+            }
+            if (size <= smallest + epsilon) { // F4
+                if (fitted.lines.isEmpty())
+                    fitted.lines = QStringList{text};
+                cut(fitted.lines, room, metrics, width);
+                return fitted;
+            }
+        }
+    }
+
+private:
+    static bool isOneLine(const QString &text) { return !text.contains(u'\n') && !text.contains(u'\r'); }
+
+    // Most texts are plainly narrower than their box: shaped only when they might not be.
+    static bool fitsWidth(const QString &text, const QFontMetricsF &metrics, double width)
+    {
+        const double room = mmToPx(width) + epsilon;
+        return text.size() * metrics.maxWidth() <= room || metrics.horizontalAdvance(text) <= room;
+    }
+
+    static void cut(QStringList &lines, int room, const QFontMetricsF &metrics, double width)
+    {
+        const bool more = lines.size() > room;
+        lines = lines.mid(0, room);
+        QString &last = lines.last();
+        const QString ellipsis(QChar(0x2026));
+        if (!more && fitsWidth(last, metrics, width))
+            return;
+        last = metrics.elidedText(more ? last + ellipsis : last, Qt::ElideRight, mmToPx(width));
+    }
+};
+
 // One visible element with what it shows and where, before memos push it down.
 struct Placed
 {
     const Element *element = nullptr;
     QRectF rect;
     QString text;
-    QStringList lines; // memos
-    double lineHeight = 0;
+    FittedText fitted; // texts
     double growth = 0; // how much taller than designed
     bool checked = false;
 };
@@ -116,10 +187,11 @@ private:
         case ElementKind::DataField: p.text = m_data.text(pipelineOf(e), e.field, e.format); break;
         case ElementKind::Memo: {
             const QString text = e.field.isEmpty() ? e.text : m_data.text(pipelineOf(e), e.field, e.format);
-            p.lines = text.isEmpty() ? QStringList() : wrapText(text, e.font, e.width);
-            p.lineHeight = lineHeight(e.font);
-            const double needed = p.lines.size() * p.lineHeight;
-            if (e.stretch && m_band.autoHeight && needed > e.height) {
+            const bool grows = e.stretch && m_band.autoHeight;
+            if (!text.isEmpty())
+                p.fitted = TextFitter::fit(text, e.font, e.width, grows ? std::nullopt : std::optional(e.height), true);
+            const double needed = p.fitted.lines.size() * p.fitted.lineHeight;
+            if (grows && needed > e.height) {
                 p.growth = needed - e.height;
                 p.rect.setHeight(needed);
             }
@@ -132,6 +204,8 @@ private:
         case ElementKind::Line:
         case ElementKind::Shape: break;
         }
+        if (!p.text.isEmpty())
+            p.fitted = TextFitter::fit(p.text, e.font, e.width, e.height, false);
         return p;
     }
 
@@ -154,6 +228,27 @@ private:
             p->rect.translate(0, shift);
             if (p->growth > 0)
                 pushes.emplace_back(p->element->top + p->element->height, shift + p->growth);
+        }
+        growFramesAroundMemos();
+    }
+
+    // A frame drawn around a memo grows with it, keeping the room it had under the memo, so that the
+    // grown text stays inside.
+    void growFramesAroundMemos()
+    {
+        for (Placed &frame : m_placed) {
+            const Element &f = *frame.element;
+            if (f.kind != ElementKind::Shape)
+                continue;
+            const QRectF designed(f.left, f.top, f.width, f.height);
+            for (const Placed &memo : m_placed) {
+                const Element &m = *memo.element;
+                if (memo.growth <= 0 || !designed.adjusted(-epsilon, -epsilon, epsilon, epsilon)
+                                             .contains(QRectF(m.left, m.top, m.width, m.height)))
+                    continue;
+                const double room = (f.top + f.height) - (m.top + m.height);
+                frame.rect.setBottom(std::max(frame.rect.bottom(), memo.rect.bottom() + room));
+            }
         }
     }
 
@@ -180,21 +275,17 @@ private:
         switch (e.kind) {
         case ElementKind::Label:
         case ElementKind::DataField:
-        case ElementKind::Calc: out.items.push_back(TextItem{p.rect, p.text, e.font, e.align}); break;
+        case ElementKind::Calc:
+            if (p.fitted.lines.size() <= 1 && p.fitted.font == e.font) // as designed: one line at its size
+                out.items.push_back(TextItem{p.rect, p.text, e.font, e.align});
+            else
+                addLines(p, out);
+            break;
         case ElementKind::SystemField:
             out.systemFields.push_back({out.items.size(), e.system, e.format});
             out.items.push_back(TextItem{p.rect, QString(), e.font, e.align});
             break;
-        case ElementKind::Memo: {
-            const int fitting = e.stretch && m_band.autoHeight
-                                    ? int(p.lines.size())
-                                    : std::max(1, int((p.rect.height() + epsilon) / p.lineHeight));
-            for (int i = 0; i < std::min(fitting, int(p.lines.size())); ++i) {
-                const QRectF line(p.rect.left(), p.rect.top() + i * p.lineHeight, p.rect.width(), p.lineHeight);
-                out.items.push_back(TextItem{line, p.lines[i], e.font, e.align, false});
-            }
-            break;
-        }
+        case ElementKind::Memo: addLines(p, out); break;
         case ElementKind::Image: {
             const QByteArray encoded = e.field.isEmpty() ? e.image : m_data.value(pipelineOf(e), e.field).toBlob();
             const QImage image = m_images.image(encoded);
@@ -210,6 +301,16 @@ private:
                 ShapeItem{p.rect, e.shape, e.penWidth, e.penColor, e.fill.isValid() ? e.fill : e.background});
             break;
         case ElementKind::CheckBox: emitCheckBox(p, out); break;
+        }
+    }
+
+    // The fitted lines, one below the other from the box's top, each measured to fit.
+    static void addLines(const Placed &p, LaidOutBand &out)
+    {
+        for (qsizetype i = 0; i < p.fitted.lines.size(); ++i) {
+            const QRectF line(p.rect.left(), p.rect.top() + double(i) * p.fitted.lineHeight, p.rect.width(),
+                              p.fitted.lineHeight);
+            out.items.push_back(TextItem{line, p.fitted.lines[i], p.fitted.font, p.element->align, false});
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/reports/DisplayFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelta::reports {
 
@@ -130,9 +131,9 @@ void Generator::runSection(Section &section, const Frame &frame, bool topLevel)
     resetAggregates(&section, nullptr);
     const std::size_t repeatsBefore = m_repeats.size();
     if (section.title)
-        printBand(*section.title, frame, false);
+        printBand(*section.title, frame, false, true);
     if (section.columnHeader) {
-        printBand(*section.columnHeader, frame, false);
+        printBand(*section.columnHeader, frame, false, true);
         m_repeats.push_back({&*section.columnHeader, frame});
     }
     if (!rows) {
@@ -199,7 +200,7 @@ void Generator::startGroup(Group &group, const Frame &frame)
         }
     }
     if (group.header) {
-        printBand(*group.header, frame, true);
+        printBand(*group.header, frame, true, true);
         if (group.reprintHeader)
             m_repeats.push_back({&*group.header, frame});
     }
@@ -234,12 +235,12 @@ std::optional<LaidOutBand> Generator::prepare(Band &band, const Frame &frame)
     return layoutBand(band, frame.section->pipeline, frame.width, *this, m_images);
 }
 
-bool Generator::printBand(Band &band, const Frame &frame, bool isBody)
+bool Generator::printBand(Band &band, const Frame &frame, bool isBody, bool heading)
 {
     std::optional<LaidOutBand> laid = prepare(band, frame);
     if (!laid)
         return false;
-    placeFlowing(std::move(*laid), band.autoHeight, frame.x, isBody);
+    placeFlowing(std::move(*laid), band.autoHeight, frame.x, isBody, heading);
     afterPrint(band, frame);
     for (SubReport &sub : band.subReports) {
         if (sub.visible)
@@ -248,16 +249,22 @@ bool Generator::printBand(Band &band, const Frame &frame, bool isBody)
     return true;
 }
 
-// A band that does not fit in what is left of the page goes on a new page. A band of automatic height
-// first prints here what fits of it, whole elements from the top, and goes on on the next page (again
-// on the next one when it is taller than a page). A band that no page can hold runs past the bottom of
-// a page of its own.
-void Generator::placeFlowing(LaidOutBand laid, bool divisible, double x, bool isBody)
+// A band that does not fit in what is left of the page goes on a new page, with the headings that would
+// otherwise end this one. A band of automatic height first prints here what fits of it, whole elements
+// from the top, and goes on on the next page (again on the next one when it is taller than a page). A
+// band that no page can hold runs past the bottom of a page of its own.
+void Generator::placeFlowing(LaidOutBand laid, bool divisible, double x, bool isBody, bool heading)
 {
-    while (!m_inPageFurniture && m_y + laid.height > m_bodyBottom + epsilon) {
+    if (m_inPageFurniture) {
+        place(laid, x, m_y);
+        m_y += laid.height;
+        return;
+    }
+    while (m_y + laid.height > m_bodyBottom + epsilon) {
         std::optional<LaidOutBand> rest = divisible ? splitBand(laid, m_bodyBottom - m_y) : std::nullopt;
         if (rest) {
             place(laid, x, m_y);
+            m_endingHeadings.reset();
             m_pageHasBody = m_pageHasBody || isBody;
             if (rest->items.empty()) { // only the band's blank bottom was left: the page is full
                 m_y = m_bodyBottom;
@@ -267,12 +274,48 @@ void Generator::placeFlowing(LaidOutBand laid, bool divisible, double x, bool is
         } else if (!m_pageHasBody) {
             break; // a new page would give it no more room
         }
+        std::optional<LaidOutBand> headings = takeEndingHeadings();
         closePage(false);
         newPage();
+        if (headings) {
+            place(*headings, 0, m_y);
+            m_y += headings->height;
+            // On a page of their own the headings stay, whatever follows.
+        }
     }
+    if (heading && !m_endingHeadings)
+        m_endingHeadings = EndingHeadings{m_document.pages.back().items.size(), m_y, m_pageHasBody};
+    else if (!heading)
+        m_endingHeadings.reset();
     place(laid, x, m_y);
     m_y += laid.height;
     m_pageHasBody = m_pageHasBody || isBody;
+}
+
+std::optional<LaidOutBand> Generator::takeEndingHeadings()
+{
+    const std::optional<EndingHeadings> ending = std::exchange(m_endingHeadings, std::nullopt);
+    if (!ending || !ending->bodyBefore)
+        return std::nullopt;
+    RenderedPage &page = m_document.pages.back();
+    const std::size_t pageIndex = m_document.pages.size() - 1;
+    LaidOutBand headings{m_y - ending->top};
+    for (std::size_t i = ending->firstItem; i < page.items.size(); ++i) {
+        translateItem(page.items[i], 0, -ending->top);
+        headings.items.push_back(std::move(page.items[i]));
+    }
+    page.items.resize(ending->firstItem);
+    // Their page numbers and dates go with them: place() files them again on the next page.
+    for (auto it = m_pendingFields.begin(); it != m_pendingFields.end();) {
+        if (it->page == pageIndex && it->item >= ending->firstItem) {
+            headings.systemFields.push_back({it->item - ending->firstItem, it->value, it->format});
+            it = m_pendingFields.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_y = ending->top;
+    return headings;
 }
 
 void Generator::place(LaidOutBand &laid, double x, double y)
@@ -311,6 +354,7 @@ void Generator::newPage()
     m_numberingResetPending = false;
     m_y = m_definition.page.marginTop;
     m_pageHasBody = false;
+    m_endingHeadings.reset();
     m_inPageFurniture = true;
     if (m_definition.pageHeader && (m_document.pages.size() > 1 || m_definition.pageHeaderOnFirstPage))
         printBand(*m_definition.pageHeader, m_pageFrame, false);

@@ -67,8 +67,13 @@ private:
 
     // Runs the band's handler and lays it out; nothing when the band is hidden or its handler drops it.
     std::optional<LaidOutBand> prepare(Band &band, const Frame &frame);
-    bool printBand(Band &band, const Frame &frame, bool isBody);
-    void placeFlowing(LaidOutBand laid, bool divisible, double x, bool isBody);
+    // A heading (a section's title or column header, a group's header) is kept with the band that follows
+    // it: it never ends a page.
+    bool printBand(Band &band, const Frame &frame, bool isBody, bool heading = false);
+    void placeFlowing(LaidOutBand laid, bool divisible, double x, bool isBody, bool heading);
+    // Takes the headings that end the page off it, to go on the next page with the band that follows them;
+    // nothing when the page holds nothing else.
+    std::optional<LaidOutBand> takeEndingHeadings();
     void place(LaidOutBand &laid, double x, double y);
     void afterPrint(Band &band, const Frame &frame);
 
@@ -99,6 +104,15 @@ private:
     double m_bodyBottom = 0;
     bool m_pageHasBody = false;
     bool m_inPageFurniture = false; // page header, repeated headers and page footer never break a page
+    // The headings placed last on the page, with nothing after them yet: from this item of the last page,
+    // at this height, on a page that held body before them.
+    struct EndingHeadings
+    {
+        std::size_t firstItem = 0;
+        double top = 0;
+        bool bodyBefore = false;
+    };
+    std::optional<EndingHeadings> m_endingHeadings;
 };
 
 } // namespace zelta::reports

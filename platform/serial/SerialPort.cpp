@@ -1,5 +1,7 @@
 #include "platform/serial/SerialPort.h"
 
+#include "platform/serial/PseudoTerminal.h"
+
 #include <QRegularExpression>
 #include <QSerialPort>
 
@@ -7,8 +9,10 @@ namespace zelta::serial {
 
 std::optional<QString> devicePath(const QString &portName)
 {
-    static const QRegularExpression deviceName(QStringLiteral("^(?:[A-Za-z][A-Za-z0-9_]*|pts/[0-9]+)$"));
-    if (!deviceName.match(portName).hasMatch())
+    static const QRegularExpression serialLine(QStringLiteral("^tty(?:S|USB|ACM)[0-9]+$"));
+    static const QRegularExpression pseudoTerminal(QStringLiteral("^pts/[0-9]+$"));
+    const bool standIn = pseudoTerminal.match(portName).hasMatch() && PseudoTerminal::ownsDevice(portName);
+    if (!standIn && !serialLine.match(portName).hasMatch())
         return std::nullopt;
     return QStringLiteral("/dev/") + portName;
 }
@@ -64,6 +68,13 @@ QString apply(QSerialPort &port, const PortSettings &settings)
 SerialPort::SerialPort(QObject *parent) : QObject(parent), m_port(new QSerialPort(this))
 {
     connect(m_port, &QSerialPort::readyRead, this, [this] { emit dataReceived(m_port->readAll()); });
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // Errors of a port that is not open come back from open(); a timeout is no failure of the line.
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError && m_port->isOpen())
+            // Closed once the port's own handling of the read is over; the line left open would report
+            // its hang-up again and again.
+            QMetaObject::invokeMethod(this, &SerialPort::portFailed, Qt::QueuedConnection);
+    });
 }
 
 SerialPort::~SerialPort() = default;
@@ -91,6 +102,15 @@ QString SerialPort::open()
 void SerialPort::close()
 {
     m_port->close();
+}
+
+void SerialPort::portFailed()
+{
+    if (!m_port->isOpen())
+        return; // already closed: by an earlier report, or by its owner
+    const QString reason = m_port->errorString();
+    m_port->close();
+    emit lost(reason);
 }
 
 QString SerialPort::clearBuffers()

@@ -18,7 +18,7 @@ enum class FlowControl { None, Hardware, Software };
 
 struct PortSettings
 {
-    QString portName; // a device name under /dev/: "ttyS0", "ttyUSB0", "pts/3"
+    QString portName; // a device name under /dev/: "ttyS0", "ttyUSB0", "ttyACM0"
     int baudRate = 9600;
     int dataBits = 8; // 5 to 8
     StopBits stopBits = StopBits::One;
@@ -26,9 +26,10 @@ struct PortSettings
     FlowControl flowControl = FlowControl::None;
 };
 
-// The device file that a port name stands for: a bare device name ("ttyS0", "ttyUSB0") or "pts/" and a
-// number, under /dev/. Anything else (a path, "..", other characters) is refused: the name usually
-// comes from the database, which must not choose an arbitrary file to open.
+// The device file that a port name stands for, under /dev/: a serial line ("ttyS", "ttyUSB" or "ttyACM"
+// and a number), or a pseudo-terminal ("pts/" and a number) only while this process's own stand-in
+// device holds it (PseudoTerminal). Anything else (a path, "..", the console, "null", another program's
+// terminal) is refused: the name comes from the database, which must not choose what is opened.
 std::optional<QString> devicePath(const QString &portName);
 
 class SerialPort : public QObject
@@ -56,8 +57,13 @@ public:
 
 signals:
     void dataReceived(const QByteArray &data);
+    // The open port hung up or failed (a device unplugged, a line gone): it has been closed; `reason`
+    // says why.
+    void lost(const QString &reason);
 
 private:
+    void portFailed();
+
     QSerialPort *m_port;
     PortSettings m_settings;
 };

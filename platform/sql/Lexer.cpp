@@ -13,6 +13,23 @@ namespace zelta::sql {
 
 namespace {
 
+// Oracle's longest name, in bytes of the database's character set (UTF-8), and its error when longer.
+constexpr int kMaxNameBytes = 128;
+constexpr int kIdentifierTooLong = 972; // ORA-00972: identifier is too long
+
+// The name a token carries: an unquoted name as written, a quoted one without its quotes, a bind's
+// without its colon; empty for any other token.
+QStringView nameOf(const QString &text, const Token &token)
+{
+    const QStringView written = QStringView(text).mid(token.start, token.length);
+    switch (token.kind) {
+    case TokenKind::Identifier: return written;
+    case TokenKind::QuotedIdentifier: return written.mid(1, written.size() - 2);
+    case TokenKind::Bind: return written.mid(1);
+    default: return {};
+    }
+}
+
 // Spelling of each keyword, in the order of the Keyword enum (which is alphabetical).
 constexpr std::string_view keywordNames[] = {
     "ALL",      "AND",        "ANY",       "AS",        "ASC",        "BEGIN",      "BETWEEN",   "BY",        "CASCADE",
@@ -377,6 +394,9 @@ void TokenList::scan()
         }
         }
         token.length = pos - token.start;
+        if (const QStringView name = nameOf(s, token);
+            name.size() > kMaxNameBytes / 3 && name.toUtf8().size() > kMaxNameBytes)
+            fail(token.start, kIdentifierTooLong, QStringLiteral("identifier is too long"));
         m_tokens.push_back(token);
     }
 }

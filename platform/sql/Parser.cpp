@@ -533,10 +533,12 @@ void Parser::parseCreateIndex(Statement &s, int create)
     addTokens(s, open, open);
     // Each key is a column or, for a function-based index, an expression of the table's columns,
     // rewritten as the same expression is in a query, so that SQLite matches the two.
+    std::vector<Expr *> keys;
     for (int separator = open; separator >= 0; separator = accept(Op::Comma)) {
         if (separator != open)
             addTokens(s, separator, separator);
-        addExpression(s, parseExpr());
+        keys.push_back(parseExpr());
+        addExpression(s, keys.back());
         int order = accept(Keyword::Asc);
         if (order < 0)
             order = accept(Keyword::Desc);
@@ -545,6 +547,12 @@ void Parser::parseCreateIndex(Statement &s, int create)
     }
     const int close = expect(Op::RParen);
     addTokens(s, close, close);
+    // Oracle keeps no entry for a row whose key is null: a one-column index holds only the rows whose
+    // column is set, so that a condition "column IS NULL" is never searched through it (it would read
+    // every such row, as for a common value) and the planner starts from a selective key instead.
+    if (keys.size() == 1 && keys.front()->kind == ExprKind::Column && keys.front()->name.count == 1)
+        addText(s, QStringLiteral(" WHERE %1 IS NOT NULL")
+                       .arg(quoted(storedName(m_tokens, keys.front()->name.parts[0]), u'"')));
 }
 
 void Parser::parseCreateView(Statement &s, int create)

@@ -1,4 +1,4 @@
-// The printer: writes the rewritten tree as SQLite text. Each original token comes out with the
+// The printer: writes the rewritten tree as SQLite text. Each token read from the source comes out with the
 // blanks and comments that preceded it, so the text stays as the user wrote it (comments included)
 // apart from what the passes changed; synthetic words are separated by single blanks. Unquoted
 // names come out in upper case, quoted when SQLite would read them as a keyword.
@@ -64,6 +64,7 @@ const char *operatorSymbol(Operator op)
     case Operator::Multiply: return "*";
     case Operator::Divide: return "/";
     case Operator::Concat: return "||";
+    case Operator::Prior: // printed as the parent row's column, never as a symbol
     case Operator::None: break;
     }
     return "";
@@ -568,13 +569,14 @@ void Printer::core(const SelectCore &c)
 //       that meet CONNECT BY with PRIOR's operands read from that row:
 //         FROM t a START WITH a.id = 1 CONNECT BY PRIOR a.child = a.id
 //         -> FROM (WITH RECURSIVE CONNECT_BY__(ROWID__, LEVEL__, PATH__) AS (
-//                SELECT A.ROWID, 1, '/' || A.ROWID || '/' FROM T AS A WHERE A.ID = 1
-//                UNION ALL SELECT A.ROWID, W__.LEVEL__ + 1, ORA_CONNECT_BY_PATH(W__.PATH__, A.ROWID)
+//                SELECT A.ROWID, 1, NULL FROM T AS A WHERE A.ID = 1
+//                UNION ALL SELECT A.ROWID, W__.LEVEL__ + 1, ORA_CONNECT_BY_PATH(W__.PATH__, W__.ROWID__, A.ROWID, 0)
 //                FROM CONNECT_BY__ AS W__ JOIN T AS PRIOR__ ON PRIOR__.ROWID = W__.ROWID__
 //                JOIN T AS A ON PRIOR__.CHILD = A.ID)
 //              SELECT A.*, CONNECT_BY__.LEVEL__ FROM CONNECT_BY__ JOIN T AS A ON A.ROWID = CONNECT_BY__.ROWID__) AS A
 //   W3  A row reached again below itself is a loop: ORA_CONNECT_BY_PATH raises ORA-01436, as Oracle does,
-//       instead of walking for ever.
+//       instead of walking for ever. PATH__ is a handle on the rows above the row (NULL for a root), which
+//       the function keeps for the statement.
 //   W4  WHERE filters the rows after the walk; LEVEL is the walk's level (1 for the roots).
 void Printer::walkedFrom(const SelectCore &c)
 {
@@ -584,8 +586,7 @@ void Printer::walkedFrom(const SelectCore &c)
     const QString alias = sqliteIdentifier(item.exposedName(m_tokens));
     const QString table = item.sqliteName + QStringLiteral(" AS ") + alias;
     token(c.from);
-    word(QStringLiteral("(WITH RECURSIVE CONNECT_BY__(ROWID__, LEVEL__, PATH__) AS (SELECT %1.ROWID, 1, '/' || "
-                        "%1.ROWID || '/' FROM")
+    word(QStringLiteral("(WITH RECURSIVE CONNECT_BY__(ROWID__, LEVEL__, PATH__) AS (SELECT %1.ROWID, 1, NULL FROM")
              .arg(alias));
     m_out += u' ';
     fromItem(item);
@@ -595,8 +596,9 @@ void Printer::walkedFrom(const SelectCore &c)
         m_walkLevel = QStringLiteral("1");
         expr(c.startWith);
     }
-    word(QStringLiteral("UNION ALL SELECT %1.ROWID, W__.LEVEL__ + 1, ORA_CONNECT_BY_PATH(W__.PATH__, %1.ROWID) FROM "
-                        "CONNECT_BY__ AS W__ JOIN %2 AS PRIOR__ ON PRIOR__.ROWID = W__.ROWID__ JOIN %3")
+    word(QStringLiteral("UNION ALL SELECT %1.ROWID, W__.LEVEL__ + 1, ORA_CONNECT_BY_PATH(W__.PATH__, W__.ROWID__, "
+                        "%1.ROWID, 0) FROM CONNECT_BY__ AS W__ JOIN %2 AS PRIOR__ ON PRIOR__.ROWID = W__.ROWID__ "
+                        "JOIN %3")
              .arg(alias, item.sqliteName, table)); // W3
     tokenAs(c.connect, u"ON");
     skipTrivia(c.connect + 1, c.connect + 1);

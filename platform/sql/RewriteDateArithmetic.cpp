@@ -82,9 +82,9 @@ private:
         return minus;
     }
 
-    Expr *call(const char *name, const Expr *original, Expr *a, Expr *b, TypeHint type)
+    Expr *call(const char *name, const Expr *replaced, Expr *a, Expr *b, TypeHint type)
     {
-        Expr *c = m_context.arena.expr(ExprKind::Call, firstToken(a) >= 0 ? firstToken(a) : original->first);
+        Expr *c = m_context.arena.expr(ExprKind::Call, firstToken(a) >= 0 ? firstToken(a) : replaced->first);
         c->text = QLatin1String(name);
         c->args = {a, b};
         c->type = type;

@@ -1,6 +1,6 @@
 // Oracle SQL and PL/SQL in, SQLite SQL out. The translator reads the Oracle text with a real lexer
 // and parser, rewrites the tree (outer joins, DECODE, ||, /, ROWNUM, sequences, package calls, DML
-// forms, empty string) and prints SQLite text that keeps the original comments. Anything it does not
+// forms, empty string) and prints SQLite text that keeps the source's comments. Anything it does not
 // support raises SqlError naming the construct; nothing Oracle-only passes through silently.
 #pragma once
 

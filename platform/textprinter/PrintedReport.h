@@ -18,8 +18,8 @@ struct PageGeometry
     int columnsPerLine = 80; // the highest start column a write may use
     LinesPerInch linesPerInch = LinesPerInch::Seis;
     Pitch defaultPitch = Pitch::S10cpp;
-    // Two further settings that some prints set as bare integers; their meaning belongs to the original
-    // printer, so they are kept as given and do not change the layout.
+    // Two further settings that some prints set as bare integers; their meaning belongs to the printer
+    // model they were written for, so they are kept as given and do not change the layout.
     std::pair<int, int> furtherSettings{0, 0};
     // Accented letters print as their base letters ("Ç" as "C", "º" as "o").
     bool transliterateAccents = false;

@@ -65,7 +65,7 @@ public:
     // Closes the current page and starts the next; returns the new page count, or -1 with no report open.
     int newPage();
 
-    // The original operation names, as the prints call them.
+    // The operation names the prints call.
     bool ImpF(int line, int column, const QString &text, int style, quint32 colour = OwnColour)
     {
         return print(line, column, text, style, colour);

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace zelta::widgets {
 namespace {
 
@@ -379,12 +381,27 @@ void LookupComboBox::finishCloseUp()
         emit closedUp();
 }
 
+namespace {
+
+// A label given a width of its own grows to show a longer text whole (a company's full name), never shrinks.
+void showWhole(QLabel *label)
+{
+    const int needed = label->minimumSizeHint().width();
+    if (label->wordWrap() || needed <= label->maximumWidth())
+        return;
+    label->setMaximumWidth(needed);
+    label->setMinimumWidth(std::max(label->minimumWidth(), needed));
+}
+
+} // namespace
+
 DataLabel::DataLabel(QWidget *parent)
     : QLabel(parent), m_link(
                           this,
                           [this] {
                               const data::Field *field = m_link.field();
                               setText(field ? field->displayText() : QString());
+                              showWhole(this);
                           },
                           [] {})
 {}

@@ -186,7 +186,7 @@ public:
     void setKeyValue(const QString &key);
 
 signals:
-    // The drop-down that was open closed (the original's close-up event), after the row picked in it is
+    // The drop-down that was open closed (the close-up event), after the row picked in it is
     // chosen; hiding the control alone does not count.
     void closedUp();
 
@@ -214,7 +214,7 @@ private:
     bool m_closeUpPending = false; // the list closed; its close-up waits for the choice made in it
 };
 
-// Shows a field's display text (the original's data text).
+// Shows a field's display text.
 class DataLabel : public QLabel
 {
     Q_OBJECT

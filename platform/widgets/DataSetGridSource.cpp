@@ -126,13 +126,18 @@ bool DataSetGridSource::isEditing() const
     return set && set->isEditing();
 }
 
+void DataSetGridSource::edit()
+{
+    if (!dataSet().isEditing() && !dataSource()->edit())
+        throw std::logic_error("the dataset is not being edited");
+}
+
 void DataSetGridSource::setFieldText(int field, const QString &text)
 {
     data::Field *f = fieldAt(field);
     if (!f)
         throw std::logic_error("the grid's column has no field");
-    if (!dataSet().isEditing() && !dataSource()->edit())
-        throw std::logic_error("the dataset is not being edited");
+    edit();
     f->setText(text);
 }
 
@@ -150,6 +155,11 @@ void DataSetGridSource::post()
 {
     if (dataSet().isEditing())
         dataSet().post();
+}
+
+void DataSetGridSource::leaveRow()
+{
+    dataSet().checkBrowseMode();
 }
 
 void DataSetGridSource::cancel()

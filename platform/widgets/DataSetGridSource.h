@@ -37,10 +37,12 @@ public:
     void setCurrentRow(int row) override;
     bool canModify() const override;
     bool isEditing() const override;
+    void edit() override;
     void setFieldText(int field, const QString &text) override;
     void insertRow() override;
     void appendRow() override;
     void post() override;
+    void leaveRow() override;
     void cancel() override;
     void deleteRow() override;
 

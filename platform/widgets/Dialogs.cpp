@@ -126,8 +126,8 @@ public:
 private:
     static int messageBox(const Question &question)
     {
-        QMessageBox box(iconOf(question.kind), question.title, question.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(iconOf(question.kind), question.title, Dialogs::withLineBreaks(question.text),
+                        QMessageBox::NoButton, QApplication::activeWindow());
         struct Choice
         {
             QString caption;
@@ -151,7 +151,7 @@ private:
             QPushButton *button = box.addButton(choice.caption, choice.role);
             results.insert(button, choice.result);
             if (results.size() == 1)
-                box.setDefaultButton(button); // the first button is the default, as in the original boxes
+                box.setDefaultButton(button); // the first button is the default, as the windows expect
         }
         box.exec();
         // Closing the box with Esc or its frame counts as the cancelling button, else as the only one.
@@ -230,6 +230,11 @@ Responder *installResponder(Responder *responder)
 Responder &responder()
 {
     return installed ? *installed : screenResponder();
+}
+
+QString withLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 int message(MessageKind kind, const QString &text, Buttons buttons, const std::optional<QString> &title)

@@ -17,8 +17,8 @@ namespace zelta::widgets {
 enum class MessageKind { Error, Warning, Information, Confirmation };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
-// Results of message boxes and modal windows, numbered as the original platform numbered them,
-// because windows keep and compare them as integers.
+// Results of message boxes and modal windows, with the numbers stored windows and callers
+// rely on, because windows keep and compare them as integers.
 namespace ModalResult {
 inline constexpr int None = 0;
 inline constexpr int Ok = 1;
@@ -91,6 +91,10 @@ void warning(const QString &text, const std::optional<QString> &title = std::nul
 void information(const QString &text, const std::optional<QString> &title = std::nullopt);
 // A confirmation with Yes and No: true on Yes.
 bool confirm(const QString &text, const std::optional<QString> &title = std::nullopt);
+
+// A text as a window shows it: the system's texts break their lines with a carriage return (alone or
+// before a line feed), which Qt's labels break only at a line feed.
+QString withLineBreaks(QString text);
 
 // Prompts: nullopt when cancelled. The password prompt never echoes what is typed.
 std::optional<QString> inputText(const QString &title, const QString &prompt, const QString &initial = {});

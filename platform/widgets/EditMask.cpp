@@ -3,10 +3,10 @@
 namespace zelta::widgets {
 namespace {
 
-// An input character of the original's syntax and what it becomes in Qt's.
+// An input character of the windows' syntax and what it becomes in Qt's.
 struct InputRule
 {
-    char original;
+    char windows;
     char qt;
     bool required;
 };
@@ -19,7 +19,7 @@ constexpr InputRule InputRules[] = {
 const InputRule *inputRule(QChar c)
 {
     for (const InputRule &rule : InputRules)
-        if (c == QLatin1Char(rule.original))
+        if (c == QLatin1Char(rule.windows))
             return &rule;
     return nullptr;
 }
@@ -31,14 +31,14 @@ bool reservedInQt(QChar c)
 }
 
 // The mask's fields split at the unescaped semicolons: mask, save-literals flag, blank character.
-QStringList fieldsOf(const QString &original)
+QStringList fieldsOf(const QString &text)
 {
     QStringList fields{QString()};
-    for (qsizetype i = 0; i < original.size(); ++i) {
-        const QChar c = original[i];
-        if (c == u'\\' && i + 1 < original.size()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < text.size()) {
             fields.last() += c;
-            fields.last() += original[++i];
+            fields.last() += text[++i];
         } else if (c == u';')
             fields << QString();
         else
@@ -49,9 +49,9 @@ QStringList fieldsOf(const QString &original)
 
 } // namespace
 
-EditMask::EditMask(const QString &original) : m_original(original)
+EditMask::EditMask(const QString &text) : m_text(text)
 {
-    const QStringList fields = fieldsOf(original);
+    const QStringList fields = fieldsOf(text);
     const QString &mask = fields[0];
     if (fields.size() > 1)
         m_saveLiterals = fields[1].trimmed() != u'0';
@@ -76,7 +76,7 @@ EditMask::EditMask(const QString &original) : m_original(original)
             m_inputMask += caseOff ? u'!' : u'<';
             i += caseOff ? 1 : 0;
         } else if (c == u'!')
-            continue; // trims leading blanks in the original; nothing to translate
+            continue; // trims leading blanks; nothing to translate
         else if (c == u'\\' && i + 1 < mask.size())
             literal(mask[++i]);
         else if (c == u'_')

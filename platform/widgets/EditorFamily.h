@@ -1,4 +1,4 @@
-// Which of the original's two families of editors a control stands for. One platform class serves both
+// Which of the windows' two families of editors a control stands for. One platform class serves both
 // (an Edit is a plain edit box or the rich library's text editor), and a few rules of the windows treat
 // the families differently: enabling a window's controls leaves most rich editors alone.
 #pragma once

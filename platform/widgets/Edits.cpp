@@ -126,7 +126,7 @@ void Edit::setEditMask(const QString &mask)
 
 void Edit::applyMask(const QString &mask)
 {
-    if (mask == m_mask.original())
+    if (mask == m_mask.text())
         return;
     const QString current = value();
     m_mask = EditMask(mask);

@@ -1,6 +1,6 @@
-// Text editing controls: the one-line edit (letter case, edit mask in the original's syntax) and the
+// Text editing controls: the one-line edit (letter case, edit mask in the windows' syntax) and the
 // memo, both with the exit step, a settable background colour, and, when bound to a field of a data
-// source, the original's data-aware behaviour: they show the field, start an edit when the user types
+// source, their data-aware behaviour: they show the field, start an edit when the user types
 // in browse state, write their pending text on exit or when the dataset asks, and Esc restores the field.
 #pragma once
 
@@ -89,7 +89,7 @@ public:
 
     void setCharCase(CharCase charCase);
     CharCase charCase() const { return m_charCase; }
-    // A mask in the original's syntax ("!99/99/0000;1;_"); empty removes it. A bound edit without a mask of
+    // A mask in the windows' syntax ("!99/99/0000;1;_"); empty removes it. A bound edit without a mask of
     // its own takes the field's.
     void setEditMask(const QString &mask);
     const EditMask &editMask() const { return m_mask; }

@@ -1,6 +1,6 @@
 // The exit step of an editing control: when the focus leaves it (or the window's active control is
 // cleared), it checks its input, writes pending text into its field and runs its exit handler. A step
-// that throws keeps the focus on the control, as the original did.
+// that throws keeps the focus on the control, so the user can correct the input.
 #pragma once
 
 #include <QString>

@@ -42,6 +42,9 @@ int rowHeight(const QFontMetrics &metrics)
     return metrics.height() + 6;
 }
 
+// The rows a grid asks room for: a screenful, so that a list opens showing its work rather than a few rows.
+constexpr int ScreenfulOfRows = 20;
+
 // Hands the text of a popup memo back when the popup closes.
 class MemoCloseWatcher : public QObject
 {
@@ -105,8 +108,9 @@ public:
     }
 
     QPointer<QWidget> m_editor;
-    bool m_refused = false;    // the last text an editor handed over was refused
-    bool m_committing = false; // an editor's text is being written: the grid rebuilds once it is closed
+    bool m_refused = false;         // the last text an editor handed over was refused
+    bool m_committing = false;      // an editor's text is being written: the grid rebuilds once it is closed
+    bool m_noRecordFollows = false; // Down, or Enter or Tab past the last cell, found no record to go to
 
     bool isEditing() const { return state() == EditingState; }
 
@@ -118,13 +122,25 @@ protected:
     void commitData(QWidget *editor) override
     {
         const bool nested = std::exchange(m_committing, true);
+        if (!nested)
+            m_refused = false;
         QTreeView::commitData(editor);
         m_committing = nested;
         if (!nested && m_refused)
             m_grid->rebuildIfPending(); // the editor stays open with the refused text
     }
 
+    // Enter or Tab past the last cell of the last record posts the row, once the editor is closed (a text
+    // the cell refused keeps the row as it is).
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        m_noRecordFollows = false;
+        closeAndMove(editor, hint);
+        if (std::exchange(m_noRecordFollows, false) && !m_refused)
+            m_grid->leaveLastRecord();
+    }
+
+    void closeAndMove(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     {
         if (!m_grid->m_rebuildPending) {
             QTreeView::closeEditor(editor, hint);
@@ -155,10 +171,15 @@ protected:
         }
     }
 
+    // A key that would leave the record where no record follows (Down, Enter or Tab past the last cell)
+    // posts it once the key has been handled.
     void keyPressEvent(QKeyEvent *event) override
     {
+        m_noRecordFollows = false;
         if (!m_grid->keyPressed(event))
             QTreeView::keyPressEvent(event);
+        if (std::exchange(m_noRecordFollows, false))
+            m_grid->leaveLastRecord();
     }
 
     // A click selects in a view that takes several records (Ctrl adds or takes one, Shift a range).
@@ -172,13 +193,17 @@ protected:
 
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
+        const QModelIndex current = currentIndex();
         if (action == MoveNext || action == MovePrevious) {
-            const QModelIndex current = currentIndex();
             QModelIndex next = nextCell(current, action == MovePrevious);
+            m_noRecordFollows = m_noRecordFollows || (!next.isValid() && action == MoveNext);
             return next.isValid() ? next : current;
         }
         fetchFor(action);
-        return withinItsColumns(QTreeView::moveCursor(action, modifiers));
+        const QModelIndex moved = withinItsColumns(QTreeView::moveCursor(action, modifiers));
+        if (action == MoveDown && current.isValid() && moved.siblingAtColumn(0) == current.siblingAtColumn(0))
+            m_noRecordFollows = true;
+        return moved;
     }
 
     // A record's cell among the columns of its own level (the tree has as many as the widest level).
@@ -384,6 +409,7 @@ public:
             painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             break;
         case Kind::Caption: paintLevel(painter, option, node, true, false); break;
+        case Kind::LevelFooter: paintLevelFooter(painter, option, node); break;
         case Kind::Record:
             if (node->view != model()->rootView())
                 paintLevel(painter, option, node, false, focusedRow);
@@ -580,6 +606,22 @@ private:
         painter->drawLine(level.bottomLeft(), level.bottomRight());
     }
 
+    // A detail level's footer: each column's total over the level's records above it, under the column.
+    void paintLevelFooter(QPainter *painter, const QStyleOptionViewItem &option, const Node *node) const
+    {
+        const GridView *view = node->view;
+        int x = option.rect.left();
+        for (const GridColumn *column : view->visibleColumns()) {
+            const QRect cell(x, option.rect.top(), column->width(), option.rect.height());
+            painter->fillRect(cell, FooterBackground);
+            paintText(painter, cell, view->summaryText(column->footerSummary(), node->group.rows, column),
+                      Qt::AlignRight, true, option.palette.text().color());
+            x += column->width();
+        }
+        painter->setPen(GridLine);
+        painter->drawLine(QPoint(option.rect.left(), option.rect.bottom()), QPoint(x, option.rect.bottom()));
+    }
+
     // A cell of a record of any level, in `rect`: its content style, the focused row and cell, a check box
     // or its text.
     void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect, const QModelIndex &index,
@@ -755,7 +797,7 @@ Grid::Grid(QWidget *parent)
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { treeCurrentChanged(current); });
-    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanRows(index); });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) { spanBelow(index); });
     connect(m_tree, &QTreeView::clicked, this, guard([this](const QModelIndex &index) { clicked(index); }));
     connect(m_tree, &QTreeView::doubleClicked, this, guard([this](const QModelIndex &index) { doubleClicked(index); }));
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, guard([this](int section) {
@@ -879,7 +921,8 @@ void Grid::rebuildIfPending()
         rebuild();
 }
 
-// The tree indents grouped records inside the first column; that column gets the room on top of its width.
+// The width of every column, and the height of a screenful of rows. The tree indents grouped records inside
+// the first column; that column gets the room on top of its width.
 QSize Grid::sizeHint() const
 {
     QSize hint = QWidget::sizeHint();
@@ -889,6 +932,12 @@ QSize Grid::sizeHint() const
     const int frame = 2 * m_tree->frameWidth();
     const int scrollBar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     hint.setWidth(std::max(hint.width(), columns + frame + scrollBar));
+    // Measured from the fonts, without asking the header or the tree, which would lay themselves out first.
+    int rows = fontMetrics().height() + 8 + ScreenfulOfRows * rowHeight(fontMetrics());
+    for (const QWidget *strip : {static_cast<const QWidget *>(m_bands), static_cast<const QWidget *>(m_footer)})
+        if (!strip->isHidden())
+            rows += strip->sizeHint().height();
+    hint.setHeight(std::max(hint.height(), rows + frame + scrollBar));
     return hint;
 }
 
@@ -908,23 +957,35 @@ void Grid::layoutColumns()
         m_tree->header()->resizeSection(i, 0);
 }
 
-// Spans the spanned rows of every part of the tree worked out so far (after expanding many levels at once,
-// whose rows the tree lays out without telling each of them).
+// Spans the spanned rows under every expanded record (after expanding many levels at once, whose rows the
+// tree lays out without telling each of them). The rows of an expanded record are worked out first: a record
+// expanded while the tree's layout is still pending (right after a rebuild) has not been asked for them yet,
+// and they would come later unspanned, each cell of a detail level's row painting the whole level from its
+// own left edge.
 void Grid::spanAll()
 {
+    spanBelow({});
+}
+
+// The records under an expanded record may have been expanded while it was closed: the whole expanded part
+// under it is spanned. From the top of the tree (our own calls, never while the tree expands) the rows of the
+// expanded records are worked out first; under a record the tree has just expanded, the rows it worked out.
+void Grid::spanBelow(const QModelIndex &top)
+{
+    const bool workOut = !top.isValid();
     std::function<void(const Node *)> walk = [&](const Node *node) {
         const QModelIndex index = m_model->indexOf(node);
         if (node->kind != Kind::Root && !m_tree->isExpanded(index))
             return;
+        if (workOut)
+            m_model->rowCount(index);
         spanRows(index);
         for (const auto &child : node->children)
-            if (child->built)
-                walk(child.get());
+            walk(child.get());
         for (const auto &entry : node->impliedNodes)
-            if (entry.second->built)
-                walk(entry.second.get());
+            walk(entry.second.get());
     };
-    walk(m_model->node({}));
+    walk(m_model->node(top));
 }
 
 void Grid::spanRows(const QModelIndex &parent)
@@ -987,9 +1048,13 @@ void Grid::restoreExpansion(const Expansion &expansion)
     auto records = expansion.records;
     std::stable_sort(records.begin(), records.end(),
                      [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
+    // Each record's rows are worked out before it expands: the tree, whose layout waits after the rebuild,
+    // would not ask for them until it paints, and spanAll spans only rows worked out.
     for (const auto &[depth, view, row] : records)
-        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid())
+        if (const QModelIndex index = m_model->findRecord(view, row); index.isValid()) {
+            m_model->rowCount(index);
             m_tree->expand(index);
+        }
     spanAll();
 }
 
@@ -1167,8 +1232,9 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
         emit focusedViewChanged(view);
     }
     m_bands->update();
-    // A record, or a detail level's caption: the levels above it stand on their records.
-    if (!node || (node->kind != Kind::Record && node->kind != Kind::Caption))
+    // A record, or a detail level's caption: the levels above it stand on their records. The new-item row
+    // stands on none: the levels left post their rows.
+    if (!node || (node->kind != Kind::Record && node->kind != Kind::Caption && node->kind != Kind::NewItem))
         return;
     const FocusedCell arrived = focusedCellAt(current);
     if (m_syncing) {
@@ -1191,11 +1257,12 @@ void Grid::treeCurrentChanged(const QModelIndex &current)
     const FocusedCell left = m_lastFocus;
     m_syncing = true; // the sources' own current-row signals are the echo of this move
     const bool moved = guarded([&] {
-        // A detail level the focus leaves posts its pending row, as moving within the level does.
+        // A level the focus leaves (a detail level, or the root for the new-item row) posts its pending row,
+        // as moving within the level does.
         for (auto it = left.levels.crbegin(); it != left.levels.crend(); ++it)
             if (*it && std::none_of(chain.cbegin(), chain.cend(), [&](const auto &kept) { return kept.first == *it; }))
                 if (GridSource *source = (*it)->source(); source && source->isEditing())
-                    source->post();
+                    source->leaveRow();
         for (const auto &[level, row] : chain)
             if (GridSource *source = level->source(); source && source->currentRow() != row)
                 source->setCurrentRow(row);
@@ -1320,8 +1387,10 @@ void Grid::sourceRowChanged(int row)
 bool Grid::moveToNextCell(bool backwards)
 {
     const QModelIndex next = m_tree->nextCell(m_tree->currentIndex(), backwards);
-    if (!next.isValid())
+    if (!next.isValid()) {
+        m_tree->m_noRecordFollows = m_tree->m_noRecordFollows || !backwards;
         return false;
+    }
     m_tree->setCurrentIndex(next);
     return true;
 }
@@ -1454,7 +1523,9 @@ void Grid::clicked(const QModelIndex &index)
     if (!node)
         return;
     if (node->kind == Kind::NewItem) {
-        insertRecord();
+        // Unless the row that the click left was refused and stays in edit.
+        if (!m_view->source() || !m_view->source()->isEditing())
+            insertRecord();
         return;
     }
     GridColumn *column = m_model->columnAt(index);
@@ -1486,6 +1557,18 @@ void Grid::doubleClicked(const QModelIndex &index)
     GridColumn *column = m_model->columnAt(index);
     emit view->cellDoubleClicked(row, column);
     emit recordDoubleClicked(view, row);
+}
+
+void Grid::leaveLastRecord()
+{
+    guarded([this] {
+        m_tree->commitOpenEditor();
+        const Node *node = m_model->node(m_tree->currentIndex());
+        if (!node || node->kind != Kind::Record)
+            return;
+        if (GridSource *source = node->view->source(); source && node->view->isEditable() && source->isEditing())
+            source->leaveRow();
+    });
 }
 
 void Grid::commitInput()

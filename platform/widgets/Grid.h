@@ -111,6 +111,9 @@ private:
     void treeCurrentChanged(const QModelIndex &current);
     void syncToSources();
     bool moveToNextCell(bool backwards);
+    // Down, or Enter or Tab past the last cell, where no record follows: the cell being typed is written and
+    // the focused record's pending row posted (a refusal keeps it in edit, with its message shown).
+    void leaveLastRecord();
     void selectByClick(const QModelIndex &index, Qt::KeyboardModifiers modifiers);
     QRect cellRect(const QModelIndex &index) const;
     bool keyPressed(QKeyEvent *event);
@@ -121,6 +124,7 @@ private:
     void doubleClicked(const QModelIndex &index);
     void spanRows(const QModelIndex &parent);
     void spanAll();
+    void spanBelow(const QModelIndex &top);
     struct Expansion;
     Expansion saveExpansion() const;
     void restoreExpansion(const Expansion &expansion);

@@ -54,7 +54,8 @@ bool GridModel::isSpanned(const Node *node)
     switch (node->kind) {
     case Kind::NewItem:
     case Kind::Group:
-    case Kind::Caption: return true;
+    case Kind::Caption:
+    case Kind::LevelFooter: return true;
     case Kind::Record: return node->view->master() != nullptr;
     default: return false;
     }
@@ -147,6 +148,15 @@ void GridModel::build(Node *node) const
             caption->view = detail;
             node->children.push_back(std::move(caption));
             addRecords(node, detail, rows);
+            if (detail->showFooter() && !rows.isEmpty()) {
+                auto footer = std::make_unique<Node>();
+                footer->kind = Kind::LevelFooter;
+                footer->parent = node;
+                footer->row = int(node->children.size());
+                footer->view = detail;
+                footer->group.rows = rows;
+                node->children.push_back(std::move(footer));
+            }
         }
         break;
     default: break;
@@ -319,13 +329,24 @@ void GridModel::moveSourcesTo(const Node *node)
             source->setCurrentRow(record->sourceRow);
 }
 
+// The row goes into edit before the column's validate handler sees the text, so that the handler may set
+// the row's other fields (a lookup cell's name) also when the cell is the row's first change. A text
+// refused there, or by the field, gives back an edit that the cell started: the row is as it was.
 void GridModel::writeCell(const Node *node, GridColumn *column, QString text)
 {
     GridSource *source = node->view->source();
     moveSourcesTo(node);
-    if (column->onValidate)
-        column->onValidate(text);
-    source->setFieldText(column->fieldIndex(), text);
+    const bool started = !source->isEditing();
+    source->edit();
+    try {
+        if (column->onValidate)
+            column->onValidate(text);
+        source->setFieldText(column->fieldIndex(), text);
+    } catch (...) {
+        if (started && source->isEditing())
+            source->cancel();
+        throw;
+    }
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
@@ -344,6 +365,14 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return m_view->summaryText(column->groupFooterSummary(), item->group.rows, column);
+    case Kind::LevelFooter: {
+        if (role != Qt::DisplayRole || index.column() != 0)
+            return {};
+        QStringList texts;
+        for (const GridColumn *detailColumn : item->view->visibleColumns())
+            texts << item->view->summaryText(detailColumn->footerSummary(), item->group.rows, detailColumn);
+        return texts.join(QStringLiteral(" | "));
+    }
     case Kind::Caption:
     case Kind::Record:
         if (item->view != m_view || item->kind == Kind::Caption) {

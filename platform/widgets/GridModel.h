@@ -1,5 +1,5 @@
 // The tree a Grid shows for its root view: the new-item row, groups with their footers, the records,
-// and under each record the caption and records of each detail view (and theirs, level after level).
+// and under each record the caption, records and footer of each detail view (and theirs, level after level).
 // Records of an ungrouped root view are implied by the source's row numbers and only get a node when
 // something asks for their children, so a grid over many rows costs nothing up front; cells are read
 // from the source when painted. A plain root view (no filter, no groups) shows the rows its source has
@@ -20,7 +20,8 @@ class GridModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    enum class Kind { Root, NewItem, Group, GroupFooter, Record, Caption };
+    // LevelFooter: under the records of a detail level that shows a footer, its totals over them.
+    enum class Kind { Root, NewItem, Group, GroupFooter, Record, Caption, LevelFooter };
 
     struct Node
     {
@@ -29,7 +30,7 @@ public:
         int row = 0;              // position under the parent
         GridView *view = nullptr; // the view of a record or caption; the root view otherwise
         int sourceRow = -1;       // records
-        GridGroup group;          // groups and group footers
+        GridGroup group;          // groups and group footers; a level footer's rows
         bool built = false;       // children worked out
         std::vector<std::unique_ptr<Node>> children;
         // The root of an ungrouped view: its records follow the explicit children, one per entry of

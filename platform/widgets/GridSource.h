@@ -44,6 +44,9 @@ public:
     // Editing: by default a read-only source.
     virtual bool canModify() const { return false; }
     virtual bool isEditing() const { return false; }
+    // Puts the current row into edit (auto-edit), unless it is already; throws when the edit is refused. A
+    // source without an edit state writes straight into its rows: nothing to do.
+    virtual void edit() {}
     // Writes text into a field of the current row, starting an edit first (auto-edit); throws when the text
     // does not convert or the edit is refused.
     virtual void setFieldText(int field, const QString &text);
@@ -51,6 +54,9 @@ public:
     virtual void insertRow();
     virtual void appendRow();
     virtual void post() {}
+    // The row is left where no other row follows: a changed row is posted and an unchanged one given back,
+    // as moving to another row does.
+    virtual void leaveRow() { post(); }
     virtual void cancel() {}
     virtual void deleteRow();
 

@@ -1,10 +1,15 @@
 #include "platform/widgets/GridView.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/data/Formats.h"
 #include "platform/widgets/BuiltInTexts.h"
 #include "platform/widgets/DataSetGridSource.h"
 
+#include <QApplication>
 #include <QCollator>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +17,13 @@
 
 namespace zelta::widgets {
 namespace {
+
+// The views alive, for columnFormatOf.
+QList<GridView *> &liveViews()
+{
+    static QList<GridView *> views;
+    return views;
+}
 
 bool isNumber(const QVariant &value)
 {
@@ -75,10 +87,22 @@ bool lessValue(const QVariant &a, const QVariant &b)
     return collator.compare(a.toString(), b.toString()) < 0;
 }
 
+// The room a column header takes to show `caption` whole: a column built or given a caption is made at least
+// that wide, so that no header is cut (the user may still narrow it by hand). Measured in the bold of a detail
+// level's captions, between the cell's margins of 4 pixels and its grid line.
+int headerCaptionWidth(const QString &caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 10;
+}
+
 } // namespace
 
 GridColumn::GridColumn(GridView *view, const QString &name, const QString &fieldName, const QString &caption, int width)
-    : QObject(view), m_fieldName(fieldName), m_caption(caption), m_width(width)
+    : QObject(view), m_fieldName(fieldName), m_caption(caption), m_width(std::max(width, headerCaptionWidth(caption)))
 {
     setObjectName(name);
 }
@@ -112,6 +136,7 @@ void GridColumn::setFieldName(const QString &fieldName)
 void GridColumn::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_width = std::max(m_width, headerCaptionWidth(caption));
     changed();
 }
 
@@ -234,11 +259,30 @@ void GridColumn::setGroupFooterSummary(const Summary &summary)
 GridView::GridView(QObject *owner, const QString &name) : QObject(owner)
 {
     setObjectName(name);
+    liveViews().append(this);
     // Connected first, so that the caches are gone before anyone else hears of a change.
     connect(this, &GridView::rowsChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::rowChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::valuesChanged, this, &GridView::forgetCaches);
     connect(this, &GridView::structureChanged, this, &GridView::forgetCaches);
+}
+
+GridView::~GridView()
+{
+    liveViews().removeOne(this);
+}
+
+QString GridView::columnFormatOf(const data::Field &field)
+{
+    for (const GridView *view : std::as_const(liveViews())) {
+        const auto *source = qobject_cast<const DataSetGridSource *>(view->source());
+        if (!source || !source->dataSource() || source->dataSource()->dataSet() != &field.dataSet())
+            continue;
+        if (const GridColumn *column = view->columnByField(field.fieldName());
+            column && !column->displayFormat().isEmpty())
+            return column->displayFormat();
+    }
+    return {};
 }
 
 void GridView::forgetCaches()

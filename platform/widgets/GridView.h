@@ -21,7 +21,8 @@
 
 namespace zelta::data {
 class DataSource;
-}
+class Field;
+} // namespace zelta::data
 
 namespace zelta::widgets {
 
@@ -198,6 +199,7 @@ class GridView : public QObject
     Q_OBJECT
 public:
     GridView(QObject *owner, const QString &name);
+    ~GridView() override;
 
     GridSource *source() const { return m_source; }
     void setSource(GridSource *source);
@@ -294,6 +296,9 @@ public:
 
     // Text of a number through a column or summary format.
     static QString formatNumber(const QString &format, double value);
+    // The format a column of a live view over `field`'s dataset shows that field with; empty when no column
+    // formats it. A control that edits the field uses it where the field has no display format of its own.
+    static QString columnFormatOf(const data::Field &field);
 
 signals:
     // Columns, bands or options changed: the grid lays itself out again.

@@ -165,6 +165,8 @@ void setCharCase(QLineEdit *edit, CharCase charCase)
 void attachLookupButton(QWidget *edit, QAbstractButton *button, F3Press press)
 {
     new LookupKey(edit, button, press);
+    // The layout check finds the edit a lookup button belongs to by it.
+    button->setProperty("lookupEdit", QVariant::fromValue(QPointer<QWidget>(edit)));
 }
 
 void focusNextControl(QWidget *window)

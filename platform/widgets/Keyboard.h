@@ -48,7 +48,7 @@ private:
     bool m_replaying = false;
 };
 
-// The character a key event types, as the original's key handlers saw it; a null QChar for keys that type
+// The character a key event types, as the windows' key handlers see it; a null QChar for keys that type
 // nothing (function keys, arrows).
 QChar typedCharacter(const QKeyEvent *event);
 
@@ -68,7 +68,7 @@ void attachLookupButton(QWidget *edit, QAbstractButton *button, F3Press press = 
 // Moves the focus to the next control of the window in tab order, wrapping at the end.
 void focusNextControl(QWidget *window);
 
-// The original's "active control := none": the focused control of `window` runs its exit step (pending
+// "No active control": the focused control of `window` runs its exit step (pending
 // text written into its field, exit handler), then loses the focus. An exception of the exit step passes
 // to the caller and leaves the focus where it was.
 void clearActiveControl(QWidget *window);

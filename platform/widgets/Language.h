@@ -31,7 +31,7 @@ public:
 
     Language active() const { return m_active; }
     void setActive(Language language);
-    // The original's numbering: 1, 2 or 3; any other number is ignored.
+    // The stored numbering: 1, 2 or 3; any other number is ignored.
     void setActiveNumber(int number);
 
 signals:

@@ -1,6 +1,7 @@
 #include "platform/widgets/LayoutBuilder.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DrawnGlyphs.h"
 #include "platform/widgets/ExceptionBoundary.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/Keyboard.h"
@@ -14,9 +15,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace zelta::widgets {
@@ -68,8 +71,8 @@ private:
 };
 
 // Keeps a control's shortcuts in step with the items of a popup menu attached to it. The menu of a control
-// inside the window takes its keys before the window's own shortcuts, as a control's pop-up menu did in
-// the original: without that, a key that both carry (Ins of a record editor and of its child grid's menu)
+// inside the window takes its keys before the window's own shortcuts, as a control's pop-up menu is
+// expected to: without that, a key that both carry (Ins of a record editor and of its child grid's menu)
 // is ambiguous to Qt and neither acts. The key's shortcut override reaches the focused control and then
 // its parents, so the innermost menu that has an enabled item for the key claims it.
 class MenuShortcuts : public QObject
@@ -152,10 +155,24 @@ QFrame *toolBar(QWidget *parent, const QString &name)
     return bar;
 }
 
+namespace {
+
+// A speed button at least 64 pixels wide, and never narrower than its caption: a layout short of room
+// squeezes other controls, never its caption.
+class SpeedButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return QToolButton::sizeHint().expandedTo(QSize(64, 0)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
+
 QToolButton *toolButton(QWidget *toolBar, const QString &name, const QString &caption, const QString &hint,
                         const QIcon &glyph)
 {
-    auto *button = new QToolButton(toolBar);
+    auto *button = new SpeedButton(toolBar);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
@@ -164,7 +181,6 @@ QToolButton *toolButton(QWidget *toolBar, const QString &name, const QString &ca
     button->setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
     button->setIcon(glyph);
     button->setIconSize(QSize(24, 24));
-    button->setMinimumWidth(64);
     place(toolBar, button);
     return button;
 }
@@ -224,14 +240,44 @@ void attachPopupMenu(QWidget *control, QMenu *menu)
     new MenuShortcuts(control, menu);
 }
 
+namespace {
+
+// The property that marks a caption cell (captionCell).
+constexpr char CaptionCellProperty[] = "captionCell";
+
+// Puts `button` right beside `edit` on the editor's line of its caption cell: a caption wider than its editor
+// would otherwise leave the button past the caption's end, away from the edit.
+void besideInCell(QWidget *cell, QWidget *edit, QToolButton *button)
+{
+    auto *column = static_cast<QBoxLayout *>(cell->layout());
+    const int at = column->indexOf(edit);
+    column->removeWidget(edit);
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    line->addWidget(edit);
+    line->addWidget(button);
+    if (edit->minimumWidth() == edit->maximumWidth()) // a fixed editor keeps to the left under its caption
+        line->addStretch(1);
+    column->insertLayout(at, line);
+}
+
+} // namespace
+
 QToolButton *lookupButton(QWidget *parent, const QString &name, QWidget *edit, bool alsoWhenDisabled)
 {
-    auto *button = new QToolButton(parent);
+    QWidget *cell = edit->parentWidget();
+    const bool inCell = cell && cell != parent && cell->property(CaptionCellProperty).toBool();
+    auto *button = new QToolButton(inCell ? cell : parent);
     button->setObjectName(name);
     button->setText(QStringLiteral("..."));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedWidth(24);
     attachLookupButton(edit, button, alsoWhenDisabled ? F3Press::AlsoWhenDisabled : F3Press::WhenEnabled);
+    if (inCell) {
+        besideInCell(cell, edit, button);
+        return button;
+    }
     place(parent, button);
     // In a row of captioned editors the button stands on the editors' line, not between caption and editor.
     if (auto *row = qobject_cast<QBoxLayout *>(parent->layout()); row && row->direction() == QBoxLayout::LeftToRight)
@@ -292,6 +338,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption)
 QWidget *captionCell(QWidget *parent, const QString &caption, int width)
 {
     auto *cell = new QWidget(parent);
+    cell->setProperty(CaptionCellProperty, true);
     newBox(cell, Qt::Vertical, 0, 2);
     place(cell, new QLabel(caption, cell));
     place(parent, cell, width > 0 ? 0 : 1);
@@ -302,12 +349,20 @@ void setCaptionBuddy(QWidget *cell, QWidget *editor)
 {
     if (auto *caption = cell->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         caption->setBuddy(editor);
+    // A memo takes the room its page leaves, its caption right above it, rather than a thin strip under a
+    // caption left far above.
+    if (qobject_cast<QPlainTextEdit *>(editor) || qobject_cast<QTextEdit *>(editor)) {
+        editor->setSizePolicy(editor->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        cell->setSizePolicy(cell->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
 }
 
 namespace {
 
 QIcon styleGlyph(Glyph glyph)
 {
+    if (glyph == Glyph::Print)
+        return drawnGlyph(DrawnGlyph::Printer);
     static const struct
     {
         Glyph glyph;
@@ -319,7 +374,6 @@ QIcon styleGlyph(Glyph glyph)
         {Glyph::Find, QStyle::SP_FileDialogContentsView},
         {Glyph::Search, QStyle::SP_FileDialogContentsView},
         {Glyph::Filter, QStyle::SP_FileDialogListView},
-        {Glyph::Print, QStyle::SP_DialogSaveButton},
         {Glyph::Exit, QStyle::SP_DialogCloseButton},
         {Glyph::Save, QStyle::SP_DialogSaveButton},
         {Glyph::Ok, QStyle::SP_DialogOkButton},

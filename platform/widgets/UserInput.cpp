@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace zelta::widgets::user {
 namespace {
 
@@ -127,20 +129,58 @@ void click(QObject *control)
     button->click();
 }
 
-bool clickCurrentCell(QAbstractItemView *view)
+namespace {
+
+// The left button pressed and released at `at` of `target`; the second click of a double click comes as
+// the double-click event the platform sends in place of its press.
+void mouseClickAt(QWidget *target, const QPointF &at, QEvent::Type press = QEvent::MouseButtonPress)
+{
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent down(press, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+}
+
+void mouseDoubleClickAt(QWidget *target, const QPointF &at)
+{
+    mouseClickAt(target, at);
+    mouseClickAt(target, at, QEvent::MouseButtonDblClick);
+}
+
+// The centre of the view's current cell, scrolled into sight; nothing when it has none.
+std::optional<QPointF> currentCellCentre(QAbstractItemView *view)
 {
     const QModelIndex current = view->currentIndex();
     if (!current.isValid())
-        return false;
+        return std::nullopt;
     view->scrollTo(current);
-    QWidget *viewport = view->viewport();
-    const QPointF at(view->visualRect(current).center());
-    const QPointF global(viewport->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
-    return true;
+    return QPointF(view->visualRect(current).center());
+}
+
+} // namespace
+
+bool clickCurrentCell(QAbstractItemView *view)
+{
+    const std::optional<QPointF> at = currentCellCentre(view);
+    if (at)
+        mouseClickAt(view->viewport(), *at);
+    return at.has_value();
+}
+
+bool doubleClickCurrentCell(QAbstractItemView *view)
+{
+    const std::optional<QPointF> at = currentCellCentre(view);
+    if (at)
+        mouseDoubleClickAt(view->viewport(), *at);
+    return at.has_value();
+}
+
+void doubleClick(QWidget *control)
+{
+    if (control->focusPolicy() & Qt::ClickFocus)
+        focus(control);
+    mouseDoubleClickAt(control, QPointF(control->rect().center()));
 }
 
 bool choose(QWidget *control, const QString &text)

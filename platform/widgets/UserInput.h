@@ -29,6 +29,11 @@ void leave(QWidget *control);
 void click(QObject *control);
 // Clicks the current cell of an item view with the mouse (scrolled into sight first); false when it has none.
 bool clickCurrentCell(QAbstractItemView *view);
+// Double-clicks the current cell of an item view with the mouse (scrolled into sight first): the first click
+// acts as a click does; false when it has none.
+bool doubleClickCurrentCell(QAbstractItemView *view);
+// Double-clicks a control at its centre with the mouse, focusing it first when a click focuses it.
+void doubleClick(QWidget *control);
 // Picks the item captioned `text` of a combo box (from its opened drop-down list, with Enter) or a radio
 // group; false when it has no such item.
 bool choose(QWidget *control, const QString &text);

@@ -1,6 +1,8 @@
 #include "platform/widgets/ValueEdits.h"
 
 #include "platform/data/Field.h"
+#include "platform/data/Formats.h"
+#include "platform/widgets/GridView.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -21,7 +23,7 @@ const QLocale &portuguese()
     return locale;
 }
 
-double rounded(double value, int decimals)
+double roundedTo(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
@@ -56,11 +58,11 @@ std::optional<T> typedValue(const EditMask &mask, const QString &shown, const QS
 
 } // namespace
 
-QString numberText(double value, int decimals, bool thousandsSeparator)
+QString numberText(double value, std::optional<int> decimals, bool thousandsSeparator)
 {
     QLocale locale = portuguese();
     locale.setNumberOptions(thousandsSeparator ? QLocale::NumberOptions() : QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    return locale.toString(value, 'f', decimals.value_or(QLocale::FloatingPointShortest));
 }
 
 std::optional<double> parseNumber(const QString &text)
@@ -78,19 +80,38 @@ QString dateText(const QDate &date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-NumericEdit::NumericEdit(QWidget *parent) : LineEditControl(parent)
+NumericEdit::NumericEdit(QWidget *parent) : LineEditControl(parent), m_validator(new QRegularExpressionValidator(this))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(m_validator);
     updateValidator();
 }
 
 void NumericEdit::setDecimals(int decimals)
 {
-    m_decimals = std::max(0, decimals);
+    m_ownDecimals = std::max(0, decimals);
     updateValidator();
     if (m_value)
-        m_value = rounded(*m_value, m_decimals);
+        m_value = rounded(*m_value);
     display(hasFocus());
+}
+
+std::optional<int> NumericEdit::decimals() const
+{
+    if (m_ownDecimals)
+        return m_ownDecimals;
+    const data::Field *field = link().field();
+    if (!field)
+        return std::nullopt;
+    if (const std::optional<int> own = data::formatDecimals(field->displayFormat()))
+        return own;
+    return data::formatDecimals(GridView::columnFormatOf(*field));
+}
+
+std::optional<double> NumericEdit::rounded(double value) const
+{
+    const std::optional<int> places = decimals();
+    return places ? roundedTo(value, *places) : value;
 }
 
 void NumericEdit::setThousandsSeparator(bool on)
@@ -102,20 +123,23 @@ void NumericEdit::setThousandsSeparator(bool on)
 void NumericEdit::setValue(std::optional<double> value)
 {
     link().catchUp(); // code sets it after the record it would have shown
-    m_value = value ? std::optional<double>(rounded(*value, m_decimals)) : std::nullopt;
+    m_value = value ? rounded(*value) : std::nullopt;
     display(hasFocus());
     clearUserModified();
 }
 
 void NumericEdit::updateValidator()
 {
-    const QString decimals = m_decimals > 0 ? QStringLiteral("(,\\d{0,%1})?").arg(m_decimals) : QString();
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*") + decimals), this));
+    const std::optional<int> places = decimals();
+    const QString fraction = !places       ? QStringLiteral("(,\\d*)?")
+                             : *places > 0 ? QStringLiteral("(,\\d{0,%1})?").arg(*places)
+                                           : QString();
+    m_validator->setRegularExpression(QRegularExpression(QStringLiteral("-?\\d*") + fraction));
 }
 
 void NumericEdit::display(bool editing)
 {
-    const QString shown = m_value ? numberText(*m_value, m_decimals, m_thousands && !editing) : QString();
+    const QString shown = m_value ? numberText(*m_value, decimals(), m_thousands && !editing) : QString();
     if (shown != text())
         setText(shown);
 }
@@ -129,7 +153,7 @@ void NumericEdit::acceptInput()
         const std::optional<double> parsed = parseNumber(typed);
         if (!parsed)
             throw InputError(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
-        m_value = rounded(*parsed, m_decimals);
+        m_value = rounded(*parsed);
         if (m_range)
             m_value = std::clamp(*m_value, m_range->first, m_range->second);
     }
@@ -142,7 +166,8 @@ void NumericEdit::setRange(double minimum, double maximum)
 
 void NumericEdit::showField(const data::Field *field)
 {
-    m_value = field && !field->isNull() ? std::optional<double>(rounded(field->asFloat(), m_decimals)) : std::nullopt;
+    updateValidator(); // the field's format may have changed with the record or the dataset
+    m_value = field && !field->isNull() ? rounded(field->asFloat()) : std::nullopt;
     display(hasFocus());
     clearUserModified();
 }
@@ -157,8 +182,10 @@ void NumericEdit::writeField(data::Field &field)
 
 void NumericEdit::focusInEvent(QFocusEvent *event)
 {
-    if (!userModified())
+    if (!userModified()) {
+        updateValidator();
         display(true);
+    }
     LineEditControl::focusInEvent(event);
 }
 
@@ -172,7 +199,7 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
 void NumericEdit::keyPressEvent(QKeyEvent *event)
 {
     // The keypad's decimal point types the decimal comma.
-    if (event->text() == QLatin1String(".") && m_decimals > 0) {
+    if (event->text() == QLatin1String(".") && decimals() != 0) {
         QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","));
         LineEditControl::keyPressEvent(&comma);
         return;

@@ -1,6 +1,6 @@
-// Edits of typed values: the numeric edit (fixed decimals, thousands separator, Portuguese number
-// format), the date edit (dd/mm/yyyy, masked, empty for the null date, a calendar to pick from) and the
-// time edit. Each holds its value while it is not being typed into, and reads what was typed on exit.
+// Edits of typed values: the numeric edit (the decimals of its field's format, thousands separator,
+// Portuguese number format), the date edit (dd/mm/yyyy, masked, empty for the null date, a calendar to pick from) and
+// the time edit. Each holds its value while it is not being typed into, and reads what was typed on exit.
 #pragma once
 
 #include "platform/widgets/Edits.h"
@@ -10,8 +10,12 @@
 
 #include <optional>
 
+class QRegularExpressionValidator;
+
 namespace zelta::widgets {
 
+// Its decimals, unless code sets them: a bound edit takes those of its field's display format, else those of
+// the format a grid column over that field shows it with; an edit with neither keeps every digit typed.
 class NumericEdit : public LineEditControl
 {
     Q_OBJECT
@@ -19,13 +23,14 @@ public:
     explicit NumericEdit(QWidget *parent = nullptr);
 
     void setDecimals(int decimals);
-    int decimals() const { return m_decimals; }
+    // The decimals typed, kept and shown; nullopt: every digit.
+    std::optional<int> decimals() const;
     void setThousandsSeparator(bool on);
     bool thousandsSeparator() const { return m_thousands; }
     // The range a spin edit keeps to: a typed value outside it is brought to the nearer bound.
     void setRange(double minimum, double maximum);
 
-    // The value; nullopt for an empty edit. Rounded to the edit's decimals.
+    // The value; nullopt for an empty edit. Rounded to the edit's decimals, when it has any.
     std::optional<double> value() const
     {
         link().catchUp();
@@ -45,9 +50,11 @@ private:
     // Plain digits while typing, the formatted number otherwise.
     void display(bool editing);
     void updateValidator();
+    std::optional<double> rounded(double value) const;
 
     std::optional<double> m_value;
-    int m_decimals = 2;
+    std::optional<int> m_ownDecimals;
+    QRegularExpressionValidator *m_validator;
     bool m_thousands = true;
     std::optional<std::pair<double, double>> m_range;
 };
@@ -96,7 +103,7 @@ public:
 protected:
     void acceptInput() override;
     void showField(const data::Field *field) override;
-    // The time on the field's own date (the original's day zero, 30/12/1899, when it has none).
+    // The time on the field's own date (day zero of the stored date numbers, 30/12/1899, when it has none).
     void writeField(data::Field &field) override;
 
 private:
@@ -107,8 +114,8 @@ private:
     bool m_withSeconds;
 };
 
-// The text forms the edits use: "1.234,56", "dd/mm/yyyy".
-QString numberText(double value, int decimals, bool thousandsSeparator);
+// The text forms the edits use: "1.234,56", "dd/mm/yyyy". Without decimals, a number shows every digit it has.
+QString numberText(double value, std::optional<int> decimals, bool thousandsSeparator);
 std::optional<double> parseNumber(const QString &text);
 QString dateText(const QDate &date);
 

@@ -207,6 +207,29 @@ TEST_F(CommandFailures, ADatabaseOnAReadOnlyFilesystemServesTheCommandsThatOnlyR
     EXPECT_TRUE(print.err.contains(QLatin1String("readonly"))) << print.err.toStdString();
 }
 
+// A full temporary folder leaves no room for the offscreen screen's settings: the host says so and runs on
+// Qt's own screen instead of stopping.
+TEST_F(CommandFailures, AFullTemporaryFolderLeavesTheHostOnQtsOwnScreen)
+{
+    const zelta::testing::SmallFilesystem disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small filesystem cannot be mounted here (needs root)";
+    disk.fill();
+    QProcess process;
+    QProcessEnvironment env = zelta::host::testing::programEnvironment(zelta::host::testing::DemoPassword);
+    env.insert(QStringLiteral("TMPDIR"), disk.folder());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ZELTA_BIN_DIR "/zelta-host"),
+                  {QStringLiteral("--db"), database(), QStringLiteral("session")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QLatin1String("zelta-host: cannot write the screen settings (") + disk.folder()))
+        << err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(QLatin1String("(DBSync)")));
+}
+
 TEST(CommandOutput, StandardOutputThatCannotBeWrittenFailsTheRun)
 {
     QProcess process;

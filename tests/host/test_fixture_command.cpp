@@ -99,10 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Files, PrintFixture, ::testing::ValuesIn(fixtureFiles()
 // The stand-alone certificate fixture with three products, changed by `change`, in a file of `dir`.
 QString certificateFixture(const QTemporaryDir &dir, const std::function<void(QJsonObject &)> &change)
 {
-    QFile original(
-        QDir(FixtureFolder).filePath(QStringLiteral("stand-alone/certificate-three-products-and-memo.json")));
-    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
-    QJsonObject fixture = QJsonDocument::fromJson(original.readAll()).object();
+    QFile stored(QDir(FixtureFolder).filePath(QStringLiteral("stand-alone/certificate-three-products-and-memo.json")));
+    EXPECT_TRUE(stored.open(QIODevice::ReadOnly));
+    QJsonObject fixture = QJsonDocument::fromJson(stored.readAll()).object();
     change(fixture);
     const QString path = dir.filePath(QStringLiteral("fixture.json"));
     QFile file(path);

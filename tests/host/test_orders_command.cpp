@@ -85,14 +85,15 @@ TEST(OrdersCommand, OffscreenTourSavesTheListAndTheDetailWindow)
 }
 
 // Runs an example script of examples/ on `orders`, on `db` (empty: a fresh database of its own), from the
-// repository's root as scripts/demo runs it (the files a script chooses are named from there).
+// repository's root as scripts/demo runs it (the files a script chooses are named from there); each window the
+// walk opens shows its controls whole (--check-layout).
 void expectEveryStepHolds(const char *script, const QString &db = {})
 {
     QTemporaryDir dir;
     const QString root = QStringLiteral(ZELTA_TEST_DATA "/../..");
     const HostRun run = runHost({QStringLiteral("--db"), db.isEmpty() ? dir.filePath(QStringLiteral("demo.db")) : db,
-                                 QStringLiteral("--play"), root + QStringLiteral("/examples/") + QLatin1String(script),
-                                 QStringLiteral("orders")},
+                                 QStringLiteral("--check-layout"), QStringLiteral("--play"),
+                                 root + QStringLiteral("/examples/") + QLatin1String(script), QStringLiteral("orders")},
                                 zelta::host::testing::DemoPassword, QStringLiteral(ZELTA_BIN_DIR "/zelta-host"), root);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("play: every step held"))) << run.out.toStdString();

@@ -218,6 +218,19 @@ TEST_F(PlayerTest, AFailingStepStopsTheRunAndShowsTheControls)
     EXPECT_EQ(nome->text(), QString());
 }
 
+TEST_F(PlayerTest, ControlsListsTheActiveWindowsControlsAndTheRunGoesOn)
+{
+    const PlayRun run = play(QStringLiteral("window F_Teste\ncontrols\ntype EditNome depois\n"));
+    EXPECT_EQ(run.status, 0) << text(run.transcript);
+    const qsizetype listed =
+        run.transcript.indexOf(QLatin1String("line 2: controls: ok\n  controls of the active window:"));
+    EXPECT_GE(listed, 0) << text(run.transcript);
+    EXPECT_GT(run.transcript.indexOf(QLatin1String("      B_Desabilitado (QToolButton) \"B_Desabilitado\" disabled")),
+              listed);
+    EXPECT_TRUE(run.transcript.contains(QLatin1String("line 3: type EditNome depois: ok"))) << text(run.transcript);
+    EXPECT_EQ(nome->text(), QStringLiteral("DEPOIS"));
+}
+
 TEST_F(PlayerTest, AWindowThatNeverComesFailsAfterTheTimeout)
 {
     const PlayRun run = play(QStringLiteral("timeout 0.1\nwindow F_Outra\n"));
@@ -429,6 +442,54 @@ TEST_F(PlayerTest, TabsChoicesGridsAndKeysAreWorkedAsAUserWould)
     const PlayRun readOnly = play(QStringLiteral("cellbutton Grade GradeCOD\n"));
     EXPECT_TRUE(readOnly.transcript.contains(QLatin1String("FAILED: the current row of Grade is read-only")))
         << text(readOnly.transcript);
+    window.reset(); // before the grid's view and source go
+}
+
+// Counts the double clicks a control gets.
+struct DoubleClicks : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::MouseButtonDblClick;
+        return false;
+    }
+};
+
+// `dblclick` double-clicks a grid's current cell (a row that opens its editor) or a control; `locate`
+// stands on the cell of the column it matched, so that `click` reaches a link cell and opens it.
+TEST_F(PlayerTest, DoubleClicksReachGridRowsAndControlsAndClicksReachALinkCell)
+{
+    widgets::test::TableSource source{{"ARQUIVO", "OBSERVACAO"}, {{"a.pdf", "primeiro"}, {"b.pdf", "segundo"}}};
+    auto *grid = control<widgets::Grid>(window.get(), QStringLiteral("Anexos"));
+    widgets::GridView view{nullptr, QStringLiteral("AnexosView")};
+    widgets::GridColumn *link =
+        view.addColumn(QStringLiteral("AnexosARQUIVO"), QStringLiteral("ARQUIVO"), QStringLiteral("Nome Arquivo"));
+    link->setEditor(widgets::ColumnEditor::Hyperlink);
+    view.addColumn(QStringLiteral("AnexosOBS"), QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"));
+    view.setSource(&source);
+    grid->setRootView(&view);
+    QStringList seen;
+    QObject::connect(link, &widgets::GridColumn::hyperlinkClicked,
+                     [&seen](int row) { seen << QStringLiteral("abre %1").arg(row + 1); });
+    QObject::connect(grid, &widgets::Grid::recordDoubleClicked,
+                     [&seen](widgets::GridView *, int row) { seen << QStringLiteral("altera %1").arg(row + 1); });
+    DoubleClicks onName;
+    nome->installEventFilter(&onName);
+
+    const PlayRun run = play(QStringLiteral("locate Anexos Observação segundo\n"
+                                            "dblclick Anexos\n"
+                                            "locate Anexos \"Nome Arquivo\" b.pdf\n"
+                                            "click Anexos\n"
+                                            "dblclick EditNome\n"));
+    EXPECT_EQ(run.status, 0) << text(run.transcript);
+    EXPECT_EQ(seen, (QStringList{"altera 2", "abre 2"}));
+    EXPECT_EQ(onName.count, 1);
+    EXPECT_TRUE(nome->hasFocus());
+
+    const PlayRun disabled = play(QStringLiteral("dblclick B_Desabilitado\n"));
+    EXPECT_TRUE(disabled.transcript.contains(QLatin1String("FAILED: B_Desabilitado is disabled")))
+        << text(disabled.transcript);
     window.reset(); // before the grid's view and source go
 }
 

@@ -71,7 +71,7 @@ protected:
     }
 
     // `action` on the line editor that `button` of the item editor opens.
-    void onLine(Item &item, QToolButton *button, const std::function<void(Line &)> &action)
+    void onLine(QToolButton *button, const std::function<void(Line &)> &action)
     {
         responder.onModal(QStringLiteral("F_OrdemCompraDiretaDetalheItemDistribuicao"),
                           [&](QWidget *window) { action(*static_cast<Line *>(window)); });
@@ -122,7 +122,7 @@ TEST_F(PurchaseDistribution, LinesMayNotPassWhatIsLeftAndTheItemClosesOnceTheyAd
         item.B_Sair->click();
         ASSERT_TRUE(item.isVisible());
 
-        onLine(item, item.B_Adiciona, [&](Line &line) {
+        onLine(item.B_Adiciona, [&](Line &line) {
             EXPECT_EQ(line.lblADistribuir->text(), QStringLiteral("40,00"));
             EXPECT_EQ(line.lblEmpenho->text(), QStringLiteral("Conta Contábil"));
             data::DataSet &row = *line.MainTable;
@@ -140,7 +140,7 @@ TEST_F(PurchaseDistribution, LinesMayNotPassWhatIsLeftAndTheItemClosesOnceTheyAd
         });
         // A saved line changed counts its former value as left: 60 -> 70 passes, 60 again does not.
         ASSERT_TRUE(item.Q_Distrib->locate(QStringLiteral("ID_ITEM_COMPRA_CUSTO"), data::Variant(950.0)));
-        onLine(item, item.B_Altera, [&](Line &line) {
+        onLine(item.B_Altera, [&](Line &line) {
             line.MainTable->fieldByName(QStringLiteral("VALOR")).setValue(70.0);
             responder.answer(Ultrapassado, Ok);
             line.B_Grava->click();
@@ -182,7 +182,7 @@ TEST_F(PurchaseDistribution, TheAccountDecidesTheCostObjectAndMustBeValidForTheC
         SCOPED_TRACE(c.account);
         session->execute(QStringLiteral("DELETE FROM ZELTA_MAT.ITEM_COMPRA_CUSTO"));
         editItem(1, [&](Item &item) {
-            onLine(item, item.B_Adiciona, [&](Line &line) {
+            onLine(item.B_Adiciona, [&](Line &line) {
                 typeLine(line, 100, QString::fromLatin1(c.account), c.costObject, c.refusal ? *c.refusal : QString());
             });
             EXPECT_EQ(lines(), c.refusal ? QStringList() : QStringList{QString::fromLatin1(c.saved)});
@@ -201,7 +201,7 @@ TEST_F(PurchaseDistribution, TheAccountIsCheckedForTheItemsOwnOrderAfterAnotherL
     openList();
     delete TF_OrdemCompraDireta::Create(nullptr);
     editItem(1, [&](Item &item) {
-        onLine(item, item.B_Adiciona, [&](Line &line) {
+        onLine(item.B_Adiciona, [&](Line &line) {
             EXPECT_EQ(line.Empresa, 1);
             typeLine(line, 100, QStringLiteral("4101"), 11, QString());
         });
@@ -214,7 +214,7 @@ TEST_F(PurchaseDistribution, LookupsOfferTheMaterialsAccountsAndTheAccountsCostO
 {
     openList();
     editItem(1, [&](Item &item) {
-        onLine(item, item.B_Adiciona, [&](Line &line) {
+        onLine(item.B_Adiciona, [&](Line &line) {
             // Packaging may be paid from the two accounts listed for its family and group.
             QStringList offered;
             responder.onModal(QStringLiteral("F_PesquisaGlobalXE"), [&](QWidget *window) {

@@ -4,6 +4,7 @@
 #include "platform/data/Abort.h"
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
+#include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
 #include "purchaseorders/U_OrdemCompraDiretaDetalheItem.h"
 #include "tests/purchaseorders/PurchaseFixture.h"
@@ -190,6 +191,36 @@ TEST_F(PurchaseItems, DirectApplicationTakesOnlyWhatTheUserMayBuyDirectly)
         }
         order.B_Sair->click();
     });
+}
+
+// Figures typed with all their digits are stored whole: the unit price with the four decimals of its format, the
+// quantity, which has no format, with every digit typed.
+TEST_F(PurchaseItems, TypedFiguresAreStoredWithAllTheirDecimals)
+{
+    // A stock category: the item owes no distribution.
+    session->execute(QStringLiteral(
+        "UPDATE ZELTA_MAT.ORDEM_COMPRA SET ID_CATEGORIA_COMPRA_DIRETA = 4 WHERE NUMERO_ORDEM_COMPRA = 1"));
+    openList();
+    locate(1);
+    const double id = value(QStringLiteral("SELECT MIN(ID_ITEM_COMPRA) FROM ZELTA_MAT.ITEM_COMPRA WHERE "
+                                           "NUMERO_ORDEM_COMPRA = 1"))
+                          .toDouble();
+    editItem(responder, [&](TF_OrdemCompraDiretaDetalheItem &item) {
+        widgets::test::activate(&item);
+        for (auto [edit, typed] :
+             {std::pair{item.edtQuantidade, "12,345"}, std::pair{item.edtValorUnitario, "1,2345"}}) {
+            ASSERT_TRUE(widgets::user::replaceText(edit, QLatin1String(typed)));
+            widgets::user::leave(edit);
+        }
+        EXPECT_EQ(item.edtValorUnitario->text(), QStringLiteral("1,2345"));
+        item.B_Grava->click();
+        EXPECT_FALSE(item.isVisible());
+        EXPECT_EQ(rows(QStringLiteral("SELECT QUANTIDADE || '|' || VALOR_UNITARIO FROM ZELTA_MAT.ITEM_COMPRA WHERE "
+                                      "ID_ITEM_COMPRA = %1")
+                           .arg(id)),
+                  QStringList{"12.345|1.2345"});
+    });
+    list->btnAltera->click();
 }
 
 TEST_F(PurchaseItems, AClosedOrdersItemOpensReadOnly)

@@ -2,6 +2,7 @@
 #include "ZeltaSqlFixture.h"
 #include "appdb/DatabaseStamp.h"
 #include "platform/db/Session.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -627,6 +628,73 @@ TEST_F(ZeltaSql, UserAddChangesThePasswordAndRefusesAnEmptyOne)
     const QStringList logIn = {QStringLiteral("run"), db, whoAmI, QStringLiteral("--user"), QStringLiteral("ANA")};
     EXPECT_EQ(run(logIn, "first\n").exitCode, 1);
     EXPECT_EQ(run(logIn, "second\n").exitCode, 0);
+}
+
+// A number past the largest is ORA-01426, never a value (0 was shown and stored); a name past Oracle's 128
+// bytes is ORA-00972, while the schema's longer-than-30 names run.
+TEST_F(ZeltaSql, OverflowAndOverlongNamesAreErrorsAndStoreNothing)
+{
+    const QString db = initDatabase();
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.T (ID NUMBER PRIMARY KEY, N NUMBER)\n/\n"
+                            "INSERT INTO ZELTA.T VALUES (1, 1e308)\n")
+                  .exitCode,
+              0);
+    const QByteArray longName(129, 'X');
+    const struct
+    {
+        const char *id;
+        QByteArray script;
+        const char *error; // nullptr: runs
+        const char *out;
+    } cases[] = {
+        {"product", "SELECT 1e200 * 1e200 FROM DUAL\n", "ORA-01426: numeric overflow"},
+        {"stored product", "INSERT INTO ZELTA.T VALUES (2, 1e200 * 1e200)\n", "ORA-01426: numeric overflow"},
+        {"stored sum", "INSERT INTO ZELTA.T VALUES (2, 1e308 + 1e308)\n", "ORA-01426: numeric overflow"},
+        {"SUM of two", "INSERT INTO ZELTA.T VALUES (3, 1e308)\n/\nSELECT SUM(N) FROM ZELTA.T\n",
+         "ORA-01426: numeric overflow"},
+        {"negative", "SELECT -1e308 - 1e308 FROM DUAL\n", "ORA-01426: numeric overflow"},
+        {"quotient", "SELECT 1e300 / 1e-300 FROM DUAL\n", "ORA-01426: numeric overflow"},
+        {"below the smallest is zero", "SELECT 1e-200 * 1e-200 AS N FROM DUAL\n", nullptr, "N\n0\n"},
+        {"column of 129", "SELECT " + longName + " FROM DUAL\n", "ORA-00972: identifier is too long"},
+        {"alias of 129", "SELECT 1 \"" + longName + "\" FROM DUAL\n", "ORA-00972: identifier is too long"},
+        {"bind of 129", "SELECT :" + longName + " FROM DUAL\n", "ORA-00972: identifier is too long"},
+        {"the schema's 31-character index and a 34-character bind",
+         "CREATE INDEX ZELTA.IX_MOV_CONTRATO_CAMBIO_CONTRATO ON ZELTA.T (N)\n/\n"
+         "SELECT COUNT(*) AS N FROM ZELTA.T WHERE ID = :OLD_ID_ORDEM_VENDA_DOCUMENTO_ANEXO\n",
+         nullptr, "N\n1\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const ToolRun ran =
+            runScript(db, c.script, {QStringLiteral("--bind"), QStringLiteral("OLD_ID_ORDEM_VENDA_DOCUMENTO_ANEXO=1")});
+        if (c.error) {
+            EXPECT_EQ(ran.exitCode, 1) << ran.out.toStdString();
+            EXPECT_TRUE(ran.err.contains(QLatin1String(c.error))) << ran.err.toStdString();
+        } else {
+            EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+            EXPECT_EQ(ran.out, QString::fromUtf8(c.out));
+        }
+        EXPECT_EQ(runScript(db, "SELECT ID FROM ZELTA.T ORDER BY ID\n").out, QStringLiteral("ID\n1\n"));
+    }
+}
+
+// A database on a full disk says the disk is full, not that it met an I/O error, and keeps its data.
+TEST_F(ZeltaSql, ADatabaseOnAFullDiskSaysTheDiskIsFull)
+{
+    const zelta::testing::SmallFilesystem disk("16m");
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small filesystem cannot be mounted here (needs root)";
+    const QString db = disk.path(QStringLiteral("app.db"));
+    ASSERT_EQ(run({QStringLiteral("init"), db}).exitCode, 0);
+    ASSERT_EQ(runScript(db, "CREATE TABLE ZELTA.T (ID NUMBER, X VARCHAR2(4000))\n").exitCode, 0);
+    disk.fill();
+    const ToolRun full = runScript(db, "INSERT INTO ZELTA.T SELECT LEVEL, RPAD('x', 4000, 'x') FROM DUAL "
+                                       "CONNECT BY LEVEL <= 1000\n");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.err.contains(QLatin1String("database or disk is full"))) << full.err.toStdString();
+    EXPECT_FALSE(full.err.contains(QLatin1String("I/O error"))) << full.err.toStdString();
+    ASSERT_TRUE(QFile::remove(disk.path(QStringLiteral(".filler"))));
+    EXPECT_EQ(runScript(db, "SELECT COUNT(*) AS N FROM ZELTA.T\n").out, QStringLiteral("N\n0\n"));
 }
 
 TEST_F(ZeltaSql, LoginWithStatementsOnStandardInputNeedsAnotherPasswordSource)

@@ -388,6 +388,42 @@ AND ( tipo_destino = 'D' and nvl(ativo,1) = 1 and  exists (select 1             
 SELECT /*PRG# 7313*/ id_destino_abate "Código", descricao "Descrição", sigla "Sigla"  FROM zelta_pec.destino_abate d  where tipo_destino = 'D'  and nvl(ativo,1) = 1       and exists (select 1                     from zelta_fis.pais p ,                         zelta_pec.destino_abate_pais dp                  where dp.id_pais = p.id_pais                            and dp.id_destino_abate  = d.id_destino_abate                   and p.codigo_pais = 105 ) 
 /
 
+-- id: counter-mark-of-item — the counter-marks that hold an order item
+select pr.codigo_produto,
+       pr.descricao descricao_produto,
+       cm.id_ordem_venda_contra_marca || ' - ' || cm.contra_marca contra_marca
+  from zelta_ven.ordem_venda_contra_marca cm,
+       zelta_ven.ordem_venda_contra_marca_item cmi,
+       zelta_ven.ordem_venda_item oi,
+       zelta_ven.produto pr
+ where cm.id_ordem_venda_contra_marca = cmi.id_ordem_venda_contra_marca
+   and oi.id_ordem_venda_item = cmi.id_ordem_venda_item
+   and pr.sequencial_produto(+) = oi.sequencial_produto
+   and oi.id_ordem_venda_item = :id_ordem_venda_item
+ order by cm.id_ordem_venda_contra_marca
+/
+
+-- id: counter-mark-of-proforma-items — the counter-marks that hold the order's items of its old proforma
+select pr.codigo_produto,
+       pr.descricao descricao_produto,
+       cm.id_ordem_venda_contra_marca || ' - ' || cm.contra_marca contra_marca
+  from zelta_ven.ordem_venda_contra_marca cm,
+       zelta_ven.ordem_venda_contra_marca_item cmi,
+       zelta_ven.ordem_venda_item oi,
+       zelta_ven.produto pr
+ where cm.id_ordem_venda_contra_marca = cmi.id_ordem_venda_contra_marca
+   and oi.id_ordem_venda_item = cmi.id_ordem_venda_item
+   and pr.sequencial_produto(+) = oi.sequencial_produto
+   and oi.id_ordem_venda = :id_ordem_venda
+   and oi.sequencial_produto in (select pi.sequencial_produto
+                                   from zelta_ven.proforma p,
+                                        zelta_ven.proforma_item pi
+                                  where pi.id_proforma = p.id_proforma
+                                    and p.codigo_empresa = :codigo_empresa
+                                    and p.numero_proforma = :numero_proforma_old)
+ order by cm.id_ordem_venda_contra_marca
+/
+
 -- id: counter-mark-allocated — quantity of a product already in the other counter-mark items
 select sum(cmi.quantidade ) quantidade                                        from zelta_ven.ordem_venda_contra_marca cm ,                                    zelta_ven.ordem_venda_contra_marca_item cmi ,                              zelta_ven.ordem_venda_item ovi ,                                           zelta_ven.produto pr                                                  where cm.id_ordem_venda_contra_marca = cmi.id_ordem_venda_contra_marca      and ovi.id_ordem_venda_item         = cmi.id_ordem_venda_item              and pr.sequencial_produto           = ovi.sequencial_produto               and cm.id_ordem_venda               = :id_ordem_venda                      and cmi.id_ov_contra_marca_item    <> :id_ov_contra_marca_item             and pr.codigo_produto               = :codigo_produto                    
 /

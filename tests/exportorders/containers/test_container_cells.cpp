@@ -96,6 +96,44 @@ TEST_F(ContainerCellsTest, LookupCellsAnswerF3OnlyWhileTheirButtonIsEnabled)
     });
 }
 
+// A lookup cell typed as the row's first change completes the row as when another cell was typed first, and
+// is stored when the row is left: the warehouse with its name, the carrier with its name, an emptied
+// remittance note.
+TEST_F(ContainerCellsTest, ALookupCellTypedAsTheRowsFirstChangeIsStored)
+{
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET SEQUENCIAL_NOTA_REMESSA = %1 WHERE ID_CONTAINER = %2")
+            .arg(RemittanceNote)
+            .arg(WarehouseReadyForNote));
+    const struct
+    {
+        const char *cell;
+        QString typed;
+        const char *nameField; // the row's field the cell fills
+        QString name;
+        const char *stored; // the column of the container it writes
+        QString value;
+    } cases[] = {
+        {"ID_ARMAZEM_EXPORTACAO", QString::number(OtherWarehouse), "DESCRICAO_ARMAZEM",
+         QStringLiteral("ARMAZÉM GERAL PARANAGUÁ"), "ID_ARMAZEM_EXPORTACAO", QString::number(OtherWarehouse)},
+        {"SEQUENCIAL_TRANSPORTADORA", QString::number(ActiveCarrier), "RAZAO_SOCIAL_TRANSPORTADORA",
+         QStringLiteral("TRANSPORTES FRIO SUL LTDA."), "SEQUENCIAL_TRANSPORTADORA", QString::number(ActiveCarrier)},
+        {"NOTA_SAIDA", QString(), "SEQUENCIAL_NOTA_REMESSA", QString(), "SEQUENCIAL_NOTA_REMESSA", QString()},
+    };
+    onInvoicesTab(OrderWithProformaAndThreeInvoices, [&](Detail &detail) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.cell);
+            focusContainer(detail, WarehouseReadyForNote);
+            ASSERT_FALSE(detail.Q_Container->isEditing());
+            ASSERT_TRUE(typeIntoContainer(detail, c.cell, c.typed));
+            EXPECT_EQ(detail.Q_Container->fieldByName(QLatin1String(c.nameField)).asString(), c.name);
+            leaveForTheInvoice(detail);
+            EXPECT_FALSE(detail.Q_Container->isEditing());
+            EXPECT_EQ(containerValue(WarehouseReadyForNote, c.stored), c.value);
+        }
+    });
+}
+
 // A user without the update right edits no container cell: the cells open no editor and the lookups answer
 // nothing, as the release, move and copy buttons stay off.
 TEST_F(ContainerCellsTest, WithoutTheUpdateRightNoCellTakesInput)

@@ -76,10 +76,11 @@ TEST_F(ContainerLevelTest, AddAndDeleteFollowTheContainerAndTheIntegration)
             EXPECT_EQ(detail.b_adiciona->isEnabled(), c.add) << c.container << c.queueOwnsContainers;
             EXPECT_EQ(detail.b_exclui->isEnabled(), c.remove) << c.container << c.queueOwnsContainers;
             EXPECT_EQ(detail.Exclui1->isEnabled(), c.remove) << c.container << c.queueOwnsContainers;
-            if (c.readOnlyUser)
+            if (c.readOnlyUser) {
                 for (QToolButton *button : {detail.b_modifica, detail.b_LiberarExpedicao, detail.b_LiberarFaturamento,
                                             detail.b_MoverContainer, detail.b_CopiarContainer})
                     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            }
         });
     }
 }

@@ -55,6 +55,8 @@ TEST_F(ContainerMoveCopyTest, CopyAsksThePackageOnceForTheQuantityAndStandsOnThe
                                       "ID_CONTAINER >= 1000")),
                   QStringList{"3"});
         EXPECT_EQ(detail.Q_Invoice->fieldByName(QStringLiteral("ID_INVOICE")).asString(), QStringLiteral("2"));
+        // The container levels read again are drawn from their own columns, as is every other level.
+        EXPECT_EQ(widgets::test::rowsDrawnCellByCell(*detail.cxGrid1), QStringList());
     });
 }
 

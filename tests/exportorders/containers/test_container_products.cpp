@@ -97,9 +97,9 @@ TEST_F(ContainerProducts, CriteriaStayWithinTheLinesQuantityAndCopiesFollowTheTi
                                                 start);
                     widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("DATA_FINAL")),
                                                 end);
+                    // Enter past the last cell posts the criterion.
                     widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("QUANTIDADE")),
                                                 quantity);
-                    widgets::guarded([&] { criteria.cxGrid1->postPendingRow(); });
                 };
                 typeCriterion(QStringLiteral("01/06/2024"), QStringLiteral("10/06/2024"), QStringLiteral("6000"));
                 typeCriterion(QStringLiteral("11/06/2024"), QStringLiteral("11/06/2024"), QStringLiteral("6500"));
@@ -205,6 +205,49 @@ TEST_F(ContainerProducts, ChangedCriterionCountsOnceAndNoCriteriaLeaveTheLineWit
         EXPECT_EQ(value(QStringLiteral(
                       "SELECT COUNT(*) FROM ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE ID_CONTAINER_PRODUTO = 4")),
                   QStringLiteral("0"));
+    });
+}
+
+// Esc is the criteria window's exit: a criterion still pending is posted first, by its rules. A refused one
+// keeps the window open with what was typed; an accepted one is stored and marks the line.
+TEST_F(ContainerProducts, EscClosesTheCriteriaWindowPostingThePendingCriterionFirst)
+{
+    onContainerWindow(LocalTwoCompanies, [&](Detail &, ContainerWindow &window) {
+        ASSERT_TRUE(window.Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"), data::Variant(4.0)));
+        onLineWindow([&](LineWindow &line) {
+            onCriteriaWindow([&](CriteriaWindow &criteria) {
+                widgets::GridView *view = criteria.cxGrid1DBTableView1;
+                // The quantity is the last cell typed; the user clicks into the products and presses Esc.
+                const auto typeAndEsc = [&](const QString &quantity) {
+                    widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("QUANTIDADE")),
+                                                quantity, false);
+                    widgets::user::focus(criteria.cxGrid2->tree());
+                    widgets::user::pressKey(criteria.cxGrid2->tree(), Qt::Key_Escape);
+                };
+                criteria.b_adiciona->click();
+                widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("DATA_INICIAL")),
+                                            QStringLiteral("01/06/2024"));
+                widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QStringLiteral("DATA_FINAL")),
+                                            QStringLiteral("10/06/2024"));
+                responder.answer(QStringLiteral("A Soma das Quantidades informada nos critérios(13000) ultrapassou a "
+                                                "quantidade do item do container(12500)!"),
+                                 Ok);
+                typeAndEsc(QStringLiteral("13000"));
+                EXPECT_TRUE(responder.allAnswered());
+                EXPECT_TRUE(criteria.isVisible());
+                EXPECT_TRUE(criteria.Q_CriterioExpedicao->isEditing());
+                EXPECT_EQ(criteria.Q_CriterioExpedicao->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), 13000);
+                typeAndEsc(QStringLiteral("500"));
+                EXPECT_FALSE(criteria.isVisible());
+            });
+            line.B_Criterios->click();
+            EXPECT_EQ(rows(QStringLiteral("SELECT QUANTIDADE FROM ZELTA_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE "
+                                          "ID_CONTAINER_PRODUTO = 4")),
+                      QStringList{"500"});
+            EXPECT_EQ(lineField(window, "CRITERIOS").asString(), QStringLiteral("Sim"));
+            leaveWithoutSaving(line);
+        });
+        window.b_altera->click();
     });
 }
 

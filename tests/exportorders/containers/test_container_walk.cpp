@@ -144,8 +144,7 @@ TEST_F(ContainerWalk, OrderOnesContainersFromRemittanceNoteToCopy)
                         for (auto [name, text] : {std::pair{"DATA_INICIAL", start}, std::pair{"DATA_FINAL", end},
                                                   std::pair{"QUANTIDADE", quantity}})
                             widgets::test::typeIntoCell(*criteria.cxGrid1, view->columnByField(QLatin1String(name)),
-                                                        QLatin1String(text));
-                        widgets::guarded([&] { criteria.cxGrid1->postPendingRow(); });
+                                                        QLatin1String(text)); // Enter past the last cell posts
                     };
                     typeCriterion("01/06/2024", "10/06/2024", "600");
                     typeCriterion("11/06/2024", "12/06/2024", "400");

@@ -57,7 +57,7 @@ TEST_F(ContainerWindowTest, OpeningFollowsTheContainersReleaseNotesAndTransportM
             EXPECT_EQ(window.b_exclui->isEnabled(), expected.addLine);
             EXPECT_EQ(window.dbDataCarregamento->isEnabled(), expected.loadingDate);
             EXPECT_FALSE(window.dbDataAbate->isEnabled());
-            EXPECT_EQ(window.dbNumeroContainer->editMask().original(), QStringLiteral("AAAA 999999-9"));
+            EXPECT_EQ(window.dbNumeroContainer->editMask().text(), QStringLiteral("AAAA 999999-9"));
         });
     }
     onContainerWindow(ReleasedPickedInvoiced, [&](Detail &, ContainerWindow &window) {
@@ -91,6 +91,23 @@ TEST_F(ContainerWindowTest, StuffingTypeSwitchesTheWarehouseFieldsAndTheExchange
         window.B_Sair->click();
         EXPECT_TRUE(window.isVisible());
     });
+}
+
+// The demo's billed container has a negotiated exchange with its date and rate: its window is left with
+// "Sair" and saved without a word, and the row keeps them.
+TEST_F(ContainerWindowTest, BilledDemoContainerCarriesItsNegotiatedDateAndRate)
+{
+    const QString exchange = QStringLiteral("SELECT CAMBIO, TO_CHAR(DATA_TAXA_CAMBIO, 'DD/MM/YYYY'), VALOR_TAXA_CAMBIO "
+                                            "FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER = 1");
+    EXPECT_EQ(rows(exchange), QStringList{"N|20/03/2024|4.9712"});
+    for (const char *button : {"B_Sair", "B_Grava"}) {
+        SCOPED_TRACE(button);
+        onContainerWindow(ReleasedPickedInvoiced, [&](Detail &, ContainerWindow &window) {
+            widgets::user::click(window.findChild<QToolButton *>(QLatin1String(button)));
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(rows(exchange), QStringList{"N|20/03/2024|4.9712"});
+    }
 }
 
 // Inactive carriers and suppliers, and codes that name none, are refused with the edit kept.
@@ -256,6 +273,36 @@ TEST_F(ContainerWindowTest, ExchangeEditorsAndReleaseExtrasFollowTheKindTheRelea
                 EXPECT_EQ(extra->isEnabled(), c.extras) << extra->objectName().toStdString();
         });
     }
+}
+
+// Figures keep the digits of their field: the container's exchange rate (",0.0000") shows a stored 4,9712 and
+// stores a typed 5,1234 whole; its product line's quantity (",0.000") stores all three decimals typed.
+TEST_F(ContainerWindowTest, TypedFiguresKeepTheDecimalsOfTheirField)
+{
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.CONTAINER SET CAMBIO = 'N', DATA_TAXA_CAMBIO = "
+                                    "TO_DATE('10/05/2024', 'DD/MM/YYYY'), VALOR_TAXA_CAMBIO = 4.9712 WHERE "
+                                    "ID_CONTAINER = :C"),
+                     {{QStringLiteral("C"), int(LocalTwoCompanies)}});
+    onContainerWindow(LocalTwoCompanies, [&](Detail &, ContainerWindow &window) {
+        EXPECT_EQ(window.dbValorTaxaCambio->text(), QStringLiteral("4,9712"));
+        typeAndLeave(window.dbValorTaxaCambio, QStringLiteral("5,1234"));
+        EXPECT_EQ(window.dbValorTaxaCambio->text(), QStringLiteral("5,1234"));
+
+        ASSERT_TRUE(window.Q_ContainerProduto->locate(QStringLiteral("ID_CONTAINER_PRODUTO"), data::Variant(4.0)));
+        onLineWindow([&](LineWindow &line) {
+            typeAndLeave(line.dbQtd, QStringLiteral("12500,125"));
+            EXPECT_EQ(line.dbQtd->text(), QStringLiteral("12.500,125"));
+            line.B_Grava->click();
+            EXPECT_FALSE(line.isVisible());
+        });
+        window.b_altera->click();
+        EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM ZELTA_VEN.CONTAINER_PRODUTO WHERE "
+                                       "ID_CONTAINER_PRODUTO = 4")),
+                  QStringLiteral("12500.125"));
+        window.B_Grava->click();
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(containerValue(LocalTwoCompanies, "VALOR_TAXA_CAMBIO"), QStringLiteral("5.1234"));
 }
 
 // A warehouse container whose remittance note was recorded without its lines gets the note's products when

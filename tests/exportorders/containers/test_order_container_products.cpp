@@ -1,6 +1,7 @@
 // The "Invoices" tab's third level: the product lines of the released containers under their container,
 // the stuffed figures of the sales order's company net of the other companies' transfers, and a focused
 // line leaving the container level's delete off.
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/UserInput.h"
 #include "tests/exportorders/containers/ContainerFixture.h"
 
@@ -51,6 +52,21 @@ TEST_F(OrderContainerProducts, OnlyReleasedContainersShowTheirLinesNetOfTransfer
         EXPECT_EQ(detail.cxGrid1->focusedView(), detail.DTVContainerProduto);
         EXPECT_FALSE(detail.b_exclui->isEnabled());
         EXPECT_FALSE(detail.Exclui1->isEnabled());
+
+        // Unit prices read as the container window shows them, and the container's lines close with their
+        // totals under their columns.
+        widgets::GridView &lines = *detail.DTVContainerProduto;
+        EXPECT_EQ(lines.cellText(lineRow, lines.columnByField(QStringLiteral("VALOR"))), QStringLiteral("7,85000"));
+        EXPECT_EQ(lines.cellText(lineRow, lines.columnByField(QStringLiteral("VALOR_UNITARIO_FOB"))),
+                  QStringLiteral("7,35000"));
+        widgets::GridModel &model = *detail.cxGrid1->model();
+        const QModelIndex container = index.parent();
+        const QModelIndex footer = model.index(model.rowCount(container) - 1, 0, container);
+        ASSERT_EQ(model.node(footer)->kind, widgets::GridModel::Kind::LevelFooter);
+        const QStringList totals = footer.data().toString().split(QStringLiteral(" | "));
+        const qsizetype quantity = lines.visibleColumns().indexOf(lines.columnByField(QStringLiteral("QUANTIDADE")));
+        EXPECT_EQ(totals.value(quantity), QStringLiteral("30.000,000")) << totals.join(u'|').toStdString();
+        EXPECT_EQ(widgets::test::rowsDrawnCellByCell(*detail.cxGrid1), QStringList());
     });
 }
 

@@ -5,18 +5,22 @@
 #include "framework/windows/U_AutenticaSenha.h"
 #include "platform/data/Query.h"
 #include "platform/mail/PasswordCipher.h"
+#include "platform/office/DocxFiller.h"
 #include "platform/settings/IniFile.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "tests/exportorders/documents/DocumentsFixture.h"
 #include "tests/platform/mail/MailSink.h"
+#include "tests/platform/reports/XlsxReader.h"
+#include "tests/support/RepeatedZipEntry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 #include <sqlite3.h>
 
@@ -419,6 +423,94 @@ TEST_F(DocumentSending, AfterTheServerAcceptedTheMessageTheSendingIsASuccess)
     EXPECT_EQ(sink.messages().size(), 2);
     EXPECT_EQ(logRows(), QStringList{"2|ZELTA|E"});
     EXPECT_EQ(promptPasswords, (QStringList{QStringLiteral("antiga"), QString()}));
+}
+
+// The paragraphs of a document's main part as the word processor shows them (breaks as "\n", page breaks
+// as "\f"); a part that does not read as XML gives its error instead.
+QStringList shownParagraphs(const QByteArray &xml)
+{
+    QStringList paragraphs;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.qualifiedName() == QLatin1String("w:p"))
+            paragraphs << QString();
+        else if (reader.qualifiedName() == QLatin1String("w:t") && !paragraphs.isEmpty())
+            paragraphs.last() += reader.readElementText();
+        else if (reader.qualifiedName() == QLatin1String("w:br") && !paragraphs.isEmpty())
+            paragraphs.last() +=
+                reader.attributes().value(QLatin1String("w:type")) == QLatin1String("page") ? u'\f' : u'\n';
+    }
+    return reader.hasError() ? QStringList{QStringLiteral("error: ") + reader.errorString()} : paragraphs;
+}
+
+// A ship's name holding a vertical tab, a form feed and CHR(1), as pasted from elsewhere, still gives a
+// document that opens: the tab a line break, the form feed a page break, CHR(1) left out. That document
+// is the one sent and logged.
+TEST_F(DocumentSending, AValueWithControlCharactersIsSentAsADocumentThatOpens)
+{
+    mail::testing::MailSink sink;
+    ASSERT_NE(sink.port(), 0);
+    session->execute(
+        QStringLiteral("UPDATE ZELTA_FIS.EMPRESA SET PORTA = %1 WHERE CODIGO_EMPRESA = 1").arg(sink.port()));
+    session->execute(QStringLiteral("UPDATE ZELTA_VEN.INVOICE SET NOME_NAVIO = 'MSC' || CHR(11) || 'ANNA' || "
+                                    "CHR(12) || 'II' || CHR(1) WHERE ID_INVOICE = 2"));
+    oneInvoiceTwoModels();
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO WHERE ID_MODELO_DOCUMENTO = 2"));
+    onGeneration([&](Generation &window) {
+        widgets::user::choose(window.ComboBox1, QStringLiteral("E-mail"));
+        window.B_SelecionaTodos->click();
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"), [](QWidget *shown) {
+            auto &dialog = *static_cast<TF_OrdemVendaExportacaoDocumentosEmail *>(shown);
+            dialog.Edit1->setText(QStringLiteral("cliente@importer.cn"));
+            dialog.SpeedButton2->click();
+        });
+        responder.onModal(QStringLiteral("F_AutenticaSenha"), [](QWidget *prompt) {
+            auto &password = *static_cast<windows::TF_AutenticaSenha *>(prompt);
+            password.edtSenha->setText(QStringLiteral("s3nha"));
+            password.cbGravaSenha->setChecked(false);
+            password.B_Confirma->click();
+        });
+        responder.answer(QStringLiteral("E-mail enviado com sucesso..."), Ok);
+        window.B_Enviar->click();
+    });
+    ASSERT_EQ(sink.messages().size(), 1);
+    const QString sent = file(QStringLiteral("enviado.docx"),
+                              mail::testing::partContent(sink.messages()[0], "filename=\"PackingList.docx\""));
+    const QStringList paragraphs =
+        shownParagraphs(reports::testing::zipEntry(sent, QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(paragraphs.contains(QStringLiteral("Vessel: MSC\nANNA\fII"))) << paragraphs.join(u'|').toStdString();
+    EXPECT_EQ(logRows(), QStringList{"2|ZELTA|E"});
+}
+
+// A model whose main part is past the filler's limit ends the send naming the model, as a model that is
+// no document does; nothing is logged.
+TEST_F(DocumentSending, AModelWithAMainPartPastTheLimitEndsTheSendNamingIt)
+{
+    const QString big = files.filePath(QStringLiteral("grande.docx"));
+    {
+        QuaZip zip(big);
+        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+        ASSERT_TRUE(zelta::testing::writeRepeatedEntry(zip, QStringLiteral("word/document.xml"), ' ',
+                                                       int(office::kMaxMainPartBytes / zelta::testing::kMebibyte) + 1));
+        zip.close();
+    }
+    session->execute(QStringLiteral("UPDATE ZELTA.MODELO_DOCUMENTO SET MODELO = :M WHERE ID_MODELO_DOCUMENTO = 1"),
+                     {{QStringLiteral("M"), contentOf(big)}});
+    oneInvoiceTwoModels();
+    session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO WHERE ID_MODELO_DOCUMENTO = 2"));
+    onGeneration([&](Generation &window) {
+        window.B_SelecionaTodos->click();
+        window.B_Enviar->click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Modelo de documento \"PACKING LIST\": O arquivo ")))
+            << errors.first().toStdString();
+        EXPECT_TRUE(errors.first().contains(QStringLiteral("(word/document.xml passa de 100 MB)")))
+            << errors.first().toStdString();
+        errors.clear();
+    });
+    EXPECT_TRUE(logRows().isEmpty());
 }
 
 // Failures of a sending: told once, nothing stored, nothing logged; a cancelled prompt too.

@@ -71,7 +71,7 @@ TEST_F(OrderDocuments, AModelIsAddedThroughTheLookupWrittenAtOnceAndDeleted)
     });
 }
 
-// A typed code names a model: an unknown one is refused and nothing is written.
+// A typed code names a model: an unknown one, or none, is refused and nothing is written.
 TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
 {
     onTab(OrderMaskedReference, &W::TabDocumento, [&](W &detail) {
@@ -81,11 +81,48 @@ TEST_F(OrderDocuments, ATypedCodeOfNoModelIsRefused)
         widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("99"));
         EXPECT_TRUE(detail.Q_OrdemVendaDocumento->isEditing());
         widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
+        // The code erased names no model either.
+        responder.answer(QStringLiteral("Modelo de documento não localizado!"), widgets::ModalResult::Ok);
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QString());
+        EXPECT_TRUE(responder.allAnswered());
+        widgets::test::typeIntoCell(*detail.cxGrid6, code, QStringLiteral("1"));
         EXPECT_EQ(detail.Q_OrdemVendaDocumento->fieldByName(QStringLiteral("MODELO")).asString(),
                   QStringLiteral("PACKING LIST"));
         detail.cxGrid6->postPendingRow();
         EXPECT_EQ(modelsOf(OrderMaskedReference), QStringList{"1"});
     });
+}
+
+// The only model row of an order is written when the user leaves it as a following row would be left: Enter
+// through its last cell, or Down; the print button then opens. Nothing is appended.
+TEST_F(OrderDocuments, TheOnlyModelRowIsWrittenWhenTheUserLeavesIt)
+{
+    const struct
+    {
+        const char *how;
+        std::vector<Qt::Key> keys; // pressed in the grid once the code is typed and Enter went to "Modelo"
+    } cases[] = {
+        {"Enter through the last cell", {Qt::Key_Return, Qt::Key_Return}},
+        {"Down", {Qt::Key_Down}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO WHERE ID_ORDEM_VENDA = %1")
+                             .arg(OrderMaskedReference));
+        onTab(OrderMaskedReference, &W::TabDocumento, [&](W &detail) {
+            detail.B_AdicionaDocumento->click();
+            widgets::test::typeIntoCell(
+                *detail.cxGrid6, detail.cxGrid6DBTableView1->columnByField(QStringLiteral("ID_MODELO_DOCUMENTO")),
+                QStringLiteral("2"));
+            EXPECT_TRUE(modelsOf(OrderMaskedReference).isEmpty());
+            for (Qt::Key key : c.keys)
+                widgets::user::pressKey(detail.cxGrid6->tree(), key);
+            EXPECT_EQ(modelsOf(OrderMaskedReference), QStringList{"2"});
+            EXPECT_FALSE(detail.Q_OrdemVendaDocumento->isEditing());
+            EXPECT_EQ(detail.Q_OrdemVendaDocumento->recordCount(), 1);
+            EXPECT_TRUE(detail.B_ImprimeDocumento->isEnabled());
+        });
+    }
 }
 
 // Images: only the four exact extensions; the row and its content are written together; viewing writes
@@ -139,6 +176,50 @@ TEST_F(OrderDocuments, ImagesTakeOnlyBmpAndJpgAndOpenFromTheUsersFolder)
     });
 }
 
+// A file longer than the database stores in one value (a sparse file here, so that no gigabyte is written)
+// is refused before it is read, naming it and the limit; no image and no attached document is stored.
+TEST_F(OrderDocuments, AFilePastTheDatabasesLimitIsRefusedAndNothingIsStored)
+{
+    const auto sparse = [this](const QString &name) {
+        const QString path = files.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.resize(1'000'000'001));
+        return path;
+    };
+    const auto refusal = [](const QString &path) {
+        return QStringLiteral("O arquivo %1 não pode ser anexado: tem 1.000.000.001 bytes, mais que o limite de "
+                              "1.000.000.000 bytes do banco de dados.")
+            .arg(path);
+    };
+    const QString image = sparse(QStringLiteral("foto.jpg"));
+    const QString document = sparse(QStringLiteral("contrato.pdf"));
+    onTab(OrderWithProformaAndThreeInvoices, &W::TabProdutos, [&](W &detail) {
+        detail.SpeedButton6->click();
+        responder.answerFile(image);
+        responder.answer(refusal(image), widgets::ModalResult::Ok);
+        pressCellButton(*detail.cxGrid5, detail.cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO")));
+        EXPECT_TRUE(detail.Q_Anexos->fieldByName(QStringLiteral("NOME_ARQUIVO")).isNull());
+        detail.Q_Anexos->cancel();
+    });
+    onTab(OrderWithProformaAndThreeInvoices, &W::TabDocsAnexos, [&](W &detail) {
+        responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheDocsAnexos"), [&](QWidget *window) {
+            auto &editor = *static_cast<TF_OrdemVendaExportacaoDetalheDocsAnexos *>(window);
+            responder.answerFile(document);
+            responder.answer(refusal(document), widgets::ModalResult::Ok);
+            editor.btnAnexarDocumento->click();
+            EXPECT_TRUE(editor.edtArquivo->text().isEmpty());
+            responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), widgets::ModalResult::No);
+            editor.B_Sair->click();
+        });
+        detail.btnAdicionarDoc->click();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = 1")),
+              QStringList{"2"});
+    EXPECT_TRUE(rows(QStringLiteral("SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO WHERE "
+                                    "ID_ORDEM_VENDA_DOCUMENTO_ANEXO >= 1000"))
+                    .isEmpty());
+}
+
 // An image of an order being changed: the order is saved first, so the image has an order to belong to.
 TEST_F(OrderDocuments, AnImageSavesTheOrderBeingChangedFirst)
 {
@@ -148,6 +229,26 @@ TEST_F(OrderDocuments, AnImageSavesTheOrderBeingChangedFirst)
         EXPECT_EQ(rows(QStringLiteral("SELECT OBSERVACAO FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1")),
                   QStringList{"com foto"});
         EXPECT_TRUE(list->MainTable->isEditing());
+        detail.Q_Anexos->cancel();
+    });
+}
+
+// The first image of an order without images: the list holds only the new row when its file is chosen.
+TEST_F(OrderDocuments, TheFirstImageOfAnOrderIsStoredWithItsContent)
+{
+    const QByteArray picture("BM primeira", 11);
+    onTab(OrderMaskedReference, &W::TabProdutos, [&](W &detail) {
+        ASSERT_TRUE(detail.Q_Anexos->isEmpty());
+        widgets::user::click(detail.SpeedButton6);
+        responder.answerFile(file(QStringLiteral("primeira.bmp"), picture));
+        pressCellButton(*detail.cxGrid5, detail.cxGrid5DBTableView1->columnByField(QStringLiteral("NOME_ARQUIVO")));
+        EXPECT_EQ(rows(QStringLiteral("SELECT NOME_ARQUIVO FROM ZELTA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = %1")
+                           .arg(OrderMaskedReference)),
+                  QStringList{"primeira.bmp"});
+        EXPECT_EQ(blob(QStringLiteral("SELECT ARQUIVO FROM ZELTA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = %1")
+                           .arg(OrderMaskedReference)),
+                  picture);
+        EXPECT_EQ(detail.Q_Anexos->recordCount(), 1);
         detail.Q_Anexos->cancel();
     });
 }
@@ -172,7 +273,7 @@ TEST_F(OrderDocuments, AttachedFilesAreAddedChangedAndOpened)
             editor.btnAnexarDocumento->click();
             responder.answerFile(chosen);
             editor.btnAnexarDocumento->click();
-            EXPECT_TRUE(widgets::user::replaceText(editor.mmObservacao, QStringLiteral("original assinado")));
+            EXPECT_TRUE(widgets::user::replaceText(editor.mmObservacao, QStringLiteral("via assinada")));
             widgets::user::leave(editor.mmObservacao);
             editor.B_Grava->click();
             editor.B_Sair->click();
@@ -182,7 +283,7 @@ TEST_F(OrderDocuments, AttachedFilesAreAddedChangedAndOpened)
             "SELECT ID_ORDEM_VENDA_DOCUMENTO_ANEXO, NOME_ARQUIVO, OBSERVACAO FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO "
             "WHERE ID_ORDEM_VENDA = 1 AND ID_ORDEM_VENDA_DOCUMENTO_ANEXO >= 1000"));
         ASSERT_EQ(stored.size(), 1);
-        EXPECT_TRUE(stored.first().endsWith(QStringLiteral("|contrato assinado.pdf|original assinado")));
+        EXPECT_TRUE(stored.first().endsWith(QStringLiteral("|contrato assinado.pdf|via assinada")));
         EXPECT_EQ(blob(QStringLiteral("SELECT ANEXO FROM ZELTA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO WHERE "
                                       "ID_ORDEM_VENDA_DOCUMENTO_ANEXO >= 1000")),
                   content);

@@ -59,11 +59,13 @@ protected:
     {
         widgets::Grid &grid = *detail.cxGridDesconto;
         const char *fields[] = {"NUMERO_INVOICE", "NUMERO_TITULO", "VALOR", "VALOR_TAXA_CAMBIO", "MOTIVO"};
-        for (int i = 0; i < cells.size(); ++i)
-            if (!cells[i].isNull())
+        for (int i = 0; i < cells.size(); ++i) {
+            if (!cells[i].isNull()) {
                 ASSERT_TRUE(widgets::test::typeIntoCell(
                     grid, detail.DTV_Desconto->columnByField(QLatin1String(fields[i])), cells[i]))
                     << fields[i];
+            }
+        }
     }
 
     static QString field(Detail &detail, const char *name)

@@ -65,6 +65,10 @@ QStringList movements(Detail &detail)
 // Order 1 is worth 10 000.00 planned with 30 % in advance; the untyped item of 2403 counts as an advance.
 TEST_F(FinancialViews, SummaryOfPlannedAndReceived)
 {
+    // The items are replaced: the counter-marks let go of theirs first.
+    session->execute(
+        QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM WHERE ID_ORDEM_VENDA_ITEM IN "
+                       "(SELECT ID_ORDEM_VENDA_ITEM FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1)"));
     session->execute(QStringLiteral("DELETE FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1"));
     session->execute(QStringLiteral(
         "INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, QUANTIDADE, VALOR_UNITARIO) "

@@ -214,9 +214,46 @@ TEST_F(InvoiceContracts, FinanceTabShowsTheOrdersContractsWithTheirExchangeVaria
                          .join(u'|');
         EXPECT_EQ(shown, (QStringList{"40/24|50.000,00|247.500,00|1750", "40/24|100.000,00|502.000,00|",
                                       "41/24|19.500,00|97.110,00|"}));
+        // The grid shows the liquidation's amounts as money, and each advance as a tick.
+        widgets::GridView &grid = *detail.DTVContratoCambio;
+        const auto cells = [&](int row) {
+            QStringList texts;
+            for (const char *field :
+                 {"VALOR_LIQUIDACAO_MOV", "VALOR_ORIGINAL", "VALOR_LIQUIDACAO_MOEDA", "VARIACAO_CAMBIO"})
+                texts << grid.cellText(row, grid.columnByField(QLatin1String(field)));
+            return texts.join(u'|');
+        };
+        EXPECT_EQ(cells(0), QStringLiteral("50.000,00|247.500,00|249.250,00|1.750,00"));
+        const widgets::GridColumn *advance = grid.columnByField(QStringLiteral("ADIANTAMENTO"));
+        EXPECT_EQ(advance->editor(), widgets::ColumnEditor::CheckBox);
+        QList<bool> ticks;
+        for (int row = 0; row < 3; ++row)
+            ticks << advance->isChecked(grid.cellText(row, advance));
+        EXPECT_EQ(ticks, (QList<bool>{true, false, false}));
         // 42/24 carries container 6's lines (166 975,00).
         EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QStringLiteral("331.425,00"));
     });
+}
+
+// The sale value not yet covered comes from the order's invoices whether or not "Invoices" was shown; an order
+// without invoices has none.
+TEST_F(InvoiceContracts, FinanceTabBalanceDoesNotDependOnTheInvoicesTab)
+{
+    const struct
+    {
+        qint64 order;
+        const char *balance;
+    } cases[] = {{OrderWithProformaAndThreeInvoices, "331.425,00"}, {OrderMaskedReference, "0,00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        openListOfOrder(c.order);
+        editOrder(c.order, [&](Detail &detail) {
+            detail.PageControl1->setCurrentWidget(detail.TabFinanceiro);
+            EXPECT_FALSE(detail.Q_Invoice->isActive());
+            EXPECT_EQ(detail.lbSaldoAplicacaoContrato->text(), QLatin1String(c.balance));
+            widgets::user::click(detail.B_Sair);
+        });
+    }
 }
 
 // A company that does not link contracts from the invoice sees the lists without their buttons.

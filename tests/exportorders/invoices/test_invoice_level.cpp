@@ -136,10 +136,11 @@ TEST_F(InvoiceLevel, AutomaticNumberSkipsTakenNumbersAndFollowsTheHeadOffice)
                 window.B_Grava->click();
             });
             detail.b_adiciona->click();
-            if (c.order == OrderBranch && !c.number.isEmpty())
+            if (c.order == OrderBranch && !c.number.isEmpty()) {
                 EXPECT_EQ(detail.Q_ParametroMatriz->fieldByName(QStringLiteral("ULTIMO_NUMERO_INVOICE")).asString(),
                           c.counter)
                     << "the head office's parameters were read again";
+            }
         });
         EXPECT_EQ(value(QStringLiteral("SELECT MAX(NUMERO_INVOICE) FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE >= 1000")),
                   c.number);

@@ -211,7 +211,7 @@ TEST_F(InvoiceWindow, SendingStillBeingTypedIsStoredWhenTheInvoiceIsSavedOrLeft)
                 window.PageControl1->setCurrentWidget(window.tabEnvioDocumentos);
                 widgets::user::click(window.b_adiciona);
                 typeSending(window, "NUMERO_COURRIER", QStringLiteral("DHL 100"));
-                typeSending(window, "DETALHES", QStringLiteral("BL original"), false);
+                typeSending(window, "DETALHES", QStringLiteral("BL via 1"), false);
                 widgets::user::click(window.*action);
                 EXPECT_FALSE(window.isVisible());
             });
@@ -220,7 +220,7 @@ TEST_F(InvoiceWindow, SendingStillBeingTypedIsStoredWhenTheInvoiceIsSavedOrLeft)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO_COURRIER, DETALHES FROM ZELTA_VEN.INVOICE_ENVIO_BANCO "
                                   "WHERE ID_INVOICE = 1 AND ID_INVOICE_ENVIO_BANCO >= 1000")),
-              (QStringList{QStringLiteral("DHL 100|BL original"), QStringLiteral("DHL 100|BL original")}));
+              (QStringList{QStringLiteral("DHL 100|BL via 1"), QStringLiteral("DHL 100|BL via 1")}));
 }
 
 TEST_F(InvoiceWindow, ExpenseSummarySumsPerAccountAndDrawsNegativeDifferencesInRed)

@@ -6,6 +6,7 @@
 #include "tests/exportorders/items/ItemsFixture.h"
 
 #include <QLabel>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -69,6 +70,22 @@ TEST_F(ItemCopyTest, TickedItemsOfTheOriginAreCopiedAndTheWindowIsReadyForAnothe
     });
     EXPECT_EQ(storedItems(OrderInProduction), (QStringList{"10101|2000", "10102|5400", "20301|4000"}));
     EXPECT_EQ(storedItems(OrderItemsModel).size(), 3);
+}
+
+// A plain dialog: neither New nor Save is offered, and their keys do nothing, in the edit or in the list.
+TEST_F(ItemCopyTest, TheWindowOffersNeitherNewNorSave)
+{
+    onCopyWindow(OrderInProduction, [&](Detail &, CopyWindow &copy) {
+        EXPECT_FALSE(copy.B_Novo->isVisibleTo(&copy));
+        EXPECT_FALSE(copy.B_Grava->isVisibleTo(&copy));
+        typeAndLeave(copy.edtOrdemVenda, QStringLiteral("11"));
+        for (QWidget *focused : std::initializer_list<QWidget *>{copy.edtOrdemVenda, copy.cxGridItens->tree()})
+            for (const QKeyCombination key : {QKeyCombination(Qt::Key_Insert), Qt::CTRL | Qt::Key_S})
+                widgets::user::pressKey(focused, key);
+        EXPECT_TRUE(copy.isVisible());
+        EXPECT_EQ(copy.qryOrdemVendas->recordCount(), 3);
+    });
+    EXPECT_EQ(storedItems(OrderInProduction), QStringList{"10101|2000"});
 }
 
 TEST_F(ItemCopyTest, NothingTickedOrARefusedCopyChangesNothing)

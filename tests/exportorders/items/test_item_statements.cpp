@@ -1,6 +1,7 @@
 // The item windows send their statements exactly as the statement files hold them: each constant equals
 // the text of its id, and each assembled text equals its id's text for the values the file names.
 #include "exportorders/items/ItemStatements.h"
+#include "exportorders/orders/OrderStatements.h"
 #include "tests/support/StatementFiles.h"
 
 #include <cmath>
@@ -53,6 +54,8 @@ TEST(ItemStatements, EachTextIsTheCorpusTextOfItsId)
         {"counter-mark-item-insert", &items::InsereItemContraMarca},
         {"counter-mark-item-update", &items::AlteraItemContraMarca},
         {"counter-mark-item-delete", &items::ExcluiItemContraMarca},
+        {"counter-mark-of-item", &statements::ContraMarcaDoItem},
+        {"counter-mark-of-proforma-items", &statements::ContraMarcaDosItensProforma},
         {"counter-mark-allocated", &items::QuantidadeAlocada},
         {"counter-mark-programmed", &items::QuantidadeProgramada},
         {"counter-mark-allocated-names", &items::QuantidadeAlocadaNomes},

@@ -2,12 +2,15 @@
 // and the other counter-marks, its checks on saving, the lock once the order has produced boxes, the
 // delete, and the market that shows the tab and sets the maximums.
 #include "exportorders/items/U_OrdemVendaExportacaoDetalheContraMarca.h"
+#include "exportorders/items/U_OrdemVendaExportacaoDetalheProduto.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "tests/exportorders/orders/HeaderTesting.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -223,6 +226,101 @@ TEST_F(CounterMarks, ProducedBoxesLockAddChangeAndDelete)
         widgets::user::click(detail.ExclContraMarca);
         EXPECT_EQ(responder.asked().last().kind, widgets::MessageKind::Error);
     });
+}
+
+// Item 11 of order 11 in a counter-mark: neither "Exclui Item" nor the grid's Ctrl+Del deletes it; the refusal
+// names the counter-mark, and the item stays.
+TEST_F(CounterMarks, AnItemACounterMarkHoldsIsNotDeleted)
+{
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA (ID_ORDEM_VENDA_CONTRA_MARCA, "
+                                    "ID_ORDEM_VENDA, CONTRA_MARCA) VALUES (90, 11, 'CM-11')"));
+    session->execute(
+        QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM (ID_OV_CONTRA_MARCA_ITEM, "
+                       "ID_ORDEM_VENDA_CONTRA_MARCA, ID_ORDEM_VENDA_ITEM, QUANTIDADE) VALUES (90, 90, 11, 1000)"));
+    const QString refusal = QStringLiteral("Atenção! O item do produto 10101 - CONTRAFILÉ BOVINO CONGELADO está na "
+                                           "Contra Marca 90 - CM-11 e não pode ser excluído! Retire-o da Contra Marca "
+                                           "primeiro.");
+    onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        detail.PageControl1->setCurrentWidget(detail.TabProdutos);
+        widgets::test::activate(&detail);
+        detail.cxGrid3->focusRecord(0);
+        responder.answer(refusal, widgets::ModalResult::Ok);
+        widgets::user::click(detail.b_ExcluiProduto);
+        EXPECT_TRUE(responder.allAnswered()); // refused before the question
+        EXPECT_EQ(responder.asked().last().kind, widgets::MessageKind::Error);
+
+        widgets::user::focus(detail.cxGrid3->tree());
+        detail.cxGrid3->focusRecord(0);
+        responder.answer(refusal, widgets::ModalResult::Ok);
+        widgets::user::pressKey(detail.cxGrid3->tree(), Qt::CTRL | Qt::Key_Delete);
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(detail.Q_Produto->recordCount(), 3);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 11")),
+              QStringList{QStringLiteral("3")});
+}
+
+// A unit type changed, in the items grid or in the item window, changes the item's description at once: the
+// counter-mark editor then captions the quantities "Unidade" and holds them to the market's 1 100 boxes.
+TEST_F(CounterMarks, AChangedUnitTypeCaptionsAndLimitsTheCounterMarkAtOnce)
+{
+    const std::function<void(TF_OrdemVendaExportacaoDetalhe &)> changeUnitType[] = {
+        [](TF_OrdemVendaExportacaoDetalhe &detail) {
+            widgets::Grid &grid = *detail.cxGrid3;
+            widgets::user::focus(grid.tree());
+            grid.focusRecord(detail.DTVProduto, 2, detail.DTVProduto->columnByField(QStringLiteral("TIPO_UNIDADE")));
+            grid.editFocusedCell();
+            ASSERT_TRUE(widgets::user::choose(detail.focusWidget(), QStringLiteral("Unidade")));
+            widgets::user::pressKey(detail.focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        },
+        [this](TF_OrdemVendaExportacaoDetalhe &detail) {
+            detail.cxGrid3->focusRecord(2);
+            responder.onModal(QStringLiteral("F_OrdemVendaExportacaoDetalheProduto"), [](QWidget *window) {
+                auto &item = *static_cast<TF_OrdemVendaExportacaoDetalheProduto *>(window);
+                ASSERT_TRUE(widgets::user::choose(item.rgTipoUnidade, QStringLiteral("Unidade")));
+                widgets::user::click(item.B_Grava);
+            });
+            widgets::user::click(detail.SpeedButton8);
+        },
+    };
+    for (const auto &change : changeUnitType) {
+        SCOPED_TRACE(&change == changeUnitType ? "items grid" : "item window");
+        onOrder(OrderItemsModel, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+            typeAndLeave(detail.DBEdit6, QStringLiteral("351"));
+            typeAndLeave(detail.dbedtDestinoAbate, QStringLiteral("1"));
+            detail.PageControl1->setCurrentWidget(detail.TabProdutos);
+            widgets::test::activate(&detail);
+            change(detail);
+            ASSERT_TRUE(detail.Q_Produto->locate(QStringLiteral("CODIGO_PRODUTO"), data::Variant("20301")));
+            EXPECT_EQ(detail.Q_Produto->fieldByName(QStringLiteral("DESCRICAO_TIPO_UNIDADE")).asString(),
+                      QStringLiteral("Unidade"));
+            if (detail.Q_Produto->isEditing()) // the grid's row is stored when the user clicks another row
+                widgets::test::mouseClick(
+                    detail.cxGrid3->tree()->viewport(),
+                    detail.cxGrid3->cellRect(0, detail.DTVProduto->visibleColumns().first()).center());
+            onEditor([&](Editor &editor) {
+                EXPECT_EQ(
+                    editor.grdContraMarcaDBBandedTableView1->columnByField(QStringLiteral("QUANTIDADE"))->caption(),
+                    QStringLiteral("Unidade"));
+                tick(editor, QStringLiteral("10101"));
+                tick(editor, QStringLiteral("10102"));
+                typeQuantity(editor, QStringLiteral("20301"), QStringLiteral("1200"));
+                typeAndLeave(editor.edtContraMarca, QStringLiteral("CM-U"));
+                responder.answer(QStringLiteral("Atenção! A soma do valume dos Itens da Contra Marca é maior que o "
+                                                "máximo permitido no mercado de destino 1 - CHINA, 1100 Caixas! "),
+                                 widgets::ModalResult::Ok);
+                widgets::user::click(editor.B_Grava);
+                EXPECT_TRUE(responder.allAnswered());
+                EXPECT_TRUE(editor.isVisible());
+                responder.answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                 widgets::ModalResult::No);
+                widgets::user::click(editor.B_Sair);
+            });
+            widgets::user::click(detail.AddContraMarca);
+        });
+        EXPECT_TRUE(counterMarkItems(OrderItemsModel).isEmpty());
+    }
 }
 
 TEST_F(CounterMarks, MarketDecidesTheTabAndTheMaximums)

@@ -69,6 +69,22 @@ TEST_F(ItemsTest, PriceAndTotalFollowTheCompanysFobSwitch)
     }
 }
 
+// A changed item is stored as soon as the focus moves from it to the new-item row (Up from the first item),
+// before the order is saved or left.
+TEST_F(ItemsTest, AChangedItemIsStoredWhenTheFocusMovesToTheNewItemRow)
+{
+    onItemsTab(OrderItemsModel, [&](Detail &detail) {
+        detail.Q_Produto->first();
+        typeCell(detail, "QUANTIDADE", QStringLiteral("77"));
+        EXPECT_NE(storedItems(OrderItemsModel).value(0), QStringLiteral("10101|77"));
+        widgets::user::pressKey(QApplication::focusWidget(), Qt::Key_Up);
+        QApplication::processEvents();
+        EXPECT_EQ(storedItems(OrderItemsModel).value(0), QStringLiteral("10101|77"));
+        EXPECT_FALSE(detail.Q_Produto->isEditing());
+        EXPECT_EQ(detail.Q_Produto->recordCount(), 3);
+    });
+}
+
 // Order 10's striploin has four boxes of 25 kg: a changed quantity of the stored item may not go below
 // the 100 kg produced, looked up with the product the row had before the edit; the refusal discards the
 // row's other pending changes. A change that leaves the quantity alone is never checked.

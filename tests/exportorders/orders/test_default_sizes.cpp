@@ -1,8 +1,10 @@
 // The export order windows open at a size that shows their value columns and boxes whole, without
 // scrolling: the movement list's "Valor", the contract lookup's "Saldo", the invoices tab's value with its
-// footer total and the order list's company box.
+// footer total and the order list's company box; the order list opens maximised and the advanced search
+// tall enough for a screenful of rows.
 #include "exportorders/movements/U_MovimentoContratoCambio.h"
 #include "exportorders/movements/U_MovimentoContratoCambioDetalhe.h"
+#include "exportorders/orders/U_OrdemVendaLocalizaInvoice.h"
 #include "framework/windows/C_PesquisaGlobal5.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/DataGrid.h"
@@ -14,6 +16,8 @@
 #include "tests/platform/widgets/GridTesting.h"
 
 #include <QCoreApplication>
+#include <QScreen>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -77,6 +81,32 @@ TEST_F(DefaultSizes, TheOrderListShowsItsCompanyAndTheInvoicesTabItsValueWithThe
         EXPECT_FALSE(detail.DTVInvoice->footerText(value).isEmpty());
         detail.B_Sair->click();
     });
+}
+
+// Room for 20 rows of text at least in the grid's view.
+bool showsAScreenfulOfRows(const widgets::Grid &grid)
+{
+    return grid.tree()->viewport()->height() >= 20 * grid.fontMetrics().height();
+}
+
+TEST_F(DefaultSizes, TheOrderListOpensMaximisedAndTheAdvancedSearchShowsAScreenfulOfRows)
+{
+    openList();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->isMaximized());
+    EXPECT_GE(list->height(), list->screen()->availableGeometry().height() - 8); // the frame's edges aside
+    EXPECT_TRUE(showsAScreenfulOfRows(*list->grdOV));
+
+    bool looked = false;
+    responder.onModal(QStringLiteral("F_OrdemVendaLocalizaInvoice"), [&](QWidget *window) {
+        QCoreApplication::processEvents();
+        auto &search = *static_cast<TF_OrdemVendaLocalizaInvoice *>(window);
+        EXPECT_TRUE(showsAScreenfulOfRows(*search.cxPesquisa)) << search.height();
+        looked = true;
+        search.B_Sair->click();
+    });
+    list->B_LocalizaInvoice->click();
+    EXPECT_TRUE(looked);
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 #include "platform/data/UpdateSql.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/GridView.h"
 #include "tests/exportorders/orders/OrderFixture.h"
 #include "tests/support/StatementFiles.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTreeView>
 
 namespace zelta::exportorders::test {
 namespace {
@@ -151,6 +155,33 @@ TEST_F(OrderList, WeeksListRunsFromWeek01ToWeek52)
     EXPECT_EQ(names.first(), QStringLiteral("Week 01"));
     EXPECT_EQ(names.last(), QStringLiteral("Week 52"));
     EXPECT_EQ(numbers[9], 10.0);
+}
+
+// The detail window (with its satellites and the order print's template) is built by the first action that
+// needs it: opening the list and walking it with the keys build none; Change then opens it on the current order.
+TEST_F(OrderList, DetailWindowIsBuiltOnlyWhenAnActionNeedsIt)
+{
+    const auto detailWindows = [] {
+        qsizetype count = 0;
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            count += window->objectName() == QLatin1String("F_OrdemVendaExportacaoDetalhe");
+        return count;
+    };
+    TF_OrdemVendaExportacao &window = openList();
+    QWidget *rows = window.grdOV->tree();
+    widgets::user::focus(rows);
+    widgets::user::pressKey(rows, Qt::Key_Down);
+    widgets::user::pressKey(rows, Qt::Key_Down);
+    EXPECT_EQ(window.MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).asString(), QStringLiteral("1"));
+    EXPECT_EQ(detailWindows(), 0);
+    QString shown;
+    onDetail([&shown](TF_OrdemVendaExportacaoDetalhe &detail) {
+        shown = detail.findChild<QLabel *>(QStringLiteral("dbOrdemVenda"))->text();
+        detail.B_Sair->click();
+    });
+    window.B_Altera->click();
+    EXPECT_EQ(shown, QStringLiteral("1"));
+    EXPECT_EQ(detailWindows(), 1);
 }
 
 TEST_F(OrderList, NewOrderGetsItsIdAndDefaultsBeforeTheWindowShowsAndACancelLeavesAGap)

@@ -5,6 +5,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPainter.h"
 #include "tests/exportorders/orders/HeaderTesting.h"
+#include "tests/platform/reports/PdfWordBoxes.h"
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -145,6 +146,40 @@ TEST_F(OrderPrint, OrderWithoutItemsPrintsAnEmptyReport)
 // "Imprimir Ficha Técnica dos Produtos": the order first, then one sheet in the export layout covering each
 // of its products once, in code order; the item list stays on its last row. An order without items warns
 // after the order was printed.
+// Printed from the print window in either layout, no text of the confirmation crosses a frame or another
+// text: the client's bank text grows its box, which pushes the requirements' box down.
+TEST_F(OrderPrint, PrintedTextsStayInsideTheirFrames)
+{
+    std::vector<reports::RenderedDocument> printed;
+    reports::PrintDestination previous = reports::setPrintDestination([&](const reports::RenderedDocument &document) {
+        printed.push_back(document);
+        return true;
+    });
+    openList();
+    for (const char *layout : {"A", "B"}) {
+        session->execute(QStringLiteral("UPDATE ZELTA.CONFIG_ZELTA SET LAYOUT_ORDEM_VENDA = :L"),
+                         {{QStringLiteral("L"), QString::fromLatin1(layout)}});
+        editOrder(OrderWithProformaAndThreeInvoices, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+            responder.onModal(QStringLiteral("F_OrdemVendaImpressao"), [&](QWidget *window) {
+                widgets::user::click(static_cast<TF_OrdemVendaImpressao *>(window)->B_Imprime);
+                widgets::closeModal(window, widgets::ModalResult::Ok);
+            });
+            detail.B_Imprimir->click();
+            detail.B_Sair->click();
+        });
+    }
+    reports::setPrintDestination(std::move(previous));
+    ASSERT_EQ(printed.size(), 2u);
+    for (const reports::RenderedDocument &document : printed) {
+        SCOPED_TRACE(document.title.toStdString());
+        QStringList texts;
+        for (int page = 1; page <= document.pageCount(); ++page)
+            texts << document.pageTexts(page);
+        EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("EAST CHINA TRADE BANK")));
+        EXPECT_EQ(reports::testing::textCrossings(document).join(u'\n').toStdString(), "");
+    }
+}
+
 TEST_F(OrderPrint, TechnicalSheetsFollowTheOrder)
 {
     std::vector<reports::RenderedDocument> printed;

@@ -141,6 +141,66 @@ TEST_F(Proforma, LinkCopiesLocksAndTheSaveRebuildsItemsAndProductionCompanies)
     });
 }
 
+// A proforma change whose item rebuild would delete an item that a counter-mark holds: the save is refused
+// before the rebuild, naming the counter-mark; nothing of it is stored and the typed number stays on screen.
+TEST_F(Proforma, ARebuildThatWouldDeleteACounterMarksItemRefusesTheSave)
+{
+    // PF90/24: a second linkable proforma, a copy of PF20/24.
+    session->execute(QStringLiteral(
+        "INSERT INTO ZELTA_VEN.PROFORMA (ID_PROFORMA, CODIGO_EMPRESA, CODIGO_IMPORTADOR, CODIGO_MOEDA, DATA_EMISSAO, "
+        "ID_FORMA_PAGAMENTO_EXPORTACAO, ID_INCOTERMS, IMPORTADOR, NUMERO_PROFORMA, PAIS_DESTINO, PORTO_DESTINO, "
+        "PORTO_ORIGEM, PRE_PAGAMENTO, REGULARIZADO, SITUACAO, SITUACAO_APROVACAO) SELECT 90, CODIGO_EMPRESA, "
+        "CODIGO_IMPORTADOR, CODIGO_MOEDA, DATA_EMISSAO, ID_FORMA_PAGAMENTO_EXPORTACAO, ID_INCOTERMS, IMPORTADOR, "
+        "'PF90/24', PAIS_DESTINO, PORTO_DESTINO, PORTO_ORIGEM, PRE_PAGAMENTO, REGULARIZADO, SITUACAO, "
+        "SITUACAO_APROVACAO FROM ZELTA_VEN.PROFORMA WHERE ID_PROFORMA = 10"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.PROFORMA_ITEM (ID_PROFORMA_ITEM, ID_PROFORMA, "
+                                    "SEQUENCIAL_PRODUTO, DESCRICAO_PRODUTO, PESO_LIQUIDO, VALOR) SELECT "
+                                    "ID_PROFORMA_ITEM + 900, 90, SEQUENCIAL_PRODUTO, DESCRICAO_PRODUTO, PESO_LIQUIDO, "
+                                    "VALOR FROM ZELTA_VEN.PROFORMA_ITEM WHERE ID_PROFORMA = 10"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.PROFORMA_LINHA_PRODUCAO (ID_PROFORMA, CODIGO_EMPRESA) "
+                                    "SELECT 90, CODIGO_EMPRESA FROM ZELTA_VEN.PROFORMA_LINHA_PRODUCAO WHERE "
+                                    "ID_PROFORMA = 10"));
+    openList();
+    qint64 id = 0;
+    newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        startNewOrder(detail);
+        id = field("ID_ORDEM_VENDA").asInteger();
+        EXPECT_FALSE(linkProforma(detail, "PF20/24"));
+        acceptItemRebuild();
+        detail.B_Grava->click();
+    });
+    // The striploin item of PF20/24 goes into a counter-mark.
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA (ID_ORDEM_VENDA_CONTRA_MARCA, "
+                                    "ID_ORDEM_VENDA, CONTRA_MARCA) VALUES (91, %1, 'CM-PF')")
+                         .arg(id));
+    session->execute(QStringLiteral("INSERT INTO ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM (ID_OV_CONTRA_MARCA_ITEM, "
+                                    "ID_ORDEM_VENDA_CONTRA_MARCA, ID_ORDEM_VENDA_ITEM, QUANTIDADE) SELECT 91, 91, "
+                                    "ID_ORDEM_VENDA_ITEM, 1000 FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = "
+                                    "%1 AND SEQUENCIAL_PRODUTO = 1")
+                         .arg(id));
+    const QString items = QStringLiteral("SELECT ID_ORDEM_VENDA_ITEM || '|' || SEQUENCIAL_PRODUTO FROM "
+                                         "ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = %1 ORDER BY 1")
+                              .arg(id);
+    const QStringList itemsBefore = rows(items);
+    ASSERT_EQ(itemsBefore.size(), 2);
+    list->RdBtnAmbas->click();
+    editOrder(id, [&](TF_OrdemVendaExportacaoDetalhe &detail) {
+        EXPECT_FALSE(linkProforma(detail, "PF90/24"));
+        acceptItemRebuild();
+        responder.answer(QStringLiteral("Atenção! O item do produto 10101 - CONTRAFILÉ BOVINO CONGELADO está na Contra "
+                                        "Marca 91 - CM-PF e não pode ser excluído! Retire-o da Contra Marca primeiro."),
+                         widgets::ModalResult::Ok);
+        detail.B_Grava->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(detail.isVisible());
+        EXPECT_EQ(field("NUMERO_PROFORMA").asString(), QStringLiteral("PF90/24"));
+        leaveWithoutSaving(detail);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_PROFORMA FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = %1").arg(id)),
+              QStringList{"10"});
+    EXPECT_EQ(rows(items), itemsBefore);
+}
+
 // A new order of direct export demands production companies on its save: the proforma's count, although
 // they are written only with that save.
 TEST_F(Proforma, NewDirectExportOrderSavesWithTheProformasProductionCompanies)

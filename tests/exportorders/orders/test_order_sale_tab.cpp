@@ -154,8 +154,9 @@ TEST_F(SaleTab, CountryProposesItsSlaughterDestinations)
             EXPECT_EQ(field("DESCRICAO_DESTINO_ABATE").asString(), QString::fromUtf8(c.destination));
             EXPECT_EQ(detail.dbedtDestinoAbate->isReadOnly(), c.locked);
             EXPECT_EQ(detail.btnDestinoAbate->isEnabled(), !c.locked);
-            if (c.warning)
+            if (c.warning) {
                 EXPECT_TRUE(field("CODIGO_PAIS").isNull());
+            }
             EXPECT_TRUE(responder.allAnswered());
         }
         // CHINA demands counter-marks: its tab shows.
@@ -254,8 +255,9 @@ TEST_F(SaleTab, PrePaymentNeedsAnAdvanceAndNoProforma)
             set("CODIGO_FORMA_PAGAMENTO", c.form < 0 ? data::Variant::null() : data::Variant(c.form));
             EXPECT_FALSE(refusedExit(detail.DBEdit10));
             EXPECT_EQ(detail.rgPrePagamento->isEnabled(), c.enabled);
-            if (c.form >= 0)
+            if (c.form >= 0) {
                 EXPECT_EQ(field("DESCRICAO_FORMA_PAGAMENTO").asString(), QString::fromUtf8(c.description));
+            }
         }
         leaveWithoutSaving(detail);
     });

@@ -30,6 +30,11 @@ TEST_F(OrderSchema, OrderWithChildrenCannotBeDeletedAndChildrenNeedTheirParent)
         {"DELETE FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1", "ORA-02292"},
         {"DELETE FROM ZELTA_VEN.INVOICE WHERE ID_INVOICE = 1", "ORA-02292"},
         {"DELETE FROM ZELTA_VEN.CONTAINER WHERE ID_CONTAINER = 1", "ORA-02292"},
+        // Order item 1 is in counter-mark SFI-A.
+        {"DELETE FROM ZELTA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA_ITEM = 1", "ORA-02292"},
+        {"INSERT INTO ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM (ID_OV_CONTRA_MARCA_ITEM, ID_ORDEM_VENDA_CONTRA_MARCA, "
+         "ID_ORDEM_VENDA_ITEM) VALUES (900, 1, 999)",
+         "ORA-02291"},
         {"INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (900, 999)", "ORA-02291"},
         {"INSERT INTO ZELTA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA) VALUES (900, 999)", "ORA-02291"},
         {"INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER) VALUES (900, 999)", "ORA-02291"},
@@ -45,6 +50,11 @@ TEST_F(OrderSchema, OrderWithChildrenCannotBeDeletedAndChildrenNeedTheirParent)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.INVOICE WHERE ID_ORDEM_VENDA = 1")),
               QStringList{QStringLiteral("3")});
+    // No counter-mark item of the demo points at nothing.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM C WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM ZELTA_VEN.ORDEM_VENDA_ITEM I WHERE I.ID_ORDEM_VENDA_ITEM = "
+                                  "C.ID_ORDEM_VENDA_ITEM)")),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST_F(OrderSchema, HandWrittenOrdersShowTheirCases)

@@ -55,11 +55,13 @@ protected:
             const widgets::Question &asked = responder.asked().last();
             EXPECT_EQ(asked.kind, r.kind);
             EXPECT_EQ(asked.title, r.title ? QString::fromUtf8(r.title) : kindCaption(r.kind));
-            if (r.focus)
+            if (r.focus) {
                 EXPECT_EQ(detail.focusWidget() ? detail.focusWidget()->objectName() : QString(),
                           QLatin1String(r.focus));
-            if (r.tab)
+            }
+            if (r.tab) {
                 EXPECT_EQ(detail.PageControl1->currentWidget()->objectName(), QLatin1String(r.tab));
+            }
             EXPECT_TRUE(detail.isVisible());
             EXPECT_TRUE(list->MainTable->isEditing());
             leaveWithoutSaving(detail);
@@ -221,8 +223,9 @@ TEST_F(Validation, NewDirectExportAndNoContractOrdersNeedTheirProductionCompanie
         SCOPED_TRACE(c.name);
         newOrder([&](TF_OrdemVendaExportacaoDetalhe &detail) {
             typeAndLeave(detail.DBEdit1, QStringLiteral("NOVA ORDEM"));
-            if (c.category)
+            if (c.category) {
                 ASSERT_TRUE(widgets::user::choose(detail.rgCategoria, QLatin1String(c.category)));
+            }
             typeAndLeave(detail.DBEdit6, QStringLiteral("160"));
             EXPECT_EQ(field("TIPO").asString(), QStringLiteral("ED"));
             responder.answer(QStringLiteral("É necessário selecionar pelo menos uma empresa para liberar a produção!"),

@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace zelta::exportorders::test {
 namespace {
 
@@ -22,6 +26,25 @@ using widgets::ModalResult::Yes;
 
 const QString Workstation = QStringLiteral("EXPEDICAO-01");
 const QString Product = QStringLiteral("10101");
+
+// A pseudo-terminal this process opens by hand, as another program's terminal would be: no stand-in device.
+struct OtherProgramsTerminal
+{
+    OtherProgramsTerminal()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            if (const char *slave = ::ptsname(master))
+                portName = QString::fromLocal8Bit(slave).mid(5); // without "/dev/"
+    }
+    ~OtherProgramsTerminal()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    int master = -1;
+    QString portName;
+};
 
 class LabelReaderTest : public OrderTest
 {
@@ -254,12 +277,12 @@ TEST_F(LabelReaderTest, TheReaderRowBecomesThePortsSettings)
     }
 }
 
-// No port named: the message window says so in its label; a name outside /dev leaves the port closed
-// without a word, and barcodes can still be typed.
+// No port named: the message window says so in its label, on two lines; a name outside /dev leaves the
+// port closed without a word, and barcodes can still be typed.
 TEST_F(LabelReaderTest, WithoutAUsablePortTheWindowWorksByHand)
 {
     const QString configure =
-        QStringLiteral("É necessário configurar a porta do Leitor\rnos \"Parâmetros de Produção\"!");
+        QStringLiteral("É necessário configurar a porta do Leitor\nnos \"Parâmetros de Produção\"!");
     const auto expectPortMessage = [&] {
         responder.onModal(QStringLiteral("F_ImpressaoEtiquetasMensagem"), [configure](QWidget *window) {
             auto *message = static_cast<TF_ImpressaoEtiquetasMensagem *>(window);
@@ -279,16 +302,54 @@ TEST_F(LabelReaderTest, WithoutAUsablePortTheWindowWorksByHand)
     EXPECT_TRUE(responder.allAnswered());
 
     qputenv("ClientName", Workstation.toLatin1());
-    setReader({{"PORTA_LEITOR", QStringLiteral("../tty0")}});
-    const qsizetype asked = responder.asked().size();
-    TF_OrdemVendaLeituraEtiquetas &window = openReader();
-    EXPECT_FALSE(window.ComPortLeitor->isConnected());
-    EXPECT_EQ(responder.asked().size(), asked);
+    // A name outside /dev, a device that is no serial line, another program's terminal: none is opened.
+    OtherProgramsTerminal other;
+    ASSERT_FALSE(other.portName.isEmpty());
+    for (const QString &port : {QStringLiteral("../tty0"), QStringLiteral("console"), QStringLiteral("null"),
+                                QStringLiteral("tty0"), other.portName}) {
+        setReader({{"PORTA_LEITOR", port}});
+        const qsizetype asked = responder.asked().size();
+        EXPECT_FALSE(openReader().ComPortLeitor->isConnected()) << port.toStdString();
+        EXPECT_EQ(responder.asked().size(), asked) << port.toStdString();
+    }
+    TF_OrdemVendaLeituraEtiquetas &window = *reader;
     user::click(window.checkManual);
     widgets::test::activate(&window);
     user::focus(window.EdtCodBar);
     user::typeText(window.EdtCodBar, QString::fromLatin1(boxBarcode(241102101)) + u'\n');
     EXPECT_EQ(orderOf(721), QStringLiteral("12"));
+}
+
+// A reader unplugged: the port is closed and the message window says so with only "&OK"; barcodes are
+// then typed, and "&Configurar" reads from a reader plugged in again.
+TEST_F(LabelReaderTest, AReaderThatHangsUpIsClosedAndSaidAndTheWindowGoesOnByHand)
+{
+    TF_OrdemVendaLeituraEtiquetas &window = openReader();
+    ASSERT_TRUE(window.ComPortLeitor->isConnected());
+    expectMessage(QStringLiteral("Leitor desconectado!"));
+    terminal.hangUp();
+    const QDeadlineTimer deadline(5000);
+    while (!responder.allAnswered() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_FALSE(window.ComPortLeitor->isConnected());
+
+    user::click(window.checkManual);
+    widgets::test::activate(&window);
+    user::focus(window.EdtCodBar);
+    user::typeText(window.EdtCodBar, QString::fromLatin1(boxBarcode(241102101)) + u'\n');
+    EXPECT_EQ(orderOf(721), QStringLiteral("12"));
+
+    testing::PseudoTerminal pluggedAgain;
+    responder.onModal(QStringLiteral("SerialSetupDialog"), [&](QWidget *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("cbPorta"))->setCurrentText(pluggedAgain.portName());
+        user::click(dialog->findChild<QPushButton *>(QStringLiteral("btnOk")));
+    });
+    user::click(window.B_Configurar);
+    ASSERT_TRUE(window.ComPortLeitor->isConnected());
+    test::scan(pluggedAgain, window, boxBarcode(241102201));
+    EXPECT_EQ(orderOf(722), QStringLiteral("12"));
+    EXPECT_EQ(count(), QStringLiteral("Total de Caixas transferidas: 2"));
 }
 
 // "&Configurar": the port closes, the setup dialog's choices go to the port only, and it opens again with them.

@@ -102,7 +102,7 @@ TEST_F(LabelTransfer, EachCriterionMovesReleasedBoxesAndReportsTheRun)
     }
 }
 
-// The destination's refusals, each before anything moves: no order, the origin itself (neither runs a
+// The destination's refusals, each before anything moves: an empty edit or no order, the origin itself (neither runs a
 // pre-payment query), the terms without payment order, the advance not paid in full.
 TEST_F(LabelTransfer, TheDestinationIsCheckedBeforeAnythingMoves)
 {
@@ -112,9 +112,10 @@ TEST_F(LabelTransfer, TheDestinationIsCheckedBeforeAnythingMoves)
         QString refusal;
         bool prePaymentQueried;
     };
+    const QString noOrder = QStringLiteral("A Ordem de Venda destino não existe.\rInforme uma Ordem de Venda válida!");
     const Case cases[] = {
-        {QStringLiteral("999"),
-         QStringLiteral("A Ordem de Venda destino não existe.\rInforme uma Ordem de Venda válida!"), false},
+        {QString(), noOrder, false},
+        {QStringLiteral("999"), noOrder, false},
         {QStringLiteral("10"), SameOrderRefusal, false},
         {QStringLiteral("13"), TermsRefusal, true},
         {QStringLiteral("14"), AdvanceRefusal, true},
@@ -129,6 +130,20 @@ TEST_F(LabelTransfer, TheDestinationIsCheckedBeforeAnythingMoves)
             EXPECT_EQ(statementCount(QStringLiteral("VALIDA_PRE_PAGTO_FATURAMENTO")) > 0, c.prePaymentQueried);
             EXPECT_TRUE(window.isVisible());
         }
+        widgets::user::click(window.B_Sair);
+    });
+    EXPECT_TRUE(labelsOf(OrderTransferDestination).isEmpty());
+}
+
+// An empty product edit names no product: the run is refused before anything moves.
+TEST_F(LabelTransfer, AnEmptyProductIsRefused)
+{
+    onTransfer({}, [&](Transfer &window) {
+        typeAndLeave(window.edtProduto, QString());
+        responder.answer(QStringLiteral("Informe um produto válido!"), widgets::ModalResult::Ok);
+        transfer(window, {QStringLiteral("12"), "Quantidade Etiquetas", QString(), QStringLiteral("2")});
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(window.isVisible());
         widgets::user::click(window.B_Sair);
     });
     EXPECT_TRUE(labelsOf(OrderTransferDestination).isEmpty());

@@ -134,8 +134,8 @@ TEST_F(ProductionWalk, ReleaseTransferRefusalsAndReadingOfOrderTen)
         // 4. "Ler Etiqueta" of 10101 to order 12: two store-room boxes and pallet 41's forty boxes read, three
         //    refusals that close by themselves, and the third store-room box typed by hand.
         onTransferWindow(detail, [&](Transfer &window) {
-            responder.onModal(QStringLiteral("F_OrdemVendaLeituraEtiquetas"), [&](QWidget *shown) {
-                auto &reader = *static_cast<TF_OrdemVendaLeituraEtiquetas *>(shown);
+            responder.onModal(QStringLiteral("F_OrdemVendaLeituraEtiquetas"), [&](QWidget *readerWindow) {
+                auto &reader = *static_cast<TF_OrdemVendaLeituraEtiquetas *>(readerWindow);
                 EXPECT_EQ(reader.lblProduto->text(), Striploin);
                 ASSERT_TRUE(reader.ComPortLeitor->isConnected());
                 scan(terminal, reader, boxBarcode(241102101));

@@ -6,6 +6,7 @@
 #include "platform/reports/ReportPainter.h"
 #include "platform/widgets/ValueEdits.h"
 #include "tests/exportorders/orders/OrderFixture.h"
+#include "tests/platform/reports/PdfWordBoxes.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -179,6 +180,31 @@ TEST_F(TechSheet, EachLayoutShowsItsSections)
               "CARACTERÍSTICAS PRODUTO", "EMBALAGEM SECUNDÁRIA", "MORVANTA Software", "Usuário: ZELTA",
               "RAFAEL MOREIRA COSTA", "MARCOS ANTÔNIO SILVA"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(always))) << always;
+    }
+}
+
+// In every layout of the sheet no text crosses a frame or another text (the nutrition table's column
+// titles, a long value beside its caption), and a pictures' heading stands on the page of its first picture.
+TEST_F(TechSheet, PrintedTextsStayInsideTheirFramesAndHeadingsWithWhatFollows)
+{
+    for (QCheckBox *layout :
+         {sheet->ckbLayoutComercial, sheet->ckbLayoutExportacao, sheet->ckbLayoutFabrica, sheet->ckbLayoutPD}) {
+        SCOPED_TRACE(layout->objectName().toStdString());
+        const reports::RenderedDocument document = print(QStringLiteral("10101"), {layout}).at(0);
+        EXPECT_EQ(reports::testing::textCrossings(document).join(u'\n').toStdString(), "");
+        for (const reports::RenderedPage &page : document.pages) {
+            for (const reports::PageItem &item : page.items) {
+                const auto *heading = std::get_if<reports::TextItem>(&item);
+                if (!heading || heading->text != u"FOTOS")
+                    continue;
+                EXPECT_TRUE(std::any_of(page.items.begin(), page.items.end(),
+                                        [&](const reports::PageItem &other) {
+                                            const auto *picture = std::get_if<reports::ImageItem>(&other);
+                                            return picture && picture->rect.top() >= heading->rect.bottom() - 1e-6;
+                                        }))
+                    << "FOTOS ends page " << page.number;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/data/Abort.h"
 #include "platform/data/UpdateSql.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,6 +318,35 @@ TEST_F(RecordEditorTest, EditorsNewFollowsTheInsertRight)
         });
         list->B_Altera->click();
     }
+}
+
+// An editor shown as a plain dialog has no row: New and Save, and their keys, do nothing until an entry
+// operation gives it a dataset; an entry operation on a closed dataset shows nothing.
+TEST_F(RecordEditorTest, EditorWithoutAnOpenDataSetOffersNeitherNewNorSave)
+{
+    onEditor([&](ItemEditor &window) {
+        for (QObject *command : std::initializer_list<QObject *>{window.B_Novo, window.B_Grava})
+            EXPECT_FALSE(static_cast<QWidget *>(command)->isEnabled()) << command->objectName().toStdString();
+        EXPECT_FALSE(window.Novo1->isEnabled());
+        EXPECT_FALSE(window.Grava1->isEnabled());
+        widgets::user::pressKey(window.EditNome, Qt::Key_Insert);
+        widgets::user::pressKey(window.EditNome, Qt::CTRL | Qt::Key_S);
+        EXPECT_TRUE(window.isVisible());
+        window.close();
+    });
+    widgets::Dialogs::runModal(editor);
+    EXPECT_EQ(storedNames(QStringLiteral("1 = 1")).size(), 4);
+
+    onEditor([&](ItemEditor &window) {
+        EXPECT_TRUE(window.B_Novo->isEnabled());
+        EXPECT_TRUE(window.Grava1->isEnabled());
+        window.close();
+    });
+    list->B_Altera->click();
+
+    list->MainTable->close();
+    list->B_Novo->click(); // no editor is shown
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(RecordEditorTest, ConsultingDisablesSavingAndNewForTheVisitOnly)

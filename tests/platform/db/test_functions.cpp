@@ -300,6 +300,22 @@ TEST_F(OracleNumbers, ArithmeticAndSumsAreExactOnDecimalValues)
     });
 }
 
+// Past the largest number is ORA-01426, in every operation and in SUM; below the smallest is zero.
+TEST_F(OracleNumbers, OverflowIsAnErrorAndUnderflowZero)
+{
+    expectCases({
+        {"ORA_MUL(1e200, 1e200)", "error: ORA-01426: numeric overflow"},
+        {"ORA_ADD(1e308, 1e308)", "error: ORA-01426: numeric overflow"},
+        {"ORA_SUB(-1e308, 1e308)", "error: ORA-01426: numeric overflow"},
+        {"ORA_DIV(1e300, 1e-300)", "error: ORA-01426: numeric overflow"},
+        {"ORA_TO_NUMBER('1e400')", "error: ORA-01426: numeric overflow"},
+        {"(SELECT ORA_SUM(x) FROM (SELECT 1e308 x UNION ALL SELECT 1e308))", "error: ORA-01426: numeric overflow"},
+        {"(SELECT ORA_AVG(x) FROM (SELECT 1e308 x UNION ALL SELECT 1e308))", "error: ORA-01426: numeric overflow"},
+        {"ORA_MUL(1e-200, 1e-200)", "0r"},
+        {"ORA_ADD(1e308, -1e308)", "0"},
+    });
+}
+
 TEST_F(OracleNumbers, NumberColumnsRoundToTheirScaleWithinTheirPrecision)
 {
     expectCases({

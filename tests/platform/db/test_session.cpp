@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <sqlite3.h>
+#include <thread>
 
 namespace zelta::db::testing {
 namespace {
@@ -216,6 +217,38 @@ TEST_F(SessionTest, ATextHoldingANulIsRefusedAndRunsNothing)
     }
     EXPECT_EQ(count(*session, QStringLiteral("ZELTA.CLIENTE")), 2);
     EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLIENTE WHERE NOME = 'X'")), Value(0));
+}
+
+// A value longer than the database stores in one column is an error naming its bind, never a NULL
+// stored in its place; the statement changes nothing.
+TEST_F(SessionTest, AValuePastTheLengthLimitIsRefusedNamingItsBind)
+{
+    session->execute(
+        QStringLiteral("CREATE TABLE ZELTA.ANEXO (ID NUMBER PRIMARY KEY, NOME VARCHAR2(4000), ARQUIVO BLOB)"));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.ANEXO (ID, NOME) VALUES (1, 'a')"));
+    sqlite3_limit(session->handle(), SQLITE_LIMIT_LENGTH, 100);
+    const struct
+    {
+        const char *id;
+        const char *statement;
+        Value value;
+    } cases[] = {
+        {"blob into a new row", "INSERT INTO ZELTA.ANEXO (ID, ARQUIVO) VALUES (2, :V)", Value(QByteArray(101, 'x'))},
+        {"blob into a row", "UPDATE ZELTA.ANEXO SET ARQUIVO = :V WHERE ID = 1", Value(QByteArray(101, 'x'))},
+        {"text", "UPDATE ZELTA.ANEXO SET NOME = :V WHERE ID = 1", Value(QString(101, u'y'))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        try {
+            session->execute(QString::fromUtf8(c.statement), {{QStringLiteral("V"), c.value}});
+            ADD_FAILURE() << "stored";
+        } catch (const DatabaseError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("string or blob too big (:V)"));
+        }
+    }
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) || NOME || NVL(LENGTH(ARQUIVO), 0) FROM "
+                                                  "ZELTA.ANEXO GROUP BY NOME")),
+              Value(QStringLiteral("1a0")));
 }
 
 TEST_F(SessionTest, SqliteErrorsComeBackInOracleForm)
@@ -628,6 +661,37 @@ TEST_F(SessionTest, CatalogResolvesSchemasAndFollowsChangesOfOtherSessions)
     EXPECT_FALSE(catalog.isProcedure(QStringLiteral("ZELTA.DOBRO")));
 }
 
+// A one-column index, like Oracle's, keeps no row whose column is null: a search by value goes through it, a
+// search for the null rows reads the table, and both find every row they should.
+TEST_F(SessionTest, OneColumnIndexHoldsOnlyTheRowsWhoseColumnIsSet)
+{
+    createClients(*session);
+    const QDateTime born(QDate(1990, 5, 17), QTime(0, 0));
+    session->execute(QStringLiteral("INSERT INTO ZELTA.CLIENTE VALUES (3, 'Carla', :D)"),
+                     {{QStringLiteral("D"), born}});
+    session->execute(QStringLiteral("CREATE INDEX ZELTA.IX_CLIENTE_NASCIMENTO ON ZELTA.CLIENTE (NASCIMENTO)"));
+    const auto plan = [this](const char *condition) {
+        const QString text =
+            session->translate(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE ") + QLatin1String(condition))
+                .sqliteText;
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray explain = "EXPLAIN QUERY PLAN " + text.toUtf8();
+        sqlite3_prepare_v2(session->handle(), explain.constData(), -1, &statement, nullptr);
+        QString steps;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            steps += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+        sqlite3_finalize(statement);
+        return steps;
+    };
+    EXPECT_TRUE(plan("NASCIMENTO = :D").contains(QLatin1String("IX_CLIENTE_NASCIMENTO")));
+    EXPECT_FALSE(plan("NASCIMENTO IS NULL").contains(QLatin1String("IX_CLIENTE_NASCIMENTO")));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA.CLIENTE WHERE NASCIMENTO IS NULL")),
+              Value(2));
+    EXPECT_EQ(session->selectValue(QStringLiteral("SELECT NOME FROM ZELTA.CLIENTE WHERE NASCIMENTO = :D"),
+                                   {{QStringLiteral("D"), born}}),
+              Value(QStringLiteral("Carla")));
+}
+
 TEST_F(SessionTest, CheckPreparesWithoutRunning)
 {
     createClients(*session);
@@ -675,3 +739,26 @@ TEST_F(SessionTest, TextAndNamesFollowOracle)
 
 } // namespace
 } // namespace zelta::db::testing
+
+// A reader kept open by a session that outlives its thread's list of readers (a dataset in static or
+// thread-local storage, destroyed as the program or the thread ends after that list) leaves the freed
+// list alone as it goes.
+TEST(PendingReaderLifetime, AReaderGoneAfterItsThreadsListLeavesTheListAlone)
+{
+    std::thread([] {
+        struct Late
+        {
+            std::unique_ptr<zelta::db::Session> session;
+            ~Late()
+            {
+                if (session)
+                    session->removePendingReader(this);
+            }
+        };
+        thread_local Late late; // made before the thread's list, so destroyed after it
+        late.session = zelta::db::Session::open(QStringLiteral("memory:late_reader"));
+        late.session->execute(QStringLiteral("CREATE TABLE LATE_READER (N NUMBER)"));
+        const zelta::db::Cursor cursor = late.session->select(QStringLiteral("SELECT N FROM LATE_READER"));
+        late.session->addPendingReader(&late, cursor, [] {});
+    }).join();
+}

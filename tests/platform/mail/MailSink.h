@@ -14,6 +14,17 @@
 
 namespace zelta::mail::testing {
 
+// The decoded content of the part of a raw message whose headers contain `marker`.
+inline QByteArray partContent(const QByteArray &raw, const QByteArray &marker)
+{
+    const qsizetype at = raw.indexOf(marker);
+    if (at < 0)
+        return {};
+    const qsizetype start = raw.indexOf("\r\n\r\n", at) + 4;
+    const qsizetype end = raw.indexOf("\r\n--", start);
+    return QByteArray::fromBase64(raw.mid(start, end - start));
+}
+
 class MailSink
 {
 public:

@@ -11,6 +11,7 @@ namespace zelta::mail {
 namespace {
 
 using testing::MailSink;
+using testing::partContent;
 
 // The header block of a raw message, its lines unfolded.
 QStringList headers(const QByteArray &raw)
@@ -36,17 +37,6 @@ QString decodeWords(const QString &value)
     for (auto match = word.globalMatch(value); match.hasNext();)
         text += QString::fromUtf8(QByteArray::fromBase64(match.next().captured(1).toLatin1()));
     return text.isEmpty() ? value : text;
-}
-
-// The decoded content of the part whose headers contain `marker`.
-QByteArray partContent(const QByteArray &raw, const QByteArray &marker)
-{
-    const qsizetype at = raw.indexOf(marker);
-    if (at < 0)
-        return {};
-    const qsizetype start = raw.indexOf("\r\n\r\n", at) + 4;
-    const qsizetype end = raw.indexOf("\r\n--", start);
-    return QByteArray::fromBase64(raw.mid(start, end - start));
 }
 
 class SmtpClient : public ::testing::Test
@@ -124,11 +114,27 @@ TEST_F(SmtpClient, RefusalsAndUnreachableServersAreErrorsThatNeverShowThePasswor
     noSender.from.clear();
     Message injected = message();
     injected.to = QStringList{QStringLiteral("cliente@importer.cn\r\nBcc: outro@x.com")};
+    // Every control character, not only line breaks: NUL, SOH, ESC, DEL and a C1 control.
+    const auto withControl = [this](const QString &to, const QString &from = {}) {
+        Message m = message();
+        m.to = QStringList{to};
+        if (!from.isEmpty())
+            m.from = from;
+        return m;
+    };
     const Case cases[] = {
         {"wrong password", server(sink.port(), QStringLiteral("senha-errada")), message()},
         {"refused recipient", server(sink.port()), refused},
         {"no sender (the user is no employee)", server(sink.port()), noSender},
         {"an address with a line break", server(sink.port()), injected},
+        {"an address with a NUL", server(sink.port()),
+         withControl(QStringLiteral("cliente@importer.cn%1x").arg(QChar(0)))},
+        {"an address with SOH", server(sink.port()), withControl(QStringLiteral("cli\x01ente@importer.cn"))},
+        {"an address with ESC", server(sink.port()), withControl(QStringLiteral("cliente@importer\x1b.cn"))},
+        {"an address with DEL", server(sink.port()), withControl(QStringLiteral("cliente\x7f@importer.cn"))},
+        {"an address with a C1 control", server(sink.port()), withControl(QStringLiteral("cliente@importer.cn\u0085"))},
+        {"a sender with a control character", server(sink.port()),
+         withControl(QStringLiteral("cliente@importer.cn"), QStringLiteral("vendas\x01@frigorifico.com.br"))},
         {"nobody listening", server(1, QStringLiteral("senha-errada")), message()},
     };
     for (const Case &c : cases) {

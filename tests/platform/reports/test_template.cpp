@@ -75,8 +75,8 @@ ReportDefinition richDefinition()
 
 TEST(ReportTemplate, ReadingBackGivesTheSameReport)
 {
-    const ReportDefinition original = richDefinition();
-    const QByteArray text = serializeTemplate(original);
+    const ReportDefinition definition = richDefinition();
+    const QByteArray text = serializeTemplate(definition);
     const TemplateResult parsed = parseTemplate(text);
     ASSERT_TRUE(parsed) << parsed.error.toStdString();
     EXPECT_EQ(serializeTemplate(*parsed.definition), text);
@@ -84,14 +84,14 @@ TEST(ReportTemplate, ReadingBackGivesTheSameReport)
     TableRowSource sales = salesRows();
     TableRowSource dates({{QStringLiteral("D")}});
     dates.addRow({"x"});
-    const auto generate = [&](ReportDefinition definition) {
-        Report report(std::move(definition));
+    const auto generate = [&](ReportDefinition copy) {
+        Report report(std::move(copy));
         report.setPipeline(QStringLiteral("sales"), &sales);
         report.setPipeline(QStringLiteral("dates"), &dates);
         report.setPrintTime(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
         return report.generate();
     };
-    const RenderedDocument fromCode = generate(original);
+    const RenderedDocument fromCode = generate(definition);
     const RenderedDocument fromText = generate(*parsed.definition);
     ASSERT_EQ(fromText.pageCount(), fromCode.pageCount());
     for (int n = 1; n <= fromCode.pageCount(); ++n) {

@@ -41,13 +41,24 @@ bool waitUntil(const std::function<bool()> &done)
 
 } // namespace
 
-TEST(SerialPortName, OnlyBareDeviceNamesResolveUnderDev)
+// Only serial lines open, and a pseudo-terminal only while this process's stand-in device holds it: the
+// console, "null" or another program's terminal never do.
+TEST(SerialPortName, OnlySerialLinesAndTheProcesssOwnStandInResolveUnderDev)
 {
     EXPECT_EQ(devicePath(QStringLiteral("ttyS0")), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(devicePath(QStringLiteral("ttyUSB0")), QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(devicePath(QStringLiteral("pts/12")), QStringLiteral("/dev/pts/12"));
-    for (const char *refused :
-         {"", "/dev/ttyS0", "../etc/passwd", "pts/../tty", "pts/", "pts/3a", "tty S0", "ttyS0/..", "COM1:", "pts//3"})
+    EXPECT_EQ(devicePath(QStringLiteral("ttyACM12")), QStringLiteral("/dev/ttyACM12"));
+    QString standIn;
+    {
+        PseudoTerminal terminal;
+        ASSERT_TRUE(terminal.isOpen());
+        standIn = terminal.portName();
+        EXPECT_EQ(devicePath(standIn), QStringLiteral("/dev/") + standIn);
+    }
+    EXPECT_EQ(devicePath(standIn), std::nullopt) << "a stand-in that is gone";
+    for (const char *refused : {"",         "/dev/ttyS0", "../etc/passwd", "pts/../tty", "pts/",    "pts/3a", "tty S0",
+                                "ttyS0/..", "COM1:",      "pts//3",        "pts/12",     "console", "null",   "tty",
+                                "tty0",     "ttyS",       "ttyUSB",        "ttyprintk",  "ptmx",    "zero",   "ttyS0a"})
         EXPECT_EQ(devicePath(QString::fromLatin1(refused)), std::nullopt) << refused;
 }
 
@@ -60,6 +71,30 @@ TEST(LinePacketTest, CutsLinesWhateverTheReadsLookLike)
     EXPECT_EQ(packetsOf("<", ">", {"noise<AB", "C>junk<", "D><", "E"}), (QStringList{"ABC", "D"}));
     // An empty line is a packet of its own.
     EXPECT_EQ(packetsOf({}, "\r\n", {"\r\nX\r\n"}), (QStringList{"", "X"}));
+}
+
+// A line is bounded: one longer than the bound (noise, a lost stop text) is dropped whole, however it is
+// read, up to its stop text even when that comes split; the lines around it are whole.
+TEST(LinePacketTest, DropsALineLongerThanItsBoundAndKeepsTheNext)
+{
+    const QByteArray longest(LinePacket::MaxPacket, 'A');
+    const QByteArray tooLong(LinePacket::MaxPacket + 1, 'B');
+    const QList<QByteArray> inOneRead{"X\r\n" + tooLong + "\r\nY\r\n" + longest + "\r\n"};
+    QList<QByteArray> inPieces{"X\r\n"};
+    for (qsizetype at = 0; at < tooLong.size(); at += 1000)
+        inPieces << tooLong.mid(at, 1000);
+    inPieces << "\r"
+             << "\nY\r\n"
+             << longest << "\r\n";
+    for (const QList<QByteArray> &reads : {inOneRead, inPieces}) {
+        const QStringList lines = packetsOf({}, "\r\n", reads);
+        ASSERT_EQ(lines.size(), 3) << reads.size();
+        EXPECT_EQ(lines.value(0), QStringLiteral("X"));
+        EXPECT_EQ(lines.value(1), QStringLiteral("Y"));
+        EXPECT_EQ(lines.value(2), QString::fromLatin1(longest));
+    }
+    // Without a stop text what waits for the start text stays bounded too.
+    EXPECT_EQ(packetsOf("<", ">", {QByteArray(3 * LinePacket::MaxPacket, 'n'), "<Z>"}), QStringList{"Z"});
 }
 
 TEST(SerialPortTest, OpensAPseudoTerminalWithEverySettingAndDeliversItsLines)
@@ -134,6 +169,27 @@ TEST(SerialPortTest, DeliversTheDevicesWholeLinesOnTheOwningThread)
         EXPECT_EQ(lines, write.second) << write.first.constData();
     }
     EXPECT_TRUE(onOwningThread);
+}
+
+// A device that hangs up: the port closes itself and says so once, and opens again on a new device.
+TEST(SerialPortTest, ClosesAPortWhoseDeviceHangsUpAndSaysSo)
+{
+    auto terminal = std::make_unique<PseudoTerminal>();
+    SerialPort port;
+    port.setSettings({terminal->portName()});
+    ASSERT_EQ(port.open(), QString());
+    QStringList reasons;
+    QObject::connect(&port, &SerialPort::lost, [&](const QString &reason) { reasons << reason; });
+    terminal->hangUp();
+    ASSERT_TRUE(waitUntil([&] { return !reasons.isEmpty(); }));
+    EXPECT_FALSE(port.isConnected());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(reasons.size(), 1) << reasons.join(u'|').toStdString();
+
+    terminal = std::make_unique<PseudoTerminal>();
+    port.setSettings({terminal->portName()});
+    EXPECT_EQ(port.open(), QString());
+    EXPECT_TRUE(port.isConnected());
 }
 
 TEST(SerialPortTest, RefusesWhatItCannotOpenWithATextAndStaysClosed)

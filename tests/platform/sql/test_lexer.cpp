@@ -93,6 +93,39 @@ TEST(LexerErrors, NameTheProblemAndPosition)
     }
 }
 
+// A name holds up to 128 bytes of UTF-8, quoted or not, a bind's too; one more is ORA-00972.
+TEST(LexerErrors, NamesPastOneHundredTwentyEightBytesAreTooLong)
+{
+    const QString ascii128(128, u'A');
+    const QString euro43(43, QChar(0x20AC)); // 43 characters, 129 bytes
+    const struct
+    {
+        const char *id;
+        QString text;
+        bool tooLong;
+    } cases[] = {
+        {"LN1 name of 128", "select " + ascii128 + " from dual", false},
+        {"LN2 name of 129", "select " + ascii128 + "B from dual", true},
+        {"LN3 quoted name of 129", "select 1 \"" + ascii128 + "B\" from dual", true},
+        {"LN4 quoted name of 43 characters, 129 bytes", "select 1 \"" + euro43 + "\" from dual", true},
+        {"LN5 quoted name of 42 characters, 128 bytes", "select 1 \"" + euro43.mid(1) + "AA\" from dual", false},
+        {"LN6 bind of 128", "select :" + ascii128 + " from dual", false},
+        {"LN7 bind of 129", "select :" + ascii128 + "B from dual", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        try {
+            const TokenList tokens{c.text};
+            EXPECT_FALSE(c.tooLong) << "no error";
+        } catch (const db::SqlError &e) {
+            EXPECT_TRUE(c.tooLong) << e.message().toStdString();
+            EXPECT_EQ(e.oraCode(), 972);
+            EXPECT_TRUE(e.message().contains(QLatin1String("identifier is too long at line 1, column")))
+                << e.message().toStdString();
+        }
+    }
+}
+
 // SQLite reads a text only up to its first NUL, so a NUL kept anywhere would cut the statement
 // short: it is refused wherever it stands, with its place. "\\0" in a case stands for the NUL.
 TEST(LexerErrors, NulIsRefusedWhereverItStands)

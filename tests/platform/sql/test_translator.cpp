@@ -223,6 +223,10 @@ TEST(TranslatorDdl, TranslatesTheSchemaStatements)
          "(codigo_empresa, nvl(previsao_entrega, trunc(data_criacao)) desc, upper(descricao) || 'x')",
          "CREATE INDEX ZELTA_VEN__IX_OV_DIA ON ZELTA_VEN__ORDEM_VENDA "
          "(CODIGO_EMPRESA, ORA_NVL(PREVISAO_ENTREGA, ORA_TRUNC(DATA_CRIACAO)) DESC, ORA_CONCAT(ORA_UPPER(DESCRICAO), 'x'))"},
+        {"D7 one-column index: the rows whose key is set, as Oracle keeps no null key",
+         "create index zelta_pcp.ix_l on zelta_pcp.lote_entrada (id_item_pedido_lote)",
+         "CREATE INDEX ZELTA_PCP__IX_L ON ZELTA_PCP__LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE) "
+         "WHERE \"ID_ITEM_PEDIDO_LOTE\" IS NOT NULL"},
     };
     expectTexts(cases);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/ScriptedResponder.h"
 #include "platform/widgets/UserInput.h"
 #include "tests/support/QStringPrinter.h"
@@ -94,6 +95,19 @@ inline QWidget *typeIntoCell(Grid &grid, GridColumn *column, const QString &text
         QApplication::processEvents(); // the view ends an edit on Enter once the editor has seen the key
     }
     return editor;
+}
+
+// The rows the grid shows that carry a level of their own across the whole row (a detail level's caption,
+// records and footer, a group) but are drawn cell by cell, each cell then painting the level from its own
+// left edge: the texts of the rows so drawn.
+inline QStringList rowsDrawnCellByCell(Grid &grid)
+{
+    QTreeView *tree = grid.tree();
+    QStringList garbled;
+    for (QModelIndex row = grid.model()->index(0, 0); row.isValid(); row = tree->indexBelow(row))
+        if (GridModel::isSpanned(grid.model()->node(row)) && !tree->isFirstColumnSpanned(row.row(), row.parent()))
+            garbled << row.data().toString();
+    return garbled;
 }
 
 // A scripted responder whose failures are test failures.

@@ -6,6 +6,7 @@
 #include "platform/data/Field.h"
 #include "platform/widgets/ChoiceControls.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/Navigator.h"
 #include "platform/widgets/UserInput.h"
 #include "platform/widgets/ValueEdits.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace zelta::widgets;
 using zelta::data::DataSetState;
@@ -180,6 +182,48 @@ TEST_F(DataControls, ValueEditsReadAndWriteTypedFields)
     EXPECT_EQ(data->date(), std::nullopt);
 }
 
+// A numeric edit keeps the decimals of its field: those of the field's display format, else those of the format
+// a grid column over the field shows it with, else every digit typed; never a fixed two.
+TEST_F(DataControls, NumericEditKeepsTheDecimalsOfItsField)
+{
+    const struct
+    {
+        const char *name, *fieldFormat, *columnFormat, *typed;
+        double stored;
+        const char *shown;
+    } cases[] = {
+        {"field format", ",0.0000", "", "5,12345", 5.1234, "5,1234"}, // a fifth decimal is not taken
+        {"grid column format", "", ",0.0000;(,0.0000)", "5,1234", 5.1234, "5,1234"},
+        {"field format over the column's", ",0.000", ",0.00000", "1234,5678", 1234.567, "1.234,567"},
+        {"neither", "", "", "5,1234567", 5.1234567, "5,1234567"},
+    };
+    QList<NumericEdit *> edits;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        edits << add<NumericEdit>();
+        edits.last()->bind(source, QStringLiteral("VALOR"));
+    }
+    show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NumericEdit *valor = edits.takeFirst();
+        orders->fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QLatin1String(c.fieldFormat));
+        std::unique_ptr<GridView> view;
+        if (*c.columnFormat) {
+            view = std::make_unique<GridView>(nullptr, QStringLiteral("view"));
+            view->setDataSource(source);
+            view->addColumn(QStringLiteral("VALOR"), QStringLiteral("VALOR"), QStringLiteral("Valor"))
+                ->setDisplayFormat(QLatin1String(c.columnFormat));
+        }
+        test::focus(valor);
+        valor->selectAll();
+        test::keyClicks(valor, QLatin1String(c.typed));
+        test::focus(other);
+        EXPECT_DOUBLE_EQ(orders->fieldByName(QStringLiteral("VALOR")).asFloat(), c.stored);
+        EXPECT_EQ(valor->text(), QLatin1String(c.shown));
+        orders->cancel();
+    }
+}
+
 TEST_F(DataControls, ChoicesAreWrittenAtOnce)
 {
     auto *ativo = add<CheckBox>();
@@ -286,6 +330,7 @@ TEST_F(DataControls, AHiddenWindowsControlsCatchUpWhenReadOrShown)
 {
     auto *descricao = add<Edit>();
     descricao->bind(source, QStringLiteral("DESCRICAO"));
+    orders->fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
     auto *valor = add<NumericEdit>();
     valor->bind(source, QStringLiteral("VALOR"));
     auto *ativo = add<CheckBox>();

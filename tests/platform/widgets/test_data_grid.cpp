@@ -380,3 +380,105 @@ TEST_F(DataGrids, AHiddenGridCatchesUpWithTheCurrentRecordWhenShownOrRead)
     EXPECT_EQ(focusedRow(), 1);
     EXPECT_EQ(grid->focusedColumn(), descricao);
 }
+
+// A cell's validate handler sees the row in edit, also when the cell is the row's first change: it may
+// fill the row's other fields (a lookup cell's name). A text it refuses gives the untouched row back.
+TEST_F(DataGrids, TheRowIsInEditBeforeTheCellsValidateHandlerRuns)
+{
+    zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO, OBSERVACAO FROM ORDEM ORDER BY ID"));
+    DataGrid grid;
+    GridColumn *descricao = grid.addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160);
+    grid.addColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 160);
+    grid.setDataSource(&sourceOf(orders));
+    grid.resize(400, 200);
+    test::activate(&grid);
+    test::Responder responder;
+    const QString refusal = QStringLiteral("Descrição vazia.");
+    descricao->onValidate = [&](QString &text) {
+        if (text.isEmpty())
+            throw InputError(refusal);
+        orders.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("descrita"));
+    };
+
+    ASSERT_TRUE(test::typeIntoCell(grid, descricao, QStringLiteral("Couro")));
+    EXPECT_EQ(orders.state(), DataSetState::Edit);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Couro"));
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("descrita"));
+    orders.post();
+
+    orders.next();
+    responder.answer(refusal, ModalResult::Ok);
+    QWidget *editor = test::typeIntoCell(grid, descricao, QString());
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(orders.state(), DataSetState::Browse);
+    EXPECT_EQ(orders.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("linha 1"));
+    if (editor)
+        user::pressKey(editor, Qt::Key_Escape);
+}
+
+// The only (or last) row is posted by the keys and clicks that post a row when another one follows, and
+// none is appended: Down, Enter and Tab past the last cell, Up or a click onto the new-item row. A refused
+// row stays in edit with its message; leaving the grid posts nothing.
+TEST_F(DataGrids, TheLastRowIsPostedWhenTheUserLeavesItWithoutAppendingOne)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(Grid &, QWidget *editor)> leave;
+    };
+    const auto press = [](int key) { return [key](Grid &, QWidget *editor) { user::pressKey(editor, Qt::Key(key)); }; };
+    const Case cases[] = {
+        {"Down", press(Qt::Key_Down)},
+        {"Enter past the last cell", press(Qt::Key_Return)},
+        {"Tab past the last cell", press(Qt::Key_Tab)},
+        {"Up onto the new-item row", press(Qt::Key_Up)},
+        {"a click on the new-item row",
+         [](Grid &grid, QWidget *) {
+             test::mouseClick(grid.tree()->viewport(), grid.tree()->visualRect(grid.model()->index(0, 0)).center());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        zelta::data::Query &orders = open(QStringLiteral("SELECT ID, DESCRICAO, VALOR FROM ORDEM WHERE ID = 3"));
+        bool refuse = true;
+        const QString refusal = QStringLiteral("Valor não informado.");
+        orders.beforePost = [&](zelta::data::DataSet &) {
+            if (refuse) {
+                Dialogs::error(refusal);
+                zelta::data::silentAbort();
+            }
+        };
+        GridOnATab f(sourceOf(orders));
+        GridView *view = f.grid->rootView();
+        view->setEditable(true);
+        view->setAllowInsert(true);
+        view->setNewItemRow(true);
+        view->setEnterMovesToNextCell(true);
+        test::Responder responder;
+
+        // Typed into the last cell, its editor still open.
+        QWidget *editor = test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("Sebo bovino"), false);
+        ASSERT_TRUE(editor);
+        responder.answer(refusal, ModalResult::Ok);
+        c.leave(*f.grid, editor);
+        QApplication::processEvents();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(orders.state(), DataSetState::Edit);
+
+        refuse = false;
+        test::focus(f.other);
+        EXPECT_EQ(orders.state(), DataSetState::Edit) << "leaving the grid posts nothing";
+        editor = test::typeIntoCell(*f.grid, f.descricao, QStringLiteral("Sebo bovino"), false);
+        ASSERT_TRUE(editor);
+        c.leave(*f.grid, editor);
+        QApplication::processEvents();
+        // The click goes on to start a new row, which the user gives up here.
+        const bool inserts = QLatin1String(c.how) == QLatin1String("a click on the new-item row");
+        EXPECT_EQ(orders.state(), inserts ? DataSetState::Insert : DataSetState::Browse);
+        if (inserts)
+            orders.cancel();
+        EXPECT_EQ(orders.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Sebo bovino"));
+        EXPECT_TRUE(orders.updatesPending());
+        EXPECT_EQ(orders.recordCount(), 1);
+    }
+}

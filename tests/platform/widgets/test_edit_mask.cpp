@@ -1,4 +1,4 @@
-// Edit masks in the original's syntax: translation to Qt's syntax and what a masked edit takes.
+// Edit masks in the windows' syntax: translation to Qt's syntax and what a masked edit takes.
 #include "WidgetTesting.h"
 #include "platform/widgets/Edits.h"
 
@@ -11,7 +11,7 @@ using namespace zelta::widgets;
 struct MaskTranslation
 {
     const char *id;
-    const char *original;
+    const char *windows;
     const char *qt;
     bool savesLiterals;
 };
@@ -23,7 +23,7 @@ class EditMaskTranslation : public ::testing::TestWithParam<MaskTranslation>
 TEST_P(EditMaskTranslation, TranslatesToQtSyntax)
 {
     const MaskTranslation &row = GetParam();
-    const EditMask mask(QString::fromUtf8(row.original));
+    const EditMask mask(QString::fromUtf8(row.windows));
     EXPECT_EQ(mask.inputMask(), QString::fromUtf8(row.qt));
     EXPECT_EQ(mask.savesLiterals(), row.savesLiterals);
 }
@@ -31,15 +31,15 @@ TEST_P(EditMaskTranslation, TranslatesToQtSyntax)
 INSTANTIATE_TEST_SUITE_P(
     Masks, EditMaskTranslation,
     ::testing::Values(
-        // The original's '0' (required digit) is Qt's '9', its '9' (optional digit) Qt's '0'.
+        // The windows' '0' (required digit) is Qt's '9', its '9' (optional digit) Qt's '0'.
         MaskTranslation{"M1_date", "!99/99/0000;1;_", "00/00/9999;_", true},
         MaskTranslation{"M2_digits_no_literals", "000.000.000-00;0;_", "999.999.999-99;_", false},
         MaskTranslation{"M3_letters_upper", ">LL-0000;1;_", ">AA-9999;_", true},
         MaskTranslation{"M4_alnum_blank_space", "AAaa;0; ", "NNnn; ", false},
         MaskTranslation{"M5_any_char", "Ccc;1;_", "Xxx;_", true},
-        // Letters that are plain literals in the original but mask characters in Qt get a backslash.
+        // Letters that are plain literals in the windows' syntax but mask characters in Qt get a backslash.
         MaskTranslation{"M6_qt_reserved_literals", "0X0 H;1;_", "9\\X9 \\H;_", true},
-        MaskTranslation{"M7_escaped_original_char", "\\0\\L00;1;_", "\\0L99;_", true},
+        MaskTranslation{"M7_escaped_windows_char", "\\0\\L00;1;_", "\\0L99;_", true},
         MaskTranslation{"M8_case_off", "<>ll;1;_", "!aa;_", true},
         MaskTranslation{"M9_lower_then_blank_literal", "<l_l;1;_", "<a a;_", true},
         MaskTranslation{"M10_no_fields", "0000", "9999;_", true},
@@ -86,7 +86,7 @@ class MaskedEdit : public ::testing::TestWithParam<MaskTyping>
 {
 };
 
-TEST_P(MaskedEdit, TakesWhatTheOriginalMaskTook)
+TEST_P(MaskedEdit, TakesWhatTheWindowsMaskTakes)
 {
     const MaskTyping &row = GetParam();
     Edit edit;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Required digits refuse letters.
         MaskTyping{"T1_required_digits", "000;0;_", "1a2b3", "123", "123", true},
-        // Optional digits ('9' in the original) may stay blank; required ones ('0') may not.
+        // Optional digits ('9' in the windows' syntax) may stay blank; required ones ('0') may not.
         MaskTyping{"T2_optional_digits_left_blank", "999;0;_", "1", "1__", "1", true},
         MaskTyping{"T3_required_digits_left_blank", "000;0;_", "1", "1__", "1", false},
         MaskTyping{"T4_literals_saved", "00/00/0000;1;_", "25122024", "25/12/2024", "25/12/2024", true},

@@ -84,7 +84,7 @@ TEST(ExceptionBoundary, AFailingHandlerDoesNotEscape)
 {
     const ExceptionHandler previous =
         setApplicationExceptionHandler([](std::exception_ptr) { throw std::logic_error("handler broke"); });
-    EXPECT_FALSE(guarded([] { throw std::runtime_error("original"); }));
+    EXPECT_FALSE(guarded([] { throw std::runtime_error("first"); }));
     setApplicationExceptionHandler(previous);
 }
 

@@ -252,7 +252,7 @@ TEST(LayoutBuilder, ColumnTablesGiveFieldCaptionWidthFormatAndReadOnly)
 {
     DataGrid grid;
     grid.setObjectName(QStringLiteral("DBGrid1"));
-    addColumns(&grid, {{"NUMERO", "Número", 60}, {"VALOR", "Valor", 90, ",0.00", true}});
+    addColumns(&grid, {{"NUMERO", "Número", 80}, {"VALOR", "Valor", 90, ",0.00", true}});
     GridView view(nullptr, QStringLiteral("cxGridTV"));
     addColumns(&view, {{"PESO", "Peso", 70, ",0.000"}});
 
@@ -261,7 +261,7 @@ TEST(LayoutBuilder, ColumnTablesGiveFieldCaptionWidthFormatAndReadOnly)
     const GridColumn *valor = grid.columns()[1];
     EXPECT_EQ(numero->fieldName(), QStringLiteral("NUMERO"));
     EXPECT_EQ(numero->caption(), QStringLiteral("Número"));
-    EXPECT_EQ(numero->width(), 60);
+    EXPECT_EQ(numero->width(), 80);
     EXPECT_TRUE(numero->displayFormat().isEmpty());
     EXPECT_FALSE(numero->isReadOnly());
     EXPECT_EQ(valor->displayFormat(), QStringLiteral(",0.00"));
