@@ -62,9 +62,10 @@ TEST_F(PurchaseDetail, TotalsApplyTheCommercialDiscountAndSurcharge)
             set("TIPO_ACRESCIMO", c.tipoAcrescimo);
             set("FRETE", c.frete);
             window.atualizaTotais();
-            if (c.items > 0)
+            if (c.items > 0) {
                 EXPECT_DOUBLE_EQ(window.Q_ItemCompra->fieldByName(QStringLiteral("TOTAL_DESCONTO")).asFloat(),
                                  c.discount);
+            }
             EXPECT_DOUBLE_EQ(window.MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), c.total);
             window.B_Sair->click(); // saves nothing
         });

@@ -45,10 +45,10 @@ TEST(OrderTemporaryFiles, OnlyTheStoredNamesBaseNameIsUsed)
     const QString folder = QStringLiteral("/tmp/pasta");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(temporaryFilePath(folder, QString::fromUtf8(c.stored)),
                       folder + QLatin1Char('/') + QString::fromUtf8(c.written));
-        else
+        } else
             EXPECT_THROW(temporaryFilePath(folder, QString::fromUtf8(c.stored)), std::runtime_error);
     }
 }

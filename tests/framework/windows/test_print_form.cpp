@@ -178,9 +178,9 @@ TEST_F(PrintForm, PdfExportAsksBeforeReplacingAFile)
             responder.answer(exported, Ok);
         dialog->exportar_pdf(&report, file);
         EXPECT_TRUE(responder.allAnswered());
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(pdfPages(file).value(0).contains(QStringLiteral("Vendas por cliente")));
-        else
+        } else
             EXPECT_EQ(readFile(file), QByteArray("old"));
     }
 }

@@ -47,9 +47,9 @@ TEST_F(TextPrinterTest, RejectsPositionsOutsideThePageThroughTheErrorEventOnly)
         SCOPED_TRACE(testing::Message() << "line " << c.line << " column " << c.column);
         events.clear();
         EXPECT_EQ(printer.ImpF(c.line, c.column, QStringLiteral("X"), 64, OwnColour), c.accepted);
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_TRUE(events.isEmpty());
-        else
+        } else
             EXPECT_EQ(
                 events,
                 QStringList{

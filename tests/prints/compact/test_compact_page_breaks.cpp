@@ -70,9 +70,9 @@ TEST_F(CompactPageTest, OneItemMoreGoesToASecondPage)
         ASSERT_EQ(lastItem.size(), 1) << c.name;
         EXPECT_TRUE(lastItem.first().startsWith(QStringLiteral("P2 L%1 ").arg(c.firstLine))) << c.name;
         const QStringList continua = log.filter(QLatin1String("CONTINUA..."));
-        if (c.continuaLine == 0)
+        if (c.continuaLine == 0) {
             EXPECT_TRUE(continua.isEmpty()) << c.name;
-        else
+        } else
             EXPECT_EQ(continua, QStringList{at(1, c.continuaLine, c.continuaColumn, QStringLiteral("CONTINUA..."))})
                 << c.name;
     }
