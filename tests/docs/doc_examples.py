@@ -91,7 +91,8 @@ def run_example(root, bindir, db, relpath, number):
 
 def check_help(root, bindir):
     out = subprocess.run([os.path.join(bindir, 'zelta-host'), '--help'], capture_output=True, text=True).stdout
-    commands = re.findall(r'^  ([a-z][a-z-]+)\b', out.split('Commands:', 1)[1], re.MULTILINE)
+    listing = out.split('Commands:\n', 1)[-1].split('\n\n', 1)[0]
+    commands = re.findall(r'^  ([a-z][a-z-]+)\b', listing, re.MULTILINE)
     with open(os.path.join(root, 'docs', 'host.md'), encoding='utf-8') as f:
         page = f.read()
     missing = [c for c in commands if not re.search(r'zelta-host (?:--\S+ \S+ )*' + re.escape(c) + r'\b|`' + re.escape(c) + '`', page)]
