@@ -334,7 +334,7 @@ void visitProduction(QWidget *detail, HostContext &context, widgets::ScriptedRes
 // Without a display nobody can click: the list, the list after "Fechadas" and "Ambas", and the detail
 // window on order 1 with each visible tab shown, the windows it opens, its documents' windows and its container
 // windows; then the branch's order 10 with its copy window and its production; closed without saving. Windows
-// are saved as shown.
+// are saved as shown. Another company's list is only shown.
 void tour(QWidget *list, HostContext &context, db::Session &session)
 {
     save(context);
@@ -343,6 +343,12 @@ void tour(QWidget *list, HostContext &context, db::Session &session)
     click(list, "RdBtnAmbas");
     reportShown(context, "open and closed");
     save(context);
+    // The windows are walked on company 1's demo orders (and its branch's order 10): another company's list
+    // is shown in its three states, not walked.
+    if (context.options.company.toInt() != 1) {
+        list->close();
+        return;
+    }
     widgets::ScriptedResponder responder;
     onOrder(list, responder, 1, [&](QWidget *detail) {
         tourOrder(detail, context, responder, 1, OrderOneVisits);

@@ -82,6 +82,8 @@ QString helpText()
                        "failure at run time (such as a file that cannot be written: it is named with the cause and\n"
                        "left as it was), 2 a bad command line (an argument or option the command does not take).\n"
                        "\n"
+                       "docs/host.md in the source tree shows each command with example lines.\n"
+                       "\n"
                        "Commands:\n");
     for (const Command &command : commands()) {
         const QString head =

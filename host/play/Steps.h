@@ -27,7 +27,7 @@ struct StepOutcome
 struct StepKind
 {
     const char *name;  // "click", "expect text"
-    const char *usage; // the arguments, for error messages and the README
+    const char *usage; // the arguments, for error messages and docs/scripted-sessions.md
     int argumentCount;
     // What is wrong with the arguments, known before anything runs; empty when nothing is. May be null.
     QString (*check)(const QStringList &arguments);
