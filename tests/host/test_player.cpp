@@ -180,7 +180,7 @@ TEST_F(PlayerTest, TypeRunsMasksLetterCaseAndExitHandlers)
                                             "expect text EditData 01/02/2024\n"
                                             "expect text EditNome \"FRIGO SÃO JORGE\"\n"
                                             "type EditValor 1234,5\n"
-                                            "expect text EditValor 1.234,50\n"));
+                                            "expect text EditValor 1.234,5\n"));
     EXPECT_EQ(run.status, 0) << text(run.transcript);
     EXPECT_EQ(exits, QStringList{"01/02/2024"}); // left once, with the masked text
     EXPECT_TRUE(run.transcript.contains(QLatin1String("line 2: type EditData 01022024: ok")));

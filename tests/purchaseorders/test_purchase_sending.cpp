@@ -426,11 +426,11 @@ TEST_F(PurchaseSending, TheDocumentListsThePurchaseRequestsUnderEachItem)
                              .arg(unifiedChart));
     };
     setConfig(1058, 1);
-    // The second request names a user who is no employee and no cost object.
+    // The second request names a user who is no employee and no cost object (an empty value prints no text).
     EXPECT_EQ(requestsOf(2024, 3).join(u'|'),
               QStringLiteral("Solicitação:|2024/41|Quantidade:|6|Solicitante:|ANA PAULA FERREIRA|Obj. Custo:|"
                              "10 - MANUTENÇÃO ABATE|Conta Contábil:|4103 - MATERIAL DE LIMPEZA|"
-                             "Solicitação:|2024/44|Quantidade:|4|Solicitante:|COMPRAS|Obj. Custo:||"
+                             "Solicitação:|2024/44|Quantidade:|4|Solicitante:|COMPRAS|Obj. Custo:|"
                              "Conta Contábil:|4103 - MATERIAL DE LIMPEZA"));
     setConfig(1058, 0);
     EXPECT_EQ(requestsOf(2023, 5).join(u'|'),
