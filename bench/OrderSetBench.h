@@ -40,8 +40,8 @@ inline std::unique_ptr<db::Session> openOrderSetSession(const QString &name, int
 }
 
 // Steps the bound statement through at most `limit` rows, reading every column of each (their numbers and
-// text lengths summed into `checksum`), and finalizes it. Returns the rows read.
-inline qint64 stepEveryColumn(sqlite3_stmt *statement, double &checksum,
+// text lengths summed into `checksum`); the statement stays the caller's. Returns the rows read.
+inline qint64 readEveryColumn(sqlite3_stmt *statement, double &checksum,
                               qint64 limit = std::numeric_limits<qint64>::max())
 {
     qint64 rows = 0;
@@ -56,6 +56,14 @@ inline qint64 stepEveryColumn(sqlite3_stmt *statement, double &checksum,
         }
         ++rows;
     }
+    return rows;
+}
+
+// readEveryColumn, then the statement finalized.
+inline qint64 stepEveryColumn(sqlite3_stmt *statement, double &checksum,
+                              qint64 limit = std::numeric_limits<qint64>::max())
+{
+    const qint64 rows = readEveryColumn(statement, checksum, limit);
     sqlite3_finalize(statement);
     return rows;
 }

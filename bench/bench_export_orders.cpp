@@ -2,10 +2,12 @@
 // items, labels, invoices, containers and queue rows (ZELTA_BENCH_ORDERS sets another count; building
 // the set takes a few minutes).
 // - BM_OrderListLocaliza: what "Localiza" does: close the list's MainTable, set its parameters (company 1,
-//   open orders with contract), open it with the list's own text and fetch every row; counter bare_ms is
-//   the same translated text stepped with the bare SQLite API on the same connection, reading every
-//   column of every row, and ratio is the list's time over it. Both are the thread's processor time, which
-//   the machine's other work changes far less than the wall time (so are BM_InvoicesTabLoad's).
+//   open orders with contract), open it with the list's own text and fetch every row, after a first
+//   Localiza (the statement translated and kept prepared, as the window's start-up leaves it); counter
+//   bare_ms is the same translated text, prepared once, bound and stepped with the bare SQLite API on the
+//   same connection, reading every column of every row, and ratio is the list's time over it. Both are
+//   the thread's processor time, which the machine's other work changes far less than the wall time (so
+//   are BM_InvoicesTabLoad's).
 //   Instruction counts of the list's walk and of the bare loop: run it under callgrind with
 //   --instr-atstart=no (the benchmark starts the instrumentation once the order set is built),
 //   --toggle-collect='*countedListWalk*' --toggle-collect='*countedBareWalk*' and --benchmark_min_time=0,
@@ -80,11 +82,22 @@ sqlite3_stmt *prepareTranslated(const QString &oracleText, sql::Translation &tra
     return statement;
 }
 
-// The list's text stepped with SQLite alone: every column of every row read. Returns the rows.
-qint64 bareLocaliza(const QString &listText, double &checksum)
+// The list's text translated and prepared once on the session's connection, as the list's statement cache
+// keeps it between opens.
+sqlite3_stmt *preparedList(const QString &listText)
 {
-    sql::Translation translation;
-    sqlite3_stmt *statement = prepareTranslated(listText, translation);
+    static sqlite3_stmt *statement = nullptr;
+    if (statement == nullptr) {
+        sql::Translation translation;
+        statement = prepareTranslated(listText, translation);
+    }
+    return statement;
+}
+
+// The list's text stepped with SQLite alone from its prepared statement: bound as Localiza binds it, every
+// column of every row read, reset for the next walk. Returns the rows.
+qint64 bareLocaliza(sqlite3_stmt *statement, double &checksum)
+{
     const auto bindText = [statement](const char *name, const char *value) {
         sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, name), value, -1, SQLITE_STATIC);
     };
@@ -92,7 +105,9 @@ qint64 bareLocaliza(const QString &listText, double &checksum)
     sqlite3_bind_double(statement, sqlite3_bind_parameter_index(statement, ":CHAVE"), 0.0);
     bindText(":CATEGORIA", "C");
     bindText(":SITUACAO", "A");
-    return bench::stepEveryColumn(statement, checksum);
+    const qint64 rows = bench::readEveryColumn(statement, checksum);
+    sqlite3_reset(statement);
+    return rows;
 }
 
 // The processor time this thread has used, in milliseconds.
@@ -128,7 +143,7 @@ void timeAgainstBare(benchmark::State &state, const std::function<qint64()> &mea
 }
 
 // What "Localiza" does to the list's dataset, every row walked. Returns the rows.
-[[gnu::noinline]] qint64 countedListWalk(data::Query &list)
+qint64 walkList(data::Query &list)
 {
     list.close();
     setListParameters(list);
@@ -139,9 +154,14 @@ void timeAgainstBare(benchmark::State &state, const std::function<qint64()> &mea
     return rows;
 }
 
-[[gnu::noinline]] qint64 countedBareWalk(const QString &listText, double &checksum)
+[[gnu::noinline]] qint64 countedListWalk(data::Query &list)
 {
-    return bareLocaliza(listText, checksum);
+    return walkList(list);
+}
+
+[[gnu::noinline]] qint64 countedBareWalk(sqlite3_stmt *statement, double &checksum)
+{
+    return bareLocaliza(statement, checksum);
 }
 
 void BM_OrderListLocaliza(benchmark::State &state)
@@ -151,9 +171,13 @@ void BM_OrderListLocaliza(benchmark::State &state)
     std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
         windows::createForm<exportorders::TF_OrdemVendaExportacao>());
     data::Query &list = *window->MainTable;
+    // Both start warm, as a Localiza after the window's first: the list's statement translated and kept
+    // prepared by the session, the bare loop's prepared once.
+    walkList(list);
+    sqlite3_stmt *bare = preparedList(list.sql().text());
     timeAgainstBare(
         state, [&list] { return countedListWalk(list); },
-        [&list](double &checksum) { benchmark::DoNotOptimize(countedBareWalk(list.sql().text(), checksum)); });
+        [bare](double &checksum) { benchmark::DoNotOptimize(countedBareWalk(bare, checksum)); });
 }
 BENCHMARK(BM_OrderListLocaliza)->Unit(benchmark::kMillisecond);
 
@@ -162,11 +186,11 @@ void BM_OrderListBareSqlite(benchmark::State &state)
     benchDatabase();
     const std::unique_ptr<exportorders::TF_OrdemVendaExportacao> window(
         windows::createForm<exportorders::TF_OrdemVendaExportacao>());
-    const QString listText = window->MainTable->sql().text();
+    sqlite3_stmt *statement = preparedList(window->MainTable->sql().text());
     double checksum = 0;
     qint64 rows = 0;
     for (auto _ : state)
-        rows = bareLocaliza(listText, checksum);
+        rows = bareLocaliza(statement, checksum);
     benchmark::DoNotOptimize(checksum);
     state.counters["rows"] = double(rows);
 }

@@ -381,7 +381,7 @@ QByteArray DataSet::bufferRecord()
     writer.begin(fieldCount());
     for (const auto &field : m_fields)
         field->writeCell(writer, m_buffer[size_t(field->index())]);
-    return writer.record();
+    return writer.record().toByteArray();
 }
 
 void DataSet::checkRequiredFields() const

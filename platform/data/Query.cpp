@@ -347,40 +347,50 @@ struct Query::PendingRows
                 cursor.column(int(c)).isDate || parseDeclaredType(cursor.column(int(c)).declaredType).base == u"DATE";
         observedCell.assign(columns, int(CellType::Null));
         observedSize.assign(columns, 0);
+        row.resize(columns);
     }
 
-    // Writes a cell of the cursor's row into the record, as a date where a DATE column's text is one.
-    void readCell(int c)
+    // Reads the cursor's row and writes it into the record.
+    void readRow()
+    {
+        cursor.readRow(row.data());
+        const int columns = int(row.size());
+        writer.begin(columns);
+        for (int c = 0; c < columns; ++c)
+            writeCell(c);
+    }
+
+    // Writes a cell of the row read into the record, as a date where a DATE column's text is one.
+    void writeCell(int c)
     {
         const auto k = size_t(c);
+        const db::RawValue &value = row[k];
         CellType written = CellType::Null;
-        const db::ValueType type = cursor.type(c);
-        switch (type) {
+        switch (value.type) {
         case db::ValueType::Null: writer.setNull(c); break;
         case db::ValueType::Integer:
-            writer.setInteger(c, cursor.integer(c));
+            writer.setInteger(c, value.integer);
             written = CellType::Integer;
             break;
         case db::ValueType::Double:
-            writer.setDouble(c, cursor.real(c));
+            writer.setDouble(c, value.real);
             written = CellType::Double;
             break;
         case db::ValueType::Blob:
-            writer.setBlob(c, cursor.blob(c));
+            writer.setBlob(c, value.bytes);
             written = CellType::Blob;
             break;
         case db::ValueType::Date:
         case db::ValueType::Text: {
-            const QByteArrayView text = cursor.utf8(c);
             qint64 packed = 0;
-            if ((dateColumn[k] || type == db::ValueType::Date) && parseStoredDate(text, packed)) {
+            if ((dateColumn[k] || value.type == db::ValueType::Date) && parseStoredDate(value.bytes, packed)) {
                 writer.setDate(c, packed);
                 written = CellType::Date;
             } else {
-                writer.setText(c, text);
+                writer.setText(c, value.bytes);
                 written = CellType::Text;
-                if (text.size() > observedSize[k]) // a text has at most as many characters as bytes
-                    observedSize[k] = std::max(observedSize[k], utf16Length(text));
+                if (value.bytes.size() > observedSize[k]) // a text has at most as many characters as bytes
+                    observedSize[k] = std::max(observedSize[k], utf16Length(value.bytes));
             }
             break;
         }
@@ -407,9 +417,10 @@ struct Query::PendingRows
 
     db::Session &session;
     db::Cursor cursor;
-    std::vector<bool> dateColumn;
+    std::vector<char> dateColumn; // a DATE column, whose text may be a date
     std::vector<int> observedCell;
     std::vector<int> observedSize;
+    std::vector<db::RawValue> row;
     RecordWriter writer;
 };
 
@@ -484,13 +495,10 @@ void Query::closeData()
 bool Query::readRows(int count)
 {
     PendingRows &pending = *m_pending;
-    const int columns = pending.cursor.columnCount();
     for (int n = 0; n < count; ++n) {
         if (!pending.cursor.next())
             return false;
-        pending.writer.begin(columns);
-        for (int c = 0; c < columns; ++c)
-            pending.readCell(c);
+        pending.readRow();
         rowStore().appendFetched(pending.writer.record());
     }
     return true;

@@ -26,7 +26,7 @@ QDateTime unpackDate(qint64 packed)
                      QTime::fromMSecsSinceStartOfDay(int(packed % kMsecsPerDay)));
 }
 
-const uchar *RecordArena::store(const QByteArray &record)
+const uchar *RecordArena::store(QByteArrayView record)
 {
     const qsizetype size = (record.size() + 7) & ~qsizetype(7);
     if (size > m_left)
@@ -78,30 +78,29 @@ void RecordArena::clear()
 
 void RecordWriter::begin(int columns)
 {
-    m_columns = columns;
-    const qsizetype header = RecordView::slotsOffset(columns) + 8 * qsizetype(columns);
-    m_buffer.resize(header);
-    std::memset(m_buffer.data(), 0, size_t(header));
+    m_slots = RecordView::slotsOffset(columns);
+    const qsizetype header = m_slots + 8 * qsizetype(columns);
+    if (m_buffer.size() < header)
+        m_buffer.resize(std::max(header, qsizetype(4096)));
+    m_data = m_buffer.data();
+    std::memset(m_data, 0, size_t(header));
+    m_size = header;
+}
+
+void RecordWriter::grow(qsizetype size)
+{
+    m_buffer.resize(std::max(size, 2 * m_buffer.size()));
+    m_data = m_buffer.data();
 }
 
 void RecordWriter::setText(int column, const QString &text)
 {
     // Encodes straight into the record, without a temporary UTF-8 copy.
     static thread_local QStringEncoder encoder(QStringEncoder::Utf8);
-    const qsizetype offset = m_buffer.size();
-    m_buffer.resize(offset + text.size() * 3);
-    char *end = encoder.appendToBuffer(m_buffer.data() + offset, text);
-    m_buffer.resize(end - m_buffer.constData());
-    setCell(column, CellType::Text, RecordView::Span{quint32(offset), quint32(m_buffer.size() - offset)});
-}
-
-void RecordWriter::setBytes(int column, CellType type, QByteArrayView bytes)
-{
-    const RecordView::Span span{quint32(m_buffer.size()), quint32(bytes.size())};
-    m_buffer.resize(m_buffer.size() + bytes.size()); // within the capacity kept from earlier records
-    if (!bytes.isEmpty())
-        std::memcpy(m_buffer.data() + span.offset, bytes.data(), size_t(bytes.size()));
-    setCell(column, type, span);
+    reserveMore(text.size() * 3);
+    const qsizetype offset = m_size;
+    m_size = encoder.appendToBuffer(m_data + offset, text) - m_data;
+    setCell(column, CellType::Text, RecordView::Span{quint32(offset), quint32(m_size - offset)});
 }
 
 void RecordWriter::copyCell(int column, const RecordView &from)
@@ -127,18 +126,18 @@ void RowStore::reset(int columns)
     m_arena.clear();
 }
 
-void RowStore::appendFetched(const QByteArray &record)
+void RowStore::appendFetched(QByteArrayView record)
 {
     const uchar *stored = m_arena.store(record);
     m_rows.push_back({stored, stored, m_nextId++, UpdateStatus::Unmodified});
 }
 
-void RowStore::insertNew(int index, const QByteArray &record)
+void RowStore::insertNew(int index, QByteArrayView record)
 {
     m_rows.insert(m_rows.begin() + index, {m_arena.store(record), nullptr, m_nextId++, UpdateStatus::Inserted});
 }
 
-void RowStore::replaceCurrent(int index, const QByteArray &record, UpdateStatus status)
+void RowStore::replaceCurrent(int index, QByteArrayView record, UpdateStatus status)
 {
     StoredRow &row = m_rows[size_t(index)];
     row.current = m_arena.store(record);

@@ -71,7 +71,7 @@ private:
 class RecordArena
 {
 public:
-    const uchar *store(const QByteArray &record);
+    const uchar *store(QByteArrayView record);
     void clear();
     // Bytes holding records since the last clear (in whole chunks).
     qsizetype bytesAllocated() const { return m_used; }
@@ -93,7 +93,8 @@ private:
     qsizetype m_used = 0;
 };
 
-// Builds one record, cell by cell, in a reusable buffer.
+// Builds one record, cell by cell, in a buffer kept from one record to the next (it only grows), so that
+// writing a cell is a store into memory already there.
 class RecordWriter
 {
 public:
@@ -107,18 +108,36 @@ public:
     void setBlob(int column, QByteArrayView bytes) { setBytes(column, CellType::Blob, bytes); }
     // Copies a cell of another record with the same columns.
     void copyCell(int column, const RecordView &from);
-    const QByteArray &record() const { return m_buffer; }
+    // The record written since begin(), valid until the next begin().
+    QByteArrayView record() const { return QByteArrayView(m_data, m_size); }
 
 private:
     template<typename T> void setCell(int column, CellType type, T value)
     {
-        m_buffer[column] = char(type);
-        std::memcpy(m_buffer.data() + RecordView::slotsOffset(m_columns) + 8 * column, &value, sizeof value);
+        m_data[column] = char(type);
+        std::memcpy(m_data + m_slots + 8 * column, &value, sizeof value);
     }
-    void setBytes(int column, CellType type, QByteArrayView bytes);
+    void setBytes(int column, CellType type, QByteArrayView bytes)
+    {
+        reserveMore(bytes.size());
+        const RecordView::Span span{quint32(m_size), quint32(bytes.size())};
+        if (!bytes.isEmpty())
+            std::memcpy(m_data + m_size, bytes.data(), size_t(bytes.size()));
+        m_size += bytes.size();
+        setCell(column, type, span);
+    }
+    // Room for `bytes` more after the record's end.
+    void reserveMore(qsizetype bytes)
+    {
+        if (m_size + bytes > m_buffer.size())
+            grow(m_size + bytes);
+    }
+    void grow(qsizetype size);
 
-    QByteArray m_buffer;
-    int m_columns = 0;
+    QByteArray m_buffer; // its size is the room; the record is its first m_size bytes
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_slots = 0; // where the cells' 8-byte slots start
 };
 
 struct StoredRow
@@ -144,10 +163,10 @@ public:
     RecordView view(const uchar *record) const { return RecordView(record, m_columns); }
 
     // A fetched row: Unmodified, original = current.
-    void appendFetched(const QByteArray &record);
+    void appendFetched(QByteArrayView record);
     // A new row at `index`: Inserted, no original.
-    void insertNew(int index, const QByteArray &record);
-    void replaceCurrent(int index, const QByteArray &record, UpdateStatus status);
+    void insertNew(int index, QByteArrayView record);
+    void replaceCurrent(int index, QByteArrayView record, UpdateStatus status);
     void setStatus(int index, UpdateStatus status) { m_rows[size_t(index)].status = status; }
     void restoreOriginal(int index); // current := original, Unmodified
     void acceptCurrent(int index);   // original := current, Unmodified

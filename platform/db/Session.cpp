@@ -707,4 +707,39 @@ QByteArray Cursor::blob(int index) const
     return QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(statement, index));
 }
 
+void Cursor::readRow(RawValue *values) const
+{
+    if (!d->onRow)
+        throwNoRow();
+    sqlite3_stmt *statement = d->lease.get();
+    const std::vector<ColumnInfo> &columns = *d->columns;
+    for (int c = 0, count = int(columns.size()); c < count; ++c) {
+        RawValue &value = values[c];
+        // One look-up of the column, then its value read directly: the value is unprotected, which is
+        // sound because the connection is used by this thread alone.
+        sqlite3_value *column = sqlite3_column_value(statement, c);
+        switch (sqlite3_value_type(column)) {
+        case SQLITE_INTEGER:
+            value.type = ValueType::Integer;
+            value.integer = sqlite3_value_int64(column);
+            break;
+        case SQLITE_FLOAT:
+            value.type = ValueType::Double;
+            value.real = sqlite3_value_double(column);
+            break;
+        case SQLITE_TEXT:
+            value.type = columns[size_t(c)].isDate ? ValueType::Date : ValueType::Text;
+            value.bytes =
+                QByteArrayView(reinterpret_cast<const char *>(sqlite3_value_text(column)), sqlite3_value_bytes(column));
+            break;
+        case SQLITE_BLOB:
+            value.type = ValueType::Blob;
+            value.bytes =
+                QByteArrayView(static_cast<const char *>(sqlite3_value_blob(column)), sqlite3_value_bytes(column));
+            break;
+        default: value.type = ValueType::Null; break;
+        }
+    }
+}
+
 } // namespace zelta::db

@@ -128,6 +128,16 @@ private:
     friend class Cursor;
 };
 
+// A column of a cursor's current row as SQLite holds it; text (UTF-8) and blob bytes stay valid until the
+// cursor moves.
+struct RawValue
+{
+    ValueType type = ValueType::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView bytes;
+};
+
 // The rows of a running SELECT, stepped one at a time. Values are read from the current row.
 class Cursor
 {
@@ -151,6 +161,9 @@ public:
     // The text of a column as SQLite holds it (UTF-8), valid until the cursor moves.
     QByteArrayView utf8(int index) const;
     QByteArray blob(int index) const;
+    // Every column of the current row into `values` (columnCount() of them) at once: what a reader of
+    // whole rows calls rather than a read per column.
+    void readRow(RawValue *values) const;
 
     class Impl;
 
