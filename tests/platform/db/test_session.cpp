@@ -51,6 +51,38 @@ TEST_F(SessionTest, CursorReportsColumnsAndTypedValues)
     EXPECT_THROW(cursor.value(0), DatabaseError);
 }
 
+// A reader of whole rows gets what a read per column gets, for every kind of value.
+TEST_F(SessionTest, CursorReadsAWholeRowAsItsColumnsReadOneByOne)
+{
+    createClients(*session);
+    session->execute(QStringLiteral("UPDATE ZELTA.CLIENTE SET NASCIMENTO = :D WHERE CODIGO = 1"),
+                     {{QStringLiteral("D"), QDateTime(QDate(1990, 5, 17), QTime(8, 30))}});
+    const QByteArray bytes("\x01\x00\x02", 3);
+    Cursor cursor = session->select(QStringLiteral("SELECT CODIGO, NOME, NASCIMENTO, 2.5 \"Meio\", :B \"Bytes\", "
+                                                   "NULL \"Nada\" FROM ZELTA.CLIENTE ORDER BY CODIGO"),
+                                    {{QStringLiteral("B"), bytes}});
+    std::vector<RawValue> row(size_t(cursor.columnCount()));
+    ASSERT_TRUE(cursor.next());
+    cursor.readRow(row.data());
+    EXPECT_EQ(row[0].type, ValueType::Integer);
+    EXPECT_EQ(row[0].integer, 1);
+    EXPECT_EQ(row[1].type, ValueType::Text);
+    EXPECT_EQ(row[1].bytes, cursor.utf8(1));
+    EXPECT_EQ(row[2].type, ValueType::Date);
+    EXPECT_EQ(row[2].bytes, QByteArrayView("1990-05-17 08:30:00"));
+    EXPECT_EQ(row[3].type, ValueType::Double);
+    EXPECT_EQ(row[3].real, 2.5);
+    EXPECT_EQ(row[4].type, ValueType::Blob);
+    EXPECT_EQ(row[4].bytes, QByteArrayView(bytes));
+    EXPECT_EQ(row[5].type, ValueType::Null);
+    ASSERT_TRUE(cursor.next());
+    cursor.readRow(row.data());
+    EXPECT_EQ(row[2].type, ValueType::Null); // a value of the row before is not left behind
+    EXPECT_EQ(row[0].integer, 2);
+    EXPECT_FALSE(cursor.next());
+    EXPECT_THROW(cursor.readRow(row.data()), DatabaseError);
+}
+
 TEST_F(SessionTest, BindsAreCaseInsensitiveRepeatedAndTyped)
 {
     createClients(*session);
