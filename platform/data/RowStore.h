@@ -98,6 +98,11 @@ private:
 class RecordWriter
 {
 public:
+    RecordWriter() = default;
+    // Not copied: the write position points into the writer's own buffer.
+    RecordWriter(const RecordWriter &) = delete;
+    RecordWriter &operator=(const RecordWriter &) = delete;
+
     void begin(int columns);
     void setNull(int column) { setCell(column, CellType::Null, qint64(0)); }
     void setInteger(int column, qint64 value) { setCell(column, CellType::Integer, value); }
